@@ -1,0 +1,28 @@
+# The two commands of a fresh machine: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: play test deps release sanitize bench clean
+
+play: deps release
+	./build/release/murkfield $(ARGS)
+
+test: deps sanitize release
+	ctest --preset sanitize
+	./tests/e2e/run-all build/release/murkfield
+
+deps:
+	./scripts/install-deps
+
+release:
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+sanitize:
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+
+bench: deps release
+	./build/release/murkfield-bench
+
+clean:
+	rm -rf build

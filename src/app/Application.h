@@ -1,0 +1,52 @@
+#pragma once
+// One run of the game: opens the preferences store, sets up the device and the frame loop with its
+// scenes, and steps frames with the scripted input, recording and reports the options ask for.
+// The headless run and the window front end both drive it through StepFrame().
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/StateReport.h"
+#include "platform/Device.h"
+#include "platform/Game.h"
+#include "platform/InputScript.h"
+#include "platform/Preferences.h"
+
+namespace mf {
+
+class Application {
+ public:
+  explicit Application(Options options) : options_(std::move(options)) {}
+  ~Application();
+
+  // Opens the store and builds the first scene. Returns 0, or the exit code of a failure after
+  // printing one line that says what went wrong. `device` is the front end's, or null headless.
+  int Prepare(std::unique_ptr<Device> device = nullptr);
+  Game& game() { return *game_; }
+  const Options& options() const { return options_; }
+
+  // One frame of `dt` seconds, with the scripted input due at it and the report after it.
+  void StepFrame(float dt);
+  // True once the run should end: frame limit reached, quit asked, level over with --report, or
+  // a script error.
+  bool Finished() const;
+  int exitCode() const { return exitCode_; }
+  // Prints what the end of the run prints (the UI dump).
+  void Finish();
+
+  int RunHeadless();
+
+ private:
+  int LoadScript();
+
+  Options options_;
+  std::unique_ptr<PreferencesStore> prefs_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<Game> game_;
+  std::optional<InputScript> script_;
+  std::unique_ptr<StateReport> report_;
+  int exitCode_ = 0;
+};
+
+}  // namespace mf

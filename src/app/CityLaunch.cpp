@@ -1,0 +1,7 @@
+#include "app/CityLaunch.h"
+
+namespace mf {
+
+void PrepareCityLaunch(PreferencesStore&, int) {}
+
+}  // namespace mf

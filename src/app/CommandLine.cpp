@@ -1,0 +1,159 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace mf {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  if (text.empty()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    try {
+      size_t used = 0;
+      out = T(std::stod(std::string(text), &used));
+      return used == text.size();
+    } catch (...) {
+      return false;
+    }
+  } else {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+  }
+}
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view argument;  // empty for a flag
+  std::string_view help;
+  // Stores the argument; false when it is not valid.
+  std::function<bool(Options&, std::string_view)> apply;
+};
+
+template <class T>
+std::function<bool(Options&, std::string_view)> Number(std::optional<T> Options::*field, T min) {
+  return [field, min](Options& o, std::string_view v) {
+    T n{};
+    if (!ParseNumber(v, n) || n < min) return false;
+    o.*field = n;
+    return true;
+  };
+}
+
+std::function<bool(Options&, std::string_view)> Text(std::string Options::*field) {
+  return [field](Options& o, std::string_view v) {
+    if (v.empty()) return false;
+    o.*field = std::string(v);
+    return true;
+  };
+}
+
+std::function<bool(Options&, std::string_view)> Flag(bool Options::*field) {
+  return [field](Options& o, std::string_view) {
+    o.*field = true;
+    return true;
+  };
+}
+
+bool ParseWindowSize(Options& o, std::string_view v) {
+  auto x = v.find('x');
+  if (x == std::string_view::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h)) return false;
+  if (w < 320 || h < 240 || w > 16384 || h > 16384) return false;
+  o.windowWidth = w;
+  o.windowHeight = h;
+  return true;
+}
+
+const std::vector<OptionSpec>& Specs() {
+  static const std::vector<OptionSpec> specs = {
+      {"--headless", "", "run without a window", Flag(&Options::headless)},
+      {"--frames", "N", "stop after N frames", Number(&Options::frames, 0L)},
+      {"--seed", "S", "seed of the game's random draws", Number(&Options::seed, 0ULL)},
+      {"--dt", "SECONDS", "fixed frame delta (headless default 1/30)",
+       [](Options& o, std::string_view v) {
+         float dt = 0;
+         if (!ParseNumber(v, dt) || !(dt > 0) || dt > 1) return false;
+         o.dt = dt;
+         return true;
+       }},
+      {"--input", "FILE", "feed scripted input events from FILE", Text(&Options::inputFile)},
+      {"--record", "FILE", "record the seed and every input event into FILE", Text(&Options::recordFile)},
+      {"--dump-ui", "", "print every shown UI element when the run ends", Flag(&Options::dumpUi)},
+      {"--window", "WxH", "window size in pixels (default 1280x720)", ParseWindowSize},
+      {"--fullscreen", "", "start full screen", Flag(&Options::fullscreen)},
+      {"--data-dir", "DIR", "folder for saved progress and settings", Text(&Options::dataDir)},
+      {"--assets", "DIR", "folder of the scene data", Text(&Options::assetsDir)},
+      {"--prefs", "", "list the saved keys and exit", Flag(&Options::listPrefs)},
+      {"--reset-progress", "", "erase all saved progress and settings (asks first)",
+       Flag(&Options::resetProgress)},
+      {"--yes", "", "answer yes to --reset-progress", Flag(&Options::yes)},
+      {"--scene", "menu|city", "scene to start in",
+       [](Options& o, std::string_view v) {
+         if (v != "menu" && v != "city") return false;
+         o.scene = std::string(v);
+         return true;
+       }},
+      {"--level", "L", "campaign level 1..100 for --scene city",
+       [](Options& o, std::string_view v) {
+         int level = 0;
+         if (!ParseNumber(v, level) || level < 1 || level > 100) return false;
+         o.level = level;
+         return true;
+       }},
+      {"--report", "SECONDS", "print a state line every SECONDS of game time",
+       [](Options& o, std::string_view v) {
+         float s = 0;
+         if (!ParseNumber(v, s) || !(s > 0)) return false;
+         o.reportEvery = s;
+         return true;
+       }},
+      {"--screenshot", "FILE", "save a PNG of frame --at-frame and exit", Text(&Options::screenshotFile)},
+      {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L)},
+      {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},
+      {"--help", "", "show this help", Flag(&Options::help)},
+  };
+  return specs;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  std::ostringstream out;
+  out << "usage: murkfield [options]\n";
+  for (const auto& s : Specs()) {
+    std::string left = std::string(s.name) + (s.argument.empty() ? "" : " " + std::string(s.argument));
+    out << "  " << left << std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') << s.help << "\n";
+  }
+  return out.str();
+}
+
+std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    const OptionSpec* spec = nullptr;
+    for (const auto& s : Specs())
+      if (s.name == arg) spec = &s;
+    if (!spec) return CommandLineError{"unknown option " + std::string(arg)};
+    std::string_view value;
+    if (!spec->argument.empty()) {
+      if (i + 1 >= argc) return CommandLineError{std::string(arg) + " needs " + std::string(spec->argument)};
+      value = argv[++i];
+    }
+    if (!spec->apply(options, value))
+      return CommandLineError{"bad value for " + std::string(arg) + ": " + std::string(value)};
+  }
+  if (options.screenshotFile.empty() != !options.screenshotFrame.has_value())
+    return CommandLineError{"--screenshot and --at-frame go together"};
+  if (options.level && options.scene != "city") return CommandLineError{"--level needs --scene city"};
+  return options;
+}
+
+}  // namespace mf

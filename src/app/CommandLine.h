@@ -1,0 +1,43 @@
+#pragma once
+// The program's command line: what to run (window or headless), for how long, with which seed,
+// input script and data folder, and the one-shot commands (--prefs, --reset-progress).
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace mf {
+
+struct Options {
+  bool headless = false;
+  std::optional<long> frames;  // stop after this many frames
+  std::optional<unsigned long long> seed;
+  std::optional<float> dt;  // fixed frame delta in seconds
+  std::string inputFile;    // scripted input events
+  std::string recordFile;   // where to record seed and input events
+  bool dumpUi = false;
+  int windowWidth = 1280, windowHeight = 720;
+  bool fullscreen = false;
+  std::string dataDir;    // where preferences are saved; empty: the user's data folder
+  std::string assetsDir;  // scene data; empty: the built-in data folder
+  bool listPrefs = false;
+  bool resetProgress = false;
+  bool yes = false;
+  std::string scene;  // "menu" or "city"; empty: the menu
+  std::optional<int> level;  // campaign level number (1..100) for --scene city
+  std::optional<float> reportEvery;  // seconds of game time between report lines
+  std::string screenshotFile;
+  std::optional<long> screenshotFrame;
+  bool benchRender = false;
+  bool help = false;
+};
+
+struct CommandLineError {
+  std::string message;
+};
+
+std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* const* argv);
+// The usage text, one option a line.
+std::string UsageText();
+
+}  // namespace mf

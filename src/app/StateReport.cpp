@@ -1,0 +1,7 @@
+#include "app/StateReport.h"
+
+namespace mf {
+
+void StateReport::AfterFrame(Game&) {}
+
+}  // namespace mf

@@ -1,0 +1,7 @@
+#include "app/UiDump.h"
+
+namespace mf {
+
+void DumpUi(const Scene&, std::ostream&) {}
+
+}  // namespace mf

@@ -1,0 +1,30 @@
+// Murkfield: command line, then a one-shot store command, a windowed run or a headless run.
+
+#include <iostream>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/PreferencesSetup.h"
+#ifdef MURKFIELD_HAS_FRONTEND
+#include "frontend/WindowedRun.h"
+#endif
+
+int main(int argc, char** argv) {
+  auto parsed = mf::ParseCommandLine(argc, argv);
+  if (auto* error = std::get_if<mf::CommandLineError>(&parsed)) {
+    std::cerr << "murkfield: " << error->message << "\n" << mf::UsageText();
+    return 2;
+  }
+  auto& options = std::get<mf::Options>(parsed);
+  if (options.help) {
+    std::cout << mf::UsageText();
+    return 0;
+  }
+  if (int done = mf::RunPreferencesCommand(options); done >= 0) return done;
+  mf::Application app(options);
+#ifdef MURKFIELD_HAS_FRONTEND
+  if (!options.headless) return mf::RunWindowed(app);
+#endif
+  if (int failed = app.Prepare()) return failed;
+  return app.RunHeadless();
+}

@@ -1,0 +1,49 @@
+#include "platform/Game.h"
+
+#include "platform/Physics.h"
+#include "platform/UiSystem.h"
+
+namespace mf {
+
+void GameContext::Post(std::function<void()> fn) { posted_.emplace_back(sceneGeneration_, std::move(fn)); }
+
+void Game::RunPosted() {
+  auto batch = std::move(posted_);
+  posted_.clear();
+  for (auto& [generation, fn] : batch)
+    if (generation == sceneGeneration_) fn();
+}
+
+bool Game::LoadSceneNow(int index) {
+  auto it = builders_.find(index);
+  if (it == builders_.end()) return false;
+  scene_.reset();
+  ++sceneGeneration_;
+  scene_ = std::make_unique<Scene>(*this, index);
+  it->second(*scene_);
+  if (onSceneLoaded) onSceneLoaded(*scene_);
+  return true;
+}
+
+void Game::Frame(float dt) {
+  clock.now += dt;
+  clock.deltaTime = dt;
+  clock.frameCount += 1;
+  RunPosted();
+  input.BeginFrame();
+  if (scene_) {
+    scene_->StartPending();
+    scene_->UpdateAll();
+    scene_->LateUpdateAll();
+    scene_->physics().UpdateTriggers(*scene_);
+    scene_->ui().DispatchPointer(input, device.screenSize);
+    scene_->ProcessRemovals(clock.now);
+  }
+  if (pendingScene_) {
+    int next = *pendingScene_;
+    pendingScene_.reset();
+    LoadSceneNow(next);
+  }
+}
+
+}  // namespace mf

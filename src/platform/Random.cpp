@@ -1,0 +1,28 @@
+#include "platform/Random.h"
+
+namespace mf {
+
+float Random::Range(float min, float max) {
+  if (!scripted_.empty()) {
+    float v = scripted_.front();
+    scripted_.pop_front();
+    return v;
+  }
+  // 24 random bits over 2^24 - 1 steps, so that both 0 and 1 can come out.
+  constexpr double kSteps = double((1u << 24) - 1);
+  double unit = double(engine_() >> 40) / kSteps;
+  return float(double(min) + (double(max) - double(min)) * unit);
+}
+
+int Random::Range(int min, int maxExclusive) {
+  if (!scripted_.empty()) {
+    float v = scripted_.front();
+    scripted_.pop_front();
+    return int(v);
+  }
+  if (maxExclusive <= min) return min;
+  std::uniform_int_distribution<int> pick(min, maxExclusive - 1);
+  return pick(engine_);
+}
+
+}  // namespace mf

@@ -1,0 +1,59 @@
+#pragma once
+// What the front end draws: meshes made from simple shapes with a material, particle effects that
+// play and stop, animator flags, and point lights. Headless runs keep the same state unseen.
+
+#include <map>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Materials.h"
+
+namespace mf {
+
+// The shapes scene data builds its models from; each fills the unit cube centred on its object
+// (scaled by the object's scale) unless said otherwise.
+enum class MeshShape {
+  Box,
+  Cylinder,   // axis along y
+  Sphere,
+  Cone,       // apex up
+  Plane,      // flat on y = 0
+  Figure,     // a walking person, feet at y = 0 and 1 unit tall
+  Roof,       // a pitched roof
+};
+
+struct MeshRenderer : ComponentOf<MeshRenderer> {
+  MeshShape mesh = MeshShape::Box;
+  const Material* material = nullptr;
+  bool castShadows = true;
+};
+
+enum class ParticleKind { Explosion, Blood, Smoke, MuzzleFlash, Flame, Plasma, Sparks };
+
+struct ParticleEffect : ComponentOf<ParticleEffect> {
+  ParticleKind kind = ParticleKind::Explosion;
+  bool playing = false;
+  bool loop = false;
+  float duration = 1.5f;
+  float startedAt = 0;  // game time of the last Play()
+  void Play();
+  void Stop() { playing = false; }
+};
+
+// Named boolean flags that pick the animation a model shows ("walk", "attack", ...).
+struct Animator : ComponentOf<Animator> {
+  std::map<std::string, bool> flags;
+  void SetBool(const std::string& name, bool value) { flags[name] = value; }
+  bool GetBool(const std::string& name) const {
+    auto it = flags.find(name);
+    return it != flags.end() && it->second;
+  }
+};
+
+struct PointLight : ComponentOf<PointLight> {
+  Color color{1, 0.9f, 0.7f};
+  float intensity = 1;
+  float range = 20;
+};
+
+}  // namespace mf

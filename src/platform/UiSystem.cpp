@@ -1,0 +1,157 @@
+#include "platform/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/UiElements.h"
+
+namespace mf {
+
+bool UiSystem::Invoke(const std::string& handler) {
+  if (handler.empty()) return false;
+  auto it = handlers_.find(handler);
+  if (it == handlers_.end()) return false;
+  auto fn = it->second;  // a handler may rebind or load a scene while it runs
+  fn();
+  return true;
+}
+
+float UiSystem::ScaleFor(Vec2 screenSize) {
+  return std::min(screenSize.x / kReferenceWidth, screenSize.y / kReferenceHeight);
+}
+
+namespace {
+
+// The element's rectangle in reference units within the root rectangle.
+Rect ReferenceRect(const SceneObject& o, Rect root) {
+  const auto* rt = o.Get<RectTransform>();
+  Rect parent = root;
+  for (const SceneObject* p = o.parent(); p; p = p->parent()) {
+    if (p->Get<RectTransform>()) {
+      parent = ReferenceRect(*p, root);
+      break;
+    }
+  }
+  if (!rt) return parent;
+  if (rt->stretch) {
+    return {parent.x + rt->offset.x, parent.y + rt->offset.y, parent.width - 2 * rt->offset.x,
+            parent.height - 2 * rt->offset.y};
+  }
+  float ax = parent.x + rt->anchor.x * parent.width + rt->offset.x;
+  float ay = parent.y + rt->anchor.y * parent.height + rt->offset.y;
+  return {ax - rt->pivot.x * rt->size.x, ay - rt->pivot.y * rt->size.y, rt->size.x, rt->size.y};
+}
+
+bool IsUiElement(const SceneObject& o) {
+  return o.Get<RectTransform>() || o.Get<Canvas>() || o.Get<Image>() || o.Get<Text>() ||
+         o.Get<Button>() || o.Get<Slider>();
+}
+
+// The component that says whether the element itself is enabled, by kind.
+const Component* MainElement(const SceneObject& o) {
+  if (auto* c = o.Get<Canvas>()) return c;
+  if (auto* c = o.Get<Slider>()) return c;
+  if (auto* c = o.Get<Button>()) return c;
+  if (auto* c = o.Get<Image>()) return c;
+  if (auto* c = o.Get<Text>()) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+Rect UiSystem::ScreenRect(const SceneObject& element, Vec2 screenSize) const {
+  float scale = ScaleFor(screenSize);
+  Rect root{0, 0, screenSize.x / scale, screenSize.y / scale};
+  Rect r = ReferenceRect(element, root);
+  return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+bool UiSystem::IsShown(const SceneObject& element) const {
+  if (element.destroyed() || !element.ActiveInHierarchy()) return false;
+  if (const Component* main = MainElement(element); main && !main->enabled) return false;
+  for (const SceneObject* o = &element; o; o = o->parent())
+    if (auto* canvas = o->Get<Canvas>(); canvas && !canvas->enabled) return false;
+  return true;
+}
+
+std::vector<SceneObject*> UiSystem::ShownElements() const {
+  std::vector<SceneObject*> roots;
+  for (SceneObject* o : scene_.Objects())
+    if (!o->parent() && !o->destroyed() && IsUiElement(*o)) roots.push_back(o);
+  std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) {
+    auto order = [](SceneObject* o) { auto* c = o->Get<Canvas>(); return c ? c->sortOrder : 0; };
+    return order(a) < order(b);
+  });
+  std::vector<SceneObject*> shown;
+  std::vector<SceneObject*> stack(roots.rbegin(), roots.rend());
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!IsShown(*o) && (o->Get<Canvas>() || !o->ActiveInHierarchy())) continue;  // hidden subtree
+    if (IsShown(*o)) shown.push_back(o);
+    const auto& kids = o->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if (IsUiElement(**it)) stack.push_back(*it);
+  }
+  return shown;
+}
+
+SceneObject* UiSystem::ButtonAt(Vec2 point, Vec2 screenSize) const {
+  auto shown = ShownElements();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    SceneObject* o = *it;
+    auto* button = o->Get<Button>();
+    if (!button) continue;
+    if (auto* image = o->Get<Image>(); image && !image->enabled) continue;
+    if (RectangleContainsScreenPoint(*o, point, screenSize)) return o;
+  }
+  return nullptr;
+}
+
+bool UiSystem::PointerOverUi(Vec2 point, Vec2 screenSize) const {
+  for (SceneObject* o : ShownElements()) {
+    if (o->Get<Canvas>() && !o->Get<Image>()) continue;  // a bare canvas covers the screen
+    if ((o->Get<Image>() || o->Get<Button>()) && RectangleContainsScreenPoint(*o, point, screenSize))
+      return true;
+  }
+  return false;
+}
+
+void UiSystem::Press(SceneObject& element) {
+  pressed_ = &element;
+  currentSelected_ = &element;
+  auto* button = element.Get<Button>();
+  if (button && button->interactable) Invoke(button->onPress);
+}
+
+void UiSystem::Release(bool inside) {
+  SceneObject* element = std::exchange(pressed_, nullptr);
+  if (!element || element->destroyed()) return;
+  auto* button = element->Get<Button>();
+  if (!button || !button->interactable) return;
+  Invoke(button->onRelease);
+  if (!inside || element->destroyed() || !button->interactable) return;
+  currentSelected_ = element;
+  Invoke(button->onClick);
+}
+
+void UiSystem::ClickElement(SceneObject& element) {
+  Press(element);
+  Release(true);
+}
+
+void UiSystem::DispatchPointer(const Input& input, Vec2 screenSize) {
+  Vec2 at = input.PrimaryPosition();
+  if (input.PrimaryDown()) {
+    if (SceneObject* button = ButtonAt(at, screenSize)) Press(*button);
+  }
+  if (input.PrimaryUp() && pressed_) Release(ButtonAt(at, screenSize) == pressed_);
+}
+
+void UiSystem::Forget(const SceneObject& o) {
+  if (currentSelected_ == &o) currentSelected_ = nullptr;
+  if (pressed_ == &o) pressed_ = nullptr;
+}
+
+}  // namespace mf

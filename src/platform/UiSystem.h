@@ -1,0 +1,65 @@
+#pragma once
+// The interface of one scene: handler bindings by name, layout of elements on the screen, hit
+// testing, and dispatch of presses, releases and clicks to the bound handlers.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace mf {
+
+class Input;
+class Scene;
+class SceneObject;
+
+class UiSystem {
+ public:
+  static constexpr float kReferenceWidth = 1920;
+  static constexpr float kReferenceHeight = 1080;
+
+  explicit UiSystem(Scene& scene) : scene_(scene) {}
+
+  void Bind(const std::string& handler, std::function<void()> fn) { handlers_[handler] = std::move(fn); }
+  bool HasHandler(const std::string& handler) const { return handlers_.count(handler) > 0; }
+  // Runs a bound handler; false when no handler has that name.
+  bool Invoke(const std::string& handler);
+
+  // The element pressed most recently (the button whose handler is running, during a handler).
+  SceneObject* CurrentSelected() const { return currentSelected_; }
+  void SetCurrentSelected(SceneObject* o) { currentSelected_ = o; }
+
+  // Screen-pixel rectangle of an element for a screen of the given size.
+  Rect ScreenRect(const SceneObject& element, Vec2 screenSize) const;
+  bool RectangleContainsScreenPoint(const SceneObject& element, Vec2 point, Vec2 screenSize) const {
+    return ScreenRect(element, screenSize).Contains(point);
+  }
+  // Pixels per reference unit for a screen of that size.
+  static float ScaleFor(Vec2 screenSize);
+  bool IsShown(const SceneObject& element) const;
+  // Every shown element in drawing order (later ones on top).
+  std::vector<SceneObject*> ShownElements() const;
+  // The topmost shown button under a screen point, or nullptr.
+  SceneObject* ButtonAt(Vec2 point, Vec2 screenSize) const;
+  bool PointerOverUi(Vec2 point, Vec2 screenSize) const;
+
+  // Frame-loop step: turns this frame's primary pointer into press, release and click handlers.
+  void DispatchPointer(const Input& input, Vec2 screenSize);
+  // Presses and clicks an element as a tap at its centre would (scripted input).
+  void ClickElement(SceneObject& element);
+  void Press(SceneObject& element);
+  void Release(bool inside);
+  // The object whose button is held down now.
+  SceneObject* Pressed() const { return pressed_; }
+  void Forget(const SceneObject& o);
+
+ private:
+  Scene& scene_;
+  std::map<std::string, std::function<void()>> handlers_;
+  SceneObject* currentSelected_ = nullptr;
+  SceneObject* pressed_ = nullptr;
+};
+
+}  // namespace mf

@@ -1,0 +1,161 @@
+#include "scenes/LayoutLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Scene.h"
+#include "platform/UiElements.h"
+
+namespace mf {
+
+namespace {
+
+using nlohmann::json;
+
+Color ParseColor(const json& j) {
+  std::string s = j.get<std::string>();
+  if (s.size() != 7 && s.size() != 9) throw LayoutError("bad colour " + s);
+  if (s[0] != '#') throw LayoutError("bad colour " + s);
+  auto channel = [&](size_t at) { return float(std::stoul(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+  return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
+}
+
+Vec2 ParseVec2(const json& j) {
+  if (!j.is_array() || j.size() != 2) throw LayoutError("expected [x, y], got " + j.dump());
+  return {j[0].get<float>(), j[1].get<float>()};
+}
+
+template <class T>
+void ReadIf(const json& j, const char* key, T& out) {
+  if (j.contains(key)) out = j.at(key).get<T>();
+}
+
+void ReadEnabled(const json& j, Component& c) { ReadIf(j, "enabled", c.enabled); }
+
+TextAlign ParseAlign(const std::string& s) {
+  if (s == "left") return TextAlign::Left;
+  if (s == "right") return TextAlign::Right;
+  if (s == "centre" || s == "center") return TextAlign::Centre;
+  throw LayoutError("bad align " + s);
+}
+
+FillMethod ParseFill(const std::string& s) {
+  if (s == "horizontal") return FillMethod::Horizontal;
+  if (s == "vertical") return FillMethod::Vertical;
+  if (s == "radial") return FillMethod::Radial;
+  throw LayoutError("bad fillMethod " + s);
+}
+
+void BuildComponents(SceneObject& o, const json& j) {
+  auto& rt = o.Add<RectTransform>();
+  if (j.contains("rect")) {
+    const json& r = j.at("rect");
+    if (r.contains("anchor")) rt.anchor = ParseVec2(r.at("anchor"));
+    if (r.contains("pivot")) rt.pivot = ParseVec2(r.at("pivot"));
+    else rt.pivot = rt.anchor;
+    if (r.contains("offset")) rt.offset = ParseVec2(r.at("offset"));
+    if (r.contains("size")) rt.size = ParseVec2(r.at("size"));
+    ReadIf(r, "stretch", rt.stretch);
+  }
+  if (j.contains("canvas")) {
+    const json& c = j.at("canvas");
+    auto& canvas = o.Add<Canvas>();
+    ReadIf(c, "sortOrder", canvas.sortOrder);
+    ReadEnabled(c, canvas);
+  }
+  if (j.contains("image")) {
+    const json& c = j.at("image");
+    auto& image = o.Add<Image>();
+    ReadIf(c, "sprite", image.sprite);
+    if (c.contains("color")) image.color = ParseColor(c.at("color"));
+    ReadIf(c, "fill", image.fillAmount);
+    if (c.contains("fillMethod")) image.fillMethod = ParseFill(c.at("fillMethod").get<std::string>());
+    ReadEnabled(c, image);
+  }
+  if (j.contains("text")) {
+    const json& c = j.at("text");
+    auto& text = o.Add<Text>();
+    ReadIf(c, "text", text.text);
+    ReadIf(c, "fontSize", text.fontSize);
+    if (c.contains("color")) text.color = ParseColor(c.at("color"));
+    if (c.contains("align")) text.align = ParseAlign(c.at("align").get<std::string>());
+    ReadIf(c, "wrap", text.wrap);
+    ReadEnabled(c, text);
+  }
+  if (j.contains("button")) {
+    const json& c = j.at("button");
+    auto& button = o.Add<Button>();
+    ReadIf(c, "interactable", button.interactable);
+    ReadIf(c, "onClick", button.onClick);
+    ReadIf(c, "onPress", button.onPress);
+    ReadIf(c, "onRelease", button.onRelease);
+    ReadEnabled(c, button);
+  }
+  if (j.contains("slider")) {
+    const json& c = j.at("slider");
+    auto& slider = o.Add<Slider>();
+    ReadIf(c, "value", slider.value);
+    ReadIf(c, "min", slider.minValue);
+    ReadIf(c, "max", slider.maxValue);
+    ReadIf(c, "interactable", slider.interactable);
+    if (c.contains("fillColor")) slider.fillColor = ParseColor(c.at("fillColor"));
+    if (c.contains("backColor")) slider.backColor = ParseColor(c.at("backColor"));
+    ReadEnabled(c, slider);
+  }
+}
+
+void BuildElement(Scene& scene, const json& j, SceneObject* parent) {
+  if (!j.contains("name")) throw LayoutError("element without a name: " + j.dump().substr(0, 80));
+  std::string name = j.at("name").get<std::string>();
+  if (!parent && j.contains("parent")) {
+    std::string parentName = j.at("parent").get<std::string>();
+    parent = scene.Find(parentName);
+    if (!parent) {
+      // Find() skips inactive objects; a layout may attach to one that starts hidden.
+      for (SceneObject* o : scene.Objects())
+        if (o->name() == parentName) parent = o;
+    }
+    if (!parent) throw LayoutError("element " + name + ": no parent named " + parentName);
+  }
+  SceneObject& o = scene.Create(name, parent);
+  if (j.contains("tag")) o.SetTag(j.at("tag").get<std::string>());
+  BuildComponents(o, j);
+  if (j.contains("children"))
+    for (const json& child : j.at("children")) BuildElement(scene, child, &o);
+  if (j.contains("active")) o.SetActive(j.at("active").get<bool>());
+}
+
+}  // namespace
+
+void LoadLayoutText(Scene& scene, const std::string& text, const std::string& sourceName) {
+  try {
+    json doc = json::parse(text);
+    for (const json& element : doc.at("elements")) BuildElement(scene, element, nullptr);
+  } catch (const LayoutError& e) {
+    throw LayoutError(sourceName + ": " + e.what());
+  } catch (const json::exception& e) {
+    throw LayoutError(sourceName + ": " + e.what());
+  }
+}
+
+void LoadLayoutFolder(Scene& scene, const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) throw LayoutError("no layout folder " + folder.string());
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    if (!in) throw LayoutError("cannot read " + file.string());
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    LoadLayoutText(scene, buffer.str(), file.string());
+  }
+}
+
+}  // namespace mf
