@@ -1,0 +1,40 @@
+#pragma once
+// The 2D interface pass: draws every shown UI element of a scene (images, sprites, fills, sliders,
+// buttons and text) as one batch of textured quads over the 3D picture, exactly in the pixel
+// rectangles the UI system hit-tests, so what is clicked is what is drawn.
+//
+// Needs a current OpenGL 3.3 core (or ES 3.0) context for Init() and Draw(). Draw() restores the
+// GL state it touches: the bound program, vertex array, array buffer, active texture and its 2D
+// binding, blending and its function, depth test, face culling, scissor test and the viewport.
+
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace mf {
+
+class Scene;
+
+class UiRenderer {
+ public:
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Compiles the shaders, finds the fonts and makes the textures. False with a one-line reason
+  // when the context cannot run the pass; a missing font is not a failure (text then draws nothing
+  // for characters no font has).
+  bool Init(std::string* error);
+  // Draws the scene's interface for a framebuffer of `screenSizePixels`.
+  void Draw(const Scene& scene, Vec2 screenSizePixels);
+  // Releases the GL objects; called by the destructor too, needs the context to be current.
+  void Shutdown();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mf
