@@ -1,0 +1,160 @@
+#pragma once
+// The city's text table: for each of its keys one fixed text per language (six columns: "en",
+// "ru", "es", "pr", "de", "fr") and the active text that the city shows and that the panels,
+// buildings and tutorial read. Lives on the city's "Internal" object. Italian, Japanese and
+// Korean have no city column: with those codes the city keeps its initial texts (English).
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "text/LanguageCodes.h"
+
+namespace mf {
+
+class Scene;
+
+class GameplayTranslate : public ComponentOf<GameplayTranslate> {
+ public:
+  // One key: its active text, the labels it fills, and its text per language column.
+  struct Row {
+    std::string GameplayTranslate::*active;
+    std::string_view key;
+    std::vector<std::string_view> labels;
+    std::array<const char*, LanguageCodes::kCityColumns> texts;
+  };
+  static const std::vector<Row>& Rows();
+
+  // Starts with the English texts; the city scene may set other initial texts after attaching.
+  GameplayTranslate();
+
+  // Active texts.
+  std::string notEnoughGoldText;
+  std::string notEnoughCureText;
+  std::string notEnoughElixir;
+  std::string notEnoughCitizensText;
+  std::string notEnoughMilitaryText;
+  std::string notEnoughPoliceText;
+  std::string fullSurvivalText;
+  std::string fullMilitaryText;
+  std::string fullPoliceText;
+  std::string fullFlatText;
+  std::string fullLabText;
+  std::string fullHospitalText;
+  std::string noSpaceText;
+  std::string buildingNotEmptyText;
+  std::string survivalDescription;
+  std::string militaryDescription;
+  std::string policeDescription;
+  std::string labDescription;
+  std::string hospitalDescription;
+  std::string bankDescription;
+  std::string powerMaxUnit3XUpDescription;
+  std::string powerMaxUnit2XUpDescription;
+  std::string powerUpCureDescription;
+  std::string powerUpGoldDescription;
+  std::string powerUpCitizens2XDescription;
+  std::string powerUpCitizens3XDescription;
+  std::string tutorialStep1Text;
+  std::string tutorialStep2Text;
+  std::string tutorialStep3Text;
+  std::string tutorialStep4Text;
+  std::string tutorialStep5Text;
+  std::string tutorialStep6Text;
+  std::string tutorialStep7Text;
+  std::string tutorialStep8Text;
+  std::string tutorialStep9Text;
+  std::string tutorialStep10Text;
+  std::string tutorialStep11Text;
+  std::string tutorialStep12Text;
+  std::string tutorialStep13Text;
+  std::string tutorialStep14Text;
+  std::string tutorialStep15Text;
+  std::string tutorialStep16Text;
+  std::string tutorialStep17Text;
+  std::string tutorialStep18Text;
+  std::string tutorialStep19Text;
+  std::string tutorialStep20Text;
+  std::string tutorialStep21Text;
+  std::string tutorialStep22Text;
+  std::string tutorialStep23Text;
+  std::string tutorialStep24Text;
+  std::string tutorialStep25Text;
+  std::string tutorialStep26Text;
+  std::string zombieText;
+  std::string citizenText;
+  std::string policeText;
+  std::string militaryText;
+  std::string infectedText;
+  std::string buildingsText;
+  std::string labBuildingText;
+  std::string bankBuildingText;
+  std::string flatBuildingText;
+  std::string survivalBuildingText;
+  std::string militaryBuildingText;
+  std::string policeBuildingText;
+  std::string hospitalBuildingText;
+  std::string powerUpCure2XText;
+  std::string powerUpMaxUnits2XText;
+  std::string powerUpMaxUnits3XText;
+  std::string powerUpCitizensDamage2XText;
+  std::string powerUpCitizensDamage3XText;
+  std::string powerUpGoldText;
+  std::string exitMessage;
+  std::string healText;
+  std::string trainText;
+  std::string victoryText;
+  std::string defeatText;
+  std::string killText;
+  std::string newUnitsText;
+  std::string populationText;
+  std::string buildingText;
+  std::string bonusText;
+  std::string descriptionText;
+  std::string cureText;
+  std::string barricadesUpgradeText;
+  std::string machineGunUpgradeText;
+  std::string flamesGunUpgradeText;
+  std::string plazmaGunUpgradeText;
+  std::string barricadesDescriptionUpgradeText;
+  std::string machineGunDescriptionUpgradeText;
+  std::string flamesGunDescriptionUpgradeText;
+  std::string plazmaGunDescriptionUpgradeText;
+  std::string blowText;
+  std::string blowBuildingPowerUpText;
+  std::string upgradesText;
+  std::string addText;
+  std::string removeText;
+  std::string resourcesText;
+  std::string buildingEvacuation;
+
+  // Applies the code stored under "vir_language" (empty when absent) to the active texts at
+  // once, so that no building can start before it, then again with the labels at scene start.
+  void Awake() override;
+  void Start() override;
+
+  // Stores `lang` under "vir_language", copies its column into the active texts (a code without
+  // a city column changes none) and rewrites the labels.
+  void SetLanguage(const std::string& lang);
+  // Writes every active text into its labels; labels absent from the scene are skipped.
+  void UpdateControlsLanguage();
+
+  // The active "is full" message for a building kind tag ("flat", "flat_8", "survival",
+  // "military", "police", "lab", "hospital"); empty for any other tag.
+  std::string GetFullMessageByBuildingType(std::string_view buildingType) const;
+
+  // The active text of `key` ("noSpaceText", "tutorialStep3Text", ...); empty for a key the
+  // table does not have.
+  const std::string& Text(std::string_view key) const;
+
+  // The active text of `key` from the GameplayTranslate on the scene's "Internal" object; empty
+  // when there is none.
+  static std::string ActiveText(const Scene& scene, std::string_view key);
+
+ private:
+  void ApplyColumn(std::string_view lang);
+};
+
+}  // namespace mf

@@ -1,0 +1,75 @@
+#pragma once
+// The menu's text table: for each of its keys one fixed text per language (nine columns, the
+// tutorial prompt only six) and the active text that the menu shows. Lives on the menu's
+// "Internal" object. Choosing a language stores its code, copies its column into the active texts
+// and writes them into the menu's labels.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "text/LanguageCodes.h"
+
+namespace mf {
+
+class Scene;
+
+class MenuTranslate : public ComponentOf<MenuTranslate> {
+ public:
+  // One key: its active text, the label it fills, and its text per language column ("en", "ru",
+  // "es", "pr", "de", "fr", "it", "jp", "kr"); a null cell leaves the active text as it was.
+  struct Row {
+    std::string MenuTranslate::*active;
+    std::string_view key;
+    std::string_view label;
+    std::array<const char*, LanguageCodes::kMenuColumns> texts;
+  };
+  static const std::vector<Row>& Rows();
+
+  MenuTranslate();
+
+  // Active texts, English until a language is applied.
+  std::string exitText;
+  std::string qualityText;
+  std::string rateText;
+  std::string loginWarningText;
+  std::string qualityFastestText;
+  std::string qualityFastText;
+  std::string qualitySimpleText;
+  std::string qualityGoodText;
+  std::string qualityBautifulText;
+  std::string qualityFantasticText;
+  std::string levelText;
+  std::string swipeText;
+  std::string difficultyText;
+  std::string scaleText;
+  std::string completedText;
+  std::string startTutorialText = "Start tutorial?";
+
+  // Applies the code stored under "vir_language" (empty when absent) to the active texts at
+  // once, then again with the labels at scene start.
+  void Awake() override;
+  void Start() override;
+
+  // Stores `lang` under "vir_language", copies its column into the active texts (a code without
+  // a column changes none) and rewrites the labels.
+  void SetLanguage(const std::string& lang);
+  // First run: the language for the device's system language.
+  void SetLanguageFromSystem();
+  // Writes every active text into its label; labels absent from the scene are skipped.
+  void UpdateControlsLanguage();
+
+  // The active text of `key`; empty for a key the table does not have.
+  const std::string& Text(std::string_view key) const;
+
+  // The active text of `key` from the MenuTranslate on the scene's "Internal" object; empty when
+  // there is none.
+  static std::string ActiveText(const Scene& scene, std::string_view key);
+
+ private:
+  void ApplyColumn(std::string_view lang);
+};
+
+}  // namespace mf
