@@ -1,0 +1,354 @@
+#pragma once
+// The one owner of a city level, on the scene object tagged "Internal" of the city scene. It holds
+// the square grid and the buildings of each kind, the population still to be handed out while the
+// level is laid out, the three resources, the tuning values every building copies at set-up, the
+// street grids the hordes walk on, this level's counters, the pause flag and the record of the
+// graphics calibration. Its scene start lays the level out (CitySetup.cpp); its per-frame step
+// (CityTick.cpp) refreshes the displays, produces, brings survivors and decides the outcome.
+//
+// Sources: CityManager.cpp (resources, counters, saving), CitySetup.cpp (level set-up and city
+// generation), CityTick.cpp (the tick), CityCounts.cpp (counts and target choosers),
+// CityPause.cpp (pause and resume), QualityCalibration.cpp (graphics calibration).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Materials.h"
+#include "platform/Math.h"
+
+namespace mf {
+
+class Building;
+class SceneObject;
+struct Text;
+struct Slider;
+
+class CityManager : public ComponentOf<CityManager> {
+ public:
+  using Grid = std::vector<std::vector<Vec2>>;
+
+  // ---- Capacities of healthy units per building, by kind ----
+  int maxUnitsSurvival = 80;
+  int maxUnitsLab = 60;
+  int maxUnitsFlat = 120;
+  int maxUnitsHospital = 60;
+  int maxUnitsMilitary = 50;
+  int maxUnitsPolice = 60;
+  int maxUnitsBank = 20;
+  int maxUnitsFlat_8 = 80;
+  int unitsIncreaseByStage = 50;
+  // By kind index: flat, police, lab, hospital, survival, military, bank, flat_8.
+  std::array<int, 8> maxFloorsPerType{12, 6, 6, 6, 8, 5, 1, 8};
+  std::array<int, 8> buildingsSet{1, 0, 0, 0, 1, 0, 0, 1};  // buildings to place, by kind index
+  std::vector<std::vector<int>> squares;  // [row][col]: 1 once something stands there
+  int squaresSize = 5;
+
+  // ---- Window materials: lit, dark and zombie of each kind ----
+  const Material* lightsOn = nullptr;  // "flat" and "flat_8"
+  const Material* lightsOff = nullptr;
+  const Material* lightsZombie = nullptr;
+  const Material* lightsOnHospital = nullptr;
+  const Material* lightsOffHospital = nullptr;
+  const Material* lightsZombieHospital = nullptr;
+  const Material* lightsOnMilitary = nullptr;
+  const Material* lightsOffMilitary = nullptr;
+  const Material* lightsZombieMilitary = nullptr;
+  const Material* lightsOnSurvival = nullptr;
+  const Material* lightsOffSurvival = nullptr;
+  const Material* lightsZombieSurvival = nullptr;
+  const Material* lightsOnPolice = nullptr;
+  const Material* lightsOffPolice = nullptr;
+  const Material* lightsZombiePolice = nullptr;
+  const Material* lightsOnBank = nullptr;
+  const Material* lightsOffBank = nullptr;
+  const Material* lightsZombieBank = nullptr;
+  const Material* lightsOnLab = nullptr;
+  const Material* lightsOffLab = nullptr;
+  const Material* lightsZombieLab = nullptr;
+
+  // ---- The buildings of each kind, in the order the scene lookup returned them ----
+  std::vector<Building*> flats;
+  std::vector<Building*> police;
+  std::vector<Building*> labs;
+  std::vector<Building*> hospitals;
+  std::vector<Building*> survivals;
+  std::vector<Building*> militaries;
+  std::vector<Building*> banks;
+  std::vector<Building*> flats_8;
+
+  // ---- Fight rates (per fight), copied by every building ----
+  float citizenKillsPerSec = 0.03f;
+  float militaryKillsPerSec = 0.6f;
+  float policemanKillsPerSec = 0.3f;
+  float zombieInfectsCitizensPerSec = 0.26f;
+  float zombieInfectsMilitaryPerSec = 0.26f;
+  float zombieInfectsPolicemanPerSec = 0.26f;
+  float infectedToZombieTimeStepByLvl = 0.01f;
+  float zombieInfectesCitizensStepByLvl = 0.01f;
+  float zombieInfectesMilitaryStepByLvl = 0.01f;
+  float zombieInfectesPolicemanStepByLvl = 0.01f;
+
+  // ---- Population still to be handed out while the city is laid out ----
+  int citizensCount = 0;
+  int infectedCount = 0;
+  int policeCount = 0;
+  int zombiesNotInBuildingCount = 0;  // hordes walking the streets
+
+  // ---- City displays ----
+  Slider* InfectedVsNonInfectedSlider = nullptr;
+  Text* InfectedCountText = nullptr;
+  Text* NonInfectedCountText = nullptr;
+  Text* GoldText = nullptr;
+  Text* CureText = nullptr;
+  Text* BlueText = nullptr;
+
+  // ---- Resources ----
+  float gold = 0;
+  float blue = 0;
+  float cure = 0;
+  float timeUpdateStats = 0.2f;  // seconds between display refreshes and production steps
+  float initTimeUpdateStats = 0;
+
+  float militaryTrainPrice = 25;
+  float policeTrainPrice = 10;
+  float newSurvivalUnitTime = 8;  // seconds between survivor arrivals
+  float newSurvivalUnitTimeInit = 0;
+  bool pauseGame = false;
+  std::string emptyToDestroy;  // the empty lot chosen for building
+  Vec3 emptyPosDestroy;
+
+  // ---- Prices in gold ----
+  int bankPrice = 1000;
+  int survivalPrice = 1000;
+  int labPrice = 300;
+  int policePrice = 1000;
+  int hospitalPrice = 500;
+  int militaryPrice = 2000;
+  int baricadePrice = 2000;
+  int towerPrice = 500;
+  int towerPriceFlames = 1000;
+  int towerPricePlazma = 1500;
+
+  float populationPercentageInitMin = 0.6f;
+  float populationPercentageInitMax = 0.8f;
+  int lvl = 1;
+
+  // ---- Stages and their per-stage increments ----
+  int survivalStage = 1;
+  int hospitalStage = 1;
+  int flatStage = 1;
+  int labStage = 1;
+  int militaryStage = 1;
+  int policeStage = 1;
+  int bankStage = 1;
+  int flat8Stage = 1;
+  float cureStepIncreaseByStage = 0.001f;
+  float blueStepIncreaseByStage = 0.001f;
+  float goldStepIncreaseByStage = 0.001f;
+  float healStepIncreaseByStage = 0.001f;
+  float militaryTrainStepIncreaseByStage = 0.001f;
+  float policeTrainStepIncreaseByStage = 0.001f;
+  float citizenKillsIncreaseByStage = 0.001f;
+  float militaryKillsIncreaseByStage = 0.001f;
+  float policemanKillsIncreaseByStage = 0.001f;
+
+  // ---- Production, training, turning, healing, dispatch ----
+  float cureProductionStep = 0.03f;  // healing potion per production step per working hospital
+  float blueProductionStep = 0.03f;  // blue elixir per production step per working lab
+  float militaryTrainPerSec = 0.1f;
+  float policemanTrainPerSec = 0.2f;
+  float zombieChangeTime = 5;
+  float goldProductionStep = 0.3f;  // gold per production step per working bank
+  float healHumansPerTime = 0.25f;
+  float sendEnemyTimeDelayMin = 1;
+  float sendEnemyTimeDelayMax = 5;
+
+  // ---- Power-ups bought earlier and their bonuses ----
+  bool powerUpUsedMaxUnits2X = false;
+  bool powerUpUsedMaxUnits3X = false;
+  bool powerUpUsedCure2X = false;
+  bool powerUpUsedGold2X = false;
+  bool powerUpUsedCitizensDamage2X = false;
+  bool powerUpUsedCitizensDamage3X = false;
+  float powerUpFasterCure2X = 0;
+  float powerUpFasterGold2X = 0;
+  float powerUpCitizensDamage2X = 0;
+  float powerUpCitizensDamage3X = 0;
+  int powerUpMaxUnits2XSurvival = 0;
+  int powerUpMaxUnits2XLab = 0;
+  int powerUpMaxUnits2XFlat = 0;
+  int powerUpMaxUnits2XHospital = 0;
+  int powerUpMaxUnits2XMilitary = 0;
+  int powerUpMaxUnits2XPolice = 0;
+  int powerUpMaxUnits2XBank = 0;
+  int powerUpMaxUnits2XFlat_8 = 0;
+  int powerUpMaxUnits3XSurvival = 0;
+  int powerUpMaxUnits3XLab = 0;
+  int powerUpMaxUnits3XFlat = 0;
+  int powerUpMaxUnits3XHospital = 0;
+  int powerUpMaxUnits3XMilitary = 0;
+  int powerUpMaxUnits3XPolice = 0;
+  int powerUpMaxUnits3XBank = 0;
+  int powerUpMaxUnits3XFlat_8 = 0;
+  int powerUpMaxUnits2XPrice = 2000;
+  int powerUpMaxUnits3XPrice = 5000;
+  int powerUpCure2XPrice = 6000;
+  int powerUpGold2XPrice = 10000;
+  int powerUpCitizensDamage2XPrice = 20000;
+  int powerUpCitizensDamage3XPrice = 50000;
+  int blowBuildingPrice = 5000;
+  int trainLimited = 15;  // trainees one police station or barracks may have queued
+
+  int difficulty = 0;
+  int kills = 0;  // zombies killed over all levels
+
+  // ---- Graphics calibration ----
+  int m_frameCounter = 0;
+  float m_timeCounter = 0;
+  float m_lastFramerate = 0;
+  float m_refreshTime = 0.1f;  // seconds of one sampling window
+  int fpsCounts = 50;          // slots of one measurement
+  int fpsCountsActual = 0;     // last slot written
+  bool calculationActive = false;
+  std::vector<int> fpsArray;
+  bool qsFantasticChecked = false;
+  bool qsBeautifulChecked = false;
+  bool qsGoodChecked = false;
+  bool qsSimpleChecked = false;
+  bool qsFastChecked = false;
+  bool qsFastestChecked = false;
+  bool qsChecked = false;
+  int optimalFps = 25;
+  int goodFps = 0;
+  int beautifulFps = 0;
+  int fantasticFps = 0;
+  int simpleFps = 0;
+  int fastFps = 0;
+
+  // ---- This level's counters ----
+  int killsSession = 0;
+  int unitsTrainedSession = 0;
+  int populationSession = 0;  // healthy units at the start of the level
+  int buildingsSession = 0;
+  float adjustZombieSendTimeTimeInterval = 300;
+  float adjustZombieSendTimeTimeInit = 0;
+
+  // ---- Streets: five jittered grids of intersections and the entry point of every square ----
+  Grid pathPoints;
+  Grid pathPoints1;
+  Grid pathPoints2;
+  Grid pathPoints3;
+  Grid pathPoints4;
+  Grid entryPoints;
+  int emptySequence = 0;  // number in the name of the last empty lot
+
+  // ---- Resources and counters ----
+  void AddGold(float amount) { gold += amount; }
+  void AddCure(float amount) { cure += amount; }
+  void AddBlue(float amount) { blue += amount; }
+  void RemoveGold(float amount) { gold -= amount; }
+  void RemoveCure(float amount) { cure -= amount; }
+  void RemoveBlue(float amount) { blue -= amount; }
+  // One zombie killed in a fight: counted for the level and overall, and paid for with 5 gold.
+  void ZombieKill();
+  void AddTrainedCount() { unitsTrainedSession += 1; }
+  int GetBuildingCountByTag(const std::string& tag) const;
+  int GetBuildingCount() const;  // the sum of buildingsSet
+  // Carries the resources and the kill count over to the next level through the store.
+  void SaveResources();
+
+  // ---- Grid numbering: square m is row (m - 1) div n, column (m - 1) mod n; 0 is row 0, last column
+  int GetSquareX(int m) const;  // the column
+  int GetSquareY(int m) const;  // the row
+
+  // ---- Level set-up and city generation ----
+  void Start() override;
+  void SetLvlInit();
+  void SetStageInit();
+  void CreateBuildings();
+  void CreatePathPoints();
+  void CreateBuildingEntryPoints();
+  void CalculatePopulation();
+  void SetUpFlats();
+  void SetUpPolice();
+  void SetUpLabs();
+  void SetUpHospitals();
+  void SetUpSurvival();
+  void SetUpMilitary();
+  void SetUpBanks();
+  void SetUpFlats8();
+  // Places the citizens and infected the shares left over.
+  void SetUpLikuciai();
+  void SetPrices();
+  int GetRandomCitizenCount();
+  int GetRandomPoliceCount();
+  int GetRandomInfectedCount();
+  int GetRandomFreeSquare();
+  int GetFirstFreeSquare() const;
+  int GetFreeSquareCount() const;
+
+  // ---- Per-kind tables, by kind index ----
+  std::vector<Building*>& KindList(int kind);
+  const std::vector<Building*>& KindList(int kind) const;
+  int KindCapacity(int kind) const;
+  // The lit, dark and zombie window materials of a kind.
+  std::array<const Material*, 3> KindWindowMaterials(int kind) const;
+
+  // ---- The tick ----
+  void Update() override;
+
+  // ---- Counts and target choice ----
+  int GetNonInfectedCountOverall() const;
+  int GetInfectedCountOverall() const;
+  int GetZombiesCountOverall() const;
+  std::string GetWeakBuilding(const std::string& excludeBuildingName) const;
+  std::string GetFirstAliveBuilding(const std::string& excludeBuildingName) const;
+  std::string GetBuildingRandom(const std::string& excludeBuildingName);
+  Vec2 GetBuildingEntryPoint(Vec2 xy) const;
+
+  // ---- Pause and resume ----
+  void PauseGame();
+  void ResumeGame();
+
+  // ---- Graphics calibration ----
+  int CalculateFps() const;
+  void SetQuality();
+  void SetQsAfterCalculation();
+  void SetQsFastest();
+  void SetQsFast();
+  void SetQsSimple();
+  void SetQsGood();
+  void SetQsBeautiful();
+  void SetQsFantastic();
+
+  // Outbreak operations
+
+  // End of outbreak operations
+
+ private:
+  float Now() const;
+  // Set-up helpers.
+  void ReadPowerUps();
+  void ComputeBuildingsSet();
+  void SetUpKind(int kind);
+  Building& PlaceBuilding(int kind, int squareNumber, int copyNumber);
+  void PlaceEmptyLot(int squareNumber, int copyNumber);
+  void RetireTemplates();
+  void ShowLoadingScreen(bool shown);
+  void FindDisplays();
+  // Tick helpers.
+  void RefreshDisplaysAndProduce();
+  void BringSurvivors();
+  void TestOutcome();
+  int LevelScore(bool won) const;
+  // Calibration helpers.
+  void CalibrationStep();
+  void SampleFrameRate();
+  bool MeasurementFull() const;
+  void StartMeasurement();
+  void ApplyQualityLevel(int level);
+};
+
+}  // namespace mf
