@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include "app/CityLaunch.h"
@@ -42,7 +43,16 @@ int Application::Prepare(std::unique_ptr<Device> device) {
   if (const char* lang = std::getenv("LANG")) device_->systemLanguage = LanguageNameFromLocale(lang);
   if (!device) device_->screenSize = {float(options_.windowWidth), float(options_.windowHeight)};
   game_ = std::make_unique<Game>(*prefs_, *device_);
-  if (options_.seed) game_->random.Seed(*options_.seed);
+  unsigned long long seed = options_.seed.value_or(std::random_device{}());
+  game_->random.Seed(seed);
+  if (!options_.recordFile.empty()) {
+    InputRecorder recorder;
+    if (!recorder.Open(options_.recordFile, seed)) {
+      std::cerr << "murkfield: cannot write the recording " << options_.recordFile << "\n";
+      return 1;
+    }
+    recorder.Attach(*game_);
+  }
   if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
   Assets assets{options_.assetsDir.empty() ? std::filesystem::path(MURKFIELD_DATA_DIR)
                                            : std::filesystem::path(options_.assetsDir)};

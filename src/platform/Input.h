@@ -5,6 +5,7 @@
 // for the next one, so a quick tap is always seen held for one frame.
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -33,7 +34,12 @@ struct InputEvent {
 
 class Input {
  public:
-  void Queue(const InputEvent& e) { queued_.push_back(e); }
+  void Queue(const InputEvent& e) {
+    if (onQueued) onQueued(e);
+    queued_.push_back(e);
+  }
+  // Sees every queued event (the recorder).
+  std::function<void(const InputEvent&)> onQueued;
   void BeginFrame();
 
   int touchCount() const { return int(touches_.size()); }

@@ -1,13 +1,239 @@
 #include "platform/InputScript.h"
 
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
 #include "platform/Game.h"
+#include "platform/UiElements.h"
 
 namespace mf {
 
-std::variant<InputScript, std::string> InputScript::Parse(const std::string&) { return InputScript{}; }
+namespace {
 
-std::optional<std::string> InputScript::Feed(GameContext&) { return std::nullopt; }
+constexpr std::pair<const char*, Key> kKeyNames[] = {
+    {"back", Key::Back},         {"left", Key::Left},         {"right", Key::Right},
+    {"up", Key::Up},             {"down", Key::Down},         {"pageup", Key::PageUp},
+    {"pagedown", Key::PageDown}, {"fullscreen", Key::Fullscreen}, {"screenshot", Key::Screenshot},
+    {"inspector", Key::Inspector},
+};
 
-bool InputScript::Done() const { return true; }
+const char* KeyName(Key k) {
+  for (auto& [name, key] : kKeyNames)
+    if (key == k) return name;
+  return "back";
+}
+
+std::string Number(float v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+InputEvent TouchEvent(InputEvent::Kind kind, Vec2 at, int finger) {
+  InputEvent e;
+  e.kind = kind;
+  e.position = at;
+  e.fingerId = finger;
+  return e;
+}
+
+// Reads the rest of a line's words as numbers; false when any is missing or not a number.
+bool ReadNumbers(std::istringstream& in, std::initializer_list<float*> out) {
+  for (float* v : out)
+    if (!(in >> *v)) return false;
+  return true;
+}
+
+bool AtEnd(std::istringstream& in) {
+  std::string extra;
+  return !(in >> extra);
+}
+
+}  // namespace
+
+std::optional<Key> KeyFromName(const std::string& name) {
+  for (auto& [n, key] : kKeyNames)
+    if (name == n) return key;
+  return std::nullopt;
+}
+
+std::string DescribeEvent(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  std::string at = Number(e.position.x) + " " + Number(e.position.y);
+  switch (e.kind) {
+    case K::TouchDown: return "down " + at + " " + std::to_string(e.fingerId);
+    case K::TouchMove: return "move " + at + " " + std::to_string(e.fingerId);
+    case K::TouchUp: return "up " + at + " " + std::to_string(e.fingerId);
+    case K::MouseDown: return "mousedown " + at;
+    case K::MouseMove: return "mousemove " + at;
+    case K::MouseUp: return "mouseup " + at;
+    case K::Wheel: return "wheel " + Number(e.wheel);
+    case K::KeyDown: return std::string("keydown ") + KeyName(e.key);
+    case K::KeyUp: return std::string("keyup ") + KeyName(e.key);
+  }
+  return {};
+}
+
+std::optional<std::string> InputScript::ParseLine(const std::string& line, Action& out) {
+  std::istringstream in(line);
+  std::string at, verb;
+  if (!(in >> at) || at.rfind("at=", 0) != 0) return "expected at=FRAME first";
+  try {
+    size_t used = 0;
+    out.frame = std::stol(at.substr(3), &used);
+    if (used != at.size() - 3 || out.frame < 1) return "bad frame " + at;
+  } catch (...) {
+    return "bad frame " + at;
+  }
+  if (!(in >> verb)) return "missing event after " + at;
+  using K = InputEvent::Kind;
+  auto raw = [&](K kind, bool touch) -> std::optional<std::string> {
+    float x = 0, y = 0;
+    if (!ReadNumbers(in, {&x, &y})) return verb + " needs X Y";
+    int finger = 0;
+    if (touch) in >> finger;
+    out.verb = Verb::Raw;
+    out.raw = TouchEvent(kind, {x, y}, finger);
+    return std::nullopt;
+  };
+  std::optional<std::string> error;
+  if (verb == "tap") {
+    out.verb = Verb::Tap;
+    if (!ReadNumbers(in, {&out.from.x, &out.from.y})) return "tap needs X Y";
+  } else if (verb == "click" || verb == "hold") {
+    out.verb = verb == "click" ? Verb::Click : Verb::Hold;
+    if (!(in >> out.element)) return verb + " needs an element name";
+    if (out.verb == Verb::Hold && (!(in >> out.frames) || out.frames < 1)) return "hold needs NAME FRAMES";
+  } else if (verb == "drag") {
+    out.verb = Verb::Drag;
+    if (!ReadNumbers(in, {&out.from.x, &out.from.y, &out.to.x, &out.to.y}) || !(in >> out.frames) ||
+        out.frames < 1)
+      return "drag needs X1 Y1 X2 Y2 FRAMES";
+  } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+    std::string name;
+    if (!(in >> name)) return verb + " needs a key name";
+    auto key = KeyFromName(name);
+    if (!key) return "unknown key " + name;
+    out.verb = verb == "key" ? Verb::Tap : Verb::Raw;
+    out.raw.kind = verb == "keyup" ? K::KeyUp : K::KeyDown;
+    out.raw.key = *key;
+    if (verb == "key") out.element = "key";  // a tap of a key: down now, up next frame
+  } else if (verb == "wheel") {
+    out.verb = Verb::Raw;
+    out.raw.kind = K::Wheel;
+    if (!ReadNumbers(in, {&out.raw.wheel})) return "wheel needs D";
+  } else if (verb == "down") error = raw(K::TouchDown, true);
+  else if (verb == "move") error = raw(K::TouchMove, true);
+  else if (verb == "up") error = raw(K::TouchUp, true);
+  else if (verb == "mousedown") error = raw(K::MouseDown, false);
+  else if (verb == "mousemove") error = raw(K::MouseMove, false);
+  else if (verb == "mouseup") error = raw(K::MouseUp, false);
+  else return "unknown event " + verb;
+  if (error) return error;
+  if (!AtEnd(in)) return "unexpected words after " + verb;
+  return std::nullopt;
+}
+
+std::variant<InputScript, std::string> InputScript::Parse(const std::string& text) {
+  InputScript script;
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    Action action;
+    if (auto error = ParseLine(line, action)) return "line " + std::to_string(number) + ": " + *error;
+    script.actions_.push_back(action);
+  }
+  std::stable_sort(script.actions_.begin(), script.actions_.end(),
+                   [](const Action& a, const Action& b) { return a.frame < b.frame; });
+  return script;
+}
+
+std::optional<std::string> InputScript::Start(GameContext& game, const Action& action, long frame) {
+  using K = InputEvent::Kind;
+  Input& input = game.input;
+  switch (action.verb) {
+    case Verb::Raw:
+      input.Queue(action.raw);
+      return std::nullopt;
+    case Verb::Tap: {
+      if (action.element == "key") {
+        input.Queue(action.raw);
+        InputEvent up = action.raw;
+        up.kind = K::KeyUp;
+        pending_.push_back({frame + 1, up});
+        return std::nullopt;
+      }
+      int finger = nextFinger_++;
+      input.Queue(TouchEvent(K::TouchDown, action.from, finger));
+      input.Queue(TouchEvent(K::TouchUp, action.from, finger));  // held for one frame, see Input
+      return std::nullopt;
+    }
+    case Verb::Click:
+    case Verb::Hold: {
+      Scene* scene = game.scene();
+      SceneObject* element = scene ? scene->Find(action.element) : nullptr;
+      if (!element) return "no element named " + action.element;
+      if (!scene->ui().IsShown(*element)) return action.element + " is hidden";
+      auto* button = element->Get<Button>();
+      if (button && !button->interactable) return action.element + " is not interactable";
+      Vec2 centre = scene->ui().ScreenRect(*element, game.device.screenSize).Centre();
+      int finger = nextFinger_++;
+      input.Queue(TouchEvent(K::TouchDown, centre, finger));
+      if (action.verb == Verb::Click) input.Queue(TouchEvent(K::TouchUp, centre, finger));
+      else pending_.push_back({frame + action.frames, TouchEvent(K::TouchUp, centre, finger)});
+      return std::nullopt;
+    }
+    case Verb::Drag: {
+      int finger = nextFinger_++;
+      input.Queue(TouchEvent(K::TouchDown, action.from, finger));
+      for (long i = 1; i <= action.frames; ++i) {
+        float t = float(i) / float(action.frames);
+        pending_.push_back({frame + i, TouchEvent(K::TouchMove, action.from + (action.to - action.from) * t, finger)});
+      }
+      pending_.push_back({frame + action.frames, TouchEvent(K::TouchUp, action.to, finger)});
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InputScript::Feed(GameContext& game) {
+  long frame = game.clock.frameCount + 1;
+  // Continuations first (releases and moves of actions begun earlier), in the order they were made.
+  std::vector<Pending> later;
+  for (const Pending& p : pending_) {
+    if (p.frame <= frame) game.input.Queue(p.event);
+    else later.push_back(p);
+  }
+  pending_ = std::move(later);
+  while (next_ < actions_.size() && actions_[next_].frame <= frame) {
+    if (auto error = Start(game, actions_[next_], frame)) return "at=" + std::to_string(actions_[next_].frame) + ": " + *error;
+    ++next_;
+  }
+  return std::nullopt;
+}
+
+bool InputRecorder::Open(const std::string& path, unsigned long long seed) {
+  auto file = std::make_shared<std::ofstream>(path);
+  if (!*file) return false;
+  *file << "# murkfield input recording; replay with --seed " << seed << " --input " << path << "\n";
+  *file << "# seed=" << seed << "\n";
+  file->flush();
+  out_ = file;
+  return true;
+}
+
+void InputRecorder::Attach(GameContext& game) {
+  auto out = out_;
+  GameContext* context = &game;
+  game.input.onQueued = [out, context](const InputEvent& e) {
+    *out << "at=" << context->clock.frameCount + 1 << " " << DescribeEvent(e) << "\n";
+    out->flush();
+  };
+}
 
 }  // namespace mf

@@ -1,39 +1,76 @@
 #pragma once
-// Scripted input for tests, bots, bug reports and replays: events at frame numbers, read from a
-// text file with one event a line:
+// Scripted input for tests, bots, bug reports and replays: events at frame numbers, one a line.
 //   at=120 tap 640 360            a touch down and up at window pixels (top-left origin)
 //   at=130 click NAME             a tap at the centre of the named UI element
 //   at=140 hold NAME 30           press the element's centre, release 30 frames later
 //   at=150 drag X1 Y1 X2 Y2 10    a touch moved from one point to another over 10 frames
-//   at=160 key back               a key press (back, left, right, up, down, ...)
-// Blank lines and lines starting with # are ignored. The recorder writes the same form.
+//   at=160 key back               a key pressed and released (back, left, right, up, down, ...)
+// The recorder writes the raw events it saw, which replay exactly:
+//   down X Y [ID], move X Y [ID], up X Y [ID]       touches (finger ID, default 0)
+//   mousedown X Y, mousemove X Y, mouseup X Y, wheel D, keydown NAME, keyup NAME
+// Blank lines and lines starting with # are ignored. "at=N" is the frame (clock.frameCount) the
+// event belongs to; events are queued just before that frame runs.
 
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/Input.h"
 
 namespace mf {
 
 class GameContext;
 
-struct ScriptEvent {
-  long frame = 0;
-  std::string line;  // the event as written after "at=N "
-};
-
 class InputScript {
  public:
   // The parsed script, or an error naming the bad line ("line 3: ...").
   static std::variant<InputScript, std::string> Parse(const std::string& text);
-  // Queues the input of every event due at the game's coming frame (clock.frameCount + 1).
-  // Returns an error when an event cannot be carried out (a click on a missing, hidden or
-  // non-interactable element), naming the element.
+  // Queues the input of every event due at the coming frame (clock.frameCount + 1). Returns an
+  // error when an event cannot be carried out: a click or hold on an element that is missing,
+  // hidden or not interactable, naming the element.
   std::optional<std::string> Feed(GameContext& game);
-  bool Done() const;
+  bool Done() const { return next_ >= actions_.size() && pending_.empty(); }
 
  private:
-  std::vector<ScriptEvent> events_;
+  enum class Verb { Tap, Click, Hold, Drag, Raw };
+  struct Action {
+    long frame = 0;
+    Verb verb = Verb::Raw;
+    std::string element;
+    Vec2 from, to;
+    long frames = 0;
+    InputEvent raw;
+  };
+  struct Pending {
+    long frame;
+    InputEvent event;
+  };
+  static std::optional<std::string> ParseLine(const std::string& line, Action& out);
+  std::optional<std::string> Start(GameContext& game, const Action& action, long frame);
+
+  std::vector<Action> actions_;  // sorted by frame, stable
+  size_t next_ = 0;
+  std::vector<Pending> pending_;
+  int nextFinger_ = 100;  // scripted touches get their own finger ids
 };
+
+// Writes every input event queued into a game's input, in the raw form above, with the seed first.
+class InputRecorder {
+ public:
+  // Starts recording into `path`; false when the file cannot be written.
+  bool Open(const std::string& path, unsigned long long seed);
+  void Attach(GameContext& game);
+
+ private:
+  std::shared_ptr<std::ostream> out_;
+};
+
+// The raw line of an event ("down 640 360 0", "keydown back"), without the "at=N" prefix.
+std::string DescribeEvent(const InputEvent& e);
+// The key of a name ("back", "left", ...), or nullopt.
+std::optional<Key> KeyFromName(const std::string& name);
 
 }  // namespace mf

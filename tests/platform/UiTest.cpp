@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/TestGame.h"
+#include "platform/UiElements.h"
+
+namespace mf {
+namespace {
+
+using testing::TestGame;
+
+SceneObject& Element(Scene& s, const std::string& name, SceneObject* parent, Vec2 anchor, Vec2 offset,
+                     Vec2 size) {
+  SceneObject& o = s.Create(name, parent);
+  auto& rt = o.Add<RectTransform>();
+  rt.anchor = anchor;
+  rt.pivot = anchor;
+  rt.offset = offset;
+  rt.size = size;
+  return o;
+}
+
+struct UiFixture : ::testing::Test {
+  TestGame t;
+  std::vector<std::string> calls;
+  Scene* scene = nullptr;
+
+  void SetUp() override {
+    t.device.screenSize = {1280, 720};
+    scene = &t.Load([this](Scene& s) {
+      SceneObject& canvas = s.Create("CanvasControls");
+      canvas.Add<Canvas>();
+      canvas.Add<RectTransform>().stretch = true;
+      // Bottom-right corner, 200 x 100 reference units, 20 in from both edges.
+      SceneObject& button = Element(s, "ButtonRotateLeft", &canvas, {1, 1}, {-20, -20}, {200, 100});
+      button.Add<Image>();
+      auto& b = button.Add<Button>();
+      b.onClick = "OnClick";
+      b.onPress = "OnPress";
+      b.onRelease = "OnRelease";
+      SceneObject& top = Element(s, "Overlay", &canvas, {1, 1}, {-20, -20}, {50, 50});
+      top.Add<Image>();
+      top.Add<Button>().onClick = "OnOverlay";
+      for (const char* h : {"OnClick", "OnPress", "OnRelease", "OnOverlay"})
+        s.ui().Bind(h, [this, h] { calls.push_back(h); });
+    });
+  }
+  SceneObject& button() { return *scene->Find("ButtonRotateLeft"); }
+  void Tap(Vec2 at, int heldFrames = 1) {
+    t.game.input.Queue({InputEvent::Kind::TouchDown, 1, at});
+    t.Frames(heldFrames);
+    t.game.input.Queue({InputEvent::Kind::TouchUp, 1, at});
+    t.Frames(1);
+  }
+};
+
+TEST_F(UiFixture, ScalesTheReferenceLayoutToTheWindow) {
+  // 1280 x 720 is two thirds of 1920 x 1080.
+  Rect r = scene->ui().ScreenRect(button(), {1280, 720});
+  EXPECT_NEAR(r.x, 1280 - (20 + 200) * 2.0f / 3, 1e-3);
+  EXPECT_NEAR(r.y, 720 - (20 + 100) * 2.0f / 3, 1e-3);
+  EXPECT_NEAR(r.width, 200 * 2.0f / 3, 1e-3);
+  // A wider window keeps the element in its corner at the same height scale.
+  Rect wide = scene->ui().ScreenRect(button(), {2560, 1080});
+  EXPECT_NEAR(wide.x + wide.width, 2560 - 20, 1e-3);
+  EXPECT_TRUE(scene->ui().RectangleContainsScreenPoint(button(), {1200, 650}, {1280, 720}));
+  EXPECT_FALSE(scene->ui().RectangleContainsScreenPoint(button(), {100, 100}, {1280, 720}));
+}
+
+TEST_F(UiFixture, TapFiresPressReleaseAndClickAndTheTopmostButtonWins) {
+  Tap({1200, 680});
+  EXPECT_EQ(calls, (std::vector<std::string>{"OnPress", "OnRelease", "OnClick"}));
+  EXPECT_EQ(scene->ui().CurrentSelected(), &button());
+  calls.clear();
+  Tap({1250, 690});  // inside both: the overlay was made later and lies on top
+  EXPECT_EQ(calls, (std::vector<std::string>{"OnOverlay"}));
+}
+
+TEST_F(UiFixture, HoldKeepsThePressUntilTheRelease) {
+  t.game.input.Queue({InputEvent::Kind::TouchDown, 1, {1200, 680}});
+  t.Frames(5);
+  EXPECT_EQ(calls, (std::vector<std::string>{"OnPress"}));
+  EXPECT_EQ(scene->ui().Pressed(), &button());
+  t.game.input.Queue({InputEvent::Kind::TouchUp, 1, {100, 100}});  // released outside: no click
+  t.Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"OnPress", "OnRelease"}));
+}
+
+TEST_F(UiFixture, NonInteractableOrHiddenButtonsFireNothing) {
+  button().Get<Button>()->interactable = false;
+  Tap({1200, 680});
+  EXPECT_TRUE(calls.empty());
+  button().Get<Button>()->interactable = true;
+  scene->Find("CanvasControls")->Get<Canvas>()->enabled = false;
+  EXPECT_FALSE(scene->ui().IsShown(button()));
+  Tap({1200, 680});
+  EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
+}  // namespace mf
