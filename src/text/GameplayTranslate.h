@@ -4,28 +4,21 @@
 // buildings and tutorial read. Lives on the city's "Internal" object. Italian, Japanese and
 // Korean have no city column: with those codes the city keeps its initial texts (English).
 
-#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/Component.h"
 #include "text/LanguageCodes.h"
+#include "text/TextTable.h"
 
 namespace mf {
-
-class Scene;
 
 class GameplayTranslate : public ComponentOf<GameplayTranslate> {
  public:
   // One key: its active text, the labels it fills, and its text per language column.
-  struct Row {
-    std::string GameplayTranslate::*active;
-    std::string_view key;
-    std::vector<std::string_view> labels;
-    std::array<const char*, LanguageCodes::kCityColumns> texts;
-  };
-  static const std::vector<Row>& Rows();
+  using Table = TextTable<GameplayTranslate, LanguageCodes::kCityColumns>;
+  using Row = Table::Row;
+  static const Table::Rows& Rows();
 
   // Starts with the English texts; the city scene may set other initial texts after attaching.
   GameplayTranslate();

@@ -4,29 +4,21 @@
 // "Internal" object. Choosing a language stores its code, copies its column into the active texts
 // and writes them into the menu's labels.
 
-#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/Component.h"
 #include "text/LanguageCodes.h"
+#include "text/TextTable.h"
 
 namespace mf {
 
-class Scene;
-
 class MenuTranslate : public ComponentOf<MenuTranslate> {
  public:
-  // One key: its active text, the label it fills, and its text per language column ("en", "ru",
-  // "es", "pr", "de", "fr", "it", "jp", "kr"); a null cell leaves the active text as it was.
-  struct Row {
-    std::string MenuTranslate::*active;
-    std::string_view key;
-    std::string_view label;
-    std::array<const char*, LanguageCodes::kMenuColumns> texts;
-  };
-  static const std::vector<Row>& Rows();
+  // One key: its active text, the labels it fills, and its text per language column.
+  using Table = TextTable<MenuTranslate, LanguageCodes::kMenuColumns>;
+  using Row = Table::Row;
+  static const Table::Rows& Rows();
 
   MenuTranslate();
 
@@ -46,7 +38,7 @@ class MenuTranslate : public ComponentOf<MenuTranslate> {
   std::string difficultyText;
   std::string scaleText;
   std::string completedText;
-  std::string startTutorialText = "Start tutorial?";
+  std::string startTutorialText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, then again with the labels at scene start.

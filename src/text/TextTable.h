@@ -1,0 +1,57 @@
+#pragma once
+// The shared workings of a text table component: rows that tie a key to the component's active
+// text field, to the labels it fills and to one fixed text per language column. Copying a column
+// into the active texts, writing the labels and looking a key up are the same for every table.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/UiElements.h"
+
+namespace mf {
+
+template <class Owner, std::size_t Columns>
+class TextTable {
+ public:
+  struct Row {
+    std::string Owner::*active;
+    std::string_view key;
+    std::vector<std::string_view> labels;
+    // One text per column; a null cell has no text of its own and leaves the active text as it was.
+    std::array<const char*, Columns> texts;
+  };
+  using Rows = std::vector<Row>;
+
+  static void ApplyColumn(Owner& owner, const Rows& rows, std::size_t column) {
+    for (const Row& row : rows)
+      if (const char* text = row.texts[column]) owner.*row.active = text;
+  }
+
+  // Labels are found among all the scene's objects, hidden ones included, so that a dialog shown
+  // later already speaks the language; labels the scene lacks are skipped.
+  static void WriteLabels(const Owner& owner, const Scene& scene, const Rows& rows) {
+    std::unordered_multimap<std::string_view, Text*> labels;
+    for (SceneObject* object : scene.Objects()) {
+      if (object->destroyed()) continue;
+      if (Text* text = object->Get<Text>()) labels.emplace(object->name(), text);
+    }
+    for (const Row& row : rows)
+      for (std::string_view label : row.labels) {
+        auto [first, last] = labels.equal_range(label);
+        for (auto it = first; it != last; ++it) it->second->text = owner.*row.active;
+      }
+  }
+
+  static const std::string& Lookup(const Owner& owner, const Rows& rows, std::string_view key) {
+    static const std::string kNone;
+    for (const Row& row : rows)
+      if (row.key == key) return owner.*row.active;
+    return kNone;
+  }
+};
+
+}  // namespace mf
