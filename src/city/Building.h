@@ -27,6 +27,12 @@ struct ParticleEffect;
 
 class Building : public ComponentOf<Building> {
  public:
+  // The floating display's children in every building template.
+  static constexpr const char* kDisplayName = "BuildingDisplay";
+  static constexpr const char* kDisplayCountPath = "BuildingDisplay/HealthyCount";
+  static constexpr const char* kDisplayHealthPath = "BuildingDisplay/HealthyHealth";
+  static constexpr const char* kDisplayWarningPath = "BuildingDisplay/HealingWarning";
+
   // ---- Units, oldest first ----
   std::vector<float> citizensList;
   std::vector<float> infectedList;
@@ -130,6 +136,8 @@ class Building : public ComponentOf<Building> {
                      float sendEnemyTimeDelayMin, float sendEnemyTimeDelayMax);
   // Sets the entry point and lays the attack points out in a row in front of it.
   void SetBuildingLineCol(Vec2 xy);
+  // Finds this copy's own floating display among its children.
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -214,12 +222,51 @@ class Building : public ComponentOf<Building> {
 
   // Outbreak operations
 
+  // ---- Zombie dispatch (BuildingDispatch.cpp) ----
+  // The last step of every per-frame step: at each expiry of the dispatch wait a new wait is drawn,
+  // and a building its zombies have taken sends one of them into the streets.
+  void DispatchTest();
+  // One dispatch attempt: the limits and the last-zombie rule, then one of the three choosers.
+  void SendEnemy();
+  // Takes `count` zombies out, oldest first, and starts a horde for each toward `weakBuilding`.
+  void MoveZombie(int count, const std::string& weakBuilding);
+
+  // ---- Barricades and towers (BuildingDefences.cpp) ----
+  void BuildBarricade();
+  void BuildTower();        // machine guns
+  void BuildTowerFlames();  // flame guns
+  void BuildTowerPlazma();  // plasma guns
+  // Reserves a free attack point and answers its position; (0, 0) when none is free.
+  Vec2 GetRandomFreeBaricade();
+  // The attack point at that place is no longer reserved or attacked from.
+  void FreeBaricade(Vec2 barricadePoint);
+  // A horde stands at that attack point and hits the barricade from there.
+  void SetBaricadeAttackingState(Vec2 barricadePoint);
+  // The hordes at their attack points wear the barricade down; a fallen one frees every point.
+  void UpdateBaricadeStats();
+
+  // ---- Abandon and blow up (BuildingLifecycle.cpp) ----
+  // Sends every healthy unit home: citizens, then policemen, then soldiers, each last one first.
+  void Abandon();
+  // The explosion; barricade and towers go with the building.
+  void BlowBuilding();
+  void ShowBlowButton();
+  void HideBlowButton();
+
+ private:
+  // Replaces the pair of towers by two copies of the template tagged `templateTag`.
+  void BuildTowerPair(const char* templateTag);
+  void SetBlowControls(bool shown);
+  int AttackPointAt(Vec2 point) const;  // index of the attack point at that place, or -1
+
+ public:
   // End of outbreak operations
 
  private:
   float Now() const;
   float DeltaTime() const;
   void CreateHealthy(std::vector<float>& list, int count);
+  void CacheFloorPieces();
   void Turn();
   void CureInfected();
   // Heals the last wounded unit of `list`; false when nobody needed it or the potion ran short.
@@ -234,6 +281,13 @@ class Building : public ComponentOf<Building> {
   // Removes the units at 0 or below and answers how many there were.
   static int RemoveDead(std::vector<float>& list);
   void ShowInfo(const std::string& message);
+
+  // The floor pieces among meshRenderers with their floor numbers, read once at set-up.
+  struct FloorPiece {
+    MeshRenderer* renderer;
+    int floor;
+  };
+  std::vector<FloorPiece> floorPieces_;
 };
 
 }  // namespace mf

@@ -11,6 +11,7 @@
 // CityPause.cpp (pause and resume), QualityCalibration.cpp (graphics calibration).
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class Building;
 class SceneObject;
 struct Text;
 struct Slider;
+
+enum class LevelOutcome { Running, Won, Lost };
 
 class CityManager : public ComponentOf<CityManager> {
  public:
@@ -244,6 +247,9 @@ class CityManager : public ComponentOf<CityManager> {
   Grid entryPoints;
   int emptySequence = 0;  // number in the name of the last empty lot
 
+  // What the outcome test decided; the level stays paused once it is won or lost.
+  LevelOutcome outcome = LevelOutcome::Running;
+
   // ---- Resources and counters ----
   void AddGold(float amount) { gold += amount; }
   void AddCure(float amount) { cure += amount; }
@@ -325,6 +331,79 @@ class CityManager : public ComponentOf<CityManager> {
 
   // Outbreak operations
 
+  // ---- Moving units between buildings (CityMoves.cpp) ----
+  // Pools are all buildings of one kind, walked in list order. Unit types: "citizen", "police",
+  // "military", "infected", "zombie"; any other tag or type changes nothing and answers 0.
+  // An arriving horde: one zombie of that health joins the building named `buildingName`.
+  void AddUnitsToBuilding(const std::string& buildingTag, const std::string& buildingName,
+                          const std::string& unitType, float health);
+  // Takes the longest-held unit of the type out of the first building of the kind that has one
+  // and answers its health; 0 when the kind has none.
+  float RemoveUnitFromBuilding(const std::string& buildingTag, const std::string& unitType);
+  // Returns one unit to the first building of the kind whose list of that type is below the cap.
+  void AddUnitToBuilding(const std::string& buildingTag, const std::string& unitType,
+                         float unitHealth);
+  int GetUnitsInBuildingByTag(const std::string& buildingTag, const std::string& unitType) const;
+  int GetMaxUnitsByTag(const std::string& tag) const;  // the kind's capacity
+  // Home kinds only: units of the kind's own type that can still be returned without loss.
+  int GetMaxUnitsByTagActual(const std::string& tag) const;
+  // Home kinds only: free human places over all the kind's buildings.
+  int GetFreeSpaceByTagActual(const std::string& tag) const;
+  int GetPolicemanTrainRequiredOverall() const;
+  int GetMilitaryTrainRequiredOverall() const;
+  float GetPolicemanTrainRequiredActualOverall() const;
+  float GetMilitaryTrainRequiredActualOverall() const;
+  int GetPolicemanTrainMax() const;  // trainees that may still be queued
+  int GetMilitaryTrainMax() const;
+  // The first station with a free human place, or nullptr.
+  Building* GetFirstPoliceFree() const;
+  Building* GetFirstMilitaryFree() const;
+
+  // ---- Holding zombie dispatch while a panel is open (CityMoves.cpp) ----
+  void RestrictZombieMovement();
+  void LetZombieMovement();
+
+  // ---- Outbreak pacing (CityPacing.cpp) ----
+  // Every five minutes: fast dispatch while few hordes are out, the level's delays otherwise.
+  void AdjustSendEnemyTime();
+  // The tutorial's end: every flat of both kinds holds exactly one zombie and no infected.
+  void SetTutorialInfectedCounts();
+
+  // ---- Building lifecycle (CityLifecycle.cpp) ----
+  void SetEmptyToDestroy(const std::string& name, Vec3 pos);
+  // Raises a new, empty building of that kind on the remembered lot.
+  void CreateBuildingNew(const std::string& tag);
+  // Replaces the building by an empty lot; hordes near it die, hordes heading for it turn away.
+  void DestroyBuilding(const std::string& tag, const std::string& buildingName);
+  void ShowBlowButtons();
+  void HideBlowButtons();
+
+  // ---- Power-ups (CityPowerUps.cpp) ----
+  // Takes the price and applies the power-up ("maxUnits2X", "maxUnits3X", "cure2X", "gold2X",
+  // "citizensDamage2X", "citizensDamage3X"; "blow" only takes its price). Callers check the gold.
+  void PowerUp(const std::string& powerUp);
+  void SetPowerUpPrices();
+
+  // Every building of the eight kinds in the order hospitals, labs, militaries, police, flats,
+  // banks, flats_8, survivals (the order of the city-wide switches).
+  template <class F>
+  void ForEachBuildingInSwitchOrder(F&& visit) {
+    for (auto* list : {&hospitals, &labs, &militaries, &police, &flats, &banks, &flats_8, &survivals})
+      for (Building* b : *list) visit(*b);
+  }
+
+ private:
+  // The kind list selected by a tag, or nullptr for "empty" and anything else.
+  std::vector<Building*>* ListByTag(const std::string& tag);
+  const std::vector<Building*>* ListByTag(const std::string& tag) const;
+  // A name for a raised building of the kind that no standing object carries.
+  std::string NewBuildingName(int kind) const;
+  void ReplaceByEmptyLot(const SceneObject& building);
+  void SweepHordesAfterDestruction(Vec3 position, const std::string& buildingName);
+  void MultiplyCapacities(int factor, const char* keyPrefix);
+  void MultiplyCitizenDamage(int factor, const char* bonusKey);
+
+ public:
   // End of outbreak operations
 
  private:
@@ -333,9 +412,13 @@ class CityManager : public ComponentOf<CityManager> {
   void ReadPowerUps();
   void ComputeBuildingsSet();
   void SetUpKind(int kind);
-  Building& PlaceBuilding(int kind, int squareNumber, int copyNumber);
-  void PlaceEmptyLot(int squareNumber, int copyNumber);
-  void RetireTemplates();
+  Building& PlaceBuilding(const SceneObject& original, int kind, int squareNumber, int copyNumber);
+  void PlaceEmptyLot(const SceneObject& original, int squareNumber, int copyNumber);
+  // One flat in six gets a flickering window light.
+  void MaybeFlickerWindow(SceneObject& building);
+  void RetireTemplates(const std::array<SceneObject*, 8>& templates, SceneObject* lotTemplate);
+  // The flat the leftovers go to, or nullptr when the city has none.
+  Building* RandomFlat();
   void ShowLoadingScreen(bool shown);
   void FindDisplays();
   // Tick helpers.
@@ -343,6 +426,10 @@ class CityManager : public ComponentOf<CityManager> {
   void BringSurvivors();
   void TestOutcome();
   int LevelScore(bool won) const;
+  // The end-of-level display: the win or game-over panel and the tally.
+  void AnnounceOutcome(bool won, int populationChange, int score);
+  // Pause helpers.
+  void ForEachBuildingInPauseOrder(const std::function<void(Building&)>& visit);
   // Calibration helpers.
   void CalibrationStep();
   void SampleFrameRate();

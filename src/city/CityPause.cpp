@@ -1,0 +1,38 @@
+// Pausing the city while a dialog covers it or the level is over: a set of flags that stop the
+// city tick, every building and every horde and block the camera's touch input. The clock runs on.
+#include "city/Building.h"
+#include "city/CityManager.h"
+#include "platform/Game.h"
+#include "ui/ControlInput.h"
+
+namespace mf {
+
+namespace {
+
+void SetCameraPaused(const Scene& scene, bool paused) {
+  SceneObject* camera = scene.FindWithTag("MainCamera");
+  if (auto* input = camera ? camera->Get<ControlInput>() : nullptr) input->pauseGame = paused;
+}
+
+}  // namespace
+
+void CityManager::ForEachBuildingInPauseOrder(const std::function<void(Building&)>& visit) {
+  for (auto* list : {&survivals, &flats, &hospitals, &labs, &police, &militaries, &banks, &flats_8})
+    for (Building* b : *list) visit(*b);
+}
+
+void CityManager::PauseGame() {
+  pauseGame = true;
+  ForEachBuildingInPauseOrder([](Building& b) { b.PauseGame(); });
+  SetCameraPaused(scene(), true);
+}
+
+void CityManager::ResumeGame() {
+  newSurvivalUnitTimeInit = Now();
+  initTimeUpdateStats = Now();
+  pauseGame = false;
+  ForEachBuildingInPauseOrder([](Building& b) { b.ResumeGame(); });
+  SetCameraPaused(scene(), false);
+}
+
+}  // namespace mf

@@ -1,0 +1,119 @@
+// The city's per-frame step: the graphics calibration in every frame, and on every 15th frame the
+// displays, production by the working hospitals, labs and banks, survivor arrivals and the outcome.
+#include <cmath>
+#include <limits>
+
+#include "city/Building.h"
+#include "city/CityManager.h"
+#include "platform/Game.h"
+#include "platform/Renderers.h"
+#include "platform/UiElements.h"
+#include "store/PrefKeys.h"
+
+namespace mf {
+
+namespace {
+
+constexpr long kTickEveryFrames = 15;
+
+// A resource as the player sees it: its whole-number part.
+std::string WholeNumber(float value) {
+  double whole = std::trunc(double(value));
+  if (whole >= double(std::numeric_limits<long long>::max()) ||
+      whole <= double(std::numeric_limits<long long>::min()))
+    return std::to_string(whole);
+  return std::to_string(static_cast<long long>(whole));
+}
+
+void SetText(Text* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+// The sum of `step` over the buildings of a list that hold no infected and no zombies.
+float WorkingProduction(const std::vector<Building*>& list, float step) {
+  float sum = 0;
+  for (const Building* b : list)
+    if (b->IsClean()) sum += step;
+  return sum;
+}
+
+void PlayChildEffect(const Building& b, std::string_view child) {
+  SceneObject* o = b.gameObject().FindChild(child);
+  if (auto* effect = o ? o->Get<ParticleEffect>() : nullptr) effect->Play();
+}
+
+}  // namespace
+
+void CityManager::Update() {
+  CalibrationStep();
+  if (calculationActive) SampleFrameRate();
+  if (game().clock.frameCount % kTickEveryFrames != 0) return;
+  if (!pauseGame) {
+    if (Now() - initTimeUpdateStats > timeUpdateStats) RefreshDisplaysAndProduce();
+    if (Now() - newSurvivalUnitTimeInit > newSurvivalUnitTime) BringSurvivors();
+    TestOutcome();
+  }
+}
+
+void CityManager::RefreshDisplaysAndProduce() {
+  initTimeUpdateStats = Now();
+  SetText(GoldText, WholeNumber(gold));
+  SetText(CureText, WholeNumber(cure));
+  SetText(BlueText, WholeNumber(blue));
+  int infectedSide = GetInfectedCountOverall();
+  int healthy = GetNonInfectedCountOverall();
+  SetText(InfectedCountText, std::to_string(infectedSide));
+  SetText(NonInfectedCountText, std::to_string(healthy));
+  if (InfectedVsNonInfectedSlider) {
+    // A city with nobody left shows an empty bar rather than a meaningless share.
+    int everyone = healthy + infectedSide;
+    InfectedVsNonInfectedSlider->value = everyone > 0 ? float(infectedSide) / float(everyone) : 0;
+  }
+  cure += WorkingProduction(hospitals, cureProductionStep);
+  blue += WorkingProduction(labs, blueProductionStep);
+  gold += WorkingProduction(banks, goldProductionStep);
+}
+
+void CityManager::BringSurvivors() {
+  newSurvivalUnitTimeInit = Now();
+  for (Building* centre : survivals) {
+    float r = game().random.Range(0.0f, 1.49f);
+    if (int(r) != 0) {
+      if (int(centre->citizensList.size()) < maxUnitsSurvival) {
+        centre->AddCitizen(1);
+        PlayChildEffect(*centre, "SurvivalCenterHumanParticle");
+      }
+    } else if (int(centre->infectedList.size()) < maxUnitsSurvival) {
+      centre->AddInfected(1);
+      PlayChildEffect(*centre, "SurvivalCenterZombieParticle");
+    }
+  }
+}
+
+int CityManager::LevelScore(bool won) const {
+  int delta = GetNonInfectedCountOverall() - populationSession;
+  int bonus = delta > 0 ? 5 * delta : 0;
+  int fights = won ? 3 * (unitsTrainedSession + killsSession) : 2 * (killsSession + unitsTrainedSession);
+  return fights + bonus + 100 * buildingsSession;
+}
+
+void CityManager::TestOutcome() {
+  bool clear = GetZombiesCountOverall() == 0 && GetInfectedCountOverall() == 0;
+  if (!clear && GetNonInfectedCountOverall() > 0) return;
+  int delta = GetNonInfectedCountOverall() - populationSession;
+  int score = LevelScore(clear);
+  outcome = clear ? LevelOutcome::Won : LevelOutcome::Lost;
+  PauseGame();
+  AnnounceOutcome(clear, delta, score);
+  if (!clear) return;
+  PreferencesStore& prefs = game().prefs;
+  int mission = prefs.GetInt(PrefKeys::kCurrentMission);
+  prefs.SetInt(PrefKeys::kMissionUnlockedNew, mission);
+  if (auto& analytics = game().services.analytics) analytics->LevelComplete(mission);
+  std::string completed = PrefKeys::MissionCompletedKey(mission);
+  if (prefs.GetInt(completed) != 1) prefs.SetInt(completed, 1);
+}
+
+void CityManager::AnnounceOutcome(bool, int, int) {}
+
+}  // namespace mf
