@@ -1,9 +1,230 @@
 #include "app/PreferencesSetup.h"
 
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "platform/SqlitePreferences.h"
+
 namespace mf {
 
-OpenedStore OpenPreferences(const Options&) { return {std::make_unique<MemoryPreferences>(), 0}; }
+namespace fs = std::filesystem;
 
-int RunPreferencesCommand(const Options&) { return -1; }
+namespace {
+
+// SQLite keeps these beside a database; they belong to whichever file holds the main name.
+constexpr const char* kMovedSideFiles[] = {"-wal", "-journal"};
+constexpr const char* kRemovedSideFiles[] = {"-shm"};
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// Prints the one line of a failure and gives its exit code.
+int Fail(std::ostream& errors, const std::string& line) {
+  errors << "murkfield: " << line << "\n";
+  return 1;
+}
+
+// The game's store on disk, opened for reading and writing, or the exit code of the failure.
+struct OpenedFile {
+  std::unique_ptr<SqlitePreferences> store;
+  int exitCode = 0;
+  fs::path file;
+};
+
+OpenedFile Refused(std::ostream& errors, const std::string& line) { return {nullptr, Fail(errors, line), {}}; }
+
+// Creates the folder and checks that a file can be written in it; the error line, or empty.
+std::string PrepareFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
+    return "the data folder " + Quoted(folder) + " is not a folder";
+  fs::create_directories(folder, ec);
+  if (ec) return "cannot create the data folder " + Quoted(folder) + ": " + ec.message();
+  fs::path probe = folder / (".write-test-" + std::to_string(::getpid()));
+  {
+    std::ofstream out(probe);
+    if (!(out << "ok" << std::flush)) {
+      std::error_code why(errno, std::generic_category());
+      return "cannot write in the data folder " + Quoted(folder) + ": " + why.message();
+    }
+  }
+  fs::remove(probe, ec);
+  return {};
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// A name beside `file` that nothing holds yet: file.damaged-<UTC time>, with -2, -3 ... after it
+// when several files were moved aside within one second.
+fs::path FreeAsideName(const fs::path& file) {
+  std::string base = file.string() + ".damaged-" + UtcStamp();
+  fs::path candidate = base;
+  for (int n = 2; fs::exists(fs::symlink_status(candidate)) || fs::exists(candidate.string() + "-wal"); ++n)
+    candidate = base + "-" + std::to_string(n);
+  return candidate;
+}
+
+// Renames the file (and SQLite's files beside it) aside; the new name, or empty with `error` set.
+fs::path MoveAside(const fs::path& file, std::string& error) {
+  fs::path aside = FreeAsideName(file);
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) {
+    error = ec.message();
+    return {};
+  }
+  for (const char* suffix : kMovedSideFiles) {
+    fs::path side = file.string() + suffix;
+    if (fs::exists(side, ec)) fs::rename(side, aside.string() + suffix, ec);
+  }
+  for (const char* suffix : kRemovedSideFiles) fs::remove(file.string() + suffix, ec);
+  return aside;
+}
+
+DataFolder FolderOf(const Options& options) {
+  return ResolveDataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+void ReportIgnoredKeys(const SqlitePreferences& store, const fs::path& file, std::ostream& errors) {
+  if (store.ignoredKeys().empty()) return;
+  errors << "murkfield: " << file.string() << ": ignoring keys whose value does not match their type:";
+  for (const auto& key : store.ignoredKeys()) errors << " " << key;
+  errors << "\n";
+}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string ShortestFloat(float value) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, end);
+}
+
+int ListPreferences(const Options& options, std::ostream& out, std::ostream& errors) {
+  DataFolder folder = FolderOf(options);
+  if (!folder.error.empty()) return Fail(errors, folder.error);
+  fs::path file = folder.path / kPreferencesFileName;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return 0;  // nothing saved yet
+  auto opened = SqlitePreferences::Open(file.string(), SqlitePreferences::Access::ReadOnly);
+  if (opened.status == SqlitePreferences::OpenStatus::NotAStore)
+    return Fail(errors, Quoted(file) + " is " + opened.reason + "; the next game start moves it aside");
+  if (!opened.store) return Fail(errors, "cannot read " + Quoted(file) + ": " + opened.reason);
+  ReportIgnoredKeys(*opened.store, file, errors);
+  for (const auto& entry : opened.store->All()) out << FormatPreferenceLine(entry) << "\n";
+  return 0;
+}
+
+std::string Trimmed(const std::string& text) {
+  auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+OpenedFile OpenStoreFile(const Options& options, std::ostream& errors) {
+  DataFolder folder = FolderOf(options);
+  if (!folder.error.empty()) return Refused(errors, folder.error);
+  if (auto error = PrepareFolder(folder.path); !error.empty()) return Refused(errors, error);
+
+  fs::path file = folder.path / kPreferencesFileName;
+  std::error_code ec;
+  auto opened = fs::exists(file, ec) && !fs::is_regular_file(file, ec)
+                    ? SqlitePreferences::OpenResult{nullptr, SqlitePreferences::OpenStatus::NotAStore,
+                                                    "not a regular file"}
+                    : SqlitePreferences::Open(file.string());
+  if (opened.status == SqlitePreferences::OpenStatus::NotAStore) {
+    std::string moveError;
+    fs::path aside = MoveAside(file, moveError);
+    if (aside.empty())
+      return Refused(errors, Quoted(file) + " is " + opened.reason + " and cannot be moved aside: " + moveError);
+    errors << "murkfield: the saved progress " << Quoted(file) << " is " << opened.reason << "; moved it to "
+           << Quoted(aside) << " and starting from defaults\n";
+    opened = SqlitePreferences::Open(file.string());
+  }
+  if (!opened.store) return Refused(errors, "cannot open the saved progress " + Quoted(file) + ": " + opened.reason);
+  ReportIgnoredKeys(*opened.store, file, errors);
+  return {std::move(opened.store), 0, file};
+}
+
+int ResetProgress(const Options& options, std::istream& in, std::ostream& out, std::ostream& errors) {
+  OpenedFile opened = OpenStoreFile(options, errors);
+  if (!opened.store) return opened.exitCode;
+  if (!options.yes) {
+    out << "Erase all saved progress and settings in " << opened.file.string()
+        << "? Type yes to confirm: " << std::flush;
+    std::string answer;
+    std::getline(in, answer);
+    if (Trimmed(answer) != "yes") {
+      out << "Not erased: the saved progress is unchanged.\n";
+      return 1;
+    }
+  }
+  size_t count = opened.store->All().size();
+  opened.store->SetErrorStream(errors);
+  opened.store->DeleteAll();
+  if (opened.store->writeFailing()) return 1;
+  out << "Erased " << count << " saved keys.\n";
+  return 0;
+}
+
+}  // namespace
+
+DataFolder ResolveDataFolder(const std::string& dataDir, const char* xdgDataHome, const char* home) {
+  if (!dataDir.empty()) return {fs::path(dataDir), {}};
+  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return {fs::path(xdgDataHome) / "murkfield", {}};
+  if (home && *home) return {fs::path(home) / ".local" / "share" / "murkfield", {}};
+  return {{}, "no data folder: HOME is not set; pass --data-dir DIR"};
+}
+
+OpenedStore OpenPreferences(const Options& options, std::ostream& errors) {
+  OpenedFile opened = OpenStoreFile(options, errors);
+  return {std::move(opened.store), opened.exitCode, opened.file};
+}
+
+OpenedStore OpenPreferences(const Options& options) { return OpenPreferences(options, std::cerr); }
+
+std::string FormatPreferenceLine(const PreferenceEntry& entry) {
+  std::string line = Escaped(entry.key) + "\t";
+  if (auto* i = std::get_if<std::int32_t>(&entry.value)) return line + "int\t" + std::to_string(*i);
+  if (auto* f = std::get_if<float>(&entry.value)) return line + "float\t" + ShortestFloat(*f);
+  return line + "text\t" + Escaped(std::get<std::string>(entry.value));
+}
+
+int RunPreferencesCommand(const Options& options, std::istream& in, std::ostream& out, std::ostream& errors) {
+  if (!options.listPrefs && !options.resetProgress) return -1;
+  if (options.resetProgress) {
+    if (int code = ResetProgress(options, in, out, errors); code != 0 || !options.listPrefs) return code;
+  }
+  return ListPreferences(options, out, errors);
+}
+
+int RunPreferencesCommand(const Options& options) {
+  return RunPreferencesCommand(options, std::cin, std::cout, std::cerr);
+}
 
 }  // namespace mf

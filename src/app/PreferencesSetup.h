@@ -1,22 +1,51 @@
 #pragma once
 // Opening the preferences store of a run, and the one-shot store commands of the command line.
+//
+// The store is the file "preferences.sqlite3" in the data folder: --data-dir DIR, else
+// $XDG_DATA_HOME/murkfield, else ~/.local/share/murkfield. The folder is created when absent; a
+// folder that cannot be created or written is one error line and exit code 1. A file at the
+// store's path that is damaged or belongs to another program is renamed aside (the new name and
+// the reason go to the error stream) and the run starts from defaults; it is never overwritten.
 
+#include <filesystem>
+#include <iosfwd>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "platform/Preferences.h"
 
 namespace mf {
 
+inline constexpr const char* kPreferencesFileName = "preferences.sqlite3";
+
 struct OpenedStore {
   std::unique_ptr<PreferencesStore> store;  // null when it could not be opened
   int exitCode = 0;                         // non-zero (after one printed line) on failure
+  std::filesystem::path file;               // where the store lives
 };
 
-// The store in --data-dir, or in the user's data folder.
+// Where the data folder is, or why it cannot be found (no home folder).
+struct DataFolder {
+  std::filesystem::path path;
+  std::string error;
+};
+// --data-dir when given; else $XDG_DATA_HOME/murkfield when that is an absolute path (the XDG
+// rules ignore a relative one); else $HOME/.local/share/murkfield. Null texts stand for unset.
+DataFolder ResolveDataFolder(const std::string& dataDir, const char* xdgDataHome, const char* home);
+
+// The store in --data-dir, or in the user's data folder. Messages go to `errors`.
+OpenedStore OpenPreferences(const Options& options, std::ostream& errors);
 OpenedStore OpenPreferences(const Options& options);
 
-// Runs --prefs or --reset-progress when asked; returns their exit code, or -1 when neither was asked.
+// One line of --prefs: key, type and value separated by tabs; floats in the shortest form that
+// reads back exactly. A backslash, tab, newline or carriage return inside a key or text is written
+// as \\, \t, \n or \r, so that every entry stays on one line.
+std::string FormatPreferenceLine(const PreferenceEntry& entry);
+
+// Runs --prefs or --reset-progress when asked; returns their exit code, or -1 when neither was
+// asked. --reset-progress asks on `out` and reads the answer from `in` unless --yes was given.
+int RunPreferencesCommand(const Options& options, std::istream& in, std::ostream& out, std::ostream& errors);
 int RunPreferencesCommand(const Options& options);
 
 }  // namespace mf

@@ -1,0 +1,294 @@
+#include "platform/SqlitePreferences.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <optional>
+
+namespace mf {
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences("
+    "key TEXT PRIMARY KEY, "
+    "type TEXT NOT NULL CHECK (type IN ('int','float','text')), "
+    "value)";
+constexpr const char* kUpsert =
+    "INSERT INTO preferences(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM preferences";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM preferences ORDER BY key";
+
+// How long a write waits for another process holding the file (a second game, a sqlite3 shell).
+constexpr int kBusyTimeoutMs = 2000;
+
+// The columns of our table, in order, as PRAGMA table_info reports them.
+struct ColumnShape {
+  const char* name;
+  bool primaryKey;
+};
+constexpr ColumnShape kColumns[] = {{"key", true}, {"type", false}, {"value", false}};
+
+std::string Text(sqlite3_stmt* statement, int column) {
+  auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return bytes ? std::string(bytes, size_t(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+// A failure whose code says the file is not a database of ours to read means "not a store";
+// anything else (permissions, locks, I/O) is a failure to open it.
+SqlitePreferences::OpenStatus StatusOf(int code) {
+  int primary = code & 0xff;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return SqlitePreferences::OpenStatus::NotAStore;
+  return SqlitePreferences::OpenStatus::Failed;
+}
+
+// Runs a statement that returns rows, calling `row` for each; returns the final result code.
+template <class RowFn>
+int Query(sqlite3* db, const char* sql, RowFn row) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  if (code != SQLITE_OK) return code;
+  while ((code = sqlite3_step(raw)) == SQLITE_ROW) row(raw);
+  sqlite3_finalize(raw);
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// Why the schema is not ours, or nothing when it is ours or the file is still empty.
+std::optional<std::string> SchemaProblem(sqlite3* db, bool& hasTable, int& code) {
+  std::vector<std::string> others;
+  hasTable = false;
+  code = Query(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+               [&](sqlite3_stmt* s) {
+                 std::string name = Text(s, 0);
+                 if (name == "preferences")
+                   hasTable = true;
+                 else
+                   others.push_back(name);
+               });
+  if (code != SQLITE_OK) return std::nullopt;
+  if (!hasTable && !others.empty()) {
+    std::string list;
+    for (const auto& name : others) list += (list.empty() ? "" : ", ") + name;
+    return "a SQLite database of another program (tables: " + list + ")";
+  }
+  if (!hasTable) return std::nullopt;
+  size_t index = 0;
+  bool matches = true;
+  code = Query(db, "PRAGMA table_info(preferences)", [&](sqlite3_stmt* s) {
+    if (index >= std::size(kColumns) || Text(s, 1) != kColumns[index].name ||
+        (sqlite3_column_int(s, 5) != 0) != kColumns[index].primaryKey)
+      matches = false;
+    ++index;
+  });
+  if (code != SQLITE_OK) return std::nullopt;
+  if (!matches || index != std::size(kColumns))
+    return std::string("a SQLite database whose preferences table has other columns");
+  return std::nullopt;
+}
+
+// The value of a row when it matches its type; nothing for a row edited into another shape.
+std::optional<PreferenceValue> DecodeValue(const std::string& type, sqlite3_stmt* s, int column) {
+  int storage = sqlite3_column_type(s, column);
+  if (type == "int" && storage == SQLITE_INTEGER) {
+    sqlite3_int64 v = sqlite3_column_int64(s, column);
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+      return std::nullopt;
+    return PreferenceValue(std::int32_t(v));
+  }
+  if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER))
+    return PreferenceValue(float(sqlite3_column_double(s, column)));
+  if (type == "float" && storage == SQLITE_TEXT && Text(s, column) == "nan")
+    return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
+  if (type == "text" && storage == SQLITE_TEXT) return PreferenceValue(Text(s, column));
+  return std::nullopt;
+}
+
+// Binds the type name and the value of a row to parameters 2 and 3.
+void BindValue(sqlite3_stmt* s, const PreferenceValue& value) {
+  if (auto* i = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_text(s, 2, "int", -1, SQLITE_STATIC);
+    sqlite3_bind_int64(s, 3, *i);
+  } else if (auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_text(s, 2, "float", -1, SQLITE_STATIC);
+    if (std::isnan(*f))
+      sqlite3_bind_text(s, 3, "nan", -1, SQLITE_STATIC);
+    else
+      sqlite3_bind_double(s, 3, double(*f));
+  } else {
+    const auto& text = std::get<std::string>(value);
+    sqlite3_bind_text(s, 2, "text", -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 3, text.data(), int(text.size()), SQLITE_TRANSIENT);
+  }
+}
+
+}  // namespace
+
+void SqlitePreferences::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& file, Access access) {
+  int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (code != SQLITE_OK) {
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    sqlite3_close(db);
+    return {nullptr, StatusOf(code), reason};
+  }
+  std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(db));
+  OpenResult result;
+  if (!store->Initialise(access, result.status, result.reason)) return result;
+  result.store = std::move(store);
+  result.status = OpenStatus::Opened;
+  return result;
+}
+
+bool SqlitePreferences::Initialise(Access access, OpenStatus& status, std::string& reason) {
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  errors_ = &std::cerr;
+  auto fail = [&](int code, std::string why) {
+    status = StatusOf(code);
+    reason = std::move(why);
+    if ((code & 0xff) == SQLITE_NOTADB && reason == sqlite3_errstr(SQLITE_NOTADB)) reason = "not a SQLite database";
+    if ((code & 0xff) == SQLITE_CORRUPT) reason = "damaged (" + reason + ")";
+    return false;
+  };
+  if (access == Access::ReadWrite && sqlite3_db_readonly(db_, "main") == 1)
+    return fail(SQLITE_READONLY, "the file is read-only");
+
+  std::string check;
+  int code = Query(db_, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+    if (check.empty()) check = Text(s, 0);
+  });
+  if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(db_));
+  if (check != "ok") return fail(SQLITE_CORRUPT, check);
+
+  bool hasTable = false;
+  auto problem = SchemaProblem(db_, hasTable, code);
+  if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(db_));
+  if (problem) return fail(SQLITE_NOTADB, *problem);
+
+  if (access == Access::ReadWrite) {
+    // WAL commits need one sync of the log instead of the journal-and-file dance; a file system
+    // without shared memory keeps the default rollback journal, which is just as durable.
+    Query(db_, "PRAGMA journal_mode = WAL", [](sqlite3_stmt*) {});
+    for (const char* sql : {"PRAGMA synchronous = FULL", kCreateTable}) {
+      code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+      if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(db_));
+    }
+    hasTable = true;
+    for (auto [statement, sql] : {std::pair{&upsert_, kUpsert}, {&delete_, kDelete}, {&deleteAll_, kDeleteAll}}) {
+      sqlite3_stmt* raw = nullptr;
+      code = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
+      if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(db_));
+      statement->reset(raw);
+    }
+  }
+  if (!hasTable) return true;  // an empty file opened read-only: no keys yet
+  return LoadRows(status, reason);
+}
+
+bool SqlitePreferences::LoadRows(OpenStatus& status, std::string& reason) {
+  int code = Query(db_, kSelectAll, [&](sqlite3_stmt* s) {
+    std::string key = Text(s, 0);
+    auto value = DecodeValue(Text(s, 1), s, 2);
+    if (!value) {
+      ignoredKeys_.push_back(key);
+      return;
+    }
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::int32_t>) values_.SetInt(key, v);
+          else if constexpr (std::is_same_v<T, float>) values_.SetFloat(key, v);
+          else values_.SetString(key, v);
+        },
+        *value);
+  });
+  if (code == SQLITE_OK) return true;
+  status = StatusOf(code);
+  reason = sqlite3_errmsg(db_);
+  return false;
+}
+
+SqlitePreferences::~SqlitePreferences() {
+  upsert_.reset();
+  delete_.reset();
+  deleteAll_.reset();
+  sqlite3_close(db_);
+}
+
+std::int32_t SqlitePreferences::GetInt(const std::string& key, std::int32_t fallback) const {
+  return values_.GetInt(key, fallback);
+}
+
+float SqlitePreferences::GetFloat(const std::string& key, float fallback) const {
+  return values_.GetFloat(key, fallback);
+}
+
+std::string SqlitePreferences::GetString(const std::string& key, const std::string& fallback) const {
+  return values_.GetString(key, fallback);
+}
+
+bool SqlitePreferences::HasKey(const std::string& key) const { return values_.HasKey(key); }
+
+std::vector<PreferenceEntry> SqlitePreferences::All() const { return values_.All(); }
+
+void SqlitePreferences::SetInt(const std::string& key, std::int32_t value) {
+  values_.SetInt(key, value);
+  Store(key, value);
+}
+
+void SqlitePreferences::SetFloat(const std::string& key, float value) {
+  values_.SetFloat(key, value);
+  Store(key, value);
+}
+
+void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
+  values_.SetString(key, value);
+  Store(key, value);
+}
+
+void SqlitePreferences::Store(const std::string& key, const PreferenceValue& value) {
+  if (!upsert_) return Run(nullptr, key);
+  sqlite3_bind_text(upsert_.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+  BindValue(upsert_.get(), value);
+  Run(upsert_.get(), key);
+}
+
+void SqlitePreferences::DeleteKey(const std::string& key) {
+  values_.DeleteKey(key);
+  if (delete_) sqlite3_bind_text(delete_.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+  Run(delete_.get(), key);
+}
+
+void SqlitePreferences::DeleteAll() {
+  values_.DeleteAll();
+  Run(deleteAll_.get(), "(all keys)");
+}
+
+void SqlitePreferences::Run(sqlite3_stmt* statement, const std::string& key) {
+  int code = statement ? sqlite3_step(statement) : SQLITE_READONLY;
+  std::string message = statement ? sqlite3_errmsg(db_) : "the store was opened read-only";
+  if (statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+  bool failed = code != SQLITE_DONE;
+  if (failed && !writeFailing_)
+    *errors_ << "murkfield: cannot save the preference " << key << ": " << message
+             << " (kept for this run only)\n";
+  writeFailing_ = failed;
+}
+
+void SqlitePreferences::Flush() {
+  if (upsert_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+}  // namespace mf

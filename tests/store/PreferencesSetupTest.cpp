@@ -1,0 +1,289 @@
+// Finding and opening the store of a run, recovering from a file that is not a store, and the
+// --prefs and --reset-progress commands of the real program.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "TempFolder.h"
+#include "app/PreferencesSetup.h"
+#include "platform/SqlitePreferences.h"
+
+namespace mf {
+namespace {
+
+namespace fs = std::filesystem;
+
+Options WithDataDir(const fs::path& folder) {
+  Options options;
+  options.dataDir = folder.string();
+  return options;
+}
+
+std::vector<fs::path> AsideFiles(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("preferences.sqlite3.damaged-")) found.push_back(entry.path());
+  return found;
+}
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Runs the game program with `args`, feeding `input` on its standard input.
+RunResult RunGame(const TempFolder& scratch, const std::string& args, const std::string& input = "") {
+  WriteFile(scratch / "stdin", input);
+  std::string command = std::string("'") + MURKFIELD_BINARY + "' " + args + " <'" + (scratch / "stdin").string() +
+                        "' >'" + (scratch / "stdout").string() + "' 2>'" + (scratch / "stderr").string() + "'";
+  int status = std::system(command.c_str());
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadFile(scratch / "stdout");
+  result.err = ReadFile(scratch / "stderr");
+  return result;
+}
+
+TEST(DataFolder, PicksTheFirstOfDataDirXdgAndHome) {
+  struct Case {
+    std::string dataDir;
+    const char* xdg;
+    const char* home;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/srv/saves", "/xdg", "/home/p", "/srv/saves"},
+      {"relative/saves", "/xdg", "/home/p", "relative/saves"},
+      {"", "/xdg", "/home/p", "/xdg/murkfield"},
+      {"", "", "/home/p", "/home/p/.local/share/murkfield"},
+      {"", "not/absolute", "/home/p", "/home/p/.local/share/murkfield"},
+      {"", nullptr, "/home/p", "/home/p/.local/share/murkfield"},
+  };
+  for (const auto& c : cases) {
+    DataFolder folder = ResolveDataFolder(c.dataDir, c.xdg, c.home);
+    EXPECT_EQ(folder.path.string(), c.expected);
+    EXPECT_TRUE(folder.error.empty());
+  }
+  DataFolder none = ResolveDataFolder("", nullptr, nullptr);
+  EXPECT_TRUE(none.path.empty());
+  EXPECT_NE(none.error.find("--data-dir"), std::string::npos);
+}
+
+TEST(OpenPreferences, CreatesTheFolderAndTheStoreFile) {
+  TempFolder scratch;
+  fs::path folder = scratch / "deep/er/murkfield";
+  std::ostringstream errors;
+  {
+    OpenedStore opened = OpenPreferences(WithDataDir(folder), errors);
+    ASSERT_TRUE(opened.store) << errors.str();
+    EXPECT_EQ(opened.exitCode, 0);
+    EXPECT_EQ(opened.file, folder / "preferences.sqlite3");
+    opened.store->SetInt("vir_qsLevel", 3);
+  }
+  EXPECT_TRUE(fs::is_regular_file(folder / "preferences.sqlite3"));
+  EXPECT_EQ(OpenPreferences(WithDataDir(folder), errors).store->GetInt("vir_qsLevel"), 3);
+  EXPECT_EQ(errors.str(), "");
+  // Nothing but the store is left behind in the folder once it is closed.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"preferences.sqlite3"});
+}
+
+TEST(OpenPreferences, MovesAFileThatIsNotAStoreAsideAndStartsFromDefaults) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* reasonPart;
+  };
+  const Case cases[] = {
+      {"garbage bytes", [](const fs::path& f) { WriteFile(f, std::string("\x01\x02garbage\xff\xfe", 11) + std::string(3000, 'g')); },
+       "not a SQLite database"},
+      {"another program's database",
+       [](const fs::path& f) {
+         sqlite3* db = nullptr;
+         sqlite3_open(f.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('a', '1')",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       "another program"},
+      {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    fs::path file = folder / "preferences.sqlite3";
+    c.make(file);
+    std::string original = fs::is_regular_file(file) ? ReadFile(file) : "";
+
+    std::ostringstream errors;
+    OpenedStore opened = OpenPreferences(WithDataDir(folder.path()), errors);
+    ASSERT_TRUE(opened.store) << errors.str();
+    EXPECT_TRUE(opened.store->All().empty());
+    opened.store->SetInt("vir_notFirstTime", 1);
+
+    auto aside = AsideFiles(folder.path());
+    ASSERT_EQ(aside.size(), 1u);
+    if (!original.empty()) {
+      EXPECT_EQ(ReadFile(aside[0]), original) << "the moved file must keep its bytes";
+    }
+    std::string message = errors.str();
+    EXPECT_NE(message.find(aside[0].string()), std::string::npos) << message;
+    EXPECT_NE(message.find(c.reasonPart), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  }
+}
+
+TEST(OpenPreferences, EveryDamagedFileGetsANameOfItsOwn) {
+  TempFolder folder;
+  fs::path file = folder / "preferences.sqlite3";
+  std::ostringstream errors;
+  for (const char* bytes : {"first damaged file", "second damaged file"}) {
+    WriteFile(file, bytes);
+    ASSERT_TRUE(OpenPreferences(WithDataDir(folder.path()), errors).store) << errors.str();
+  }
+  auto aside = AsideFiles(folder.path());
+  ASSERT_EQ(aside.size(), 2u);
+  std::set<std::string> contents{ReadFile(aside[0]), ReadFile(aside[1])};
+  EXPECT_EQ(contents, (std::set<std::string>{"first damaged file", "second damaged file"}));
+}
+
+TEST(OpenPreferences, AFolderThatCannotBeUsedIsOneErrorLineAndExitCodeOne) {
+  TempFolder scratch;
+  WriteFile(scratch / "plain-file", "x");
+  struct Case {
+    const char* what;
+    fs::path folder;
+    const char* messagePart;
+  };
+  std::vector<Case> cases = {
+      {"inside a plain file", scratch / "plain-file" / "murkfield", "cannot create the data folder"},
+      {"a plain file", scratch / "plain-file", "is not a folder"},
+  };
+  if (geteuid() != 0) {  // permissions do not hold back the superuser
+    fs::create_directory(scratch / "locked");
+    fs::permissions(scratch / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({"a folder without write permission", scratch / "locked", "cannot write in the data folder"});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ostringstream errors;
+    OpenedStore opened = OpenPreferences(WithDataDir(c.folder), errors);
+    EXPECT_FALSE(opened.store);
+    EXPECT_EQ(opened.exitCode, 1);
+    std::string message = errors.str();
+    EXPECT_EQ(message.rfind("murkfield: ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  }
+  EXPECT_EQ(ReadFile(scratch / "plain-file"), "x");
+}
+
+TEST(PrefsListing, OneLinePerKeyWithTheShortestExactFloat) {
+  struct Case {
+    PreferenceEntry entry;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"vir_goldActual", 2.5f}, "vir_goldActual\tfloat\t2.5"},
+      {{"vir_goldActual", 3000.0f}, "vir_goldActual\tfloat\t3000"},
+      {{"vir_cureActual", 0.1f}, "vir_cureActual\tfloat\t0.1"},
+      {{"vir_blueActual", 1e20f}, "vir_blueActual\tfloat\t1e+20"},
+      {{"vir_blueActual", -0.0f}, "vir_blueActual\tfloat\t-0"},
+      {{"vir_zombieKills", std::int32_t(-17)}, "vir_zombieKills\tint\t-17"},
+      {{"vir_language", std::string("ru")}, "vir_language\ttext\tru"},
+      {{"vir_language", std::string()}, "vir_language\ttext\t"},
+      {{"odd\tkey", std::string("two\nlines \\ and\ttab")}, "odd\\tkey\ttext\ttwo\\nlines \\\\ and\\ttab"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatPreferenceLine(c.entry), c.line);
+  // Every float prints in a form that reads back to the same float.
+  for (float value : {0.1f, 1.0f / 3.0f, 123456.79f, 7e-30f, std::nextafter(2.5f, 3.0f)}) {
+    std::string line = FormatPreferenceLine({"k", value});
+    EXPECT_EQ(std::stof(line.substr(line.rfind('\t') + 1)), value) << line;
+  }
+}
+
+TEST(PrefsCommand, ListsTheSavedKeysSortedByKey) {
+  TempFolder folder;
+  {
+    auto store = OpenPreferences(WithDataDir(folder.path())).store;
+    store->SetInt("vir_zombieKills", 12);
+    store->SetFloat("vir_goldActual", 2.5f);
+    store->SetFloat("vir_cureActual", 3000.0f);
+    store->SetString("vir_language", "de");
+  }
+  TempFolder scratch;
+  RunResult run = RunGame(scratch, "--data-dir '" + folder.path().string() + "' --prefs");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "vir_cureActual\tfloat\t3000\n"
+            "vir_goldActual\tfloat\t2.5\n"
+            "vir_language\ttext\tde\n"
+            "vir_zombieKills\tint\t12\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(PrefsCommand, ListsNothingAndCreatesNothingWhenNothingIsSaved) {
+  TempFolder scratch;
+  fs::path folder = scratch / "never-played";
+  RunResult run = RunGame(scratch, "--data-dir '" + folder.string() + "' --prefs");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST(PrefsCommand, ReportsADamagedFileWithoutTouchingIt) {
+  TempFolder folder;
+  WriteFile(folder / "preferences.sqlite3", "garbage garbage garbage");
+  TempFolder scratch;
+  RunResult run = RunGame(scratch, "--data-dir '" + folder.path().string() + "' --prefs");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("not a SQLite database"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(folder / "preferences.sqlite3"), "garbage garbage garbage");
+  EXPECT_TRUE(AsideFiles(folder.path()).empty());
+}
+
+TEST(ResetProgressCommand, ErasesOnlyAfterATypedYes) {
+  struct Case {
+    const char* what;
+    std::string flags, input;
+    int exitCode;
+    bool erased;
+  };
+  const Case cases[] = {
+      {"typed yes", "", "yes\n", 0, true},
+      {"typed yes with spaces", "", "  yes \r\n", 0, true},
+      {"--yes asks nothing", " --yes", "", 0, true},
+      {"typed no", "", "no\n", 1, false},
+      {"typed y", "", "y\n", 1, false},
+      {"capital YES", "", "YES\n", 1, false},
+      {"no answer at all", "", "", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    {
+      auto store = OpenPreferences(WithDataDir(folder.path())).store;
+      store->SetInt("vir_missionCompleted3", 1);
+      store->SetFloat("vir_goldActual", 9000.0f);
+    }
+    TempFolder scratch;
+    RunResult run = RunGame(scratch, "--data-dir '" + folder.path().string() + "' --reset-progress" + c.flags, c.input);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+    EXPECT_NE(run.out.find(c.erased ? "Erased 2 saved keys" : "Not erased"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Type yes") != std::string::npos, c.flags.empty()) << run.out;
+    auto store = OpenPreferences(WithDataDir(folder.path())).store;
+    EXPECT_EQ(store->All().size(), c.erased ? 0u : 2u);
+  }
+}
+
+}  // namespace
+}  // namespace mf

@@ -1,0 +1,243 @@
+// The SQLite store on disk: what survives reopening and a killed process, the documented file
+// format, and how it tells a file that is not a store from one it cannot open.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <sstream>
+
+#include "TempFolder.h"
+#include "platform/SqlitePreferences.h"
+
+namespace mf {
+namespace {
+
+using Status = SqlitePreferences::OpenStatus;
+
+class SqlitePreferencesTest : public ::testing::Test {
+ public:
+  std::string File() const { return (folder / "preferences.sqlite3").string(); }
+
+  std::unique_ptr<SqlitePreferences> OpenStore(SqlitePreferences::Access access = SqlitePreferences::Access::ReadWrite) {
+    auto opened = SqlitePreferences::Open(File(), access);
+    EXPECT_EQ(opened.status, Status::Opened) << opened.reason;
+    return std::move(opened.store);
+  }
+
+  // Runs SQL on the file through a connection of its own, as a player's sqlite3 shell would.
+  void Sql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(code, SQLITE_OK) << message;
+  }
+
+  // The rows of a query, each as its columns joined by '|'.
+  std::vector<std::string> Rows(const std::string& sql) {
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    sqlite3_open(File().c_str(), &db);
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int n, char** values, char**) {
+          std::string row;
+          for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+          static_cast<std::vector<std::string>*>(out)->push_back(row);
+          return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(db);
+    return rows;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(SqlitePreferencesTest, ValuesSurviveReopening) {
+  {
+    auto prefs = OpenStore();
+    prefs->SetInt("vir_currentMission", 31);
+    prefs->SetFloat("vir_goldActual", 1234.56f);
+    prefs->SetString("vir_language", "jp");
+    prefs->SetInt("gone", 1);
+    prefs->DeleteKey("gone");
+    prefs->SetInt("vir_qsLevel", 2);
+    prefs->SetFloat("vir_qsLevel", 0.25f);  // the last write's type wins
+  }
+  auto prefs = OpenStore();
+  EXPECT_EQ(prefs->GetInt("vir_currentMission"), 31);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(prefs->GetFloat("vir_goldActual")), std::bit_cast<std::uint32_t>(1234.56f));
+  EXPECT_EQ(prefs->GetString("vir_language"), "jp");
+  EXPECT_FALSE(prefs->HasKey("gone"));
+  EXPECT_EQ(prefs->GetFloat("vir_qsLevel"), 0.25f);
+  EXPECT_EQ(prefs->GetInt("vir_qsLevel", -1), -1);
+  EXPECT_EQ(prefs->All().size(), 4u);
+}
+
+TEST_F(SqlitePreferencesTest, DeleteAllSurvivesReopening) {
+  OpenStore()->SetInt("a", 1);
+  OpenStore()->DeleteAll();
+  EXPECT_TRUE(OpenStore()->All().empty());
+}
+
+// A child process opens the store, writes, tells the parent it is done and waits; the parent kills
+// it with SIGKILL, so nothing of the child's shutdown runs, and then reads the file.
+TEST_F(SqlitePreferencesTest, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    auto opened = SqlitePreferences::Open(File());
+    if (!opened.store) _exit(3);
+    opened.store->SetFloat("vir_goldActual", 4321.5f);
+    opened.store->SetInt("vir_missionCompleted12", 1);
+    opened.store->SetString("vir_language", "fr");
+    opened.store->SetInt("vir_zombieKills", 7);
+    opened.store->DeleteKey("vir_zombieKills");
+    char done = 'w';
+    if (write(pipeFds[1], &done, 1) != 1) _exit(4);
+    for (;;) pause();
+  }
+  close(pipeFds[1]);
+  char signal = 0;
+  ASSERT_EQ(read(pipeFds[0], &signal, 1), 1) << "the child failed before writing";
+  close(pipeFds[0]);
+  ASSERT_EQ(kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+  auto prefs = OpenStore();
+  EXPECT_EQ(prefs->GetFloat("vir_goldActual"), 4321.5f);
+  EXPECT_EQ(prefs->GetInt("vir_missionCompleted12"), 1);
+  EXPECT_EQ(prefs->GetString("vir_language"), "fr");
+  EXPECT_FALSE(prefs->HasKey("vir_zombieKills"));
+}
+
+TEST_F(SqlitePreferencesTest, TheFileIsOneDocumentedTableReadableWithSqlite) {
+  {
+    auto prefs = OpenStore();
+    prefs->SetInt("vir_qsLevel", 3);
+    prefs->SetFloat("vir_goldActual", 2.5f);
+    prefs->SetString("vir_language", "ru");
+  }
+  EXPECT_EQ(Rows("SELECT name FROM sqlite_master WHERE type = 'table'"), std::vector<std::string>{"preferences"});
+  EXPECT_EQ(Rows("SELECT key, type, typeof(value), value FROM preferences ORDER BY key"),
+            (std::vector<std::string>{"vir_goldActual|float|real|2.5", "vir_language|text|text|ru",
+                                      "vir_qsLevel|int|integer|3"}));
+  // The table refuses a type outside the three.
+  sqlite3* db = nullptr;
+  sqlite3_open(File().c_str(), &db);
+  EXPECT_NE(sqlite3_exec(db, "INSERT INTO preferences VALUES('x', 'bool', 1)", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+TEST_F(SqlitePreferencesTest, ReadsAFileWrittenByHandAndIgnoresRowsOfTheWrongShape) {
+  Sql("CREATE TABLE preferences(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','text')), value);"
+      "INSERT INTO preferences VALUES('vir_qsLevel', 'int', 4), ('vir_goldActual', 'float', 3000),"
+      "('vir_cureActual', 'float', 12.75), ('vir_language', 'text', 'es'),"
+      "('vir_mode', 'int', 'two'), ('vir_blueActual', 'float', NULL), ('vir_playClicked', 'int', 99999999999);");
+  auto prefs = OpenStore();
+  EXPECT_EQ(prefs->GetInt("vir_qsLevel"), 4);
+  EXPECT_EQ(prefs->GetFloat("vir_goldActual"), 3000.0f);
+  EXPECT_EQ(prefs->GetFloat("vir_cureActual"), 12.75f);
+  EXPECT_EQ(prefs->GetString("vir_language"), "es");
+  EXPECT_FALSE(prefs->HasKey("vir_mode"));
+  EXPECT_EQ(prefs->ignoredKeys(), (std::vector<std::string>{"vir_blueActual", "vir_mode", "vir_playClicked"}));
+  // Ignored rows stay in the file until the game writes those keys again.
+  prefs->SetInt("vir_mode", 1);
+  EXPECT_EQ(Rows("SELECT value FROM preferences WHERE key = 'vir_mode'"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Rows("SELECT count(*) FROM preferences"), std::vector<std::string>{"7"});
+}
+
+TEST_F(SqlitePreferencesTest, TellsFilesThatAreNotAStoreFromFilesItCannotOpen) {
+  struct Case {
+    const char* what;
+    std::function<void(SqlitePreferencesTest&)> make;
+    Status status;
+    const char* reasonPart;
+  };
+  const Case cases[] = {
+      {"garbage bytes", [](auto& t) { WriteFile(t.File(), std::string(4096, '\x5a')); }, Status::NotAStore,
+       "not a SQLite database"},
+      {"a text file", [](auto& t) { WriteFile(t.File(), "vir_goldActual=3000\n"); }, Status::NotAStore,
+       "not a SQLite database"},
+      {"another program's database", [](auto& t) { t.Sql("CREATE TABLE scores(name, points)"); }, Status::NotAStore,
+       "another program (tables: scores)"},
+      {"a preferences table of another shape", [](auto& t) { t.Sql("CREATE TABLE preferences(name, value)"); },
+       Status::NotAStore, "other columns"},
+      {"a database with a damaged page",
+       [](auto& t) {
+         t.Sql("CREATE TABLE preferences(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+               "PRAGMA journal_mode = DELETE;");
+         for (int i = 0; i < 200; ++i) t.Sql("INSERT INTO preferences VALUES('k" + std::to_string(i) + "', 'text', '" + std::string(100, 'v') + "')");
+         std::string bytes = ReadFile(t.File());
+         for (size_t i = 4096 + 8; i < 4096 + 200; ++i) bytes[i] = '\xff';  // the root page's cell index
+         WriteFile(t.File(), bytes);
+       },
+       Status::NotAStore, "damaged"},
+      {"an empty file", [](auto& t) { WriteFile(t.File(), ""); }, Status::Opened, ""},
+      {"a folder in its place", [](auto& t) { std::filesystem::create_directory(t.File()); }, Status::Failed, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(File());
+    c.make(*this);
+    auto opened = SqlitePreferences::Open(File());
+    EXPECT_EQ(opened.status, c.status) << opened.reason;
+    EXPECT_NE(opened.reason.find(c.reasonPart), std::string::npos) << opened.reason;
+    EXPECT_EQ(opened.store != nullptr, c.status == Status::Opened);
+  }
+}
+
+TEST_F(SqlitePreferencesTest, AFileThatIsNotAStoreIsLeftUntouched) {
+  const std::string bytes = "not a database, but someone's notes\n";
+  WriteFile(File(), bytes);
+  EXPECT_EQ(SqlitePreferences::Open(File()).status, Status::NotAStore);
+  EXPECT_EQ(ReadFile(File()), bytes);
+}
+
+TEST_F(SqlitePreferencesTest, ReadOnlyOpeningNeverChangesTheFile) {
+  OpenStore()->SetInt("vir_qsLevel", 5);
+  auto before = ReadFile(File());
+  {
+    auto prefs = OpenStore(SqlitePreferences::Access::ReadOnly);
+    EXPECT_EQ(prefs->GetInt("vir_qsLevel"), 5);
+    std::ostringstream errors;
+    prefs->SetErrorStream(errors);
+    prefs->SetInt("vir_qsLevel", 1);
+    EXPECT_TRUE(prefs->writeFailing());
+    EXPECT_NE(errors.str().find("vir_qsLevel"), std::string::npos);
+  }
+  EXPECT_EQ(ReadFile(File()), before);
+  EXPECT_EQ(OpenStore()->GetInt("vir_qsLevel"), 5);
+}
+
+TEST_F(SqlitePreferencesTest, AFailedWriteKeepsTheValueForTheRunAndSaysSoOnce) {
+  auto prefs = OpenStore();
+  std::ostringstream errors;
+  prefs->SetErrorStream(errors);
+  Sql("DROP TABLE preferences");  // the file changed under the game
+  prefs->SetInt("vir_zombieKills", 5);
+  prefs->SetInt("vir_zombieKills", 6);
+  EXPECT_EQ(prefs->GetInt("vir_zombieKills"), 6);
+  EXPECT_TRUE(prefs->writeFailing());
+  std::string report = errors.str();
+  EXPECT_NE(report.find("cannot save the preference vir_zombieKills"), std::string::npos) << report;
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+}
+
+}  // namespace
+}  // namespace mf
