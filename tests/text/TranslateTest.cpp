@@ -1,0 +1,258 @@
+// The two text components on small scenes: the stored language applied at scene start, the
+// language change, the labels it rewrites, and the languages each table has no column for.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/TestGame.h"
+#include "platform/UiElements.h"
+#include "text/GameplayTranslate.h"
+#include "text/MenuTranslate.h"
+
+namespace mf {
+namespace {
+
+using testing::TestGame;
+
+Text& AddLabel(Scene& scene, const std::string& name, SceneObject* parent = nullptr) {
+  auto& label = scene.Create(name, parent).Add<Text>();
+  label.text = "placeholder";
+  return label;
+}
+
+std::string LabelText(Scene& scene, const std::string& name) {
+  for (SceneObject* o : scene.Objects())
+    if (o->name() == name) return o->Get<Text>()->text;
+  ADD_FAILURE() << "no label " << name;
+  return {};
+}
+
+// Stands in for a building: copies a message of the text table when it starts, as buildings do.
+struct CopiesGoldMessageAtStart : ComponentOf<CopiesGoldMessageAtStart> {
+  std::string copied;
+  void Start() override {
+    copied = scene().FindWithTag("Internal")->Get<GameplayTranslate>()->notEnoughGoldText;
+  }
+};
+
+struct CityTexts : ::testing::Test {
+  TestGame t;
+  Scene* scene = nullptr;
+
+  // A city with a few of the labels (one in a hidden panel) and a building made before the
+  // controller object.
+  GameplayTranslate& Start(std::function<void(GameplayTranslate&)> sceneValues = {}) {
+    scene = &t.Load([&](Scene& s) {
+      s.Create("FLAT 01").Add<CopiesGoldMessageAtStart>();
+      SceneObject& internal = s.Create("Internal");
+      internal.SetTag("Internal");
+      auto& texts = internal.Add<GameplayTranslate>();
+      if (sceneValues) sceneValues(texts);
+      SceneObject& panel = s.Create("CanvasBuilding");
+      for (const char* name : {"ZombiesHeaderText", "CitizenHealText", "MilitaryHealText", "PolicemanHealText"})
+        AddLabel(s, name, &panel);
+      panel.SetActive(false);
+      AddLabel(s, "WinText");
+    });
+    t.Frames(1);
+    return *texts();
+  }
+  GameplayTranslate* texts() const { return scene->Find("Internal")->Get<GameplayTranslate>(); }
+  std::string copiedByBuilding() const {
+    return scene->Find("FLAT 01")->Get<CopiesGoldMessageAtStart>()->copied;
+  }
+};
+
+TEST_F(CityTexts, StoredLanguageFillsTheLabelsAndTheBuildingsAtSceneStart) {
+  struct Case {
+    const char* code;
+    const char* zombies;
+    const char* heal;
+    const char* victory;
+    const char* gold;
+  };
+  const Case cases[] = {
+      {"ru", "МЕРТВЕЦЫ", "ЛЕЧИТ", "ПОБЕДА!", "Недостаточно золота."},
+      {"es", "ZOMBIES", "SANAR", "¡VICTORIA!", "Insuficiente oro."},
+      {"pr", "ZUMBIS", "CURAR", "VITÓRIA!", "Ouro insuficiente."},
+      {"de", "ZOMBI", "HEILEN", "SIEG!", "Nicht genug Gold."},
+      {"fr", "ZOMBIES", "GUÉRIR", "LA VICTOIRE!", "Pas assez d'or."},
+      {"en", "ZOMBIES", "HEAL", "VICTORY!", "Not enough gold."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    t.prefs.SetString("vir_language", c.code);
+    Start();
+    EXPECT_EQ(LabelText(*scene, "ZombiesHeaderText"), c.zombies);  // in a hidden panel
+    for (const char* heal : {"CitizenHealText", "MilitaryHealText", "PolicemanHealText"})
+      EXPECT_EQ(LabelText(*scene, heal), c.heal);
+    EXPECT_EQ(LabelText(*scene, "WinText"), c.victory);
+    EXPECT_EQ(copiedByBuilding(), c.gold);
+    EXPECT_EQ(t.prefs.GetString("vir_language"), c.code);
+  }
+}
+
+TEST_F(CityTexts, NoStoredLanguageMeansEnglishAndStoresTheEmptyCode) {
+  Start();
+  EXPECT_EQ(LabelText(*scene, "WinText"), "VICTORY!");
+  EXPECT_EQ(copiedByBuilding(), "Not enough gold.");
+  ASSERT_TRUE(t.prefs.HasKey("vir_language"));
+  EXPECT_EQ(t.prefs.GetString("vir_language", "unset"), "");
+}
+
+TEST_F(CityTexts, LanguagesWithoutACityColumnKeepTheInitialTexts) {
+  for (const char* code : {"it", "jp", "kr", "xx", "pt"}) {
+    SCOPED_TRACE(code);
+    t.prefs.SetString("vir_language", code);
+    auto& texts = Start([](GameplayTranslate& tr) {
+      tr.victoryText = "WIN";
+      tr.notEnoughGoldText = "No gold.";
+    });
+    EXPECT_EQ(LabelText(*scene, "WinText"), "WIN");
+    EXPECT_EQ(LabelText(*scene, "ZombiesHeaderText"), "ZOMBIES");
+    EXPECT_EQ(copiedByBuilding(), "No gold.");
+    EXPECT_EQ(texts.fullFlatText, "Skyscraper is full.");
+    EXPECT_EQ(t.prefs.GetString("vir_language"), code);
+  }
+}
+
+TEST_F(CityTexts, ChangingToALanguageWithoutAColumnKeepsThePreviousOne) {
+  auto& texts = Start();
+  texts.SetLanguage("ru");
+  EXPECT_EQ(LabelText(*scene, "WinText"), "ПОБЕДА!");
+  scene->Find("WinText")->Get<Text>()->text = "scribbled";
+  texts.SetLanguage("kr");
+  EXPECT_EQ(t.prefs.GetString("vir_language"), "kr");
+  EXPECT_EQ(texts.defeatText, "ПОРАЖЕНИЕ");
+  EXPECT_EQ(LabelText(*scene, "WinText"), "ПОБЕДА!");  // rewritten with the text it had
+  texts.SetLanguage("");
+  EXPECT_EQ(LabelText(*scene, "WinText"), "VICTORY!");
+}
+
+TEST_F(CityTexts, FullMessageByBuildingKind) {
+  t.prefs.SetString("vir_language", "fr");
+  auto& texts = Start();
+  EXPECT_EQ(texts.GetFullMessageByBuildingType("flat_8"), "Le gratte-ciel est plein.");
+  struct Case {
+    const char* kind;
+    const std::string& message;
+  };
+  const std::string none;
+  const Case cases[] = {
+      {"flat", texts.fullFlatText},         {"flat_8", texts.fullFlatText},
+      {"survival", texts.fullSurvivalText}, {"military", texts.fullMilitaryText},
+      {"police", texts.fullPoliceText},     {"lab", texts.fullLabText},
+      {"hospital", texts.fullHospitalText}, {"bank", none},
+      {"empty", none},                      {"", none},
+      {"FLAT", none},
+  };
+  for (const auto& c : cases) EXPECT_EQ(texts.GetFullMessageByBuildingType(c.kind), c.message) << c.kind;
+}
+
+TEST_F(CityTexts, LookupByKey) {
+  t.prefs.SetString("vir_language", "es");
+  auto& texts = Start();
+  EXPECT_EQ(texts.Text("fullFlatText"), "El rascacielos está lleno.");
+  EXPECT_EQ(GameplayTranslate::ActiveText(*scene, "addText"), "Agregar");
+  // Tutorial steps outside the building descriptions show the English text in Spanish.
+  EXPECT_EQ(texts.Text("tutorialStep20Text"), "Well done! Skyscraper is cleaned now.");
+  EXPECT_NE(texts.Text("tutorialStep10Text"), "Bank produces gold during the game.");
+  EXPECT_EQ(texts.Text("tutorialStep1Text").find("\n\n"), std::string("Let's start with basics tutorial!").size());
+  EXPECT_EQ(texts.Text("noSuchText"), "");
+  texts.SetLanguage("ru");
+  EXPECT_EQ(texts.Text("tutorialStep20Text"), "Отлично! Небоскреб очищен.");
+}
+
+TEST(CityTextsAbsent, ActiveTextOfASceneWithoutTheTableIsEmpty) {
+  TestGame t;
+  Scene& scene = t.Load([](Scene& s) { s.Create("Internal").SetTag("Internal"); });
+  EXPECT_EQ(GameplayTranslate::ActiveText(scene, "addText"), "");
+  EXPECT_EQ(MenuTranslate::ActiveText(scene, "levelText"), "");
+}
+
+struct MenuTexts : ::testing::Test {
+  TestGame t;
+  Scene* scene = nullptr;
+
+  MenuTranslate& Start(std::function<void(MenuTranslate&)> sceneValues = {}) {
+    scene = &t.Load([&](Scene& s) {
+      SceneObject& internal = s.Create("Internal");
+      internal.SetTag("Internal");
+      auto& texts = internal.Add<MenuTranslate>();
+      if (sceneValues) sceneValues(texts);
+      for (const auto& row : MenuTranslate::Rows()) AddLabel(s, std::string(row.labels[0]));
+    });
+    t.Frames(1);
+    return *scene->Find("Internal")->Get<MenuTranslate>();
+  }
+};
+
+TEST_F(MenuTexts, KoreanAfterGermanKeepsTheGermanTutorialPrompt) {
+  auto& texts = Start();
+  texts.SetLanguage("de");
+  EXPECT_EQ(LabelText(*scene, "QuitText"), "Das Spiel beenden?");
+  texts.SetLanguage("kr");
+  EXPECT_EQ(LabelText(*scene, "QuitText"), "게임을 그만하시겠습니까?");
+  EXPECT_EQ(LabelText(*scene, "CompletedText"), "완료");
+  EXPECT_EQ(LabelText(*scene, "TutorialText"), "Tutorial starten?");
+  for (const auto& row : MenuTranslate::Rows()) {
+    if (row.key == "startTutorialText") continue;
+    EXPECT_EQ(LabelText(*scene, std::string(row.labels[0])), row.texts[8]) << row.key;
+  }
+  EXPECT_EQ(t.prefs.GetString("vir_language"), "kr");
+}
+
+TEST_F(MenuTexts, StoredItalianShowsItalianWithTheEnglishTutorialPrompt) {
+  t.prefs.SetString("vir_language", "it");
+  Start();
+  EXPECT_EQ(LabelText(*scene, "QuitText"), "Abbandonare il gioco?");
+  EXPECT_EQ(LabelText(*scene, "FastestText"), "PIÙ VELOCE");
+  EXPECT_EQ(LabelText(*scene, "TutorialText"), "Start tutorial?");
+  EXPECT_EQ(t.prefs.GetString("vir_language"), "it");
+}
+
+TEST_F(MenuTexts, JapaneseKeepsATutorialPromptTheSceneGave) {
+  t.prefs.SetString("vir_language", "jp");
+  auto& texts = Start([](MenuTranslate& tr) { tr.startTutorialText = "Tutorial?"; });
+  EXPECT_EQ(LabelText(*scene, "QualityText"), "品質");
+  EXPECT_EQ(texts.startTutorialText, "Tutorial?");
+  EXPECT_EQ(LabelText(*scene, "TutorialText"), "Tutorial?");
+}
+
+TEST_F(MenuTexts, UnknownCodeIsStoredAndRewritesTheLabelsUnchanged) {
+  auto& texts = Start();
+  texts.SetLanguage("fr");
+  scene->Find("LevelNoHeader")->Get<Text>()->text = "scribbled";
+  texts.SetLanguage("xx");
+  EXPECT_EQ(t.prefs.GetString("vir_language"), "xx");
+  EXPECT_EQ(LabelText(*scene, "LevelNoHeader"), "NIVEAU");
+  EXPECT_EQ(texts.Text("swipeText"), "Tourner!");
+  EXPECT_EQ(MenuTranslate::ActiveText(*scene, "difficultyText"), "DIFFICULTÉ");
+}
+
+TEST_F(MenuTexts, FirstRunLanguageComesFromTheSystemLanguage) {
+  struct Case {
+    const char* system;
+    const char* code;
+    const char* quality;
+  };
+  const Case cases[] = {
+      {"Italian", "en", "QUALITY"},
+      {"Portuguese", "pr", "QUALIDADE"},
+      {"Russian", "ru", "КАЧЕСТВО"},
+      {"Unknown", "en", "QUALITY"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    t.prefs.DeleteAll();
+    t.device.systemLanguage = c.system;
+    auto& texts = Start();
+    texts.SetLanguageFromSystem();
+    EXPECT_EQ(t.prefs.GetString("vir_language"), c.code);
+    EXPECT_EQ(LabelText(*scene, "QualityText"), c.quality);
+  }
+}
+
+}  // namespace
+}  // namespace mf
