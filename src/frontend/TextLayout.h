@@ -1,0 +1,69 @@
+#pragma once
+// Lays a UTF-8 text out in an element's rectangle: decodes it, wraps it into lines at word breaks
+// (between any two characters of Chinese and Japanese scripts, which have no spaces), aligns each
+// line left, centre or right, centres the block vertically, and shrinks the font when the text does
+// not fit. Pure arithmetic over glyph advances, so it needs no graphics and no font files.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/UiElements.h"
+
+namespace mf {
+
+// Horizontal metrics of a font, in em units (multiply by the pixel size of the em).
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  virtual float Advance(char32_t codepoint) const = 0;
+  virtual float Kerning(char32_t /*left*/, char32_t /*right*/) const { return 0; }
+  // Height above the baseline and depth below it (negative), for vertical placement.
+  virtual float Ascent() const = 0;
+  virtual float Descent() const = 0;
+};
+
+struct PlacedGlyph {
+  char32_t codepoint = 0;
+  float x = 0;         // pen position in pixels from the rectangle's left edge
+  float baseline = 0;  // baseline in pixels from the rectangle's top edge
+};
+
+struct TextLine {
+  size_t begin = 0, end = 0;  // code point range, trailing break spaces excluded
+  float width = 0;            // in em units
+};
+
+struct LaidOutText {
+  float pixelSize = 0;  // the em in pixels after any shrinking
+  bool fits = true;     // false when even the smallest size overflows the rectangle
+  std::vector<PlacedGlyph> glyphs;  // visible characters only (no spaces, no line breaks)
+};
+
+// Malformed UTF-8 becomes U+FFFD, one per bad byte, so a broken text still shows where it broke.
+std::u32string DecodeUtf8(std::string_view text);
+
+class TextLayout {
+ public:
+  static constexpr float kLineSpacing = 1.2f;  // em between baselines
+  // Shrinking stops at this share of the asked size, and never goes below kMinPixelSize.
+  static constexpr float kMinShrink = 0.4f;
+  static constexpr float kMinPixelSize = 9;
+
+  explicit TextLayout(const TextMeasure& measure) : measure_(measure) {}
+
+  // Breaks `text` into lines no wider than `maxWidth` em (when `wrap`); explicit '\n' always breaks.
+  std::vector<TextLine> WrapLines(std::u32string_view text, float maxWidth, bool wrap) const;
+  // Places the text in a box of `boxSize` pixels at `pixelSize`, shrinking it to fit when needed.
+  LaidOutText Layout(std::u32string_view text, Vec2 boxSize, float pixelSize, TextAlign align,
+                     bool wrap) const;
+
+ private:
+  float Width(std::u32string_view text, size_t begin, size_t end) const;
+  bool Fits(const std::vector<TextLine>& lines, Vec2 boxSize, float pixelSize) const;
+
+  const TextMeasure& measure_;
+};
+
+}  // namespace mf

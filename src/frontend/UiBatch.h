@@ -1,0 +1,84 @@
+#pragma once
+// Turns a scene's shown interface elements into one list of textured quads for the 2D pass, in
+// drawing order: each element's image or slider, then its text. Every quad lies in the element's
+// screen rectangle from the UI system (a fill or an icon covers part of it). Icons keep their
+// square shape, centred; a plain image is a rectangle, rounded when it names an unknown sprite.
+// Buttons that are not interactable are greyed, with everything inside them; the pressed button is
+// darkened and drawn a little smaller. No graphics calls, so the result can be checked directly.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frontend/TextLayout.h"
+#include "platform/Math.h"
+
+namespace mf {
+
+class FontAtlas;
+class Scene;
+class SceneObject;
+class Sprites;
+struct Image;
+struct Slider;
+struct Text;
+
+// How the fragment shader colours a quad.
+enum class QuadMode { Shape = 0, Sprite = 1, Glyph = 2 };
+
+// One corner of a quad. Positions are screen pixels (top-left origin). `local` is the offset from the
+// centre of the whole shape (of which a fill may draw only part), `halfSize` and `radius` describe
+// the rounded rectangle, `radialFill` below 1 keeps only that share of the turn clockwise from the
+// top. Sprite texture coordinates are 0..1; glyph ones are atlas pixels.
+struct UiVertex {
+  Vec2 position, uv, local;
+  Color color;  // straight alpha
+  Vec2 halfSize;
+  float radius = 0;
+  float radialFill = 1;
+  float mode = 0;
+};
+
+class UiBatch {
+ public:
+  UiBatch(FontAtlas& fonts, const Sprites& sprites);
+
+  // Rebuilds the quads for a screen of `screenSize` pixels. Corners go top-left, top-right,
+  // bottom-right, bottom-left.
+  void Build(const Scene& scene, Vec2 screenSize);
+  const std::vector<UiVertex>& vertices() const { return vertices_; }
+  size_t quadCount() const { return vertices_.size() / 4; }
+
+ private:
+  // How a button's state changes what is drawn inside it.
+  struct Look {
+    bool greyed = false;
+    bool pressed = false;
+  };
+  struct Quad {
+    Rect shape;        // the whole shape
+    Rect drawn;        // the part of it covered (a fill), inside `shape`
+    Rect uv{0, 0, 1, 1};  // texture rectangle over the whole shape
+    Color color;
+    QuadMode mode = QuadMode::Shape;
+    float radius = 0;
+    float radialFill = 1;
+  };
+
+  Look LookOf(const SceneObject& element, const SceneObject* pressed) const;
+  Color Tinted(Color c, Look look) const;
+  void DrawImage(const Image& image, Rect rect, Look look);
+  void DrawSlider(const Slider& slider, Rect rect, Look look);
+  void DrawText(const Text& text, Rect rect, Look look);
+  const LaidOutText& LayoutOf(const Text& text, Vec2 box, float pixelSize);
+  void Add(const Quad& q);
+
+  FontAtlas& fonts_;
+  const Sprites& sprites_;
+  TextLayout layout_;
+  float scale_ = 1;  // pixels per reference unit
+  std::vector<UiVertex> vertices_;
+  std::unordered_map<std::string, LaidOutText> layoutCache_;
+};
+
+}  // namespace mf

@@ -1,0 +1,340 @@
+#include "frontend/UiRenderer.h"
+
+#include <cstddef>
+#include <iostream>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "frontend/FontAtlas.h"
+#include "frontend/Sprites.h"
+#include "frontend/UiBatch.h"
+
+namespace mf {
+
+namespace {
+
+// Shared by the desktop (330 core) and the ES 3.0 builds; the version line is put in front.
+constexpr const char* kVertexShader = R"(
+in vec2 aPosition;
+in vec2 aUv;
+in vec2 aLocal;
+in vec4 aColor;
+in vec4 aShape;
+in float aMode;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec2 vLocal;
+out vec4 vColor;
+out vec4 vShape;
+out float vMode;
+void main() {
+  vUv = aUv;
+  vLocal = aLocal;
+  vColor = aColor;
+  vShape = aShape;
+  vMode = aMode;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Output is premultiplied alpha. Shapes are rounded rectangles from a signed distance, so edges
+// and corners are smooth at any size; a radial fill keeps the share of the turn clockwise from
+// the top.
+constexpr const char* kFragmentShader = R"(
+in vec2 vUv;
+in vec2 vLocal;
+in vec4 vColor;
+in vec4 vShape;
+in float vMode;
+uniform sampler2D uSprites;
+uniform sampler2D uGlyphs;
+uniform vec2 uGlyphAtlasSize;
+out vec4 fragColor;
+void main() {
+  if (vShape.w < 1.0) {
+    float turn = atan(vLocal.x, -vLocal.y) / 6.28318530718;
+    if (turn < 0.0) turn += 1.0;
+    if (turn > vShape.w) discard;
+  }
+  vec4 c;
+  if (vMode < 0.5) {
+    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    float coverage = clamp(0.5 - d, 0.0, 1.0);
+    c = vec4(vColor.rgb, 1.0) * vColor.a * coverage;
+  } else if (vMode < 1.5) {
+    c = texture(uSprites, vUv) * vec4(vColor.rgb * vColor.a, vColor.a);
+  } else {
+    float coverage = texture(uGlyphs, vUv / uGlyphAtlasSize).r;
+    c = vec4(vColor.rgb, 1.0) * vColor.a * coverage;
+  }
+  fragColor = c;
+}
+)";
+
+GLuint Compile(GLenum type, const std::string& source, std::string* error) {
+  GLuint shader = glCreateShader(type);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok) return shader;
+  char log[1024] = {};
+  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+  if (error) *error = std::string("interface shader does not compile: ") + log;
+  glDeleteShader(shader);
+  return 0;
+}
+
+// The GL state the pass changes, read before and put back after.
+struct SavedState {
+  GLint program, vertexArray, arrayBuffer, activeTexture, texture0, texture1, unpackAlignment;
+  GLint blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha, blendEqRgb, blendEqAlpha;
+  GLint viewport[4];
+  GLboolean blend, depthTest, cullFace, scissorTest;
+
+  void Save() {
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture0);
+    glActiveTexture(GL_TEXTURE1);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture1);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
+    glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
+    glGetIntegerv(GL_BLEND_EQUATION_RGB, &blendEqRgb);
+    glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &blendEqAlpha);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    blend = glIsEnabled(GL_BLEND);
+    depthTest = glIsEnabled(GL_DEPTH_TEST);
+    cullFace = glIsEnabled(GL_CULL_FACE);
+    scissorTest = glIsEnabled(GL_SCISSOR_TEST);
+  }
+
+  void Restore() const {
+    glUseProgram(program);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, texture1);
+    glActiveTexture(activeTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
+    glBlendFuncSeparate(blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha);
+    glBlendEquationSeparate(blendEqRgb, blendEqAlpha);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    auto set = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
+    set(GL_BLEND, blend);
+    set(GL_DEPTH_TEST, depthTest);
+    set(GL_CULL_FACE, cullFace);
+    set(GL_SCISSOR_TEST, scissorTest);
+  }
+};
+
+}  // namespace
+
+struct UiRenderer::Impl {
+  FontAtlas fonts;
+  Sprites sprites;
+  UiBatch batch{fonts, sprites};
+  GLuint program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  GLuint spriteTexture = 0, glyphTexture = 0;
+  GLint screenUniform = -1, glyphSizeUniform = -1;
+  size_t indexedQuads = 0;      // quads the index buffer covers
+  size_t vertexCapacity = 0;    // vertices the vertex buffer holds
+  int glyphGeneration = -1;     // atlas generation the glyph texture holds
+
+  bool Build(std::string* error);
+  void UploadGlyphs();
+  void EnsureIndices(size_t quads);
+};
+
+bool UiRenderer::Impl::Build(std::string* error) {
+  std::string version = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
+  GLuint vs = Compile(GL_VERTEX_SHADER, version + kVertexShader, error);
+  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, version + kFragmentShader, error) : 0;
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    return false;
+  }
+  program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  const char* attributes[] = {"aPosition", "aUv", "aLocal", "aColor", "aShape", "aMode"};
+  for (GLuint i = 0; i < 6; ++i) glBindAttribLocation(program, i, attributes[i]);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    if (error) *error = std::string("interface shader does not link: ") + log;
+    return false;
+  }
+  screenUniform = glGetUniformLocation(program, "uScreen");
+  glyphSizeUniform = glGetUniformLocation(program, "uGlyphAtlasSize");
+  GLint savedProgram = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &savedProgram);
+  glUseProgram(program);
+  glUniform1i(glGetUniformLocation(program, "uSprites"), 0);
+  glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
+  glUseProgram(savedProgram);
+
+  GLint savedVertexArray = 0, savedBuffer = 0;
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &savedVertexArray);
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &savedBuffer);
+  glGenVertexArrays(1, &vertexArray);
+  glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  struct Attribute {
+    GLint size;
+    size_t offset;
+  };
+  const Attribute layout[] = {
+      {2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},       {2, offsetof(UiVertex, local)},
+      {4, offsetof(UiVertex, color)},    {4, offsetof(UiVertex, halfSize)}, {1, offsetof(UiVertex, mode)},
+  };
+  for (GLuint i = 0; i < 6; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, layout[i].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(layout[i].offset));
+  }
+  glBindVertexArray(savedVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, savedBuffer);
+
+  GLint savedTexture = 0, savedAlignment = 0;
+  glActiveTexture(GL_TEXTURE0);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &savedTexture);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &savedAlignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glGenTextures(1, &spriteTexture);
+  glBindTexture(GL_TEXTURE_2D, spriteTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprites.width(), sprites.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               sprites.pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenTextures(1, &glyphTexture);
+  glBindTexture(GL_TEXTURE_2D, glyphTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, savedTexture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, savedAlignment);
+  if (glGetError() == GL_NO_ERROR) return true;
+  if (error) *error = "interface textures cannot be made";
+  return false;
+}
+
+// Sends what the atlas gained since the last frame: everything after a resize, else the new rows.
+// Expects unit 1 active with the glyph texture bound and an unpack alignment of 1.
+void UiRenderer::Impl::UploadGlyphs() {
+  auto [first, last] = fonts.TakeDirtyRows();
+  if (glyphGeneration != fonts.generation()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, fonts.width(), fonts.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 fonts.pixels().data());
+    glyphGeneration = fonts.generation();
+    return;
+  }
+  if (first == last) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, fonts.width(), last - first, GL_RED, GL_UNSIGNED_BYTE,
+                  fonts.pixels().data() + static_cast<size_t>(first) * fonts.width());
+}
+
+// Expects the pass's vertex array to be bound (it holds the index buffer binding).
+void UiRenderer::Impl::EnsureIndices(size_t quads) {
+  if (quads <= indexedQuads) return;
+  size_t capacity = std::max<size_t>(quads, indexedQuads * 2);
+  std::vector<GLuint> indices;
+  indices.reserve(capacity * 6);
+  for (GLuint q = 0; q < capacity; ++q)
+    for (GLuint corner : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(q * 4 + corner);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+               indices.data(), GL_STATIC_DRAW);
+  indexedQuads = capacity;
+}
+
+UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {}
+
+UiRenderer::~UiRenderer() { Shutdown(); }
+
+bool UiRenderer::Init(std::string* error) {
+  if (impl_->program) return true;
+  if (impl_->fonts.faceCount() == 0 && impl_->fonts.LoadSystemFonts() == 0)
+    std::cerr << "murkfield: no Noto font found through fontconfig; interface texts are not drawn\n";
+  if (impl_->Build(error)) return true;
+  Shutdown();
+  return false;
+}
+
+void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
+  Impl& r = *impl_;
+  if (!r.program) return;
+  r.fonts.StartOverIfFull();
+  r.batch.Build(scene, screenSizePixels);
+  const std::vector<UiVertex>& vertices = r.batch.vertices();
+  if (vertices.empty()) return;
+
+  SavedState saved;
+  saved.Save();
+  glViewport(0, 0, static_cast<GLsizei>(screenSizePixels.x), static_cast<GLsizei>(screenSizePixels.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, r.spriteTexture);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, r.glyphTexture);
+  r.UploadGlyphs();
+
+  glUseProgram(r.program);
+  glUniform2f(r.screenUniform, screenSizePixels.x, screenSizePixels.y);
+  glUniform2f(r.glyphSizeUniform, static_cast<float>(r.fonts.width()), static_cast<float>(r.fonts.height()));
+  glBindVertexArray(r.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, r.vertexBuffer);
+  auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex));
+  if (vertices.size() > r.vertexCapacity) {
+    r.vertexCapacity = std::max(vertices.size(), r.vertexCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.vertexCapacity * sizeof(UiVertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+  r.EnsureIndices(r.batch.quadCount());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.batch.quadCount() * 6), GL_UNSIGNED_INT, nullptr);
+  saved.Restore();
+}
+
+void UiRenderer::Shutdown() {
+  if (!impl_ || !impl_->program) return;
+  Impl& r = *impl_;
+  glDeleteProgram(r.program);
+  glDeleteVertexArrays(1, &r.vertexArray);
+  glDeleteBuffers(1, &r.vertexBuffer);
+  glDeleteBuffers(1, &r.indexBuffer);
+  glDeleteTextures(1, &r.spriteTexture);
+  glDeleteTextures(1, &r.glyphTexture);
+  r.program = 0;
+}
+
+}  // namespace mf
