@@ -1,10 +1,36 @@
+// Scene 1, the city: the controller object "Internal" with the city's controllers, the camera, the
+// ground, the building and lot templates the city copies onto its grid, and the interface layout.
+#include "city/CityManager.h"
+#include "platform/Camera.h"
 #include "platform/Scene.h"
+#include "scenes/CityTemplates.h"
 #include "scenes/LayoutLoader.h"
 #include "scenes/SceneRegistry.h"
 
 namespace mf {
 
 void BuildCityScene(Scene& scene, const Assets& assets) {
+  // The controller object comes first, so the city lays the level out before anything else starts.
+  SceneObject& internal = scene.Create("Internal");
+  internal.SetTag("Internal");
+  CityManager& city = internal.Add<CityManager>();
+  // ---- Controllers of the other subsystems on "Internal": one line each ----
+  // ---- end of the controllers ----
+
+  SceneObject& camera = scene.Create("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.SetPosition({-80, 160, -80});
+  camera.LookAt({120, 0, 120});
+  camera.Add<Camera>();
+  // ---- Components of the camera object: one line each ----
+  // ---- end of the camera components ----
+
+  DefineWindowMaterials(scene, city);
+  BuildCityGround(scene);
+  BuildCityTemplates(scene);
+  // ---- Templates of the other subsystems: one line each ----
+  // ---- end of the templates ----
+
   auto folder = assets.dataDir / "city";
   if (std::filesystem::is_directory(folder)) LoadLayoutFolder(scene, folder);
 }
