@@ -132,7 +132,9 @@ void SqlitePreferences::StatementDeleter::operator()(sqlite3_stmt* statement) co
 }
 
 SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& file, Access access) {
-  int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // Reading opens the file for writing too when it may, without ever writing a key: only then can
+  // SQLite remove its log files beside the store on close instead of leaving them behind.
+  int flags = access == Access::ReadOnly ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
@@ -202,14 +204,7 @@ bool SqlitePreferences::LoadRows(OpenStatus& status, std::string& reason) {
       ignoredKeys_.push_back(key);
       return;
     }
-    std::visit(
-        [&](const auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, std::int32_t>) values_.SetInt(key, v);
-          else if constexpr (std::is_same_v<T, float>) values_.SetFloat(key, v);
-          else values_.SetString(key, v);
-        },
-        *value);
+    values_.Set(key, std::move(*value));
   });
   if (code == SQLITE_OK) return true;
   status = StatusOf(code);
@@ -240,22 +235,14 @@ bool SqlitePreferences::HasKey(const std::string& key) const { return values_.Ha
 
 std::vector<PreferenceEntry> SqlitePreferences::All() const { return values_.All(); }
 
-void SqlitePreferences::SetInt(const std::string& key, std::int32_t value) {
-  values_.SetInt(key, value);
-  Store(key, value);
-}
+void SqlitePreferences::SetInt(const std::string& key, std::int32_t value) { Store(key, value); }
 
-void SqlitePreferences::SetFloat(const std::string& key, float value) {
-  values_.SetFloat(key, value);
-  Store(key, value);
-}
+void SqlitePreferences::SetFloat(const std::string& key, float value) { Store(key, value); }
 
-void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
-  values_.SetString(key, value);
-  Store(key, value);
-}
+void SqlitePreferences::SetString(const std::string& key, const std::string& value) { Store(key, value); }
 
 void SqlitePreferences::Store(const std::string& key, const PreferenceValue& value) {
+  values_.Set(key, value);
   if (!upsert_) return Run(nullptr, key);
   sqlite3_bind_text(upsert_.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
   BindValue(upsert_.get(), value);

@@ -39,7 +39,7 @@ class SqlitePreferences : public PreferencesStore {
   };
 
   // Opens the store in `file`; ReadWrite creates the file and its table when absent, ReadOnly
-  // needs the file to exist and never changes it.
+  // needs the file to exist and never writes a key, a table or a setting into it.
   static OpenResult Open(const std::string& file, Access access = Access::ReadWrite);
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;
@@ -76,6 +76,7 @@ class SqlitePreferences : public PreferencesStore {
   // loads the rows; on failure returns false with the status and reason filled in.
   bool Initialise(Access access, OpenStatus& status, std::string& reason);
   bool LoadRows(OpenStatus& status, std::string& reason);
+  // Keeps the value for reading and writes it to the file in its own transaction.
   void Store(const std::string& key, const PreferenceValue& value);
   // Runs a prepared write statement to completion and reports a failure under `key`.
   void Run(sqlite3_stmt* statement, const std::string& key);

@@ -34,6 +34,13 @@ std::vector<fs::path> AsideFiles(const fs::path& folder) {
   return found;
 }
 
+std::vector<std::string> FolderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 struct RunResult {
   int exitCode = -1;
   std::string out, err;
@@ -91,10 +98,8 @@ TEST(OpenPreferences, CreatesTheFolderAndTheStoreFile) {
   EXPECT_TRUE(fs::is_regular_file(folder / "preferences.sqlite3"));
   EXPECT_EQ(OpenPreferences(WithDataDir(folder), errors).store->GetInt("vir_qsLevel"), 3);
   EXPECT_EQ(errors.str(), "");
-  // Nothing but the store is left behind in the folder once it is closed.
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"preferences.sqlite3"});
+  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"preferences.sqlite3"})
+      << "nothing but the store is left in the folder once it is closed";
 }
 
 TEST(OpenPreferences, MovesAFileThatIsNotAStoreAsideAndStartsFromDefaults) {
@@ -229,6 +234,7 @@ TEST(PrefsCommand, ListsTheSavedKeysSortedByKey) {
             "vir_language\ttext\tde\n"
             "vir_zombieKills\tint\t12\n");
   EXPECT_EQ(run.err, "");
+  EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{"preferences.sqlite3"}) << "listing leaves nothing behind";
 }
 
 TEST(PrefsCommand, ListsNothingAndCreatesNothingWhenNothingIsSaved) {
