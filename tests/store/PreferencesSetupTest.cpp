@@ -192,6 +192,32 @@ TEST(OpenPreferences, AFolderThatCannotBeUsedIsOneErrorLineAndExitCodeOne) {
   EXPECT_EQ(ReadFile(scratch / "plain-file"), "x");
 }
 
+TEST(GameStart, ADamagedStoreIsMovedAsideAndTheGameRunsFromDefaults) {
+  TempFolder folder;
+  WriteFile(folder / "preferences.sqlite3", "SQLite format 3 but only in name");
+  TempFolder scratch;
+  RunResult run = RunGame(scratch, "--headless --frames 3 --data-dir '" + folder.path().string() + "'");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  auto aside = AsideFiles(folder.path());
+  ASSERT_EQ(aside.size(), 1u) << run.err;
+  EXPECT_EQ(ReadFile(aside[0]), "SQLite format 3 but only in name");
+  EXPECT_NE(run.err.find("moved it to '" + aside[0].string() + "'"), std::string::npos) << run.err;
+  auto reopened = SqlitePreferences::Open((folder / "preferences.sqlite3").string());
+  EXPECT_EQ(reopened.status, SqlitePreferences::OpenStatus::Opened) << reopened.reason;
+}
+
+TEST(GameStart, AnUnusableDataFolderStopsTheGameWithExitCodeOne) {
+  TempFolder scratch;
+  WriteFile(scratch / "plain-file", "x");
+  for (const char* command : {"--headless --frames 1", "--reset-progress --yes"}) {
+    SCOPED_TRACE(command);
+    RunResult run = RunGame(scratch, std::string(command) + " --data-dir '" + (scratch / "plain-file/sub").string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.rfind("murkfield: ", 0), 0u) << run.err;
+  }
+}
+
 TEST(PrefsListing, OneLinePerKeyWithTheShortestExactFloat) {
   struct Case {
     PreferenceEntry entry;
