@@ -24,6 +24,7 @@ void Building::Update() {
         policemanList);
   if (Now() - fightTimeInit > fightTimeInterval) Fight();
   if (Now() - floorMaterialTimeInit > floorMaterialUpdInterval) RefreshDisplay();
+  DispatchTest();
 }
 
 void Building::Turn() {
@@ -106,6 +107,7 @@ void Building::Fight() {
 void Building::RefreshDisplay() {
   SetFloorMaterials();
   UpdateBuildingCanvasStats();
+  if (barricade) UpdateBaricadeStats();
 }
 
 // ---- Sharing a damage out over a list ----

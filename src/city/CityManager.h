@@ -358,6 +358,18 @@ class CityManager : public ComponentOf<CityManager> {
   // The first station with a free human place, or nullptr.
   Building* GetFirstPoliceFree() const;
   Building* GetFirstMilitaryFree() const;
+  // The building panel's moves of "citizen", "police" or "military" units. Each moves at most
+  // `count` units, stops when there are none left to move, and answers how many it moved.
+  // Into `building` from the type's home pool, oldest first, restarting the building's fight wait.
+  int SendUnitsToBuilding(Building& building, const std::string& unitType, int count);
+  // From `building` back to the type's home pool, the last unit first.
+  int ReturnUnitsToHome(Building& building, const std::string& unitType, int count);
+  // Queues trainees ("police" or "military") at the first stations with a free human place.
+  int QueueTrainees(const std::string& unitType, int count);
+
+  // ---- Hordes in the streets (CityHordes.cpp) ----
+  // Pauses or resumes every horde that walks the streets now, and its animator.
+  void SetHordesPaused(bool paused);
 
   // ---- Holding zombie dispatch while a panel is open (CityMoves.cpp) ----
   void RestrictZombieMovement();
@@ -366,6 +378,8 @@ class CityManager : public ComponentOf<CityManager> {
   // ---- Outbreak pacing (CityPacing.cpp) ----
   // Every five minutes: fast dispatch while few hordes are out, the level's delays otherwise.
   void AdjustSendEnemyTime();
+  // The city tick's test of the pacing timer (it runs also while the city is paused).
+  void AdjustPacingWhenDue();
   // The tutorial's end: every flat of both kinds holds exactly one zombie and no infected.
   void SetTutorialInfectedCounts();
 
@@ -398,9 +412,10 @@ class CityManager : public ComponentOf<CityManager> {
   const std::vector<Building*>* ListByTag(const std::string& tag) const;
   // A name for a raised building of the kind that no standing object carries.
   std::string NewBuildingName(int kind) const;
-  void ReplaceByEmptyLot(const SceneObject& building);
+  void ReplaceByEmptyLot(const SceneObject& building);  // a new empty lot where it stands
   void SweepHordesAfterDestruction(Vec3 position, const std::string& buildingName);
-  void MultiplyCapacities(int factor, const char* keyPrefix);
+  void SetBlowButtons(bool shown);
+  void MultiplyCapacities(int factor);
   void MultiplyCitizenDamage(int factor, const char* bonusKey);
 
  public:

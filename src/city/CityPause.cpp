@@ -24,6 +24,7 @@ void CityManager::ForEachBuildingInPauseOrder(const std::function<void(Building&
 void CityManager::PauseGame() {
   pauseGame = true;
   ForEachBuildingInPauseOrder([](Building& b) { b.PauseGame(); });
+  SetHordesPaused(true);
   SetCameraPaused(scene(), true);
 }
 
@@ -32,6 +33,7 @@ void CityManager::ResumeGame() {
   initTimeUpdateStats = Now();
   pauseGame = false;
   ForEachBuildingInPauseOrder([](Building& b) { b.ResumeGame(); });
+  SetHordesPaused(false);
   SetCameraPaused(scene(), false);
 }
 

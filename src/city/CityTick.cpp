@@ -53,6 +53,7 @@ void CityManager::Update() {
     if (Now() - newSurvivalUnitTimeInit > newSurvivalUnitTime) BringSurvivors();
     TestOutcome();
   }
+  AdjustPacingWhenDue();
 }
 
 void CityManager::RefreshDisplaysAndProduce() {

@@ -6,6 +6,7 @@
 #include "scenes/CityTemplates.h"
 #include "scenes/LayoutLoader.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StreetTemplates.h"
 
 namespace mf {
 
@@ -29,6 +30,7 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
   BuildCityGround(scene);
   BuildCityTemplates(scene);
   // ---- Templates of the other subsystems: one line each ----
+  BuildStreetTemplates(scene);
   // ---- end of the templates ----
 
   auto folder = assets.dataDir / "city";

@@ -1,0 +1,216 @@
+// Moving units between buildings: the home pools of citizens (survival centres), policemen (police
+// stations) and soldiers (barracks), the capacity and training questions of the building panel,
+// the arrival of a horde's zombie, and holding zombie dispatch while a panel is open.
+#include <algorithm>
+#include <string>
+
+#include "city/Building.h"
+#include "city/BuildingKind.h"
+#include "city/CityManager.h"
+#include "platform/SceneObject.h"
+
+namespace mf {
+
+namespace {
+
+// The list of a building that holds units of a type, or nullptr for an unknown type.
+std::vector<float>* UnitList(Building& b, const std::string& unitType) {
+  if (unitType == "citizen") return &b.citizensList;
+  if (unitType == "police") return &b.policemanList;
+  if (unitType == "military") return &b.militaryList;
+  if (unitType == "infected") return &b.infectedList;
+  if (unitType == "zombie") return &b.zombiesList;
+  return nullptr;
+}
+
+bool IsHumanType(const std::string& unitType) {
+  return unitType == "citizen" || unitType == "police" || unitType == "military";
+}
+
+// The home kind of a movable type and the home type of a home kind.
+struct HomePair {
+  const char* unitType;
+  const char* homeTag;
+};
+constexpr HomePair kHomes[] = {{"citizen", "survival"}, {"police", "police"}, {"military", "military"}};
+
+const char* HomeTagOf(const std::string& unitType) {
+  for (const HomePair& h : kHomes)
+    if (unitType == h.unitType) return h.homeTag;
+  return nullptr;
+}
+
+const char* HomeTypeOf(const std::string& tag) {
+  for (const HomePair& h : kHomes)
+    if (tag == h.homeTag) return h.unitType;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<Building*>* CityManager::ListByTag(const std::string& tag) {
+  int kind = KindIndexOfTag(tag);
+  return kind < 0 ? nullptr : &KindList(kind);
+}
+
+const std::vector<Building*>* CityManager::ListByTag(const std::string& tag) const {
+  int kind = KindIndexOfTag(tag);
+  return kind < 0 ? nullptr : &KindList(kind);
+}
+
+void CityManager::AddUnitsToBuilding(const std::string& buildingTag,
+                                     const std::string& buildingName, const std::string& unitType,
+                                     float health) {
+  auto* list = ListByTag(buildingTag);
+  if (!list || unitType != "zombie") return;
+  for (Building* b : *list)
+    if (b->gameObject().name() == buildingName) b->AddZombie(health);
+}
+
+float CityManager::RemoveUnitFromBuilding(const std::string& buildingTag,
+                                          const std::string& unitType) {
+  auto* list = ListByTag(buildingTag);
+  if (!list || unitType == "infected") return 0;
+  for (Building* b : *list) {
+    std::vector<float>* units = UnitList(*b, unitType);
+    if (!units) return 0;
+    if (units->empty()) continue;
+    float health = units->front();
+    units->erase(units->begin());
+    return health;
+  }
+  return 0;
+}
+
+void CityManager::AddUnitToBuilding(const std::string& buildingTag, const std::string& unitType,
+                                    float unitHealth) {
+  auto* list = ListByTag(buildingTag);
+  if (!list || !IsHumanType(unitType)) return;
+  size_t cap = size_t(std::max(GetMaxUnitsByTag(buildingTag), 0));
+  for (Building* b : *list) {
+    std::vector<float>& units = *UnitList(*b, unitType);
+    if (units.size() >= cap) continue;
+    units.push_back(unitHealth);
+    return;
+  }
+}
+
+int CityManager::GetUnitsInBuildingByTag(const std::string& buildingTag,
+                                         const std::string& unitType) const {
+  auto* list = ListByTag(buildingTag);
+  if (!list) return 0;
+  int sum = 0;
+  for (Building* b : *list)
+    if (std::vector<float>* units = UnitList(*b, unitType)) sum += int(units->size());
+  return sum;
+}
+
+int CityManager::GetMaxUnitsByTag(const std::string& tag) const {
+  int kind = KindIndexOfTag(tag);
+  return kind < 0 ? 0 : KindCapacity(kind);
+}
+
+int CityManager::GetMaxUnitsByTagActual(const std::string& tag) const {
+  const char* homeType = HomeTypeOf(tag);
+  if (!homeType) return 0;
+  int buildings = int(ListByTag(tag)->size());
+  return buildings * GetMaxUnitsByTag(tag) - GetUnitsInBuildingByTag(tag, homeType);
+}
+
+int CityManager::GetFreeSpaceByTagActual(const std::string& tag) const {
+  if (!HomeTypeOf(tag)) return 0;
+  int free = 0;
+  for (Building* b : *ListByTag(tag)) free += b->GetFreeUnitsCount();
+  return free;
+}
+
+int CityManager::GetPolicemanTrainRequiredOverall() const {
+  int sum = 0;
+  for (Building* b : police) sum += b->policeTrainRequired;
+  return sum;
+}
+
+int CityManager::GetMilitaryTrainRequiredOverall() const {
+  int sum = 0;
+  for (Building* b : militaries) sum += b->militaryTrainRequired;
+  return sum;
+}
+
+float CityManager::GetPolicemanTrainRequiredActualOverall() const {
+  float sum = 0;
+  for (Building* b : police) sum += b->policeActual;
+  return sum;
+}
+
+float CityManager::GetMilitaryTrainRequiredActualOverall() const {
+  float sum = 0;
+  for (Building* b : militaries) sum += b->militaryActual;
+  return sum;
+}
+
+int CityManager::GetPolicemanTrainMax() const {
+  return int(police.size()) * trainLimited - GetPolicemanTrainRequiredOverall();
+}
+
+int CityManager::GetMilitaryTrainMax() const {
+  return int(militaries.size()) * trainLimited - GetMilitaryTrainRequiredOverall();
+}
+
+namespace {
+
+Building* FirstWithFreePlace(const std::vector<Building*>& list) {
+  for (Building* b : list)
+    if (b->GetFreeUnitsCount() > 0) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+Building* CityManager::GetFirstPoliceFree() const { return FirstWithFreePlace(police); }
+Building* CityManager::GetFirstMilitaryFree() const { return FirstWithFreePlace(militaries); }
+
+int CityManager::SendUnitsToBuilding(Building& building, const std::string& unitType, int count) {
+  const char* home = HomeTagOf(unitType);
+  if (!home) return 0;
+  int moved = 0;
+  for (; moved < count && GetUnitsInBuildingByTag(home, unitType) > 0; ++moved) {
+    building.ResetFightInterval();
+    UnitList(building, unitType)->push_back(RemoveUnitFromBuilding(home, unitType));
+  }
+  return moved;
+}
+
+int CityManager::ReturnUnitsToHome(Building& building, const std::string& unitType, int count) {
+  const char* home = HomeTagOf(unitType);
+  if (!home) return 0;
+  std::vector<float>& units = *UnitList(building, unitType);
+  int moved = 0;
+  for (; moved < count && !units.empty(); ++moved) {
+    float health = units.back();
+    units.pop_back();
+    AddUnitToBuilding(home, unitType, health);
+  }
+  return moved;
+}
+
+int CityManager::QueueTrainees(const std::string& unitType, int count) {
+  bool policemen = unitType == "police";
+  if (!policemen && unitType != "military") return 0;
+  int queued = 0;
+  for (; queued < count; ++queued) {
+    Building* station = policemen ? GetFirstPoliceFree() : GetFirstMilitaryFree();
+    if (!station) break;
+    policemen ? station->TrainPolice() : station->TrainMilitary();
+  }
+  return queued;
+}
+
+void CityManager::RestrictZombieMovement() {
+  ForEachBuildingInSwitchOrder([](Building& b) { b.StopMoving(); });
+}
+
+void CityManager::LetZombieMovement() {
+  ForEachBuildingInSwitchOrder([](Building& b) { b.LetMoving(); });
+}
+
+}  // namespace mf
