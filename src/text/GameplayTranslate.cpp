@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "platform/Game.h"
+#include "store/PrefKeys.h"
 
 namespace mf {
 
 namespace {
-
-constexpr const char* kLanguageKey = "vir_language";
 
 // The "is full" message of each building kind that can hold units.
 constexpr std::pair<std::string_view, std::string GameplayTranslate::*> kFullMessages[] = {
@@ -25,12 +24,12 @@ constexpr std::pair<std::string_view, std::string GameplayTranslate::*> kFullMes
 
 GameplayTranslate::GameplayTranslate() { Table::ApplyColumn(*this, Rows(), 0); }
 
-void GameplayTranslate::Awake() { ApplyColumn(game().prefs.GetString(kLanguageKey)); }
+void GameplayTranslate::Awake() { ApplyColumn(game().prefs.GetString(PrefKeys::kLanguage)); }
 
-void GameplayTranslate::Start() { SetLanguage(game().prefs.GetString(kLanguageKey)); }
+void GameplayTranslate::Start() { SetLanguage(game().prefs.GetString(PrefKeys::kLanguage)); }
 
 void GameplayTranslate::SetLanguage(const std::string& lang) {
-  game().prefs.SetString(kLanguageKey, lang);
+  game().prefs.SetString(PrefKeys::kLanguage, lang);
   ApplyColumn(lang);
   UpdateControlsLanguage();
 }

@@ -1,21 +1,18 @@
 #include "text/MenuTranslate.h"
 
 #include "platform/Game.h"
+#include "store/PrefKeys.h"
 
 namespace mf {
 
-namespace {
-constexpr const char* kLanguageKey = "vir_language";
-}
-
 MenuTranslate::MenuTranslate() { Table::ApplyColumn(*this, Rows(), 0); }
 
-void MenuTranslate::Awake() { ApplyColumn(game().prefs.GetString(kLanguageKey)); }
+void MenuTranslate::Awake() { ApplyColumn(game().prefs.GetString(PrefKeys::kLanguage)); }
 
-void MenuTranslate::Start() { SetLanguage(game().prefs.GetString(kLanguageKey)); }
+void MenuTranslate::Start() { SetLanguage(game().prefs.GetString(PrefKeys::kLanguage)); }
 
 void MenuTranslate::SetLanguage(const std::string& lang) {
-  game().prefs.SetString(kLanguageKey, lang);
+  game().prefs.SetString(PrefKeys::kLanguage, lang);
   ApplyColumn(lang);
   UpdateControlsLanguage();
 }
