@@ -6,7 +6,10 @@
 #include "scenes/CityTemplates.h"
 #include "scenes/LayoutLoader.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/CameraButtons.h"
+#include "ui/ControlInput.h"
 #include "scenes/StreetTemplates.h"
+#include "ui/CityInterface.h"
 
 namespace mf {
 
@@ -16,6 +19,7 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
   internal.SetTag("Internal");
   CityManager& city = internal.Add<CityManager>();
   // ---- Controllers of the other subsystems on "Internal": one line each ----
+  internal.Add<CameraButtons>();
   // ---- end of the controllers ----
 
   SceneObject& camera = scene.Create("Main Camera");
@@ -24,6 +28,7 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
   camera.LookAt({120, 0, 120});
   camera.Add<Camera>();
   // ---- Components of the camera object: one line each ----
+  camera.Add<ControlInput>();
   // ---- end of the camera components ----
 
   DefineWindowMaterials(scene, city);
@@ -35,6 +40,8 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
 
   auto folder = assets.dataDir / "city";
   if (std::filesystem::is_directory(folder)) LoadLayoutFolder(scene, folder);
+  // The panels' components go onto the loaded layout.
+  CityInterface::Attach(scene);
 }
 
 }  // namespace mf

@@ -1,0 +1,35 @@
+#include "ui/CityInterface.h"
+
+#include "platform/Scene.h"
+#include "ui/BuildingStats.h"
+#include "ui/FinishTextAnimation.h"
+#include "ui/GameplayControls.h"
+#include "ui/TextAnimation.h"
+#include "ui/UiAccess.h"
+
+namespace mf {
+
+namespace {
+
+const char* const kChangeNumberTags[] = {"zmb_lost", "inf_lost", "ctz_lost", "mlt_lost", "plc_lost"};
+
+template <class T>
+void AddOnce(SceneObject& o) {
+  if (!o.Get<T>()) o.Add<T>();
+}
+
+}  // namespace
+
+void CityInterface::Attach(Scene& scene) {
+  for (const char* tag : kChangeNumberTags)
+    for (SceneObject* label : scene.FindAllWithTag(tag)) AddOnce<TextAnimation>(*label);
+  // The overlay first: the handlers and the buildings read its message label.
+  if (SceneObject* canvas = UiAccess::Element(scene, BuildingStats::kCanvasName))
+    AddOnce<BuildingStats>(*canvas);
+  if (SceneObject* internal = scene.FindWithTag("Internal")) {
+    AddOnce<GameplayControls>(*internal);
+    AddOnce<FinishTextAnimation>(*internal);
+  }
+}
+
+}  // namespace mf

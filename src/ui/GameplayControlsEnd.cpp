@@ -1,0 +1,84 @@
+// The end-of-level screen: victory and defeat, the claims of the bonus and the success buttons.
+
+#include "platform/Game.h"
+#include "platform/Scene.h"
+#include "store/PrefKeys.h"
+#include "ui/FinishTextAnimation.h"
+#include "ui/GameplayControls.h"
+#include "ui/UiAccess.h"
+
+namespace mf {
+
+namespace {
+
+const char* const kSuccessButtons[] = {"ButtonRestart", "ButtonMenu"};
+const char* const kClaimElements[] = {"ButtonClaimDefault", "ButtonClaimDouble", "TextClaimDefault",
+                                      "TextClaimDouble", "TextClaimDoubleAd", "ImageCoinsClaimDefault",
+                                      "ImageCoinsClaimDouble"};
+// Panels and dialogs that must not stay open, or be reached, under the end screen.
+const char* const kPanelCanvasTags[] = {"CanvasBuilding", "CanvasControls", "CanvasBuild", "CanvasPowerups"};
+const char* const kDialogs[] = {"QuitDialog", "QuitYesButton", "QuitNoButton", "QuitText",
+                                "StageInfoDialog", "StageDataImage", "CloseStageInfoButton",
+                                "CloseStageInfoText", "StageDescHeaderText", "StageDescText"};
+
+}  // namespace
+
+void GameplayControls::ShowWin() {
+  int plays = game().prefs.GetInt(std::string(PrefKeys::kPlayClicked));
+  // The review prompt is asked for on the wins after the 4th, 6th, 8th ... press of Play.
+  if (plays >= 3 && plays % 2 == 0) {
+    if (auto review = game().services.review)
+      review->Request([review](bool ticket) {
+        if (ticket) review->Launch();
+      });
+  }
+  ShowEndScreen(true);
+}
+
+void GameplayControls::ShowGameOver() { ShowEndScreen(false); }
+
+void GameplayControls::ShowEndScreen(bool won) {
+  for (const char* tag : kPanelCanvasTags) UiAccess::SetCanvasByTag(scene(), tag, false);
+  for (const char* name : kDialogs) UiAccess::Hide(scene(), name);
+  UiAccess::SetCanvasByName(scene(), "CanvasMain", false);
+  UiAccess::SetCanvasByName(scene(), "CanvasWin", true);
+  // After a defeat the level can be restarted at once; after a victory only once claimed.
+  UiAccess::SetShown(scene(), "ButtonRestart", !won);
+  UiAccess::SetShown(scene(), "DefeatText", !won);
+  UiAccess::SetShown(scene(), "WinText", won);
+}
+
+void GameplayControls::OnClickClaim() {
+  if (FinishTextAnimation* t = tally()) t->SaveGold();
+  ShowSuccessButtons();
+}
+
+void GameplayControls::OnClickClaimDouble() {
+  auto videos = game().services.rewardedVideos;
+  if (!videos || !videos->IsLoaded()) return;
+  videos->Show([this](bool rewarded) {
+    FinishTextAnimation* t = tally();
+    if (!rewarded) {
+      // The video is spent; the plain claim is still there.
+      if (t) t->SetUnLoadedImage();
+      return;
+    }
+    if (t) {
+      t->DoubleGold();
+      t->SaveGold();
+    }
+    ShowSuccessButtons();
+  });
+}
+
+void GameplayControls::ShowSuccessButtons() {
+  for (const char* name : kSuccessButtons) UiAccess::Show(scene(), name);
+  for (const char* name : kClaimElements) UiAccess::Hide(scene(), name);
+}
+
+void GameplayControls::HideSuccessButtons() {
+  for (const char* name : kSuccessButtons) UiAccess::Hide(scene(), name);
+  for (const char* name : kClaimElements) UiAccess::Show(scene(), name);
+}
+
+}  // namespace mf

@@ -1,0 +1,335 @@
+// The build panel, the upgrades dialog, destroy and abandon, the power-up panel, the stage
+// information and quit dialogs, and leaving the level.
+
+#include <array>
+#include <string>
+
+#include "city/Building.h"
+#include "city/CityManager.h"
+#include "platform/Game.h"
+#include "platform/Scene.h"
+#include "scenes/SceneRegistry.h"
+#include "text/GameplayTranslate.h"
+#include "ui/BuildingStats.h"
+#include "ui/ControlInput.h"
+#include "ui/GameplayControls.h"
+#include "ui/NumberFormat.h"
+#include "ui/UiAccess.h"
+
+namespace mf {
+
+struct GameplayControls::BuildOffer {
+  const char* tag;
+  int CityManager::*price;
+};
+
+struct GameplayControls::Fortification {
+  // The group's button, picture, header, description, cost label and coin image.
+  std::array<const char*, 6> elements;
+  int CityManager::*price;
+  void (Building::*build)();
+};
+
+struct GameplayControls::PowerUpOffer {
+  const char* button;
+  int CityManager::*price;
+  const char* argument;
+};
+
+namespace {
+
+using BuildOffer = GameplayControls::BuildOffer;
+using Fortification = GameplayControls::Fortification;
+using PowerUpOffer = GameplayControls::PowerUpOffer;
+
+const BuildOffer kBank{"bank", &CityManager::bankPrice};
+const BuildOffer kHospital{"hospital", &CityManager::hospitalPrice};
+const BuildOffer kLab{"lab", &CityManager::labPrice};
+const BuildOffer kPolice{"police", &CityManager::policePrice};
+const BuildOffer kMilitary{"military", &CityManager::militaryPrice};
+const BuildOffer kSurvival{"survival", &CityManager::survivalPrice};
+
+const Fortification kBarricade{{"BarricadsUpgradeButton", "BarricadsImage", "BarricadsHeaderText",
+                                "BarricadsDescriptionText", "BarricadsCostText", "BarricadsCostImage"},
+                               &CityManager::baricadePrice, &Building::BuildBarricade};
+const Fortification kTower{{"TowerUpgradeButton", "TowerImage", "TowerHeaderText", "TowerDescriptionText",
+                            "TowerCostText", "TowerCostImage"},
+                           &CityManager::towerPrice, &Building::BuildTower};
+const Fortification kTowerFlames{{"TowerUpgradeButtonFlames", "TowerImageFlames", "TowerHeaderTextFlames",
+                                  "TowerDescriptionTextFlames", "TowerCostTextFlames", "TowerCostImageFlames"},
+                                 &CityManager::towerPriceFlames, &Building::BuildTowerFlames};
+const Fortification kTowerPlazma{{"TowerUpgradeButtonPlazma", "TowerImagePlazma", "TowerHeaderTextPlazma",
+                                  "TowerDescriptionTextPlazma", "TowerCostTextPlazma", "TowerCostImagePlazma"},
+                                 &CityManager::towerPricePlazma, &Building::BuildTowerPlazma};
+const Fortification kBlowUp{{"BlowBuildingButton", "BlowBuildingImage", "BlowBuildingHeaderText",
+                             "BlowBuildingDescriptionText", "BlowBuildingCostText", "BlowBuildingCostImage"},
+                            &CityManager::blowBuildingPrice, nullptr};
+const Fortification* const kFortifications[] = {&kBarricade, &kTower, &kTowerFlames, &kTowerPlazma};
+const char* const kUpgradesFrame[] = {"UpgradesDialog", "CloseUpgradesButton", "UpgradesInfoText",
+                                      "UpgradesDescHeaderText"};
+
+const PowerUpOffer kMaxUnits2X{"MaxUnits2XBuildButton", &CityManager::powerUpMaxUnits2XPrice, "maxUnits2X"};
+const PowerUpOffer kMaxUnits3X{"MaxUnits3XBuildButton", &CityManager::powerUpMaxUnits3XPrice, "maxUnits3X"};
+const PowerUpOffer kCure2X{"CureBuildButton", &CityManager::powerUpCure2XPrice, "cure2X"};
+const PowerUpOffer kGold2X{"GoldBuildButton", &CityManager::powerUpGold2XPrice, "gold2X"};
+const PowerUpOffer kCitizensDamage2X{"CitizensDamage2XBuildButton", &CityManager::powerUpCitizensDamage2XPrice,
+                                     "citizensDamage2X"};
+const PowerUpOffer kCitizensDamage3X{"CitizensDamage3XBuildButton", &CityManager::powerUpCitizensDamage3XPrice,
+                                     "citizensDamage3X"};
+
+// Which bought power-up greys out which buttons: a pair of 2X and 3X excludes each other.
+struct PowerUpLock {
+  bool CityManager::*used2;
+  bool CityManager::*used3;
+  std::array<const char*, 2> buttons;
+};
+const PowerUpLock kPowerUpLocks[] = {
+    {&CityManager::powerUpUsedMaxUnits2X, &CityManager::powerUpUsedMaxUnits3X,
+     {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton"}},
+    {&CityManager::powerUpUsedCure2X, &CityManager::powerUpUsedCure2X, {"CureBuildButton", nullptr}},
+    {&CityManager::powerUpUsedGold2X, &CityManager::powerUpUsedGold2X, {"GoldBuildButton", nullptr}},
+    {&CityManager::powerUpUsedCitizensDamage2X, &CityManager::powerUpUsedCitizensDamage3X,
+     {"CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"}},
+};
+
+const char* const kStageInfo[] = {"StageInfoDialog", "StageDataImage", "CloseStageInfoButton",
+                                  "CloseStageInfoText", "StageDescHeaderText", "StageDescText"};
+const char* const kQuitDialog[] = {"QuitDialog", "QuitYesButton", "QuitNoButton", "QuitText"};
+
+bool HoldsAnyone(const Building& b) {
+  return !b.citizensList.empty() || !b.infectedList.empty() || !b.militaryList.empty() ||
+         !b.policemanList.empty() || !b.zombiesList.empty();
+}
+
+}  // namespace
+
+// ---- Build panel ----
+
+void GameplayControls::OnClickBuildBank() { Build(kBank); }
+void GameplayControls::OnClickBuildHospital() { Build(kHospital); }
+void GameplayControls::OnClickBuildLab() { Build(kLab); }
+void GameplayControls::OnClickBuildPolice() { Build(kPolice); }
+void GameplayControls::OnClickBuildMilitary() { Build(kMilitary); }
+void GameplayControls::OnClickBuildSurvival() { Build(kSurvival); }
+
+void GameplayControls::Build(const BuildOffer& offer) {
+  CityManager* c = city();
+  if (!c) return;
+  float price = float(c->*offer.price);
+  if (c->gold < price) {
+    UiAccess::SetText(scene(), "BuildInfoText", Message(&GameplayTranslate::notEnoughGoldText));
+    return;
+  }
+  c->RemoveGold(price);
+  c->CreateBuildingNew(offer.tag);
+  OnClickCancelBuild();
+}
+
+void GameplayControls::OnClickCancelBuild() {
+  if (CityManager* c = city()) c->LetZombieMovement();
+  if (ControlInput* c = camera()) c->ResetCameraTargetPos();
+  HideBuildCanvas();
+}
+
+void GameplayControls::HideBuildCanvas() {
+  if (ControlInput* c = camera()) c->buildCanvasActive = false;
+  UiAccess::SetCanvasByTag(scene(), "CanvasBuild", false);
+  UiAccess::SetCanvasByTag(scene(), "CanvasControls", true);
+  if (ControlInput* c = camera()) c->cannotTouch = false;
+}
+
+// ---- Upgrades dialog ----
+
+void GameplayControls::ShowUpgrades() {
+  for (const char* name : kUpgradesFrame) UiAccess::Show(scene(), name);
+  CityManager* c = city();
+  auto showGroup = [&](const Fortification& group) {
+    for (const char* name : group.elements) UiAccess::Show(scene(), name);
+    // The cost label shows the price the press will take.
+    if (c) UiAccess::SetText(scene(), group.elements[4], std::to_string(c->*group.price));
+  };
+  for (const Fortification* group : kFortifications) showGroup(*group);
+  SceneObject* selected = SelectedObject();
+  if (!selected || selected->tag() != "survival") showGroup(kBlowUp);
+}
+
+void GameplayControls::HideUpgrades() {
+  for (const char* name : kUpgradesFrame) UiAccess::Hide(scene(), name);
+  for (const Fortification* group : kFortifications)
+    for (const char* name : group->elements) UiAccess::Hide(scene(), name);
+  for (const char* name : kBlowUp.elements) UiAccess::Hide(scene(), name);
+}
+
+void GameplayControls::OnClickBarricadsUpgrade() { Fortify(kBarricade); }
+void GameplayControls::OnClickTowerUpgrade() { Fortify(kTower); }
+void GameplayControls::OnClickTowerUpgradeFlames() { Fortify(kTowerFlames); }
+void GameplayControls::OnClickTowerUpgradePlazma() { Fortify(kTowerPlazma); }
+
+void GameplayControls::Fortify(const Fortification& fortification) {
+  Building* b = SelectedBuilding();
+  CityManager* c = city();
+  if (!b || !c) return;
+  if (!b->infectedList.empty() || !b->zombiesList.empty()) {
+    UiAccess::SetText(scene(), "UpgradesInfoText", MessageOr("infectedsRemoveText", kInfectedInsideText));
+    return;
+  }
+  float price = float(c->*fortification.price);
+  if (c->gold < price) {
+    UiAccess::SetText(scene(), "UpgradesInfoText", Message(&GameplayTranslate::notEnoughGoldText));
+    return;
+  }
+  c->RemoveGold(price);
+  (b->*fortification.build)();
+  HideUpgrades();
+  OnClickCancelBuilding();
+}
+
+void GameplayControls::OnClickPowerupBlowBuilding() {
+  CityManager* c = city();
+  if (!c) return;
+  if (c->gold < float(c->blowBuildingPrice)) {
+    UiAccess::SetText(scene(), "UpgradesInfoText", Message(&GameplayTranslate::notEnoughGoldText));
+    return;
+  }
+  c->PowerUp("blow");
+  HideUpgrades();
+  OnClickCancelBuilding();
+  if (SceneObject* building = SelectedObject()) BlowUp(*building);
+  else if (ControlInput* cam = camera()) cam->pauseGame = false;
+}
+
+void GameplayControls::OnClickBlowBuilding() {
+  SceneObject* pressed = scene().ui().CurrentSelected();
+  SceneObject* holder = pressed ? pressed->parent() : nullptr;
+  SceneObject* building = holder ? holder->parent() : nullptr;
+  if (building && building->Get<Building>()) BlowUp(*building);
+}
+
+void GameplayControls::BlowUp(SceneObject& building) {
+  if (ControlInput* cam = camera()) cam->pauseGame = false;
+  const std::string name = building.name(), tag = building.tag();
+  if (Building* b = building.Get<Building>()) b->BlowBuilding();
+  if (CityManager* c = city()) c->DestroyBuilding(tag, name);
+}
+
+// ---- Destroy and abandon ----
+
+void GameplayControls::OnClickDestroy() {
+  SceneObject* selected = SelectedObject();
+  Building* b = SelectedBuilding();
+  CityManager* c = city();
+  if (!b || !c) return;
+  if (HoldsAnyone(*b)) {
+    SetInfo(Message(&GameplayTranslate::buildingNotEmptyText));
+    return;
+  }
+  const std::string name = selected->name(), tag = selected->tag();
+  c->DestroyBuilding(tag, name);
+  if (ControlInput* cam = camera()) cam->ResetCamera();
+  OnClickCancelBuilding();
+}
+
+void GameplayControls::OnClickAbandon() {
+  Building* b = SelectedBuilding();
+  CityManager* c = city();
+  if (!b || !c) return;
+  bool room = c->GetMaxUnitsByTagActual("survival") >= int(b->citizensList.size()) &&
+              c->GetMaxUnitsByTagActual("military") >= int(b->militaryList.size()) &&
+              c->GetMaxUnitsByTagActual("police") >= int(b->policemanList.size());
+  if (!room) {
+    SetInfo(Message(&GameplayTranslate::noSpaceText));
+    return;
+  }
+  b->Abandon();
+}
+
+// ---- Power-up panel ----
+
+void GameplayControls::OnClickPowerups() {
+  CityManager* c = city();
+  if (c) c->RestrictZombieMovement();
+  if (ControlInput* cam = camera()) cam->powerUpCanvasActive = true;
+  if (c) c->SetPowerUpPrices();
+  if (ControlInput* cam = camera()) cam->cannotTouch = true;
+  // A refusal from an earlier visit is not news any more.
+  UiAccess::SetText(scene(), "PowerupsInfoText", "");
+  UiAccess::SetCanvasByTag(scene(), "CanvasPowerups", true);
+  UiAccess::SetCanvasByTag(scene(), "CanvasControls", false);
+  CheckPowerUpStatus();
+}
+
+void GameplayControls::OnClickCancelPowerups() {
+  if (CityManager* c = city()) c->LetZombieMovement();
+  if (ControlInput* cam = camera()) {
+    cam->powerUpCanvasActive = false;
+    cam->cannotTouch = false;
+  }
+  UiAccess::SetCanvasByTag(scene(), "CanvasPowerups", false);
+  UiAccess::SetCanvasByTag(scene(), "CanvasControls", true);
+}
+
+void GameplayControls::CheckPowerUpStatus() {
+  CityManager* c = city();
+  if (!c) return;
+  for (const PowerUpLock& lock : kPowerUpLocks) {
+    if (!(c->*lock.used2) && !(c->*lock.used3)) continue;
+    for (const char* button : lock.buttons)
+      if (button) UiAccess::SetInteractable(scene(), button, false);
+  }
+}
+
+void GameplayControls::OnClickPowerupMaxUnits2X() { BuyPowerUp(kMaxUnits2X); }
+void GameplayControls::OnClickPowerupMaxUnits3X() { BuyPowerUp(kMaxUnits3X); }
+void GameplayControls::OnClickPowerupMaxUnits2XFasterCure() { BuyPowerUp(kCure2X); }
+void GameplayControls::OnClickPowerupMaxUnits2XFasterGold() { BuyPowerUp(kGold2X); }
+void GameplayControls::OnClickPowerupMaxUnits2XCitizensMoreDamage() { BuyPowerUp(kCitizensDamage2X); }
+void GameplayControls::OnClickPowerupMaxUnits3XCitizensMoreDamage() { BuyPowerUp(kCitizensDamage3X); }
+
+void GameplayControls::BuyPowerUp(const PowerUpOffer& offer) {
+  CityManager* c = city();
+  if (!c) return;
+  if (c->gold < float(c->*offer.price)) {
+    UiAccess::SetText(scene(), "PowerupsInfoText", Message(&GameplayTranslate::notEnoughGoldText));
+    return;
+  }
+  c->PowerUp(offer.argument);
+  CheckPowerUpStatus();
+}
+
+// ---- Stage information and quit dialog ----
+
+void GameplayControls::ShowStageInfo() {
+  for (const char* name : kStageInfo) UiAccess::Show(scene(), name);
+}
+
+void GameplayControls::HideStageInfo() {
+  for (const char* name : kStageInfo) UiAccess::Hide(scene(), name);
+}
+
+void GameplayControls::ShowQuitToMenu() {
+  ControlInput* cam = camera();
+  if (cam) cam->quitCanvasActive = true;
+  if (CityManager* c = city()) c->PauseGame();
+  if (cam) cam->quitDialog = true;
+  for (const char* name : kQuitDialog) UiAccess::Show(scene(), name);
+}
+
+void GameplayControls::HideQuitToMenu() {
+  ControlInput* cam = camera();
+  if (cam) cam->quitCanvasActive = false;
+  if (CityManager* c = city()) c->ResumeGame();
+  if (cam) cam->quitDialog = false;
+  for (const char* name : kQuitDialog) UiAccess::Hide(scene(), name);
+}
+
+void GameplayControls::OnClickMenu() { LeaveLevel(kMenuScene); }
+
+void GameplayControls::OnClickRestart() { LeaveLevel(kCityScene); }
+
+void GameplayControls::LeaveLevel(int sceneIndex) {
+  if (CityManager* c = city()) c->SaveResources();
+  game().prefs.Flush();
+  game().LoadScene(sceneIndex);
+}
+
+}  // namespace mf

@@ -1,0 +1,246 @@
+// The building panel: opening and closing it, the unit cards, the action sets and their add,
+// remove, train and heal buttons.
+
+#include <string>
+
+#include "city/Building.h"
+#include "city/CityManager.h"
+#include "platform/Scene.h"
+#include "platform/UiElements.h"
+#include "text/GameplayTranslate.h"
+#include "ui/BuildingStats.h"
+#include "ui/ControlInput.h"
+#include "ui/GameplayControls.h"
+#include "ui/MovableKind.h"
+#include "ui/NumberFormat.h"
+#include "ui/UiAccess.h"
+
+namespace mf {
+
+namespace {
+
+const char* const kInfectedSet[] = {"InfectedButtonBorder", "InfectedCancelButton", "InfectedHealButton",
+                                    "InfectedHealText", "InfectedHealPriceText", "InfectedHealPriceImage"};
+
+}  // namespace
+
+void GameplayControls::ShowBuildingCanvas() {
+  if (ControlInput* c = camera()) c->buildingCanvasActive = true;
+  SetInfo("");
+  UiAccess::SetCanvasByTag(scene(), "CanvasBuilding", true);
+  UiAccess::SetCanvasByTag(scene(), "CanvasControls", false);
+  if (ControlInput* c = camera()) c->cannotTouch = true;
+}
+
+void GameplayControls::HideBuildingCanvas() {
+  if (ControlInput* c = camera()) c->buildingCanvasActive = false;
+  UiAccess::SetCanvasByTag(scene(), "CanvasBuilding", false);
+  if (BuildingStats* s = stats()) s->updateStats = false;
+  UiAccess::SetCanvasByTag(scene(), "CanvasControls", true);
+  if (ControlInput* c = camera()) c->cannotTouch = false;
+}
+
+void GameplayControls::OnClickCancelBuilding() {
+  if (CityManager* c = city()) c->LetZombieMovement();
+  if (ControlInput* c = camera()) c->ResetCameraTargetPos();
+  HidePolicemanButtons();
+  HideMilitaryButtons();
+  HideCitizenButtons();
+  HideBuildingCanvas();
+}
+
+void GameplayControls::ShowCard(const MovableKind& kind, bool shown) {
+  for (const std::string& name : kind.CardElements()) UiAccess::SetShown(scene(), name, shown);
+}
+
+void GameplayControls::ShowButtons(const MovableKind& kind) {
+  for (const MovableKind* other : MovableKind::All())
+    if (other != &kind) ShowCard(*other, false);
+  Building* b = SelectedBuilding();
+  CityManager* c = city();
+  if (!b || !c) return;
+  const Scene& s = scene();
+  for (const char* rest : {"ButtonBorder", "CancelButton", "AddHeaderText", "RemoveHeaderText"})
+    UiAccess::Show(s, kind.Name(rest));
+
+  const std::string tag = SelectedObject()->tag();
+  const std::string home(kind.homeTag), unitType(kind.unitType);
+  const bool away = tag != home;  // units move only between a home building and another one
+  const float rate = b->*kind.killRate;
+  const int free = b->GetFreeUnitsCount();
+  const int waiting = c->GetUnitsInBuildingByTag(home, unitType);
+  const int inside = int((b->*kind.list).size());
+  const int homeSpace = c->GetFreeSpaceByTagActual(home);
+  auto outsideFiveToTen = [](int n) { return n < 5 || n > 10; };
+
+  auto showMove = [&](const char* verb, const ActionAmount& amount, bool offered, int count) {
+    if (!offered) return;
+    std::string group = kind.Name(verb);
+    std::string word(amount.word);
+    UiAccess::Show(s, group + "Button" + std::string(amount.suffix));
+    UiAccess::Show(s, group + word + "Text");
+    UiAccess::Show(s, group + word + "DamageText");
+    UiAccess::Show(s, group + word + "DamageImage");
+    UiAccess::SetText(s, group + word + "DamageText", NumberFormat::Decimal(rate * float(count)));
+  };
+  const ActionAmount &one = kActionAmounts[0], &five = kActionAmounts[1], &ten = kActionAmounts[2],
+                     &max = kActionAmounts[3];
+  showMove("Add", one, away, 1);
+  showMove("Add", five, free > 4 && waiting > 4 && away, 5);
+  showMove("Add", ten, free > 9 && waiting > 9 && away, 10);
+  bool addMax = free >= waiting && waiting >= 1 && outsideFiveToTen(waiting) && away;
+  showMove("Add", max, addMax, waiting);
+  if (addMax) UiAccess::SetText(s, kind.Name("AddMaxText"), "+ " + std::to_string(waiting));
+  showMove("Remove", one, homeSpace > 0 && inside > 0 && away, 1);
+  showMove("Remove", five, homeSpace > 4 && inside > 4 && away, 5);
+  showMove("Remove", ten, homeSpace > 9 && inside > 9 && away, 10);
+  bool removeMax = homeSpace >= inside && inside >= 1 && outsideFiveToTen(inside) && away;
+  showMove("Remove", max, removeMax, inside);
+  if (removeMax) UiAccess::SetText(s, kind.Name("RemoveMaxText"), "- " + std::to_string(inside));
+
+  if ((b->*kind.isHealingRequired)() && !(b->*kind.healState)) {
+    for (const char* rest : {"HealButton", "HealText", "HealPriceText", "HealPriceImage"})
+      UiAccess::Show(s, kind.Name(rest));
+    UiAccess::SetText(s, kind.Name("HealPriceText"), std::to_string(int((b->*kind.healingRequired)())));
+  }
+
+  if (!kind.trains() || tag != home) return;
+  const float price = c->*kind.trainPrice;
+  const int trainMax = (c->*kind.trainMax)();
+  const std::string trainCaption = Message(&GameplayTranslate::trainText);
+  auto showTrain = [&](const ActionAmount& amount, bool offered, std::string priceText) {
+    if (!offered) return;
+    std::string train = kind.Name("Train");
+    std::string word(amount.word);
+    for (std::string rest : {"Button" + std::string(amount.suffix), word + "Text", word + "PriceText",
+                             word + "PriceImage"})
+      UiAccess::Show(s, train + rest);
+    UiAccess::SetText(s, train + word + "Text", trainCaption + " " + std::to_string(amount.count));
+    UiAccess::SetText(s, train + word + "PriceText", priceText);
+  };
+  const float gold = c->gold;
+  showTrain(one, true, NumberFormat::Decimal(price));
+  showTrain(five, free > 4 && gold >= 5 * price && trainMax > 4, std::to_string(int(5 * price)));
+  showTrain(ten, free >= 10 && gold >= 10 * price && trainMax > 9, std::to_string(int(10 * price)));
+}
+
+void GameplayControls::HideButtons(const MovableKind& kind) {
+  for (const MovableKind* other : MovableKind::All())
+    if (other != &kind) ShowCard(*other, true);
+  for (const std::string& name : kind.ActionSetElements()) UiAccess::Hide(scene(), name);
+}
+
+void GameplayControls::ShowInfectedButtons() {
+  UiAccess::Show(scene(), "InfectedButtonBorder");
+  UiAccess::Show(scene(), "InfectedCancelButton");
+  Building* b = SelectedBuilding();
+  if (!b || b->healStateInfected || b->infectedList.empty()) return;
+  for (const char* name : {"InfectedHealButton", "InfectedHealText", "InfectedHealPriceImage",
+                           "InfectedHealPriceText"})
+    UiAccess::Show(scene(), name);
+  UiAccess::SetText(scene(), "InfectedHealPriceText", std::to_string(int(b->healingRequiredInfected())));
+}
+
+void GameplayControls::HideInfectedButtons() {
+  for (const char* name : kInfectedSet) UiAccess::Hide(scene(), name);
+}
+
+int GameplayControls::PressedAmount(const MovableKind& kind, std::string_view family) const {
+  SceneObject* pressed = scene().ui().CurrentSelected();
+  return pressed ? AmountFromName(kind, family, pressed->name()) : 0;
+}
+
+int GameplayControls::AmountFromName(const MovableKind& kind, std::string_view family,
+                                     std::string_view name) const {
+  std::string prefix = kind.Name(family);
+  if (name.substr(0, prefix.size()) != prefix) return 0;
+  std::string_view rest = name.substr(prefix.size());
+  for (const ActionAmount& amount : kActionAmounts)
+    if (amount.count != 0 && rest == amount.suffix) return amount.count;
+  if (rest != "Max") return 0;
+  CityManager* c = city();
+  if (!c) return 0;
+  if (family == "AddButton") return c->GetUnitsInBuildingByTag(std::string(kind.homeTag), std::string(kind.unitType));
+  if (family == "TrainButton") return kind.trains() ? (c->*kind.trainMax)() : 0;
+  Building* b = SelectedBuilding();
+  return b ? int((b->*kind.list).size()) : 0;
+}
+
+void GameplayControls::Add(const MovableKind& kind, int amount) {
+  Building* b = SelectedBuilding();
+  CityManager* c = city();
+  if (!b || !c) return;
+  const std::string tag = SelectedObject()->tag();
+  const std::string home(kind.homeTag), unitType(kind.unitType);
+  int cap = c->GetMaxUnitsByTag(tag);
+  if (cap < amount + b->GetNonInfectedUnitsCount()) {
+    SetInfo(texts() ? texts()->GetFullMessageByBuildingType(tag) : std::string());
+    return;
+  }
+  if (c->GetUnitsInBuildingByTag(home, unitType) < amount) {
+    SetInfo(Message(kind.notEnoughText));
+    return;
+  }
+  for (int i = 0; i < amount; ++i) {
+    b->ResetFightInterval();
+    float health = c->RemoveUnitFromBuilding(home, unitType);
+    (b->*kind.add)(health);
+  }
+  HideButtons(kind);
+}
+
+void GameplayControls::Remove(const MovableKind& kind, int amount) {
+  Building* b = SelectedBuilding();
+  CityManager* c = city();
+  if (!b || !c) return;
+  const std::string home(kind.homeTag), unitType(kind.unitType);
+  std::vector<float>& list = b->*kind.list;
+  if (list.empty()) return;
+  if (c->GetFreeSpaceByTagActual(home) < amount) {
+    SetInfo(texts() ? texts()->GetFullMessageByBuildingType(home) : std::string());
+    return;
+  }
+  // A button laid out for more units than fighting has left moves the ones that are there.
+  for (int i = 0; i < amount && !list.empty(); ++i) c->AddUnitToBuilding(home, unitType, (b->*kind.remove)());
+  HideButtons(kind);
+}
+
+void GameplayControls::Train(const MovableKind& kind, int amount) {
+  Building* b = SelectedBuilding();
+  CityManager* c = city();
+  if (!b || !c || !kind.trains()) return;
+  const float price = c->*kind.trainPrice;
+  if ((c->*kind.trainMax)() < amount) {
+    SetInfo(MessageOr("limiteTrainText", kTrainLimitText));
+    return;
+  }
+  if (c->gold < price * float(amount)) {
+    SetInfo(Message(&GameplayTranslate::notEnoughGoldText));
+    return;
+  }
+  const std::string home(kind.homeTag);
+  if (int((b->*kind.list).size()) >= c->GetMaxUnitsByTag(SelectedObject()->tag())) {
+    SetInfo(texts() ? texts()->GetFullMessageByBuildingType(home) : std::string());
+    return;
+  }
+  for (int i = 0; i < amount; ++i) {
+    Building* station = (c->*kind.firstFree)();
+    if (!station) continue;
+    c->AddTrainedCount();
+    (station->*kind.train)();
+  }
+  c->RemoveGold(price * float(amount));
+  HideButtons(kind);
+}
+
+void GameplayControls::Heal(const MovableKind& kind) {
+  if (Building* b = SelectedBuilding()) (b->*kind.setHealState)();
+  HideButtons(kind);
+}
+
+void GameplayControls::OnClickInfectedHeal() {
+  if (Building* b = SelectedBuilding()) b->SetHealStateInfected();
+  HideInfectedButtons();
+}
+
+}  // namespace mf

@@ -1,0 +1,421 @@
+#!/usr/bin/env python3
+"""Writes the city's panel layouts (data/city/40-*.json .. 45-*.json).
+
+The building panel's unit cards and action sets follow strict naming patterns (a stem per unit
+kind, a word per amount), so they are generated from the tables below rather than typed out by
+hand. Run from the repository root after changing a table: python3 tools/city_panels_layout.py
+Reference space: 1920 x 1080, y grows downward; coordinates are relative to the parent element.
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "data", "city")
+
+PANEL = "#0d1621e8"
+CARD = "#1f3347ff"
+BUTTON = "#2f6f9fff"
+ADD = "#2e7d4fff"
+REMOVE = "#9a4a2aff"
+HEAL = "#2a7f7aff"
+TRAIN = "#7a5a1eff"
+DARK = "#08101aff"
+GOLD = "#ffd24aff"
+WHITE = "#ffffffff"
+GREY = "#b8c4d0ff"
+RED = "#ff5a4aff"
+GREEN = "#5ee07aff"
+YELLOW = "#ffe066ff"
+
+
+def el(name, x, y, w, h, children=None, hidden=False, tag=None, **blocks):
+    """An element placed by its top-left corner in its parent. `hidden` disables every block."""
+    e = {"name": name}
+    if tag:
+        e["tag"] = tag
+    e["rect"] = {"anchor": [0, 0], "pivot": [0, 0], "offset": [x, y], "size": [w, h]}
+    for kind, block in blocks.items():
+        block = dict(block)
+        if hidden:
+            block["enabled"] = False
+        e[kind] = block
+    if children:
+        e["children"] = children
+    return e
+
+
+def canvas(name, tag, children, sort=0, enabled=False, parent=None):
+    e = {"name": name, "tag": tag, "rect": {"stretch": True},
+         "canvas": {"sortOrder": sort, "enabled": enabled}, "children": children}
+    if parent:
+        e["parent"] = parent
+    return e
+
+
+def label(name, x, y, w, h, text="", size=28, color=WHITE, align="centre", hidden=False, tag=None):
+    return el(name, x, y, w, h, hidden=hidden, tag=tag,
+              text={"text": text, "fontSize": size, "color": color, "align": align})
+
+
+def image(name, x, y, w, h, sprite="", color=WHITE, hidden=False, fill=None, method=None, children=None):
+    block = {"sprite": sprite, "color": color}
+    if fill is not None:
+        block["fill"] = fill
+    if method:
+        block["fillMethod"] = method
+    return el(name, x, y, w, h, hidden=hidden, children=children, image=block)
+
+
+def button(name, x, y, w, h, handler, color=BUTTON, sprite="", hidden=False, children=None):
+    return el(name, x, y, w, h, hidden=hidden, children=children,
+              image={"sprite": sprite, "color": color}, button={"onClick": handler})
+
+
+def health_bar(stem, x, y, w, h, hidden=False):
+    """A dark frame with the health slider inside it."""
+    fill = {"name": "FillSlider" + stem, "rect": {"stretch": True, "offset": [3, 3]},
+            "slider": {"value": 1, "fillColor": GREEN, "backColor": "#3a1010ff"}}
+    if hidden:
+        fill["slider"]["enabled"] = False
+    return image("BackgroundSlider" + stem, x, y, w, h, color=DARK, hidden=hidden, children=[fill])
+
+
+def write(filename, elements):
+    with open(os.path.join(OUT, filename), "w", encoding="utf-8") as f:
+        json.dump({"elements": elements}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------------------------------------
+# Building panel: the left-hand panel with the unit cards, the action sets on the right.
+
+KINDS = [
+    # stem, card icon, sprite, damage image, healing image, trains
+    ("Citizen", "CitizenIcon", "citizen", "CitizenDamageImage", "CitizensHealingImage", False),
+    ("Policeman", "PolicemanIcon", "police", "PoliceDamageImage", "PolicemanHealingImage", True),
+    ("Military", "MilitaryIcon", "military", "MilitaryDamageImage", "MilitaryHealingImage", True),
+]
+CHANGE_TAGS = {"Citizen": "ctz_lost", "Policeman": "plc_lost", "Military": "mlt_lost"}
+AMOUNTS = [("One", "1", "1"), ("5", "5", "5"), ("10", "10", "10"), ("Max", "Max", "")]
+
+
+def change_label(name, x, y, tag):
+    # The change number rises and grows about its centre while it shows.
+    return centred(label(name, x, y, 110, 44, "", 30, YELLOW, hidden=True, tag=tag))
+
+
+def centred(e):
+    """Pivots an element on its centre, so that a code-driven size change keeps it in place."""
+    r = e["rect"]
+    r["pivot"] = [0.5, 0.5]
+    r["offset"] = [r["offset"][0] + r["size"][0] / 2, r["offset"][1] + r["size"][1] / 2]
+    return e
+
+
+def unit_card(stem, icon, sprite, damage_image, healing_image, trains, y):
+    items = [
+        button(stem + "Button", 20, y, 700, 112, "Show" + stem + "Buttons", color=CARD),
+        image(icon, 32, y + 16, 80, 80, sprite),
+        label(stem + "HeaderText", 124, y + 6, 250, 40, "", 26, GREY, "left"),
+        label(stem + "QtyText", 124, y + 50, 110, 48, "0", 40, WHITE, "left"),
+        change_label(stem + "QtyTextLoss", 236, y + 52, CHANGE_TAGS[stem]),
+        health_bar(stem, 380, y + 18, 220, 26),
+        image(healing_image, 380, y + 50, 220, 16, color=GREEN, fill=0),
+        image(damage_image, 612, y + 12, 36, 36, "skull"),
+        label(stem + "DamageText", 650, y + 10, 66, 40, "", 24, WHITE, "left"),
+    ]
+    if trains:
+        items += [
+            image(stem + "TrainStatsImage", 380, y + 76, 220, 24, color=DARK),
+            image(stem + "TrainStateImage", 380, y + 76, 220, 24, color=YELLOW, fill=0),
+            label(stem + "TrainText", 612, y + 60, 100, 44, "", 30, YELLOW, "left"),
+        ]
+    return items
+
+
+def amount_button(stem, verb, word, suffix, caption, x, y, color):
+    return button(stem + verb + "Button" + suffix, x, y, 320, 92, "OnClick" + stem + verb,
+                  color=color, hidden=True, children=[
+                      label(stem + verb + word + "Text", 8, 0, 160, 92, caption, 38, WHITE, "left",
+                            hidden=True),
+                      image(stem + verb + word + "DamageImage", 176, 28, 36, 36, "skull", hidden=True),
+                      label(stem + verb + word + "DamageText", 216, 0, 100, 92, "", 28, WHITE, "left",
+                            hidden=True),
+                  ])
+
+
+def action_set(stem, trains):
+    sign = {"Add": "+ ", "Remove": "- "}
+    children = [
+        button(stem + "CancelButton", 650, 10, 60, 60, "Hide" + stem + "Buttons", color=RED,
+               sprite="close", hidden=True),
+        label(stem + "AddHeaderText", 20, 16, 320, 56, "", 32, GREEN, "left", hidden=True),
+        label(stem + "RemoveHeaderText", 380, 16, 260, 56, "", 32, RED, "left", hidden=True),
+    ]
+    for row, (word, suffix, count) in enumerate(AMOUNTS):
+        y = 82 + row * 102
+        for verb, x, color in (("Add", 20, ADD), ("Remove", 380, REMOVE)):
+            caption = sign[verb] + count if count else ""
+            children.append(amount_button(stem, verb, word, suffix, caption, x, y, color))
+    children.append(button(stem + "HealButton", 20, 494, 680, 92, "OnClick" + stem + "Heal", color=HEAL,
+                           hidden=True, children=[
+                               label(stem + "HealText", 16, 0, 340, 92, "", 36, WHITE, "left", hidden=True),
+                               image(stem + "HealPriceImage", 450, 26, 40, 40, "potion", hidden=True),
+                               label(stem + "HealPriceText", 496, 0, 170, 92, "", 36, WHITE, "left",
+                                     hidden=True),
+                           ]))
+    height = 600
+    if trains:
+        for i, (word, suffix, count) in enumerate(AMOUNTS[:3]):
+            children.append(button(stem + "TrainButton" + suffix, 20 + i * 233, 600, 214, 100,
+                                   "OnClick" + stem + "Train", color=TRAIN, hidden=True, children=[
+                                       label(stem + "Train" + word + "Text", 0, 4, 214, 48, "", 28, WHITE,
+                                             hidden=True),
+                                       image(stem + "Train" + word + "PriceImage", 40, 56, 34, 34, "coin",
+                                             hidden=True),
+                                       label(stem + "Train" + word + "PriceText", 78, 50, 120, 46, "", 30,
+                                             GOLD, "left", hidden=True),
+                                   ]))
+        height = 716
+    return image(stem + "ButtonBorder", 1180, 120, 720, height, color=PANEL, hidden=True, children=children)
+
+
+def infected_set():
+    return image("InfectedButtonBorder", 1180, 120, 720, 230, color=PANEL, hidden=True, children=[
+        button("InfectedCancelButton", 650, 10, 60, 60, "HideInfectedButtons", color=RED, sprite="close",
+               hidden=True),
+        button("InfectedHealButton", 20, 84, 680, 110, "OnClickInfectedHeal", color=HEAL, hidden=True,
+               children=[
+                   label("InfectedHealText", 16, 0, 340, 110, "", 38, WHITE, "left", hidden=True),
+                   image("InfectedHealPriceImage", 450, 35, 40, 40, "elixir", hidden=True),
+                   label("InfectedHealPriceText", 496, 0, 170, 110, "", 38, WHITE, "left", hidden=True),
+               ]),
+    ])
+
+
+UPGRADES = [
+    # element prefix/suffix pattern, sprite, handler, initial price
+    ({"button": "BarricadsUpgradeButton", "image": "BarricadsImage", "header": "BarricadsHeaderText",
+      "desc": "BarricadsDescriptionText", "cost": "BarricadsCostText", "coin": "BarricadsCostImage"},
+     "barricade", "OnClickBarricadsUpgrade", "2000"),
+    ({"button": "TowerUpgradeButton", "image": "TowerImage", "header": "TowerHeaderText",
+      "desc": "TowerDescriptionText", "cost": "TowerCostText", "coin": "TowerCostImage"},
+     "tower", "OnClickTowerUpgrade", "500"),
+    ({"button": "TowerUpgradeButtonFlames", "image": "TowerImageFlames", "header": "TowerHeaderTextFlames",
+      "desc": "TowerDescriptionTextFlames", "cost": "TowerCostTextFlames", "coin": "TowerCostImageFlames"},
+     "tower", "OnClickTowerUpgradeFlames", "1000"),
+    ({"button": "TowerUpgradeButtonPlazma", "image": "TowerImagePlazma", "header": "TowerHeaderTextPlazma",
+      "desc": "TowerDescriptionTextPlazma", "cost": "TowerCostTextPlazma", "coin": "TowerCostImagePlazma"},
+     "tower", "OnClickTowerUpgradePlazma", "1500"),
+    ({"button": "BlowBuildingButton", "image": "BlowBuildingImage", "header": "BlowBuildingHeaderText",
+      "desc": "BlowBuildingDescriptionText", "cost": "BlowBuildingCostText", "coin": "BlowBuildingCostImage"},
+     "bomb", "OnClickPowerupBlowBuilding", "5000"),
+]
+
+
+def upgrades_dialog():
+    children = [
+        label("UpgradesDescHeaderText", 20, 8, 860, 64, "", 40, WHITE, "left", hidden=True),
+        button("CloseUpgradesButton", 920, 10, 60, 60, "HideUpgrades", color=RED, sprite="close", hidden=True),
+    ]
+    for i, (names, sprite, handler, price) in enumerate(UPGRADES):
+        y = 82 + i * 156
+        children += [
+            image(names["image"], 20, y, 130, 130, sprite, hidden=True),
+            label(names["header"], 166, y, 530, 48, "", 30, GOLD, "left", hidden=True),
+            label(names["desc"], 166, y + 48, 530, 90, "", 24, GREY, "left", hidden=True),
+            button(names["button"], 716, y + 14, 264, 112, handler, color=ADD, hidden=True, children=[
+                image(names["coin"], 24, 36, 40, 40, "coin", hidden=True),
+                label(names["cost"], 72, 0, 180, 112, price, 36, GOLD, "left", hidden=True),
+            ]),
+        ]
+    children.append(label("UpgradesInfoText", 20, 870, 960, 70, "", 28, YELLOW, hidden=True))
+    return image("UpgradesDialog", 560, 50, 1000, 960, color="#101c2af4", hidden=True, children=children)
+
+
+def building_panel():
+    panel = [
+        label("BuildingHeaderText", 20, 8, 470, 64, "", 40, WHITE, "left"),
+        label("BuildQtyText", 490, 8, 160, 64, "", 32, GREY, "right"),
+        button("CloseBuildingButton", 666, 10, 60, 60, "OnClickCancelBuilding", color=RED, sprite="close"),
+        # Strength of the two sides and the time to the next fight.
+        centred(image("ZombieStrengthImage", 20, 80, 72, 72, "zombie")),
+        label("ZombieStrengthText", 98, 80, 200, 72, "0", 36, RED, "left"),
+        image("FightTimerBack", 334, 80, 72, 72, "circle", color=DARK),
+        image("FightTimerImage", 334, 80, 72, 72, "circle", color=YELLOW, fill=0, method="radial"),
+        label("HumanStrengthText", 444, 80, 200, 72, "0", 36, GREEN, "right"),
+        centred(image("HumanStrengthImage", 650, 80, 72, 72, "citizen")),
+        # Zombies.
+        image("ZombiesIcon", 20, 168, 72, 72, "zombie"),
+        label("ZombiesHeaderText", 104, 162, 250, 36, "", 24, GREY, "left"),
+        label("ZombiesQtyText", 104, 196, 110, 44, "0", 36, RED, "left"),
+        change_label("ZombiesQtyTextLoss", 216, 196, "zmb_lost"),
+        health_bar("Zombie", 380, 184, 220, 26),
+        image("ZombieDamageImage", 612, 178, 36, 36, "skull"),
+        label("ZombieDamageText", 650, 176, 66, 40, "", 24, WHITE, "left"),
+        # Infected.
+        button("InfectedButton", 20, 252, 72, 72, "ShowInfectedButtons", color=CARD, sprite="infected"),
+        label("InfectedHeaderText", 104, 246, 250, 36, "", 24, GREY, "left"),
+        label("InfectedQtyText", 104, 280, 110, 44, "0", 36, YELLOW, "left"),
+        change_label("InfectedQtyTextIncrease", 216, 280, "inf_lost"),
+        image("InfectedCureBack", 380, 272, 220, 26, color=DARK),
+        image("InfectedCureImage", 380, 272, 220, 26, color=YELLOW, fill=0),
+    ]
+    for i, kind in enumerate(KINDS):
+        panel += unit_card(*kind, 344 + i * 124)
+    panel += [
+        label("BuildingInfoText", 20, 716, 700, 72, "", 28, YELLOW),
+        button("BuildingUpgradesButton", 20, 800, 220, 110, "ShowUpgrades", color=TRAIN, children=[
+            label("BuildingUpgradesText", 0, 0, 220, 110, "", 28, WHITE)]),
+        button("BuildingAbandonButton", 260, 800, 220, 110, "OnClickAbandon", color=BUTTON, children=[
+            label("BuildingAbandonText", 0, 0, 220, 110, "", 24, WHITE)]),
+        button("BuildingDestroyButton", 500, 800, 220, 110, "OnClickDestroy", color=REMOVE, sprite="minus"),
+    ]
+    children = [image("BuildingPanel", 20, 20, 740, 930, color=PANEL, children=panel)]
+    children += [action_set(stem, trains) for stem, _, _, _, _, trains in KINDS]
+    children += [infected_set(), upgrades_dialog()]
+    return [canvas("CanvasBuilding", "CanvasBuilding", children, sort=5)]
+
+
+# ---------------------------------------------------------------------------------------------
+# Build panel (empty lot) and power-up panel.
+
+BUILD_KINDS = [
+    # button stem, header label, sprite, handler, price
+    ("Bank", "BankHeaderText", "coin", "OnClickBuildBank", "1000"),
+    ("Hospital", "HospitalHeaderText", "heart", "OnClickBuildHospital", "500"),
+    ("Lab", "LabHeaderText", "elixir", "OnClickBuildLab", "300"),
+    ("Police", "PoliceHeaderText", "police", "OnClickBuildPolice", "1000"),
+    ("Military", "MilitaryBuildHeaderText", "military", "OnClickBuildMilitary", "2000"),
+    ("Survival", "SurvivalHeaderText", "home", "OnClickBuildSurvival", "1000"),
+]
+
+
+def offer_card(button_name, handler, x, y, w, h, icon, sprite, header, desc, cost_image, cost, price):
+    return button(button_name, x, y, w, h, handler, color=CARD, children=[
+        image(icon, (w - 96) // 2, 10, 96, 96, sprite),
+        label(header, 8, 110, w - 16, 50, "", 26, GOLD),
+        label(desc, 12, 160, w - 24, h - 230, "", 22, GREY),
+        image(cost_image, w // 2 - 80, h - 60, 40, 40, "coin"),
+        label(cost, w // 2 - 34, h - 70, 140, 60, price, 32, GOLD, "left"),
+    ])
+
+
+def build_panel():
+    cards = []
+    for i, (stem, header, sprite, handler, price) in enumerate(BUILD_KINDS):
+        cards.append(offer_card(stem + "BuildButton", handler, 20 + i * 296, 80, 280, 340, stem + "BuildImage",
+                                sprite, header, stem + "DescriptionText", stem + "BuildCostImage",
+                                stem + "BuildCostText", price))
+    panel = [label("BuildHeaderText", 20, 8, 1000, 64, "", 40, WHITE, "left"),
+             button("CloseBuildButton", 1720, 10, 60, 60, "OnClickCancelBuild", color=RED, sprite="close")]
+    panel += cards
+    panel.append(label("BuildInfoText", 20, 428, 1760, 60, "", 30, YELLOW))
+    return [canvas("CanvasBuild", "CanvasBuild", [image("BuildPanel", 60, 560, 1800, 500, color=PANEL,
+                                                         children=panel)], sort=5)]
+
+
+POWERUPS = [
+    # stem of the element names, sprite, handler, price
+    ("MaxUnits2X", "plus", "OnClickPowerupMaxUnits2X", "2000"),
+    ("MaxUnits3X", "plus", "OnClickPowerupMaxUnits3X", "5000"),
+    ("Cure", "elixir", "OnClickPowerupMaxUnits2XFasterCure", "6000"),
+    ("Gold", "coin", "OnClickPowerupMaxUnits2XFasterGold", "10000"),
+    ("CitizensDamage2X", "skull", "OnClickPowerupMaxUnits2XCitizensMoreDamage", "20000"),
+    ("CitizensDamage3X", "skull", "OnClickPowerupMaxUnits3XCitizensMoreDamage", "50000"),
+]
+
+
+def powerup_panel():
+    panel = [image("PowerupsHeaderImage", 20, 8, 64, 64, "star"),
+             button("ClosePowerupsButton", 1520, 10, 60, 60, "OnClickCancelPowerups", color=RED, sprite="close")]
+    for i, (stem, sprite, handler, price) in enumerate(POWERUPS):
+        x, y = 20 + (i % 3) * 525, 84 + (i // 3) * 320
+        panel.append(offer_card(stem + "BuildButton", handler, x, y, 505, 304, stem + "Image", sprite,
+                                stem + "HeaderText", stem + "DescriptionText", stem + "BuildCostImage",
+                                stem + "BuildCostText", price))
+    panel.append(label("PowerupsInfoText", 20, 728, 1560, 60, "", 30, YELLOW))
+    return [canvas("CanvasPowerups", "CanvasPowerups", [image("PowerupsPanel", 160, 120, 1600, 800, color=PANEL,
+                                                               children=panel)], sort=5)]
+
+
+# ---------------------------------------------------------------------------------------------
+# The control overlay's own buttons, the quit and stage dialogs, the end of the level.
+
+def overlay_buttons():
+    # Along the top edge, between the population bar and the level number.
+    return [
+        button("PowerupsButton", 1426, 20, 80, 80, "OnClickPowerups", color=TRAIN, sprite="star"),
+        button("StageInfoButton", 1516, 20, 80, 80, "OnClickStageInfo", color=CARD, sprite="trophy"),
+        button("PauseButton", 1606, 20, 80, 80, "OnClickPause", color=CARD, sprite="pause"),
+    ]
+
+
+STAGE_TEXT = ("Stop the outbreak. Cure every infected and kill every zombie in the city to win. "
+              "Move cops and soldiers into the buildings that are under attack, heal the wounded and "
+              "build defences with the gold you earn. The level is lost when no healthy person is left.")
+
+
+def dialogs():
+    quit_dialog = image("QuitDialog", 560, 330, 800, 420, color="#101c2af8", hidden=True, children=[
+        label("QuitText", 40, 30, 720, 220, "", 32, WHITE, hidden=True),
+        button("QuitYesButton", 80, 280, 280, 110, "OnClickYesQuitToMenu", color=REMOVE, sprite="check",
+               hidden=True),
+        button("QuitNoButton", 440, 280, 280, 110, "OnClickNoQuitToMenu", color=ADD, sprite="close", hidden=True),
+    ])
+    stage = image("StageInfoDialog", 460, 180, 1000, 720, color="#101c2af8", hidden=True, children=[
+        label("StageDescHeaderText", 20, 10, 960, 64, "", 40, GOLD, hidden=True),
+        image("StageDataImage", 30, 100, 200, 200, "trophy", hidden=True),
+        label("StageDescText", 260, 100, 700, 460, STAGE_TEXT, 30, WHITE, "left", hidden=True),
+        button("CloseStageInfoButton", 350, 590, 300, 100, "OnClickCancelStageInfo", color=BUTTON, hidden=True,
+               children=[label("CloseStageInfoText", 0, 0, 300, 100, "OK", 40, WHITE, hidden=True)]),
+    ])
+    return [canvas("CanvasDialogs", "CanvasDialogs", [quit_dialog, stage], sort=20, enabled=True)]
+
+
+TALLY = [
+    # header label, value label
+    ("KillStatsHeaderText", "KillStatsValueText"),
+    ("UnitsStatsHeaderText", "UnitsStatsValueText"),
+    ("PopulationStatsHeaderText", "PopulationStatsValueText"),
+    ("BuildingsStatsHeaderText", "BuildingsStatsValueText"),
+    ("BonusStatsHeaderText", "BonusStatsValueText"),
+]
+
+
+def end_screen():
+    panel = [
+        label("WinText", 0, 24, 900, 100, "", 72, GOLD),
+        label("DefeatText", 0, 24, 900, 100, "", 72, RED, hidden=True),
+    ]
+    for i, (header, value) in enumerate(TALLY):
+        y = 150 + i * 84
+        panel += [label(header, 60, y, 460, 76, "", 34, GREY, "left"),
+                  label(value, 520, y, 220, 76, "0", 40, WHITE, "right")]
+    panel += [
+        label("PopulationStatsZeroValueText", 750, 150 + 2 * 84, 120, 76, "", 34, RED, "left"),
+        image("GoldStatsImage", 60, 150 + 5 * 84 + 10, 56, 56, "coin"),
+        label("GoldStatsValueText", 520, 150 + 5 * 84, 220, 76, "", 40, GOLD, "right"),
+        button("ButtonClaimDefault", 60, 700, 370, 120, "OnClickClaim", color=ADD, children=[
+            image("ImageCoinsClaimDefault", 24, 32, 56, 56, "coin"),
+            label("TextClaimDefault", 90, 0, 260, 120, "", 46, WHITE)]),
+        button("ButtonClaimDouble", 470, 700, 370, 120, "OnClickClaimDouble", color=TRAIN, sprite="video",
+               children=[
+                   image("ImageCoinsClaimDouble", 24, 32, 56, 56, "coin"),
+                   label("TextClaimDouble", 90, 6, 260, 72, "", 42, WHITE),
+                   label("TextClaimDoubleAd", 90, 76, 260, 40, "video", 24, GREY)]),
+        button("ButtonRestart", 60, 850, 370, 110, "OnClickRestart", color=BUTTON, sprite="rotate_left", hidden=True),
+        button("ButtonMenu", 470, 850, 370, 110, "OnClickMenu", color=BUTTON, sprite="home", hidden=True),
+    ]
+    root = [image("WinShade", 0, 0, 1920, 1080, color="#000000b0"),
+            image("WinPanel", 510, 50, 900, 980, color="#101c2afa", children=panel)]
+    e = canvas("CanvasWin", "CanvasWin", root, sort=30)
+    return [e]
+
+
+if __name__ == "__main__":
+    write("40-building-panel.json", building_panel())
+    write("41-build-panel.json", build_panel())
+    write("42-powerup-panel.json", powerup_panel())
+    write("43-overlay-buttons.json", [dict(e, parent="CanvasControls") for e in overlay_buttons()])
+    write("44-dialogs.json", dialogs())
+    write("45-end-screen.json", end_screen())
