@@ -2,6 +2,7 @@
 
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "store/PrefKeys.h"
 
 namespace mf {
 
@@ -65,7 +66,7 @@ LevelParameters ComputeLevelParameters(const PreferencesStore& prefs, Random& ra
   p.sendEnemyTimeDelayMin = row.sendEnemyTimeDelayMin;
   p.sendEnemyTimeDelayMax = row.sendEnemyTimeDelayMax;
   p.newSurvivalUnitTime = row.newSurvivalUnitTime;
-  if (prefs.GetInt("vir_QualityTested") == 0) {
+  if (prefs.GetInt(PrefKeys::kQualityTested) == 0) {
     p.difficulty = 3;
   } else if (levelIndex == 2) {
     p.difficulty = 1;
@@ -74,23 +75,23 @@ LevelParameters ComputeLevelParameters(const PreferencesStore& prefs, Random& ra
 }
 
 void WriteLevelParameters(PreferencesStore& prefs, const LevelParameters& params) {
-  prefs.SetInt("vir_squaresSize", params.squaresSize);
-  prefs.SetInt("vir_difficulty", params.difficulty);
-  prefs.SetFloat("vir_sendEnemyTimeDelayMin", params.sendEnemyTimeDelayMin);
-  prefs.SetFloat("vir_sendEnemyTimeDelayMax", params.sendEnemyTimeDelayMax);
-  prefs.SetFloat("vir_newSurvivalUnitTime", params.newSurvivalUnitTime);
+  prefs.SetInt(PrefKeys::kSquaresSize, params.squaresSize);
+  prefs.SetInt(PrefKeys::kDifficulty, params.difficulty);
+  prefs.SetFloat(PrefKeys::kSendEnemyTimeDelayMin, params.sendEnemyTimeDelayMin);
+  prefs.SetFloat(PrefKeys::kSendEnemyTimeDelayMax, params.sendEnemyTimeDelayMax);
+  prefs.SetFloat(PrefKeys::kNewSurvivalUnitTime, params.newSurvivalUnitTime);
 }
 
 LevelParameters WritePlayParameters(PreferencesStore& prefs, Random& random) {
-  prefs.SetInt("vir_playClicked", prefs.GetInt("vir_playClicked") + 1);
-  const int level = prefs.GetInt("vir_currentMission");
+  prefs.SetInt(PrefKeys::kPlayClicked, prefs.GetInt(PrefKeys::kPlayClicked) + 1);
+  const int level = prefs.GetInt(PrefKeys::kCurrentMission);
   LevelParameters params = ComputeLevelParameters(prefs, random, level);
   WriteLevelParameters(prefs, params);
   return params;
 }
 
 LevelParameters WritePlayParametersForLevel(PreferencesStore& prefs, Random& random, int levelIndex) {
-  prefs.SetInt("vir_currentMission", levelIndex);
+  prefs.SetInt(PrefKeys::kCurrentMission, levelIndex);
   return WritePlayParameters(prefs, random);
 }
 

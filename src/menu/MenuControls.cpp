@@ -1,0 +1,299 @@
+#include "menu/MenuControls.h"
+
+#include <charconv>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "menu/ControlMenu.h"
+#include "menu/LevelParameters.h"
+#include "menu/MapManager.h"
+#include "menu/MenuManager.h"
+#include "platform/Game.h"
+#include "platform/UiElements.h"
+#include "store/PrefKeys.h"
+#include "text/MenuTranslate.h"
+
+namespace mf {
+
+namespace {
+
+constexpr int kCitySceneIndex = 1;  // the scene Play loads
+
+struct DialogSpec {
+  MenuControls::Dialog dialog;
+  std::string_view panel;
+  std::vector<std::string_view> buttons;
+  std::vector<std::string_view> labels;
+  bool MenuManager::*flag;  // null: the dialog has no flag
+  bool mapInputOff;
+};
+
+// Every dialog of the menu with the elements it shows and hides. The language dialog also carries
+// the Italian, Japanese and Korean buttons, so every language of the menu can be chosen.
+const std::vector<DialogSpec>& Dialogs() {
+  using D = MenuControls::Dialog;
+  static const std::vector<DialogSpec> dialogs = {
+      {D::Quit, "QuitDialog", {"QuitYesButton", "QuitNoButton"}, {"QuitText"},
+       &MenuManager::quitDialogActive, true},
+      {D::Tutorial, "TutorialDialog", {"TutorialYesButton", "TutorialNoButton"}, {"TutorialText"},
+       nullptr, true},
+      {D::Settings, "SettingsDialog",
+       {"SettingsCancelButton", "LanguageButton", "QualityButton", "SoundButton", "FacebookButton",
+        "TwitterButton", "PrivacyPolicyButton"},
+       {"SettingsText", "QualityText", "PrivacyPolicyText"}, &MenuManager::settingsDialogActive, true},
+      {D::Rate, "RateDialog", {"RateNoButton", "RateYesButton"}, {"RateText"},
+       &MenuManager::rateDialogActive, true},
+      {D::SignIn, "SignInDialog", {"SignInNoButton", "SignInYesButton"}, {"SignInText"},
+       &MenuManager::loginDialogActive, true},
+      {D::Language, "LanguageDialog",
+       {"LanguageCancelButton", "EnButton", "RuButton", "EsButton", "DeButton", "FrButton", "PrButton",
+        "ItButton", "JpButton", "KrButton"},
+       {"EnText", "RuText", "EsText", "DeText", "FrText", "PrText", "ItText", "JpText", "KrText"},
+       &MenuManager::languageDialogActive, false},
+      {D::Quality, "QualityDialog",
+       {"QualityCancelButton", "FastestButton", "FastButton", "SimpleButton", "GoodButton",
+        "BeautifulButton", "FantasticButton"},
+       {"FastestText", "FastText", "SimpleText", "GoodText", "BeautifulText", "FantasticText"},
+       &MenuManager::qualityDialogActive, false},
+      {D::ConsentError, "DialogConsentError", {"ButtonCancelConsentError"}, {"TextConsentError"},
+       nullptr, false},
+  };
+  return dialogs;
+}
+
+const DialogSpec& SpecOf(MenuControls::Dialog dialog) {
+  for (const DialogSpec& spec : Dialogs())
+    if (spec.dialog == dialog) return spec;
+  return Dialogs().front();
+}
+
+// The language buttons' handlers and their codes (the Portuguese code is "pr").
+struct LanguageHandler {
+  const char* handler;
+  const char* code;
+};
+constexpr LanguageHandler kLanguageHandlers[] = {
+    {"OnClickEn", "en"}, {"OnClickRu", "ru"}, {"OnClickEs", "es"}, {"OnClickPt", "pr"}, {"OnClickDe", "de"},
+    {"OnClickFr", "fr"}, {"OnClickIt", "it"}, {"OnClickJp", "jp"}, {"OnClickKr", "kr"},
+};
+
+// The quality buttons in level order 0 to 5, with their handlers and labels.
+struct QualityButton {
+  const char* handler;
+  const char* button;
+  const char* label;
+};
+constexpr QualityButton kQualityButtons[] = {
+    {"SetQualityFastest", "FastestButton", "FastestText"},
+    {"SetQualityFast", "FastButton", "FastText"},
+    {"SetQualitySimple", "SimpleButton", "SimpleText"},
+    {"SetQualityGood", "GoodButton", "GoodText"},
+    {"SetQualityBeautiful", "BeautifulButton", "BeautifulText"},
+    {"SetQualityFantastic", "FantasticButton", "FantasticText"},
+};
+
+constexpr Color kHighlightColor{1, 1, 1, 1};
+constexpr Color kPlainColor{0.75f, 0.18f, 0.18f, 1};
+
+// Map buttons that select nothing.
+constexpr int kInertMapButtons[] = {24, 25, 30, 32};
+constexpr std::string_view kMapButtonPrefix = "ButtonMap_";
+
+// Enables or disables every element component of one object.
+void SetElementEnabled(SceneObject* element, bool on) {
+  if (!element) return;
+  if (auto* image = element->Get<Image>()) image->enabled = on;
+  if (auto* button = element->Get<Button>()) button->enabled = on;
+  if (auto* text = element->Get<Text>()) text->enabled = on;
+}
+
+}  // namespace
+
+void MenuControls::Awake() {
+  UiSystem& ui = scene().ui();
+  using D = Dialog;
+  const std::pair<const char*, std::function<void()>> handlers[] = {
+      {"OnClickPlay", [this] { OnClickPlay(); }},
+      {"OnClickQuit", [this] { ShowDialog(D::Quit); }},
+      {"OnClickQuitYes", [this] { game().device.Quit(); }},
+      {"OnClickQuitNo", [this] { HideDialog(D::Quit); }},
+      {"OnClickTutorial", [this] { ShowDialog(D::Tutorial); }},
+      {"OnClickTutorialNo", [this] { HideDialog(D::Tutorial); }},
+      {"OnClickTutorialYes", [this] { OnClickTutorialYes(); }},
+      {"OnClickSettings", [this] { OnClickSettings(); }},
+      {"OnClickCancelSettings", [this] { HideDialog(D::Settings); }},
+      {"OnFbClick", [this] { game().device.OpenLink(fbLink); }},
+      {"OnTwitterClick", [this] { game().device.OpenLink(twitterLink); }},
+      {"OnGooglePlusClick", [this] { game().device.OpenLink(gPlusLink); }},
+      {"OnClickPrivacyPolicy", [this] { OnClickPrivacyPolicy(); }},
+      {"OnClickSound", [this] { OnClickSound(); }},
+      {"OnClickLanguage", [this] { ShowDialog(D::Language); }},
+      {"OnClickCancelLanguage", [this] { HideDialog(D::Language); }},
+      {"OnClickQuality", [this] { ShowQuality(); }},
+      {"OnClickCancelQuality", [this] { HideQuality(); }},
+      {"OnClickRate", [this] { ShowDialog(D::Rate); }},
+      {"OnClickCancelRate", [this] { HideDialog(D::Rate); }},
+      {"OnClickYesRate", [this] { OnClickYesRate(); }},
+      {"OnClickLeaderboard", [this] { OnClickLeaderboard(); }},
+      {"OnClickSignIn", [this] { OnClickSignIn(); }},
+      {"OnClickCancelSignIn", [this] { HideDialog(D::SignIn); }},
+      {"HideConsentError", [this] { HideDialog(D::ConsentError); }},
+      {"OnClickMap", [this] { OnClickMap(); }},
+  };
+  for (const auto& [name, fn] : handlers) ui.Bind(name, fn);
+  for (const LanguageHandler& l : kLanguageHandlers) {
+    std::string code = l.code;
+    ui.Bind(l.handler, [this, code] { ChooseLanguage(code); });
+  }
+  for (int level = 0; level < MenuManager::kQualityLevels; ++level)
+    ui.Bind(kQualityButtons[level].handler, [this, level] { ChooseQuality(level); });
+}
+
+MenuManager* MenuControls::Manager() const { return gameObject().Get<MenuManager>(); }
+
+void MenuControls::SetMapInput(bool active) {
+  if (auto* control = gameObject().Get<ControlMenu>()) control->inputActive = active;
+}
+
+void MenuControls::ShowDialog(Dialog dialog) {
+  const DialogSpec& spec = SpecOf(dialog);
+  SetElementEnabled(scene().Find(spec.panel), true);
+  for (std::string_view name : spec.buttons) SetElementEnabled(scene().Find(name), true);
+  for (std::string_view name : spec.labels) SetElementEnabled(scene().Find(name), true);
+  if (MenuManager* manager = Manager(); manager && spec.flag) manager->*spec.flag = true;
+  if (spec.mapInputOff) SetMapInput(false);
+}
+
+void MenuControls::HideDialog(Dialog dialog) {
+  const DialogSpec& spec = SpecOf(dialog);
+  SetElementEnabled(scene().Find(spec.panel), false);
+  for (std::string_view name : spec.buttons) SetElementEnabled(scene().Find(name), false);
+  for (std::string_view name : spec.labels) SetElementEnabled(scene().Find(name), false);
+  if (MenuManager* manager = Manager(); manager && spec.flag) manager->*spec.flag = false;
+  if (spec.mapInputOff) SetMapInput(true);
+}
+
+bool MenuControls::IsDialogShown(Dialog dialog) const {
+  SceneObject* panel = scene().Find(SpecOf(dialog).panel);
+  Image* image = panel ? panel->Get<Image>() : nullptr;
+  return image && image->enabled;
+}
+
+void MenuControls::OnClickPlay() {
+  SetMapInput(false);
+  GameContext& g = game();
+  LevelParameters params = WritePlayParameters(g.prefs, g.random);
+  if (g.services.analytics) g.services.analytics->LevelStart(params.levelIndex);
+  g.LoadScene(kCitySceneIndex);
+}
+
+void MenuControls::OnClickTutorialYes() {
+  PreferencesStore& prefs = game().prefs;
+  prefs.SetInt(PrefKeys::kLvlActual, 2);
+  prefs.SetInt(PrefKeys::kTutorialCompleted, 0);
+  prefs.SetInt(PrefKeys::kCurrentMission, 0);
+  prefs.SetInt(PrefKeys::kCurrentTutorialLvl, 1);
+  OnClickPlay();
+}
+
+void MenuControls::OnClickSettings() {
+  if (SceneObject* label = scene().Find("SettingsText"))
+    if (auto* text = label->Get<Text>())
+      text->text = game().device.productName + " " + game().device.version;
+  ShowDialog(Dialog::Settings);
+}
+
+void MenuControls::OnClickSound() {
+  MenuManager* manager = Manager();
+  PreferencesStore& prefs = game().prefs;
+  const int stored = prefs.GetInt(PrefKeys::kSoundEnabled);
+  if (stored == 1) {
+    prefs.SetInt(PrefKeys::kSoundEnabled, 0);
+    if (manager) manager->ActivateSoundOffSprite();
+  } else if (stored == 0) {
+    prefs.SetInt(PrefKeys::kSoundEnabled, 1);
+    if (manager) manager->ActivateSoundOnSprite();
+  }
+}
+
+void MenuControls::OnClickLeaderboard() {
+  GameServices* services = game().services.gameServices.get();
+  if (!services || !services->IsSignedIn()) {
+    ShowDialog(Dialog::SignIn);
+    return;
+  }
+  services->ReportScore(leaderboardId, game().prefs.GetInt(PrefKeys::kZombieKills));
+  services->ShowLeaderboard(leaderboardId);
+}
+
+void MenuControls::OnClickSignIn() {
+  if (GameServices* services = game().services.gameServices.get()) {
+    services->SignIn(false, [](bool) {});
+    services->ShowLeaderboard(leaderboardId);
+  }
+  HideDialog(Dialog::SignIn);
+}
+
+void MenuControls::OnClickPrivacyPolicy() {
+  if (ConsentForm* consent = game().services.consent.get()) consent->Show([](bool) {});
+}
+
+void MenuControls::OnClickYesRate() {
+  game().device.OpenLink(appUrl);
+  HideDialog(Dialog::Rate);
+}
+
+void MenuControls::ChooseLanguage(const std::string& code) {
+  if (auto* translate = gameObject().Get<MenuTranslate>()) translate->SetLanguage(code);
+  HideDialog(Dialog::Language);
+}
+
+void MenuControls::ShowQuality() {
+  ShowDialog(Dialog::Quality);
+  CheckQualityButtons();
+  HighLightQualityButton();
+}
+
+void MenuControls::HideQuality() { HideDialog(Dialog::Quality); }
+
+void MenuControls::CheckQualityButtons() {
+  const bool fastestAllowed = game().prefs.GetInt(PrefKeys::kQsLevelMax) == 0;
+  for (int level = 0; level < MenuManager::kQualityLevels; ++level) {
+    SceneObject* element = scene().Find(kQualityButtons[level].button);
+    Button* button = element ? element->Get<Button>() : nullptr;
+    if (!button) continue;
+    if (level > 0 || fastestAllowed) button->interactable = true;
+  }
+}
+
+void MenuControls::HighLightQualityButton() {
+  const int current = game().prefs.GetInt(PrefKeys::kQsLevel);
+  for (int level = 0; level < MenuManager::kQualityLevels; ++level) {
+    SceneObject* element = scene().Find(kQualityButtons[level].label);
+    if (Text* text = element ? element->Get<Text>() : nullptr)
+      text->color = level == current ? kHighlightColor : kPlainColor;
+  }
+}
+
+void MenuControls::ChooseQuality(int level) {
+  if (MenuManager* manager = Manager()) manager->SetQs(level);
+  HideQuality();
+  HighLightQualityButton();
+}
+
+void MenuControls::OnClickMap() {
+  SceneObject* pressed = scene().ui().CurrentSelected();
+  if (!pressed) return;
+  std::string_view name = pressed->name();
+  if (name.starts_with(kMapButtonPrefix)) name.remove_prefix(kMapButtonPrefix.size());
+  int level = 0;
+  std::from_chars(name.data(), name.data() + name.size(), level);
+  for (int inert : kInertMapButtons)
+    if (level == inert) return;
+  game().prefs.SetInt(PrefKeys::kCurrentMission, level);
+  if (auto* map = gameObject().Get<MapManager>()) map->CheckUnlocked(level);
+}
+
+}  // namespace mf

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "MenuFixture.h"
+
+namespace mf {
+namespace {
+
+using testing::MenuGame;
+using Dialog = MenuControls::Dialog;
+
+struct RecordingAnalytics : Analytics {
+  std::vector<int> started;
+  void LevelStart(int level) override { started.push_back(level); }
+  void LevelComplete(int) override {}
+};
+
+struct FakeGameServices : GameServices {
+  bool signedIn = false;
+  std::vector<std::string> calls;
+  void SignIn(bool silent, std::function<void(bool)> done) override {
+    calls.push_back(silent ? "silent sign-in" : "sign-in");
+    done(signedIn);
+  }
+  bool IsSignedIn() const override { return signedIn; }
+  void ReportScore(const std::string& board, long long score) override {
+    calls.push_back("score " + board + " " + std::to_string(score));
+  }
+  void UnlockAchievement(const std::string&) override {}
+  void ShowLeaderboard(const std::string& board) override { calls.push_back("show " + board); }
+  void ShowAchievements() override {}
+};
+
+TEST(MenuPlay, WritesTheSelectedLevelAndLoadsTheCity) {
+  MenuGame t;
+  auto analytics = std::make_shared<RecordingAnalytics>();
+  t.game.services.analytics = analytics;
+  t.Open();
+  t.prefs.SetInt("vir_QualityTested", 1);
+  t.map().SetCurrent(2);
+  t.Click("PlayButton");
+  EXPECT_FALSE(t.control().inputActive);
+  EXPECT_EQ(t.prefs.GetInt("vir_playClicked"), 1);
+  EXPECT_EQ(t.prefs.GetInt("vir_squaresSize"), 6);
+  EXPECT_EQ(t.prefs.GetInt("vir_difficulty"), 1) << "level index 2 after the calibration";
+  EXPECT_EQ(t.prefs.GetFloat("vir_sendEnemyTimeDelayMin"), 12);
+  EXPECT_EQ(analytics->started, std::vector<int>{2});
+  t.Frames(1);
+  EXPECT_EQ(t.scene().index(), kCityScene);
+}
+
+TEST(MenuPlay, TutorialYesPlaysLevelZeroAsTheTutorial) {
+  MenuGame t;
+  t.Open();
+  t.prefs.SetInt("vir_tutorialCompleted", 1);
+  t.prefs.SetInt("vir_lvlActual", 1);
+  t.Click("TutorialButton");
+  EXPECT_TRUE(t.Shown("TutorialYesButton"));
+  EXPECT_FALSE(t.control().inputActive);
+  t.Click("TutorialYesButton");
+  EXPECT_EQ(t.prefs.GetInt("vir_lvlActual"), 2);
+  EXPECT_EQ(t.prefs.GetInt("vir_tutorialCompleted"), 0);
+  EXPECT_EQ(t.prefs.GetInt("vir_currentMission"), 0);
+  EXPECT_EQ(t.prefs.GetInt("vir_currentTutorialLvl"), 1);
+  EXPECT_EQ(t.prefs.GetInt("vir_squaresSize"), 5);
+  EXPECT_EQ(t.prefs.GetInt("vir_difficulty"), 3);
+  EXPECT_EQ(t.prefs.GetFloat("vir_sendEnemyTimeDelayMin"), 15);
+  EXPECT_EQ(t.prefs.GetFloat("vir_sendEnemyTimeDelayMax"), 18);
+  EXPECT_EQ(t.prefs.GetFloat("vir_newSurvivalUnitTime"), 50);
+  EXPECT_EQ(t.prefs.GetInt("vir_playClicked"), 1);
+  t.Frames(1);
+  EXPECT_EQ(t.scene().index(), kCityScene);
+}
+
+// Every dialog: the handler that opens it shows all its elements, sets its flag and switches map
+// input as the dialog says; its cancel button undoes all of it.
+TEST(MenuDialogs, ShowAndHideTheirElementsFlagsAndMapInput) {
+  struct Case {
+    const char* open;     // button that opens it
+    const char* cancel;   // button that closes it
+    std::vector<const char*> elements;
+    bool MenuManager::*flag;
+    bool mapInputOff;
+  };
+  const Case cases[] = {
+      {"QuitButton", "QuitNoButton", {"QuitDialog", "QuitYesButton", "QuitNoButton", "QuitText"},
+       &MenuManager::quitDialogActive, true},
+      {"TutorialButton", "TutorialNoButton", {"TutorialDialog", "TutorialYesButton", "TutorialText"}, nullptr, true},
+      {"SettingsButton", "SettingsCancelButton",
+       {"SettingsDialog", "LanguageButton", "QualityButton", "SoundButton", "FacebookButton", "TwitterButton",
+        "PrivacyPolicyButton", "SettingsText", "QualityText", "PrivacyPolicyText"},
+       &MenuManager::settingsDialogActive, true},
+      {"RateButton", "RateNoButton", {"RateDialog", "RateYesButton", "RateText"}, &MenuManager::rateDialogActive, true},
+      {"LeaderboardButton", "SignInNoButton", {"SignInDialog", "SignInYesButton", "SignInText"},
+       &MenuManager::loginDialogActive, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.open);
+    MenuGame t;
+    t.Open();
+    for (const char* e : c.elements) EXPECT_FALSE(t.Shown(e)) << e << " starts hidden";
+    t.Click(c.open);
+    for (const char* e : c.elements) EXPECT_TRUE(t.Shown(e)) << e;
+    if (c.flag) {
+      EXPECT_TRUE(t.manager().*c.flag);
+    }
+    EXPECT_EQ(t.control().inputActive, !c.mapInputOff);
+    t.Click(c.cancel);
+    for (const char* e : c.elements) EXPECT_FALSE(t.Shown(e)) << e;
+    if (c.flag) {
+      EXPECT_FALSE(t.manager().*c.flag);
+    }
+    EXPECT_TRUE(t.control().inputActive);
+  }
+}
+
+TEST(MenuDialogs, LanguageDialogOffersAllNineLanguagesAndLeavesMapInputAlone) {
+  MenuGame t;
+  t.Open();
+  t.Click("SettingsButton");
+  t.control().inputActive = true;  // to see that the language dialog does not switch it
+  t.Click("LanguageButton");
+  EXPECT_TRUE(t.manager().languageDialogActive);
+  EXPECT_TRUE(t.control().inputActive);
+  for (const char* code : {"En", "Ru", "Es", "De", "Fr", "Pr", "It", "Jp", "Kr"}) {
+    EXPECT_TRUE(t.Shown(std::string(code) + "Button")) << code;
+    EXPECT_TRUE(t.Shown(std::string(code) + "Text")) << code;
+  }
+  EXPECT_EQ(t.LabelText("JpText"), "日本語");
+}
+
+TEST(MenuDialogs, LanguageButtonsApplyTheirCodeAndClose) {
+  struct Case {
+    const char* button;
+    const char* code;
+    const char* quitText;
+  };
+  const Case cases[] = {
+      {"EnButton", "en", "Quit the game?"}, {"RuButton", "ru", "Вы уверены, что хотите выйти?"},
+      {"PrButton", "pr", "Sair do jogo?"},   {"DeButton", "de", "Das Spiel beenden?"},
+      {"KrButton", "kr", "게임을 그만하시겠습니까?"}, {"ItButton", "it", "Abbandonare il gioco?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    MenuGame t;
+    t.Open();
+    t.Click("SettingsButton");
+    t.Click("LanguageButton");
+    t.Click(c.button);
+    EXPECT_EQ(t.prefs.GetString("vir_language"), c.code);
+    EXPECT_EQ(t.LabelText("QuitText"), c.quitText);
+    EXPECT_FALSE(t.manager().languageDialogActive);
+    EXPECT_FALSE(t.Shown("LanguageDialog"));
+    EXPECT_TRUE(t.Shown("SettingsDialog")) << "settings stays open under it";
+  }
+}
+
+TEST(MenuDialogs, SettingsShowsProductAndVersion) {
+  MenuGame t;
+  t.device.productName = "Murkfield";
+  t.device.version = "1.2.3";
+  t.Open();
+  t.Click("SettingsButton");
+  EXPECT_EQ(t.LabelText("SettingsText"), "Murkfield 1.2.3");
+}
+
+TEST(MenuDialogs, SoundButtonTogglesStoreImageAndVolume) {
+  MenuGame t;
+  t.Open();
+  t.Click("SettingsButton");
+  t.Click("SoundButton");
+  EXPECT_EQ(t.prefs.GetInt("vir_SoundEnabled"), 0);
+  EXPECT_EQ(t.device.audioVolume, 0);
+  EXPECT_EQ(t.scene().Find("SoundButton")->Get<Image>()->sprite, t.manager().soundOff);
+  t.Click("SoundButton");
+  EXPECT_EQ(t.prefs.GetInt("vir_SoundEnabled"), 1);
+  EXPECT_EQ(t.device.audioVolume, 1);
+  EXPECT_EQ(t.scene().Find("SoundButton")->Get<Image>()->sprite, t.manager().soundOn);
+  // Any other stored value: the button does nothing.
+  t.prefs.SetInt("vir_SoundEnabled", 2);
+  t.Click("SoundButton");
+  EXPECT_EQ(t.prefs.GetInt("vir_SoundEnabled"), 2);
+  EXPECT_EQ(t.device.audioVolume, 1);
+}
+
+TEST(MenuDialogs, QualityChoiceIsStoredAndHighlightedAtTheNextOpening) {
+  MenuGame t;
+  t.Open();
+  t.Click("SettingsButton");
+  t.Click("QualityButton");
+  EXPECT_TRUE(t.manager().qualityDialogActive);
+  t.Click("BeautifulButton");
+  EXPECT_EQ(t.prefs.GetInt("vir_qsLevel"), 4);
+  EXPECT_EQ(t.device.qualityLevel, 4);
+  EXPECT_TRUE(t.scene().renderSettings.fog);
+  EXPECT_FALSE(t.manager().qualityDialogActive);
+  EXPECT_FALSE(t.Shown("BeautifulButton"));
+  t.Click("QualityButton");
+  const Color white{1, 1, 1, 1}, red{0.75f, 0.18f, 0.18f, 1};
+  for (const char* label : {"FastestText", "FastText", "SimpleText", "GoodText", "FantasticText"})
+    EXPECT_EQ(t.scene().Find(label)->Get<Text>()->color, red) << label;
+  EXPECT_EQ(t.scene().Find("BeautifulText")->Get<Text>()->color, white);
+}
+
+TEST(MenuDialogs, FastestIsOfferedOnlyWhenTheCalibrationFoundNothingFaster) {
+  for (int qsLevelMax : {0, 3}) {
+    SCOPED_TRACE(qsLevelMax);
+    MenuGame t;
+    t.Open();
+    t.prefs.SetInt("vir_qsLevelMax", qsLevelMax);
+    t.scene().Find("FastestButton")->Get<Button>()->interactable = false;
+    t.scene().Find("GoodButton")->Get<Button>()->interactable = false;
+    t.controls().ShowQuality();
+    EXPECT_EQ(t.scene().Find("FastestButton")->Get<Button>()->interactable, qsLevelMax == 0);
+    EXPECT_TRUE(t.scene().Find("GoodButton")->Get<Button>()->interactable);
+  }
+}
+
+TEST(MenuDialogs, LinksOpenInTheBrowser) {
+  MenuGame t;
+  t.Open();
+  t.Click("SettingsButton");
+  t.Click("FacebookButton");
+  t.Click("TwitterButton");
+  t.Click("SettingsCancelButton");
+  t.Click("RateButton");
+  t.Click("RateYesButton");
+  const MenuControls& c = t.controls();
+  EXPECT_EQ(t.device.openedLinks, (std::vector<std::string>{c.fbLink, c.twitterLink, c.appUrl}));
+  EXPECT_FALSE(t.manager().rateDialogActive);
+  EXPECT_TRUE(t.scene().ui().Invoke("OnGooglePlusClick"));
+  EXPECT_EQ(t.device.openedLinks.back(), c.gPlusLink);
+}
+
+TEST(MenuDialogs, LeaderboardReportsKillsWhenSignedInAndAsksToSignInOtherwise) {
+  MenuGame t;
+  auto services = std::make_shared<FakeGameServices>();
+  t.game.services.gameServices = services;
+  t.Open();
+  t.prefs.SetInt("vir_zombieKills", 321);
+  t.Click("LeaderboardButton");
+  EXPECT_TRUE(t.manager().loginDialogActive);
+  EXPECT_TRUE(services->calls.empty());
+  services->signedIn = true;
+  t.Click("SignInYesButton");
+  EXPECT_FALSE(t.manager().loginDialogActive);
+  const std::string board = t.controls().leaderboardId;
+  EXPECT_EQ(services->calls, (std::vector<std::string>{"sign-in", "show " + board}));
+  services->calls.clear();
+  t.Click("LeaderboardButton");
+  EXPECT_EQ(services->calls, (std::vector<std::string>{"score " + board + " 321", "show " + board}));
+  EXPECT_FALSE(t.manager().loginDialogActive);
+}
+
+TEST(MenuDialogs, QuitYesEndsTheApp) {
+  MenuGame t;
+  t.Open();
+  t.Click("QuitButton");
+  EXPECT_FALSE(t.device.quitRequested);
+  t.Click("QuitYesButton");
+  EXPECT_TRUE(t.device.quitRequested);
+}
+
+}  // namespace
+}  // namespace mf
