@@ -1,0 +1,127 @@
+#pragma once
+// Headless cities for the city tests, on an in-memory store.
+// CityGame: the real city scene (scene 1) built from the game's data, with a level's parameters.
+// BareCity: a scene holding only the controller object with its CityManager and no templates, so a
+// test places exactly the buildings it needs (AddBuilding) and drives them frame by frame.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "city/Building.h"
+#include "city/BuildingKind.h"
+#include "city/CityManager.h"
+#include "platform/Game.h"
+#include "scenes/SceneRegistry.h"
+#include "store/PrefKeys.h"
+
+namespace mf::testing {
+
+constexpr float kCityDt = 1.0f / 30.0f;
+
+// The parameters a level starts from, as the menu writes them.
+struct LevelSetup {
+  int squaresSize = 5;
+  int difficulty = 3;
+  float delayMin = 1, delayMax = 5;
+  float survivorTime = 8;
+  float gold = 3000, cure = 200, blue = 200;
+  bool qualityTested = true;
+  bool tutorial = false;
+
+  void WriteTo(PreferencesStore& prefs) const {
+    prefs.SetInt(PrefKeys::kSquaresSize, squaresSize);
+    prefs.SetInt(PrefKeys::kDifficulty, difficulty);
+    prefs.SetFloat(PrefKeys::kSendEnemyTimeDelayMin, delayMin);
+    prefs.SetFloat(PrefKeys::kSendEnemyTimeDelayMax, delayMax);
+    prefs.SetFloat(PrefKeys::kNewSurvivalUnitTime, survivorTime);
+    prefs.SetFloat(PrefKeys::kGoldActual, gold);
+    prefs.SetFloat(PrefKeys::kCureActual, cure);
+    prefs.SetFloat(PrefKeys::kBlueActual, blue);
+    prefs.SetInt(PrefKeys::kQualityTested, qualityTested ? 1 : 0);
+    prefs.SetInt(PrefKeys::kQsLevel, 3);
+    prefs.SetInt(PrefKeys::kCurrentTutorialLvl, tutorial ? 1 : 0);
+  }
+};
+
+struct CityHarness {
+  MemoryPreferences prefs;
+  Device device;
+  Game game{prefs, device};
+
+  void Frames(int n, float dt = kCityDt) {
+    for (int i = 0; i < n; ++i) game.Frame(dt);
+  }
+  // Runs frames until the frame count is the next multiple of 15, when the city tick works.
+  void RunToTickFrame(float dt = kCityDt) {
+    do game.Frame(dt);
+    while (game.clock.frameCount % 15 != 0);
+  }
+  Scene& scene() { return *game.scene(); }
+  CityManager& city() { return *scene().FindWithTag("Internal")->Get<CityManager>(); }
+  Building& building(const std::string& name) {
+    SceneObject* o = scene().Find(name);
+    EXPECT_NE(o, nullptr) << "no building " << name;
+    return *o->Get<Building>();
+  }
+};
+
+struct CityGame : CityHarness {
+  CityGame() {
+    RegisterScenes(game, Assets{MURKFIELD_DATA_DIR});
+  }
+  // Writes the level, builds the city scene and runs its first frame (the city's set-up).
+  CityManager& Open(const LevelSetup& level = {}) {
+    level.WriteTo(prefs);
+    game.LoadSceneNow(kCityScene);
+    game.Frame(kCityDt);
+    return city();
+  }
+};
+
+struct BareCity : CityHarness {
+  BareCity() {
+    LevelSetup{.squaresSize = 1, .difficulty = 0}.WriteTo(prefs);
+    game.RegisterScene(kCityScene, [](Scene& s) {
+      SceneObject& internal = s.Create("Internal");
+      internal.SetTag("Internal");
+      internal.Add<CityManager>();
+    });
+    game.LoadSceneNow(kCityScene);
+    game.Frame(kCityDt);
+  }
+
+  // A building of a kind with the city's rates, its units given, entered in the city's kind list.
+  Building& AddBuilding(int kind, const std::string& name, int citizens = 0, int infected = 0,
+                        int military = 0, int police = 0, int zombies = 0, int capacity = 200) {
+    SceneObject& o = scene().Create(name);
+    o.SetTag(std::string(kBuildingKinds[kind].tag));
+    Building& b = o.Add<Building>();
+    CityManager& c = city();
+    b.cityManagerRef = &c;
+    b.SetBuildingLineCol({0, 30});
+    b.SetUpBuilding(capacity, c.maxFloorsPerType[kind], nullptr, nullptr, nullptr, citizens,
+                    infected, military, police, zombies, c.zombieChangeTime, c.healHumansPerTime,
+                    c.citizenKillsPerSec, c.militaryKillsPerSec, c.policemanKillsPerSec,
+                    c.zombieInfectsCitizensPerSec, c.zombieInfectsMilitaryPerSec,
+                    c.zombieInfectsPolicemanPerSec, c.militaryTrainPerSec,
+                    c.policemanTrainPerSec, c.sendEnemyTimeDelayMin, c.sendEnemyTimeDelayMax);
+    c.KindList(kind).push_back(&b);
+    return b;
+  }
+  // A building that keeps the level from ending: one citizen and one infected who never turns.
+  Building& AddKeeper() {
+    Building& b = AddBuilding(kKindFlat8, "KEEPER", 1, 1);
+    b.zombieChangeTime = 1e9f;
+    return b;
+  }
+};
+
+inline float Sum(const std::vector<float>& list) {
+  float s = 0;
+  for (float v : list) s += v;
+  return s;
+}
+
+}  // namespace mf::testing
