@@ -1,0 +1,290 @@
+#include "ui/ControlInput.h"
+
+#include <iostream>
+
+#include "platform/Camera.h"
+#include "platform/Game.h"
+#include "platform/Physics.h"
+#include "platform/UiElements.h"
+#include "ui/CameraCallouts.h"
+
+namespace mf {
+
+namespace {
+
+constexpr const char* kPanButtons[] = {"ButtonMoveLeft", "ButtonMoveRight", "ButtonMoveForward",
+                                       "ButtonMoveBackward"};
+constexpr const char* kRotateButtons[] = {"ButtonRotateLeft", "ButtonRotateRight"};
+
+// Shows or hides a control button: both its image and its button.
+void ShowControl(Scene& scene, const char* name, bool shown) {
+  SceneObject* o = scene.Find(name);
+  if (!o) return;
+  if (auto* image = o->Get<Image>()) image->enabled = shown;
+  if (auto* button = o->Get<Button>()) button->enabled = shown;
+}
+
+void EnableCanvasWithTag(Scene& scene, const char* tag, bool enabled) {
+  if (SceneObject* o = scene.FindWithTag(tag))
+    if (auto* canvas = o->Get<Canvas>()) canvas->enabled = enabled;
+}
+
+}  // namespace
+
+bool ControlInput::Holds::Any() const {
+  return rotateRight || rotateLeft || rotateUp || rotateDown || zoomIn || zoomOut || moveLeft ||
+         moveRight || moveForward || moveBackward;
+}
+
+ControlInput::Holds ControlInput::CurrentHolds() const {
+  const Input& in = game().input;
+  bool left = in.GetKey(Key::Left), right = in.GetKey(Key::Right);
+  bool up = in.GetKey(Key::Up), down = in.GetKey(Key::Down);
+  bool flat = mode == 1;
+  return {rotateRight || (!flat && right), rotateLeft || (!flat && left), rotateUp, rotateDown,
+          zoomIn || (!flat && up),         zoomOut || (!flat && down),   moveLeft || (flat && left),
+          moveRight || (flat && right),    moveForward || (flat && up),  moveBackward || (flat && down)};
+}
+
+SceneObject& ControlInput::cameraObject() const {
+  return mainC ? mainC->gameObject() : gameObject();
+}
+
+void ControlInput::Start() {
+  internalG = scene().FindWithTag("Internal");
+  SceneObject* cameraHolder = scene().FindWithTag("MainCamera");
+  mainC = cameraHolder ? cameraHolder->Get<Camera>() : nullptr;
+  SceneObject& cam = cameraObject();
+
+  squaresSize = game().prefs.GetInt("vir_squaresSize", squaresSize);
+  int half = squaresSize / 2;
+  float a = float(half * 60), b = float(half * 80);
+  Vec3 home;
+  if (squaresSize % 2 != 0) {
+    cameraLookAtPoint = {a, 0, a};
+    home = {a, b, float(squaresSize) / 5 * 350};
+  } else {
+    cameraLookAtPoint = {a - 30, 0, a - 30};
+    home = {a - 30, b - 30, float(squaresSize) / 5 * 330};
+  }
+  cam.SetPosition(home);
+  // The home view looks at the middle of the city, whatever grid size it was laid out for.
+  cam.LookAt(cameraLookAtPoint);
+
+  cameraOffset = cameraOffsetInit;
+  homePositionCamera = home;
+  homeRotationCamera = cam.rotation();
+  relativeDistance = home;
+
+  mode = game().prefs.GetInt("vir_mode", 0) == 1 ? 1 : 0;
+  ApplyModeLook();
+  if (mode == 1) {
+    if (mainC) mainC->orthographicSize = kOrthoSizeOfMode;
+    ResetCamera2d();
+  } else {
+    ResetCamera3d();
+  }
+}
+
+void ControlInput::ApplyModeLook() {
+  bool flat = mode == 1;
+  if (mainC) mainC->orthographic = flat;
+  if (SceneObject* button = scene().Find("Button2D"))
+    if (auto* image = button->Get<Image>()) image->sprite = flat ? sprite3d : sprite2d;
+  // The mode button's label names the mode it offers.
+  if (SceneObject* label = scene().Find("Button2DText"))
+    if (auto* text = label->Get<Text>()) text->text = flat ? "3D" : "2D";
+  for (const char* name : kPanButtons) ShowControl(scene(), name, flat);
+  for (const char* name : kRotateButtons) ShowControl(scene(), name, !flat);
+}
+
+void ControlInput::ResetCamera() {
+  if (mode == 1) ResetCamera2d();
+  else ResetCamera3d();
+}
+
+void ControlInput::ResetCamera3d() {
+  SceneObject& cam = cameraObject();
+  animateCamera = false;
+  cam.SetPosition(homePositionCamera);
+  lastPosition = cam.position();
+  cam.SetRotation(homeRotationCamera);
+  relativeDistance = cam.position();
+  cameraOffset = cameraOffsetInit;
+  actualRotationAngle = 0;
+}
+
+void ControlInput::ResetCamera2d() {
+  ResetCamera3d();
+  SceneObject& cam = cameraObject();
+  cam.RotateAround(cameraLookAtPoint, Vec3::Up(), 45);
+  cameraOffset = RotateAboutVertical(cameraOffsetInit, actualRotationAngle);
+  relativeDistance = cam.position();
+  if (mainC) mainC->orthographicSize = kOrthoSizeOfMode;
+}
+
+void ControlInput::ResetCameraTargetPos() {
+  animateCamera = true;
+  targetPosition = lastPosition;
+  cannotTouch = false;
+}
+
+void ControlInput::SetCameraTargetPos(Vec3 targetPos) {
+  lastPosition = cameraObject().position();
+  animateCamera = true;
+  targetPosition = targetPos + cameraOffset;
+  cannotTouch = true;
+}
+
+void ControlInput::SetMode() {
+  mode = mode == 1 ? 0 : 1;
+  ApplyModeLook();
+  game().prefs.SetInt("vir_mode", mode);
+  if (mode == 1) {
+    if (mainC) mainC->orthographicSize = kOrthoSizeOfMode;
+    ResetCamera2d();
+  } else {
+    ResetCamera3d();
+  }
+}
+
+void ControlInput::RefreshBlockedRects() {
+  struct Area {
+    Rect ControlInput::*field;
+    const char* element;
+  };
+  static constexpr Area kAreas[] = {{&ControlInput::settingsRect, kSettingsArea},
+                                    {&ControlInput::zoomRect, kZoomArea},
+                                    {&ControlInput::moveRect, kMoveArea},
+                                    {&ControlInput::rotateRect, kRotateArea},
+                                    {&ControlInput::bannerAdRect, kBannerAdArea}};
+  Vec2 screen = game().device.screenSize;
+  for (const Area& area : kAreas) {
+    SceneObject* element = scene().Find(area.element);
+    this->*area.field = element ? scene().ui().ScreenRect(*element, screen) : Rect{};
+  }
+}
+
+bool ControlInput::PointerBlocked(Vec2 point) const {
+  for (const Rect* r : {&settingsRect, &zoomRect, &moveRect, &rotateRect, &bannerAdRect})
+    if (r->width > 0 && r->height > 0 && r->Contains(point)) return true;
+  // A shown button anywhere else on the screen takes the touch too, so tapping it never also
+  // selects the building behind it.
+  return scene().ui().ButtonAt(point, game().device.screenSize) != nullptr;
+}
+
+void ControlInput::Update() {
+  if (!pauseGame) {
+    const Input& in = game().input;
+    RefreshBlockedRects();
+    bool selecting = in.PrimaryHeld() && !CurrentHolds().Any() && !cannotTouch && !quitDialog &&
+                     !PointerBlocked(in.PrimaryPosition());
+    if (selecting) {
+      if (TrySelect(in.PrimaryPosition())) return;
+    } else if (in.GetKeyDown(Key::Back)) {
+      HandleBackKey();
+    }
+  }
+  if (animateCamera && Distance(cameraObject().position(), targetPosition) < 1) animateCamera = false;
+}
+
+bool ControlInput::TrySelect(Vec2 point) {
+  if (!mainC) return false;
+  Ray ray = mainC->ScreenPointToRay(point, game().device.screenSize);
+  auto hit = Raycast(scene(), ray, kRayLength, LayerMask(kSelectableLayer));
+  if (!hit) return false;
+  SceneObject& object = *hit->object;
+  lastPosition = cameraObject().position();
+  targetPosition = object.position() + cameraOffset;
+  if (mode == 0) animateCamera = true;
+  cannotTouch = true;
+  if (logSelections) std::cout << "selected " << object.name() << std::endl;
+  if (object.tag() != "empty") {
+    SelectBuilding(object);
+    return true;
+  }
+  SelectEmptyLot(object);
+  return false;
+}
+
+void ControlInput::SelectBuilding(SceneObject& building) {
+  RestrictZombieMovement();
+  CameraCallouts::ShowBuildingCanvas(scene());
+  CameraCallouts::ShowBuildingStats(scene(), building.name());
+}
+
+void ControlInput::SelectEmptyLot(SceneObject& lot) {
+  RestrictZombieMovement();
+  if (SceneObject* info = scene().Find("BuildInfoText"))
+    if (auto* text = info->Get<Text>()) text->text.clear();
+  EnableCanvasWithTag(scene(), "CanvasBuild", true);
+  EnableCanvasWithTag(scene(), "CanvasControls", false);
+  buildCanvasActive = true;
+  CameraCallouts::SetEmptyToDestroy(scene(), lot.name(), lot.position());
+}
+
+void ControlInput::RestrictZombieMovement() { CameraCallouts::RestrictZombieMovement(scene()); }
+
+void ControlInput::HandleBackKey() {
+  UiSystem& ui = scene().ui();
+  if (buildCanvasActive) ui.Invoke("OnClickCancelBuild");
+  else if (quitCanvasActive) ui.Invoke("HideQuitToMenu");
+  else if (!buildingCanvasActive && !powerUpCanvasActive) ui.Invoke("ShowQuitToMenu");
+  else if (buildingCanvasActive) ui.Invoke("OnClickCancelBuilding");
+  else ui.Invoke("OnClickCancelPowerups");
+}
+
+void ControlInput::Orbit(float degrees) {
+  actualRotationAngle += degrees;
+  cameraObject().RotateAround(cameraLookAtPoint, Vec3::Up(), degrees);
+  cameraOffset = RotateAboutVertical(cameraOffsetInit, actualRotationAngle);
+}
+
+void ControlInput::Zoom(float step, bool in) {
+  SceneObject& cam = cameraObject();
+  if (mode == 1) {
+    if (!mainC) return;
+    float orthoStep = step / 3;
+    if (!in) mainC->orthographicSize += orthoStep;
+    else if (mainC->orthographicSize - orthoStep > maxZoomInOrtho) mainC->orthographicSize -= orthoStep;
+    return;
+  }
+  Vec3 pos = cam.position();
+  if (in) {
+    if (Distance(pos, cameraLookAtPoint) > maxZoomIn) cam.SetPosition(MoveTowards(pos, cameraLookAtPoint, step));
+    return;
+  }
+  Vec3 away = (pos - cameraLookAtPoint).Normalized();
+  cam.SetPosition(pos + away * step);
+}
+
+void ControlInput::LateUpdate() {
+  SceneObject& cam = cameraObject();
+  float dt = game().clock.deltaTime;
+  cam.SetPosition(relativeDistance);
+  Holds h = CurrentHolds();
+  float wheel = game().input.mouseWheel();
+  if (animateCamera) {
+    Vec3 pos = cam.position();
+    cam.SetPosition(Lerp(pos, targetPosition, Clamp(10 * dt, 0, 1)));
+  } else if (h.zoomIn) {
+    Zoom(cameraMovSpeed * dt, true);
+  } else if (h.zoomOut) {
+    Zoom(cameraMovSpeed * dt, false);
+  } else if (h.rotateRight) {
+    Orbit(-cameraRotSpeed * dt);
+  } else if (h.rotateLeft) {
+    Orbit(cameraRotSpeed * dt);
+  } else if (h.rotateUp || h.rotateDown) {
+    cam.RotateAround(cameraLookAtPoint, Vec3::Right(), (h.rotateUp ? 1 : -1) * cameraRotSpeed * dt);
+  } else if (h.moveLeft || h.moveRight) {
+    cam.TranslateLocal({(h.moveRight ? 1 : -1) * kPanSpeed * dt, 0, 0});
+  } else if (h.moveForward || h.moveBackward) {
+    cam.TranslateLocal({0, (h.moveForward ? 1 : -1) * kPanSpeed * dt, 0});
+  } else if (wheel != 0) {
+    Zoom(kWheelStep * (wheel > 0 ? wheel : -wheel), wheel > 0);
+  }
+  relativeDistance = cam.position();
+}
+
+}  // namespace mf

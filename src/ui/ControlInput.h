@@ -1,0 +1,105 @@
+#pragma once
+// The city camera and the player's touch on the city. The camera orbits and zooms about a look-at
+// point in the middle of the grid (3D mode) or pans an orthographic view (2D mode); a tap on a
+// building or an empty lot flies the camera toward it and opens the matching panel; the back key
+// closes the open panel or opens the quit dialog. Lives on the object tagged "MainCamera". Other
+// components steer it only through its public flags and its reset and target operations.
+//
+// Desktop extras beside the touch controls: the mouse wheel zooms, the arrow keys orbit (3D) or
+// pan (2D), up and down zoom in 3D.
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace mf {
+
+struct Camera;
+class SceneObject;
+
+class ControlInput : public ComponentOf<ControlInput> {
+ public:
+  static constexpr int kSelectableLayer = 8;  // buildings and empty lots
+  static constexpr float kRayLength = 1000;
+  static constexpr float kPanSpeed = 30;         // world units per second along the camera's axes
+  static constexpr float kOrthoSizeOfMode = 100;  // orthographic size the 2D view starts from
+  static constexpr float kWheelStep = 20;         // world units (3D) per wheel notch; a third in 2D
+
+  Vec3 relativeDistance;
+  bool rotateRight = false, rotateLeft = false;
+  bool rotateUp = false, rotateDown = false;
+  bool zoomIn = false, zoomOut = false;
+  bool animateCamera = false;
+  bool quitDialog = false;
+  bool moveLeft = false, moveRight = false, moveForward = false, moveBackward = false;
+  float cameraRotSpeed = 50;
+  float cameraMovSpeed = 100;
+  int squaresSize = 0;
+  Vec3 cameraLookAtPoint{120, 0, 120};
+  Vec3 homePositionCamera;
+  Quat homeRotationCamera;
+  Vec3 targetPosition;
+  Vec3 cameraOffsetInit{10, 30, 40};
+  bool pauseGame = false;
+  Vec3 lastPosition;
+  Vec3 cameraOffset = cameraOffsetInit;
+  float actualRotationAngle = 0;
+  bool cannotTouch = false;
+  // Screen rectangles (window pixels) where a touch never selects; refreshed from the layout's
+  // area elements every frame, so they follow the window size.
+  Rect settingsRect, zoomRect, moveRect, rotateRect, bannerAdRect;
+  bool buildingCanvasActive = false, buildCanvasActive = false;
+  bool powerUpCanvasActive = false, quitCanvasActive = false;
+  float maxZoomIn = 120;
+  float maxZoomInOrtho = 50;
+  std::string sprite2d = "mode-2d";  // shown in 3D mode: the button offers 2D
+  std::string sprite3d = "mode-3d";  // shown in 2D mode
+  int mode = 0;  // 0 = 3D, 1 = 2D
+  Camera* mainC = nullptr;
+  SceneObject* internalG = nullptr;
+
+  // The layout elements whose rectangles become the blocked areas.
+  static constexpr const char* kSettingsArea = "SettingsArea";
+  static constexpr const char* kZoomArea = "ZoomArea";
+  static constexpr const char* kMoveArea = "MoveArea";
+  static constexpr const char* kRotateArea = "RotateArea";
+  static constexpr const char* kBannerAdArea = "BannerAdArea";
+
+  void ResetCamera();
+  void ResetCamera3d();
+  void ResetCamera2d();
+  void ResetCameraTargetPos();
+  void SetCameraTargetPos(Vec3 targetPos);
+  void SetMode();
+
+  // When on, each selection prints "selected NAME" on stdout (for end-to-end checks).
+  static inline bool logSelections = false;
+
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  // The hold flags of the buttons, joined with the arrow keys of a desktop player.
+  struct Holds {
+    bool rotateRight, rotateLeft, rotateUp, rotateDown, zoomIn, zoomOut;
+    bool moveLeft, moveRight, moveForward, moveBackward;
+    bool Any() const;
+  };
+  Holds CurrentHolds() const;
+  SceneObject& cameraObject() const;
+  void RefreshBlockedRects();
+  bool PointerBlocked(Vec2 point) const;
+  // Casts the selection ray; true when the frame's step ends after a building was selected.
+  bool TrySelect(Vec2 point);
+  void SelectBuilding(SceneObject& building);
+  void SelectEmptyLot(SceneObject& lot);
+  void HandleBackKey();
+  void ApplyModeLook();
+  void Orbit(float degrees);
+  void Zoom(float step, bool in);
+  void RestrictZombieMovement();
+};
+
+}  // namespace mf

@@ -1,0 +1,397 @@
+// The city camera on the headless game: home views, orbit and offset, zoom limits, fly-to and
+// fly-back, tap selection through the ray on layer 8, the blocked areas, the mode switch and the
+// back key.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Game.h"
+#include "platform/UiElements.h"
+#include "ui/CameraButtons.h"
+#include "ui/ControlInput.h"
+
+namespace mf {
+namespace {
+
+constexpr float kDt = 0.05f;
+
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 0.01f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// A city scene cut down to what the camera touches: the camera, the controller object with the
+// camera buttons, the mode and pan/rotate buttons, one building and one empty lot on layer 8, a
+// blocked area in the bottom-left corner, and the build panel's canvas.
+class CameraFixture : public ::testing::Test {
+ protected:
+  // Builds the scene for a grid size; `mode` 0 or 1 is written to the store first, -1 keeps the
+  // stored mode.
+  void Load(int squares, int mode = 0) {
+    prefs.SetInt("vir_squaresSize", squares);
+    if (mode >= 0) prefs.SetInt("vir_mode", mode);
+    game.RegisterScene(1, [](Scene& s) {
+      SceneObject& cam = s.Create("Main Camera");
+      cam.SetTag("MainCamera");
+      cam.Add<Camera>();
+      cam.Add<ControlInput>();
+      s.Create("Internal").SetTag("Internal");
+      s.FindWithTag("Internal")->Add<CameraButtons>();
+      for (const char* name : {"Button2D", "ButtonMoveLeft", "ButtonMoveRight", "ButtonMoveForward",
+                               "ButtonMoveBackward", "ButtonRotateLeft", "ButtonRotateRight"}) {
+        SceneObject& b = s.Create(name);
+        auto& rect = b.Add<RectTransform>();
+        rect.anchor = rect.pivot = {1, 0};
+        rect.size = {10, 10};
+        b.Add<Image>();
+        b.Add<Button>();
+      }
+      SceneObject& area = s.Create(ControlInput::kZoomArea);
+      auto& rect = area.Add<RectTransform>();
+      rect.anchor = rect.pivot = {0, 1};
+      rect.size = {300, 300};
+      AddSelectable(s, "FLAT 01", "flat", {120, 0, 120});
+      AddSelectable(s, "EMPTY 02", "empty", {60, 0, 120});
+      SceneObject& build = s.Create("CanvasBuild");
+      build.SetTag("CanvasBuild");
+      build.Add<Canvas>().enabled = false;
+    });
+    ASSERT_TRUE(game.LoadSceneNow(1));
+    game.Frame(kDt);  // Start()
+  }
+
+  static void AddSelectable(Scene& s, const char* name, const char* tag, Vec3 at) {
+    SceneObject& o = s.Create(name);
+    o.SetTag(tag);
+    o.layer = ControlInput::kSelectableLayer;
+    o.SetPosition(at);
+    auto& box = o.Add<Collider>();
+    box.center = {0, 20, 0};
+    box.size = {40, 40, 40};
+  }
+
+  Scene& scene() { return *game.scene(); }
+  ControlInput& control() { return *scene().FindWithTag("MainCamera")->Get<ControlInput>(); }
+  Camera& camera() { return *scene().FindWithTag("MainCamera")->Get<Camera>(); }
+  SceneObject& cam() { return *scene().FindWithTag("MainCamera"); }
+  Vec2 ScreenPointOf(Vec3 world) {
+    Vec3 p = camera().WorldToScreenPoint(world, device.screenSize);
+    return {p.x, p.y};
+  }
+  // A touch held down for one frame at a screen point.
+  void TapAt(Vec2 point) {
+    game.input.Queue({InputEvent::Kind::TouchDown, 1, point});
+    game.input.Queue({InputEvent::Kind::TouchUp, 1, point});
+    game.Frame(kDt);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) game.Frame(kDt);
+  }
+
+  MemoryPreferences prefs;
+  Device device;
+  Game game{prefs, device};
+};
+
+TEST_F(CameraFixture, HomeViewForEachGridSize) {
+  struct Case {
+    int squares;
+    Vec3 lookAt, home;
+  };
+  const Case cases[] = {
+      {4, {90, 0, 90}, {90, 130, 264}},
+      {5, {120, 0, 120}, {120, 160, 350}},
+      {6, {150, 0, 150}, {150, 210, 396}},
+      {1, {0, 0, 0}, {0, 0, 70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.squares);
+    Load(c.squares);
+    ExpectNear(control().cameraLookAtPoint, c.lookAt);
+    ExpectNear(cam().position(), c.home);
+    ExpectNear(control().homePositionCamera, c.home);
+    ExpectNear(control().relativeDistance, c.home);
+    EXPECT_FALSE(camera().orthographic);
+  }
+}
+
+TEST_F(CameraFixture, HomeViewLooksAtTheMiddleOfTheCity) {
+  Load(5);
+  Vec3 toCentre = (control().cameraLookAtPoint - cam().position()).Normalized();
+  ExpectNear(cam().forward(), toCentre, 1e-3f);
+  // What the ray picks at the middle of the screen is the look-at point.
+  Ray ray = camera().ScreenPointToRay(device.screenSize * 0.5f, device.screenSize);
+  float t = -ray.origin.y / ray.direction.y;
+  ExpectNear(ray.origin + ray.direction * t, control().cameraLookAtPoint, 0.05f);
+}
+
+TEST_F(CameraFixture, OrbitTurnsPositionAndOffsetByTheSameAngle) {
+  Load(5);
+  scene().ui().Invoke("OnClickRotateCameraLeft");
+  Frames(20);  // 20 x 0.05 s x 50 deg/s = 50 degrees
+  scene().ui().Invoke("OnReleaseRotateCameraLeft");
+  Frames(1);
+  EXPECT_NEAR(control().actualRotationAngle, 50, 1e-3f);
+  Vec3 lookAt = control().cameraLookAtPoint;
+  ExpectNear(cam().position() - lookAt, RotateAboutVertical(Vec3{120, 160, 350} - lookAt, 50), 0.05f);
+  ExpectNear(control().cameraOffset, RotateAboutVertical({10, 30, 40}, 50), 1e-3f);
+
+  scene().ui().Invoke("OnClickRotateCameraRight");
+  Frames(30);
+  scene().ui().Invoke("OnReleaseRotateCameraRight");
+  EXPECT_NEAR(control().actualRotationAngle, -25, 1e-3f);
+  ExpectNear(control().cameraOffset, RotateAboutVertical({10, 30, 40}, -25), 1e-3f);
+
+  // A tapped building is then approached from the turned side.
+  Vec3 building{120, 0, 120};
+  TapAt(ScreenPointOf(building + Vec3{0, 20, 0}));
+  ExpectNear(control().targetPosition, building + RotateAboutVertical({10, 30, 40}, -25), 1e-3f);
+}
+
+TEST_F(CameraFixture, ZoomInStopsAtTheLimitAndZoomOutHasNone) {
+  Load(5);
+  scene().ui().Invoke("OnClickCameraZoomIn");
+  Frames(200);
+  float dist = Distance(cam().position(), control().cameraLookAtPoint);
+  EXPECT_LE(dist, 120.0f);
+  EXPECT_GT(dist, 120.0f - 100 * kDt - 1e-3f);
+  scene().ui().Invoke("OnReleaseCameraZoomIn");
+  scene().ui().Invoke("OnClickCameraZoomOut");
+  Frames(200);
+  EXPECT_NEAR(Distance(cam().position(), control().cameraLookAtPoint), dist + 200 * 100 * kDt, 0.5f);
+}
+
+TEST_F(CameraFixture, OrthographicZoomRefusesTheLastStep) {
+  Load(5, 1);
+  EXPECT_TRUE(camera().orthographic);
+  EXPECT_FLOAT_EQ(camera().orthographicSize, 100);
+  float step = 100.0f / 3 * kDt;
+  control().zoomIn = true;
+  Frames(100);
+  float size = camera().orthographicSize;
+  // The step that would reach the limit is refused whole: the size stays above 50 instead of
+  // being clipped to it, on the last multiple of the step.
+  EXPECT_GT(size, 50);
+  EXPECT_LE(size - step, 50 + 1e-3f);
+  float steps = (100 - size) / step;
+  EXPECT_NEAR(steps, std::round(steps), 1e-2f);
+  control().zoomIn = false;
+  control().zoomOut = true;
+  Frames(600);
+  EXPECT_NEAR(camera().orthographicSize, size + 600 * step, 0.05f);
+}
+
+TEST_F(CameraFixture, TapOnBuildingFliesThereAndBack) {
+  Load(5);
+  Vec3 home = cam().position();
+  Vec3 building{120, 0, 120};
+  TapAt(ScreenPointOf(building + Vec3{0, 20, 0}));
+  EXPECT_TRUE(control().cannotTouch);
+  EXPECT_TRUE(control().animateCamera);
+  ExpectNear(control().lastPosition, home);
+  ExpectNear(control().targetPosition, building + Vec3{10, 30, 40});
+  Frames(60);
+  EXPECT_FALSE(control().animateCamera) << "arrival within 1 unit ends the fly-to";
+  EXPECT_LT(Distance(cam().position(), control().targetPosition), 1);
+
+  control().ResetCameraTargetPos();
+  EXPECT_FALSE(control().cannotTouch);
+  Frames(60);
+  EXPECT_LT(Distance(cam().position(), home), 1);
+}
+
+TEST_F(CameraFixture, TapInFlatModeOpensWithoutMovingTheCamera) {
+  Load(5, 1);
+  Vec3 before = cam().position();
+  TapAt(ScreenPointOf(Vec3{120, 20, 120}));
+  EXPECT_TRUE(control().cannotTouch);
+  EXPECT_FALSE(control().animateCamera);
+  Frames(10);
+  ExpectNear(cam().position(), before);
+  control().ResetCameraTargetPos();  // closing the panel flies to where the camera already is
+  Frames(10);
+  ExpectNear(cam().position(), before, 1e-3f);
+}
+
+TEST_F(CameraFixture, TapOnEmptyLotOpensTheBuildPanel) {
+  Load(5);
+  TapAt(ScreenPointOf(Vec3{60, 20, 120}));
+  EXPECT_TRUE(control().buildCanvasActive);
+  EXPECT_TRUE(scene().FindWithTag("CanvasBuild")->Get<Canvas>()->enabled);
+  EXPECT_TRUE(control().cannotTouch);
+  ExpectNear(control().targetPosition, Vec3{70, 30, 160});
+}
+
+TEST_F(CameraFixture, NothingIsSelectedWhileBlocked) {
+  struct Case {
+    const char* what;
+    void (*block)(ControlInput&);
+    bool inZoomArea;
+  };
+  const Case cases[] = {
+      {"a camera button held", [](ControlInput& c) { c.moveLeft = true; }, false},
+      {"a tilt flag held", [](ControlInput& c) { c.rotateUp = true; }, false},
+      {"a panel open", [](ControlInput& c) { c.cannotTouch = true; }, false},
+      {"the quit dialog open", [](ControlInput& c) { c.quitDialog = true; }, false},
+      {"the city paused", [](ControlInput& c) { c.pauseGame = true; }, false},
+      {"inside a blocked area", [](ControlInput&) {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(5);
+    c.block(control());
+    Vec2 point = c.inZoomArea ? Vec2{5, device.screenSize.y - 5} : ScreenPointOf(Vec3{120, 20, 120});
+    if (c.inZoomArea) {
+      // Put the building under the blocked corner, so only the area stops the selection.
+      cam().LookAt(Vec3{120, 20, 120});
+      Ray ray = camera().ScreenPointToRay(point, device.screenSize);
+      cam().SetPosition(Vec3{120, 20, 120} - ray.direction * 200);
+      control().relativeDistance = cam().position();
+      ASSERT_TRUE(Raycast(scene(), camera().ScreenPointToRay(point, device.screenSize), 1000,
+                          LayerMask(8)));
+    }
+    bool before = control().cannotTouch;
+    TapAt(point);
+    EXPECT_EQ(control().cannotTouch, before);
+    EXPECT_FALSE(control().animateCamera);
+    EXPECT_FALSE(control().buildCanvasActive);
+  }
+}
+
+TEST_F(CameraFixture, SlidingOntoABuildingSelectsItOnTheFirstHit) {
+  Load(5);
+  Vec2 ground = ScreenPointOf(Vec3{200, 0, 40});
+  Vec2 onBuilding = ScreenPointOf(Vec3{120, 20, 120});
+  game.input.Queue({InputEvent::Kind::TouchDown, 1, ground});
+  game.Frame(kDt);
+  EXPECT_FALSE(control().cannotTouch);
+  game.input.Queue({InputEvent::Kind::TouchMove, 1, onBuilding});
+  game.Frame(kDt);
+  EXPECT_TRUE(control().cannotTouch);
+  EXPECT_TRUE(control().animateCamera);
+}
+
+TEST_F(CameraFixture, FlyToTakesPrecedenceOverHeldButtons) {
+  Load(5);
+  control().SetCameraTargetPos({0, 0, 0});
+  EXPECT_TRUE(control().cannotTouch);
+  ExpectNear(control().targetPosition, {10, 30, 40});
+  control().rotateLeft = true;
+  Vec3 before = cam().position();
+  game.Frame(kDt);
+  EXPECT_FLOAT_EQ(control().actualRotationAngle, 0);
+  ExpectNear(cam().position(), Lerp(before, {10, 30, 40}, 10 * kDt), 1e-3f);
+}
+
+TEST_F(CameraFixture, ModeButtonTogglesPersistsAndIsRestored) {
+  Load(5);
+  auto shown = [this](const char* name) { return scene().Find(name)->Get<Button>()->enabled; };
+  EXPECT_TRUE(shown("ButtonRotateLeft"));
+  EXPECT_FALSE(shown("ButtonMoveLeft"));
+  EXPECT_EQ(scene().Find("Button2D")->Get<Image>()->sprite, control().sprite2d);
+
+  scene().ui().Invoke("OnClick2D");
+  EXPECT_EQ(control().mode, 1);
+  EXPECT_EQ(prefs.GetInt("vir_mode", 0), 1);
+  EXPECT_TRUE(camera().orthographic);
+  EXPECT_FALSE(shown("ButtonRotateLeft"));
+  EXPECT_FALSE(scene().Find("ButtonRotateRight")->Get<Image>()->enabled);
+  EXPECT_TRUE(shown("ButtonMoveForward"));
+  EXPECT_EQ(scene().Find("Button2D")->Get<Image>()->sprite, control().sprite3d);
+  // The 2D view is the home view turned 45 degrees about the look-at point.
+  Vec3 lookAt = control().cameraLookAtPoint;
+  ExpectNear(cam().position() - lookAt, RotateAboutVertical(Vec3{120, 160, 350} - lookAt, 45), 0.01f);
+
+  Load(5, -1);  // the scene restarts with the stored mode
+  EXPECT_EQ(control().mode, 1);
+  EXPECT_TRUE(camera().orthographic);
+  scene().ui().Invoke("OnClick2D");
+  EXPECT_EQ(prefs.GetInt("vir_mode", 1), 0);
+  EXPECT_FALSE(camera().orthographic);
+  ExpectNear(cam().position(), {120, 160, 350});
+}
+
+TEST_F(CameraFixture, PanButtonsMoveAlongTheCameraAxes) {
+  Load(5, 1);
+  struct Case {
+    const char* press;
+    const char* release;
+    Vec3 local;
+  };
+  const Case cases[] = {
+      {"OnClickCameraMoveLeft", "OnReleaseCameraMoveLeft", {-1, 0, 0}},
+      {"OnClickCameraMoveRight", "OnReleaseCameraMoveRight", {1, 0, 0}},
+      {"OnClickCameraMoveForward", "OnReleaseCameraMoveForward", {0, 1, 0}},
+      {"OnClickCameraMoveBackward", "OnReleaseCameraMoveBackward", {0, -1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press);
+    Vec3 before = cam().position();
+    scene().ui().Invoke(c.press);
+    Frames(10);
+    scene().ui().Invoke(c.release);
+    Frames(1);
+    ExpectNear(cam().position(), before + cam().rotation() * (c.local * (30 * 10 * kDt)), 1e-2f);
+  }
+  scene().ui().Invoke("OnClickCameraHome");
+  ExpectNear(cam().position() - control().cameraLookAtPoint,
+             RotateAboutVertical(Vec3{120, 160, 350} - control().cameraLookAtPoint, 45), 0.01f);
+}
+
+TEST_F(CameraFixture, BackKeyClosesTheOpenPanelOrOpensTheQuitDialog) {
+  struct Case {
+    bool build, quit, building, powerUp;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {true, true, true, true, "OnClickCancelBuild"},
+      {false, true, true, true, "HideQuitToMenu"},
+      {false, false, false, false, "ShowQuitToMenu"},
+      {false, false, true, true, "OnClickCancelBuilding"},
+      {false, false, false, true, "OnClickCancelPowerups"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    Load(5);
+    std::vector<std::string> called;
+    for (const char* h : {"OnClickCancelBuild", "HideQuitToMenu", "ShowQuitToMenu", "OnClickCancelBuilding",
+                          "OnClickCancelPowerups"})
+      scene().ui().Bind(h, [&called, h] { called.push_back(h); });
+    ControlInput& ci = control();
+    ci.buildCanvasActive = c.build;
+    ci.quitCanvasActive = c.quit;
+    ci.buildingCanvasActive = c.building;
+    ci.powerUpCanvasActive = c.powerUp;
+    game.input.Queue({InputEvent::Kind::KeyDown, 0, {}, 0, Key::Back});
+    game.Frame(kDt);
+    EXPECT_EQ(called, std::vector<std::string>{c.expected});
+    game.input.Queue({InputEvent::Kind::KeyUp, 0, {}, 0, Key::Back});
+    ci.pauseGame = true;
+    game.input.Queue({InputEvent::Kind::KeyDown, 0, {}, 0, Key::Back});
+    Frames(2);
+    EXPECT_EQ(called.size(), 1u) << "a paused city ignores the back key";
+    game.input.Queue({InputEvent::Kind::KeyUp, 0, {}, 0, Key::Back});
+    Frames(1);
+  }
+}
+
+TEST_F(CameraFixture, DesktopWheelAndArrowKeys) {
+  Load(5);
+  float before = Distance(cam().position(), control().cameraLookAtPoint);
+  game.input.Queue({InputEvent::Kind::Wheel, 0, {}, 2});
+  game.Frame(kDt);
+  EXPECT_NEAR(Distance(cam().position(), control().cameraLookAtPoint), before - 2 * ControlInput::kWheelStep, 1e-2f);
+  game.input.Queue({InputEvent::Kind::KeyDown, 0, {}, 0, Key::Left});
+  Frames(10);
+  game.input.Queue({InputEvent::Kind::KeyUp, 0, {}, 0, Key::Left});
+  Frames(1);
+  EXPECT_NEAR(control().actualRotationAngle, 10 * 50 * kDt, 1e-3f);
+}
+
+}  // namespace
+}  // namespace mf
