@@ -173,6 +173,8 @@ TEST(OpenPreferences, AFolderThatCannotBeUsedIsOneErrorLineAndExitCodeOne) {
       {"inside a plain file", scratch / "plain-file" / "murkfield", "cannot create the data folder"},
       {"a plain file", scratch / "plain-file", "is not a folder"},
   };
+  if (fs::is_directory("/proc/self"))  // a folder that not even the superuser can write files in
+    cases.push_back({"the process information folder", "/proc", "cannot write in the data folder"});
   if (geteuid() != 0) {  // permissions do not hold back the superuser
     fs::create_directory(scratch / "locked");
     fs::permissions(scratch / "locked", fs::perms::owner_read | fs::perms::owner_exec);
