@@ -9,6 +9,7 @@
 #include "ui/CameraButtons.h"
 #include "ui/ControlInput.h"
 #include "scenes/StreetTemplates.h"
+#include "text/GameplayTranslate.h"
 #include "ui/CityInterface.h"
 
 namespace mf {
@@ -20,6 +21,7 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
   CityManager& city = internal.Add<CityManager>();
   // ---- Controllers of the other subsystems on "Internal": one line each ----
   internal.Add<CameraButtons>();
+  internal.Add<GameplayTranslate>();
   // ---- end of the controllers ----
 
   SceneObject& camera = scene.Create("Main Camera");
