@@ -113,15 +113,20 @@ void Building::RefreshDisplay() {
 // ---- Sharing a damage out over a list ----
 
 void Building::ShareDamage(std::vector<float>& list, float damage) {
+  // The kind of piece follows the damage a pass starts with: random pieces of 0.2 to 1 while more
+  // than one unit of damage is to go, even shares of it below that (0.9 on three units takes 0.3
+  // from each). Once what is left drops to 0.2 or less, the next unit takes all of it; after a
+  // piece has overshot, that is the negative remainder, which hands the excess back.
   Random& random = game().random;
   while (damage > 0) {
     bool tookAny = false;
     const float size = float(list.size());
+    const float passDamage = damage;
     for (float& unit : list) {
       float piece;
-      if (damage > 1) piece = random.Range(0.2f, 1.0f);
-      else if (damage > 0.2f) piece = damage / size;
-      else piece = damage;  // also a damage that an overshoot has taken to 0 or below
+      if (damage <= 0.2f) piece = damage;
+      else if (passDamage > 1) piece = random.Range(0.2f, 1.0f);
+      else piece = passDamage / size;
       if (unit <= 0) continue;
       unit -= piece;
       damage -= piece;
