@@ -58,11 +58,9 @@ void GameplayControls::OnClickClaimDouble() {
   if (!videos || !videos->IsLoaded()) return;
   videos->Show([this](bool rewarded) {
     FinishTextAnimation* t = tally();
-    if (!rewarded) {
-      // The video is spent; the plain claim is still there.
-      if (t) t->SetUnLoadedImage();
-      return;
-    }
+    // The video is spent either way; without the reward the plain claim is still there.
+    if (t) t->SetUnLoadedImage();
+    if (!rewarded) return;
     if (t) {
       t->DoubleGold();
       t->SaveGold();

@@ -1,0 +1,178 @@
+// The end of a level: victory and defeat screens, the tally counting row by row, the plain and the
+// video claim with its multiplier, the success buttons and the review prompt.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/PanelFixture.h"
+
+namespace mf::testing {
+namespace {
+
+// A rewarded-video service whose single video is ready and ends as the test says.
+struct FakeVideos : RewardedVideos {
+  bool loaded = true;
+  bool watchedToTheEnd = true;
+  int shows = 0;
+  void Load(std::function<void(bool)> done) override { done(loaded); }
+  bool IsLoaded() const override { return loaded; }
+  void Show(std::function<void(bool)> closed) override {
+    ++shows;
+    loaded = false;
+    closed(watchedToTheEnd);
+  }
+};
+
+struct FakeReview : ReviewPrompt {
+  int requests = 0;
+  void Request(std::function<void(bool)> done) override {
+    ++requests;
+    done(true);
+  }
+  void Launch() override {}
+};
+
+// The values a row label shows on each frame of the tally until the row after it starts.
+std::vector<std::string> RowFrames(PanelCity& city, const char* label, int frames) {
+  std::vector<std::string> seen;
+  for (int i = 0; i < frames; ++i) {
+    city.Frames(1);
+    seen.push_back(city.TextOf(label));
+  }
+  return seen;
+}
+
+TEST(EndOfLevel, ClaimMultiplierIsThreeBelowAThousandAndTwoFromIt) {
+  struct Case {
+    int bonus;
+    int multiplier;
+    const char* offer;
+  } cases[] = {{250, 3, "3x250"}, {999, 3, "3x999"}, {1000, 2, "2x1000"}, {4200, 2, "2x4200"}};
+  for (const Case& c : cases) {
+    PanelCity city;
+    city.tally().StartAnimation(0, 0, 0, c.bonus, 0);
+    EXPECT_EQ(city.tally().daugiklis, c.multiplier) << c.bonus;
+    EXPECT_EQ(city.TextOf("TextClaimDouble"), c.offer);
+    EXPECT_EQ(city.TextOf("TextClaimDefault"), std::to_string(c.bonus));
+  }
+}
+
+TEST(EndOfLevel, TallyCountsEachRowInTurnThenTheGold) {
+  PanelCity city;
+  city.prefs.SetFloat("vir_goldActual", 3000);
+  city.tally().StartAnimation(/*kills=*/0, /*units=*/7, /*citizens=*/-12, /*bonus=*/250, /*buildings=*/2);
+  EXPECT_EQ(city.TextOf("PopulationStatsZeroValueText"), "(0)");
+  EXPECT_EQ(city.TextOf("KillStatsValueText"), "0");
+  // Kills end on the first frame; trained units 5, 7; population 0, -5, -10, -12; buildings 1, 2.
+  EXPECT_EQ(RowFrames(city, "KillStatsValueText", 1), std::vector<std::string>{"0"});
+  EXPECT_EQ(RowFrames(city, "UnitsStatsValueText", 2), (std::vector<std::string>{"5", "7"}));
+  EXPECT_EQ(RowFrames(city, "PopulationStatsValueText", 3), (std::vector<std::string>{"-5", "-10", "-12"}));
+  EXPECT_EQ(RowFrames(city, "BuildingsStatsValueText", 2), (std::vector<std::string>{"1", "2"}));
+  std::vector<std::string> bonus = RowFrames(city, "BonusStatsValueText", 50);
+  EXPECT_EQ(bonus.front(), "5");
+  EXPECT_EQ(bonus.back(), "250");
+  std::vector<std::string> gold = RowFrames(city, "GoldStatsValueText", 50);
+  EXPECT_EQ(gold.front(), "3005");
+  EXPECT_EQ(gold.back(), "3250");
+  EXPECT_FALSE(city.tally().animationIsActive);
+}
+
+TEST(EndOfLevel, AfterADefeatRestartIsOfferedAtOnceAfterAVictoryOnlyOnceClaimed) {
+  for (bool won : {true, false}) {
+    PanelCity city;
+    won ? city.controls().ShowWin() : city.controls().ShowGameOver();
+    EXPECT_TRUE(city.Shown("CanvasWin"));
+    EXPECT_FALSE(city.Shown("CanvasControls"));
+    EXPECT_FALSE(city.Shown("CanvasBuilding"));
+    EXPECT_EQ(city.Shown("WinText"), won);
+    EXPECT_EQ(city.Shown("DefeatText"), !won);
+    EXPECT_EQ(city.Shown("ButtonRestart"), !won);
+    EXPECT_FALSE(city.Shown("ButtonMenu"));
+    EXPECT_TRUE(city.Shown("ButtonClaimDefault"));
+  }
+}
+
+TEST(EndOfLevel, PlainClaimAddsTheBonusOnceAndOffersTheWayOut) {
+  PanelCity city;
+  city.city().gold = 1200;
+  city.controls().ShowWin();
+  city.tally().StartAnimation(3, 0, 5, 400, 0);
+  city.Click("ButtonClaimDefault");
+  EXPECT_FLOAT_EQ(city.city().gold, 1600);
+  EXPECT_TRUE(city.Shown("ButtonRestart"));
+  EXPECT_TRUE(city.Shown("ButtonMenu"));
+  for (const char* gone : {"ButtonClaimDefault", "ButtonClaimDouble", "TextClaimDefault", "TextClaimDouble",
+                           "TextClaimDoubleAd", "ImageCoinsClaimDefault", "ImageCoinsClaimDouble"})
+    EXPECT_FALSE(city.Shown(gone)) << gone;
+}
+
+TEST(EndOfLevel, DoubleClaimIsUnavailableWithoutAVideo) {
+  PanelCity city;
+  city.city().gold = 100;
+  city.controls().ShowWin();
+  city.tally().StartAnimation(0, 0, 0, 300, 0);
+  EXPECT_FALSE(city.Interactable("ButtonClaimDouble"));
+  city.controls().OnClickClaimDouble();
+  EXPECT_FLOAT_EQ(city.city().gold, 100);
+  EXPECT_TRUE(city.Shown("ButtonClaimDefault")) << "the plain claim is still there";
+}
+
+TEST(EndOfLevel, WatchedVideoMultipliesTheBonusAndAnUnfinishedOneChangesNothing) {
+  for (bool watched : {true, false}) {
+    auto videos = std::make_shared<FakeVideos>();
+    videos->watchedToTheEnd = watched;
+    Services services;
+    services.rewardedVideos = videos;
+    PanelCity city(services);
+    city.city().gold = 100;
+    city.controls().ShowGameOver();
+    city.tally().StartAnimation(0, 0, 0, 300, 0);
+    city.Click("ButtonClaimDouble");
+    EXPECT_EQ(videos->shows, 1);
+    EXPECT_FLOAT_EQ(city.city().gold, watched ? 1000 : 100);
+    EXPECT_EQ(city.Shown("ButtonMenu"), watched);
+    EXPECT_FALSE(city.Interactable("ButtonClaimDouble")) << "the video is spent";
+    if (!watched) {
+      EXPECT_TRUE(city.Shown("ButtonClaimDefault"));
+    }
+  }
+}
+
+TEST(EndOfLevel, LeavingWithoutClaimingKeepsTheLevelsGoldWithoutTheBonus) {
+  PanelCity city;
+  city.city().gold = 2500;
+  city.controls().ShowGameOver();
+  city.tally().StartAnimation(0, 0, 0, 700, 0);
+  city.Click("ButtonRestart");
+  EXPECT_FLOAT_EQ(city.prefs.GetFloat("vir_goldActual"), 2500);
+  EXPECT_EQ(city.game.pendingScene(), kCityScene);
+}
+
+TEST(EndOfLevel, AVictoryAsksForAReviewAfterEveryEvenPlayFromTheFourth) {
+  struct Case {
+    int plays;
+    int requests;
+  } cases[] = {{2, 0}, {3, 0}, {4, 1}, {5, 0}, {6, 1}};
+  for (const Case& c : cases) {
+    auto review = std::make_shared<FakeReview>();
+    Services services;
+    services.review = review;
+    PanelCity city(services);
+    city.prefs.SetInt("vir_playClicked", c.plays);
+    city.controls().ShowWin();
+    EXPECT_EQ(review->requests, c.requests) << c.plays << " plays";
+  }
+  auto review = std::make_shared<FakeReview>();
+  Services services;
+  services.review = review;
+  PanelCity city(services);
+  city.prefs.SetInt("vir_playClicked", 4);
+  city.controls().ShowGameOver();
+  EXPECT_EQ(review->requests, 0) << "a defeat asks for nothing";
+}
+
+}  // namespace
+}  // namespace mf::testing
