@@ -29,6 +29,7 @@ struct Options {
   std::string screenshotFile;
   std::optional<long> screenshotFrame;
   bool benchRender = false;
+  bool verbose = false;  // print what the player selects
   bool help = false;
 };
 

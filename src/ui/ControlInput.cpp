@@ -16,12 +16,14 @@ constexpr const char* kPanButtons[] = {"ButtonMoveLeft", "ButtonMoveRight", "But
                                        "ButtonMoveBackward"};
 constexpr const char* kRotateButtons[] = {"ButtonRotateLeft", "ButtonRotateRight"};
 
-// Shows or hides a control button: both its image and its button.
+// Shows or hides a control button: both its image and its button, and the label on it.
 void ShowControl(Scene& scene, const char* name, bool shown) {
   SceneObject* o = scene.Find(name);
   if (!o) return;
   if (auto* image = o->Get<Image>()) image->enabled = shown;
   if (auto* button = o->Get<Button>()) button->enabled = shown;
+  for (SceneObject* child : o->children())
+    if (auto* label = child->Get<Text>()) label->enabled = shown;
 }
 
 void EnableCanvasWithTag(Scene& scene, const char* tag, bool enabled) {

@@ -1,0 +1,149 @@
+#include "frontend/GameWindow.h"
+
+#include <SDL.h>
+
+namespace mf {
+
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_F11: return Key::Fullscreen;
+    case SDLK_F12: return Key::Screenshot;
+    default: return std::nullopt;
+  }
+}
+
+InputEvent Event(InputEvent::Kind kind, Vec2 at = {}, int finger = 0) {
+  InputEvent e;
+  e.kind = kind;
+  e.position = at;
+  e.fingerId = finger;
+  return e;
+}
+
+}  // namespace
+
+GameWindow::~GameWindow() { Close(); }
+
+bool GameWindow::Open(const std::string& title, int width, int height, bool fullscreen, std::string* error) {
+  // Touches arrive as touches and the mouse as the mouse; SDL must not copy one into the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    *error = SDL_GetError();
+    return false;
+  }
+  sdlStarted_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window_) {
+    *error = SDL_GetError();
+    Close();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    *error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_SetSwapInterval(0);  // the loop keeps to the target rate itself
+  return true;
+}
+
+void GameWindow::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+  if (sdlStarted_) SDL_Quit();
+  sdlStarted_ = false;
+}
+
+void GameWindow::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Vec2 GameWindow::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {float(w), float(h)};
+}
+
+Vec2 GameWindow::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {float(w), float(h)};
+}
+
+void GameWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+GameWindow::Translated GameWindow::Translate(const SDL_Event& e) const {
+  using K = InputEvent::Kind;
+  Translated out;
+  switch (e.type) {
+    case SDL_QUIT:
+      out.command = Command::Quit;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) break;
+      auto key = KeyOf(e.key.keysym.sym);
+      if (!key) break;
+      bool down = e.type == SDL_KEYDOWN;
+      InputEvent in = Event(down ? K::KeyDown : K::KeyUp);
+      in.key = *key;
+      out.input = in;
+      if (down && *key == Key::Fullscreen) out.command = Command::ToggleFullscreen;
+      if (down && *key == Key::Screenshot) out.command = Command::Screenshot;
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      out.input = Event(e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp,
+                        {float(e.button.x), float(e.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      out.input = Event(K::MouseMove, {float(e.motion.x), float(e.motion.y)});
+      break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
+      InputEvent in = Event(K::Wheel);
+      in.wheel = float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      out.input = in;
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Vec2 size = windowSize();
+      K kind = e.type == SDL_FINGERDOWN ? K::TouchDown : e.type == SDL_FINGERUP ? K::TouchUp : K::TouchMove;
+      out.input = Event(kind, {e.tfinger.x * size.x, e.tfinger.y * size.y}, int(e.tfinger.fingerId & 0x7fffffff));
+      break;
+    }
+    default:
+      break;
+  }
+  return out;
+}
+
+}  // namespace mf

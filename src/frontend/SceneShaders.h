@@ -1,0 +1,249 @@
+#pragma once
+// GLSL bodies of the 3D pass, written in the common subset of GLSL 330 core and GLSL ES 300
+// (ShaderProgram puts the version line in front).
+
+namespace mf::shaders {
+
+// Instanced meshes. Per vertex: position, normal, uv, figure limb. Per instance: three rows of the
+// world matrix, colour, emission, and (window pattern, walk, attack, seed).
+inline constexpr const char* kMeshVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aPart;
+layout(location = 4) in vec4 iRow0;
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+layout(location = 9) in vec4 iParams;
+uniform mat4 uViewProj;
+uniform float uTime;
+uniform vec3 uSunDir;
+uniform float uShadowPass;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+out vec4 vParams;
+out float vWindowCount;
+
+mat3 RotX(float a) {
+  float c = cos(a), s = sin(a);
+  return mat3(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c);
+}
+
+// Swings a limb of the walking figure about its joint: legs and arms while walking, both arms
+// chopping forward while attacking.
+void Animate(inout vec3 p, inout vec3 n) {
+  int part = int(aPart + 0.5);
+  if (part == 0 || part == 5) return;
+  float phase = uTime * 8.0 + iParams.w;
+  float side = (part == 1 || part == 4) ? 1.0 : -1.0;
+  vec3 joint = part <= 2 ? vec3(0.0, 0.45, 0.0) : vec3(0.0, 0.76, 0.0);
+  float swing = iParams.y * 0.6 * sin(phase) * side;
+  if (part >= 3 && iParams.z > 0.5) swing = -1.3 + 0.8 * sin(uTime * 12.0 + iParams.w + side);
+  mat3 r = RotX(swing);
+  p = joint + r * (p - joint);
+  n = r * n;
+}
+
+void main() {
+  vec3 p = aPos;
+  vec3 n = aNormal;
+  if (aPart > 0.5) Animate(p, n);
+  vec4 hp = vec4(p, 1.0);
+  vec3 world = vec3(dot(iRow0, hp), dot(iRow1, hp), dot(iRow2, hp));
+  vNormal = normalize(vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n)));
+  // Windows along a wall: one every 7 world units of the face's width.
+  vec3 tangent = abs(aNormal.y) < 0.5 ? vec3(-aNormal.z, 0.0, aNormal.x) : vec3(1.0, 0.0, 0.0);
+  float width = length(vec3(dot(iRow0.xyz, tangent), dot(iRow1.xyz, tangent), dot(iRow2.xyz, tangent)));
+  vWindowCount = max(1.0, floor(width / 7.0 + 0.5));
+  if (uShadowPass > 0.5) {
+    world -= uSunDir * (max(world.y, 0.0) / max(uSunDir.y, 0.2));
+    world.y = 0.06;
+  }
+  vWorld = world;
+  vUv = aUv;
+  vColor = iColor;
+  vEmission = iEmission.rgb;
+  vParams = iParams;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vEmission;
+in vec4 vParams;
+in float vWindowCount;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
+uniform float uTime;
+uniform float uShadowPass;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];
+uniform vec4 uLightColor[8];
+layout(location = 0) out vec4 fragColor;
+
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+
+// The windows of a floor. Healthy floors (1) show lit panes with a cross of mullions, infected
+// floors (2) dim panes behind horizontal blinds, zombie floors (3) panes struck through with an X,
+// so the three read apart without colour too. Lit panes flicker a little, each on its own beat.
+vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
+  float column = floor(vUv.x * vWindowCount);
+  vec2 cell = vec2(fract(vUv.x * vWindowCount), vUv.y);
+  vec2 pane = (cell - vec2(0.18, 0.2)) / vec2(0.64, 0.6);
+  inPane = all(greaterThanEqual(pane, vec2(0.0))) && all(lessThanEqual(pane, vec2(1.0)));
+  if (!inPane) return vec3(0.0);
+  vec3 glow = paneColor + emission;
+  if (pattern == 1) {
+    float beat = Hash(vec2(column, floor(vWorld.y)) + floor(vWorld.xz / 60.0));
+    glow *= 0.85 + 0.15 * sin(uTime * (2.0 + 5.0 * beat) + beat * 40.0);
+    if (abs(pane.x - 0.5) < 0.06 || abs(pane.y - 0.55) < 0.07) glow = paneColor * 0.25;
+  } else if (pattern == 2) {
+    glow *= fract(pane.y * 4.0) < 0.5 ? 0.35 : 0.9;
+  } else {
+    if (abs(pane.x - pane.y) < 0.11 || abs(pane.x + pane.y - 1.0) < 0.11) glow = vec3(0.05);
+  }
+  return glow;
+}
+
+void main() {
+  if (uShadowPass > 0.5) {
+    fragColor = vec4(0.0, 0.0, 0.0, 0.38);
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  vec3 base = vColor.rgb;
+  vec3 emission = vEmission;
+  int pattern = int(vParams.x + 0.5);
+  if (pattern > 0 && abs(n.y) < 0.5) {
+    bool inPane;
+    vec3 glow = Windows(pattern, base, emission, inPane);
+    if (inPane) {
+      fragColor = vec4(glow, 1.0);
+      if (uFog.w > 0.0) {
+        float f = exp(-uFog.w * length(vWorld - uCameraPos));
+        fragColor.rgb = mix(uFog.rgb, fragColor.rgb, f);
+      }
+      return;
+    }
+    base = mix(vec3(0.42, 0.42, 0.44), base, 0.18);
+    emission = vec3(0.0);
+  } else if (pattern > 0) {
+    base = vec3(0.3, 0.3, 0.32);
+    emission = vec3(0.0);
+  }
+  vec3 light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 toLight = uLightPos[i].xyz - vWorld;
+    float d = length(toLight);
+    float fall = clamp(1.0 - d / uLightPos[i].w, 0.0, 1.0);
+    light += uLightColor[i].rgb * fall * fall * max(dot(n, toLight / max(d, 0.001)), 0.0);
+  }
+  vec3 color = base * light + emission;
+  if (uFog.w > 0.0) {
+    float f = exp(-uFog.w * length(vWorld - uCameraPos));
+    color = mix(uFog.rgb, color, f);
+  }
+  fragColor = vec4(color, vColor.a);
+}
+)";
+
+// Camera-facing particle quads. Per vertex: the corner (-1..1); per instance: position and size,
+// colour with alpha.
+inline constexpr const char* kParticleVertex = R"(
+precision highp float;
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPosSize;
+layout(location = 2) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uCamUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vec3 world = iPosSize.xyz + (uCamRight * aCorner.x + uCamUp * aCorner.y) * iPosSize.w;
+  vCorner = aCorner;
+  vColor = iColor;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(
+precision highp float;
+in vec2 vCorner;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  float fade = 1.0 - smoothstep(0.25, 1.0, length(vCorner));
+  fragColor = vec4(vColor.rgb, vColor.a * fade);
+}
+)";
+
+// Full-screen passes of the post effects: one triangle covering the viewport.
+inline constexpr const char* kScreenVertex = R"(
+precision highp float;
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Keeps what is brighter than the threshold, for the bloom.
+inline constexpr const char* kBrightFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uImage;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec3 c = texture(uImage, vUv).rgb;
+  float brightness = max(c.r, max(c.g, c.b));
+  fragColor = vec4(c * smoothstep(0.6, 1.0, brightness), 1.0);
+}
+)";
+
+// One direction of a separable Gaussian blur.
+inline constexpr const char* kBlurFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uImage;
+uniform vec2 uStep;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec3 sum = texture(uImage, vUv).rgb * 0.227;
+  sum += (texture(uImage, vUv + uStep * 1.38).rgb + texture(uImage, vUv - uStep * 1.38).rgb) * 0.316;
+  sum += (texture(uImage, vUv + uStep * 3.23).rgb + texture(uImage, vUv - uStep * 3.23).rgb) * 0.070;
+  fragColor = vec4(sum, 1.0);
+}
+)";
+
+// The scene picture scaled to the window, with the bloom added when there is one.
+inline constexpr const char* kCompositeFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uImage;
+uniform sampler2D uBloom;
+uniform float uBloomStrength;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec3 c = texture(uImage, vUv).rgb;
+  if (uBloomStrength > 0.0) c += texture(uBloom, vUv).rgb * uBloomStrength;
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+}  // namespace mf::shaders
