@@ -15,12 +15,21 @@ TEST(LanguageCodes, ColumnOfFollowsTheCodeOrderAndTheTableWidth) {
     std::optional<std::size_t> city;
   };
   const Case cases[] = {
-      {"", 0, 0},  {"en", 0, 0},  {"ru", 1, 1},  {"es", 2, 2},
-      {"pr", 3, 3}, {"de", 4, 4}, {"fr", 5, 5},  {"it", 6, std::nullopt},
-      {"jp", 7, std::nullopt}, {"kr", 8, std::nullopt},
+      {"", 0, 0},
+      {"en", 0, 0},
+      {"ru", 1, 1},
+      {"es", 2, 2},
+      {"pr", 3, 3},
+      {"de", 4, 4},
+      {"fr", 5, 5},
+      {"it", 6, std::nullopt},
+      {"jp", 7, std::nullopt},
+      {"kr", 8, std::nullopt},
       // Neither the usual ISO codes of the last ones nor other spellings are columns.
-      {"pt", std::nullopt, std::nullopt}, {"ja", std::nullopt, std::nullopt},
-      {"EN", std::nullopt, std::nullopt}, {"en ", std::nullopt, std::nullopt},
+      {"pt", std::nullopt, std::nullopt},
+      {"ja", std::nullopt, std::nullopt},
+      {"EN", std::nullopt, std::nullopt},
+      {"en ", std::nullopt, std::nullopt},
       {"xx", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -35,12 +44,13 @@ TEST(LanguageCodes, FirstRunPicksOnlyTheSixCityLanguages) {
     const char* code;
   };
   const Case cases[] = {
-      {"English", "en"},  {"Unknown", "en"},    {"Russian", "ru"},  {"Spanish", "es"},
-      {"Portuguese", "pr"}, {"German", "de"},   {"French", "fr"},   {"Italian", "en"},
-      {"Japanese", "en"}, {"Korean", "en"},     {"Lithuanian", "en"}, {"", "en"},
+      {"English", "en"},    {"Unknown", "en"}, {"Russian", "ru"},    {"Spanish", "es"},
+      {"Portuguese", "pr"}, {"German", "de"},  {"French", "fr"},     {"Italian", "en"},
+      {"Japanese", "en"},   {"Korean", "en"},  {"Lithuanian", "en"}, {"", "en"},
       {"russian", "en"},
   };
-  for (const auto& c : cases) EXPECT_EQ(LanguageCodes::FromSystemLanguage(c.system), c.code) << c.system;
+  for (const auto& c : cases)
+    EXPECT_EQ(LanguageCodes::FromSystemLanguage(c.system), c.code) << c.system;
 }
 
 TEST(LanguageCodes, NativeNamesForTheLanguageButtons) {
@@ -49,7 +59,8 @@ TEST(LanguageCodes, NativeNamesForTheLanguageButtons) {
   EXPECT_EQ(LanguageCodes::NativeName("kr"), "한국어");
   EXPECT_EQ(LanguageCodes::NativeName(""), "");
   EXPECT_EQ(LanguageCodes::NativeName("xx"), "");
-  for (auto code : LanguageCodes::kCodes) EXPECT_FALSE(LanguageCodes::NativeName(code).empty()) << code;
+  for (auto code : LanguageCodes::kCodes)
+    EXPECT_FALSE(LanguageCodes::NativeName(code).empty()) << code;
 }
 
 }  // namespace

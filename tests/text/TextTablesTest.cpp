@@ -19,7 +19,11 @@ constexpr std::size_t kRu = 1, kEs = 2, kPr = 3, kDe = 4, kFr = 5, kJp = 7, kKr 
 bool IsUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     unsigned char c = s[i];
-    std::size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
+    std::size_t extra = c < 0x80           ? 0
+                        : (c >> 5) == 0x6  ? 1
+                        : (c >> 4) == 0xE  ? 2
+                        : (c >> 3) == 0x1E ? 3
+                                           : 4;
     if (extra > 3 || i + extra >= s.size()) return false;
     for (std::size_t k = 1; k <= extra; ++k)
       if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
@@ -49,7 +53,8 @@ void ExpectSoundCells(const Rows& rows, MayBeEmpty mayBeEmpty) {
   std::set<const void*> fields;
   for (const auto& row : rows) {
     EXPECT_TRUE(keys.insert(row.key).second) << "key twice: " << row.key;
-    for (auto label : row.labels) EXPECT_TRUE(labels.insert(label).second) << "label twice: " << label;
+    for (auto label : row.labels)
+      EXPECT_TRUE(labels.insert(label).second) << "label twice: " << label;
     for (std::size_t column = 0; column < row.texts.size(); ++column) {
       const char* text = row.texts[column];
       if (mayBeEmpty(row.key, column)) {
@@ -60,7 +65,8 @@ void ExpectSoundCells(const Rows& rows, MayBeEmpty mayBeEmpty) {
       std::string_view t = text;
       EXPECT_FALSE(t.empty()) << row.key << " column " << column;
       EXPECT_TRUE(IsUtf8(t)) << row.key << " column " << column;
-      EXPECT_EQ(t.find('\\'), std::string_view::npos) << row.key << " column " << column << ": " << t;
+      EXPECT_EQ(t.find('\\'), std::string_view::npos)
+          << row.key << " column " << column << ": " << t;
     }
   }
 }
@@ -84,7 +90,8 @@ TEST(CityTextTable, EveryKeyHasATextInAllSixLanguages) {
   const auto& rows = GameplayTranslate::Rows();
   EXPECT_EQ(rows.size(), 98u);
   ExpectSoundCells(rows, [](std::string_view, std::size_t) { return false; });
-  for (const auto& row : rows) EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key << ": " << row.texts[kRu];
+  for (const auto& row : rows)
+    EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key << ": " << row.texts[kRu];
 }
 
 bool IsTutorialStep(std::string_view key, int first, int last) {
@@ -96,10 +103,10 @@ bool IsTutorialStep(std::string_view key, int first, int last) {
 TEST(CityTextTable, OnlyTheRussianTutorialAndRealLoanWordsRepeatTheEnglishText) {
   // Words that are the same in the language as in English.
   const std::set<std::pair<std::string_view, std::size_t>> sameWord = {
-      {"zombieText", kEs},         {"zombieText", kFr},          {"defeatText", kPr},
-      {"bankBuildingText", kDe},   {"hospitalBuildingText", kEs}, {"hospitalBuildingText", kPr},
-      {"powerUpGoldText", kDe},    {"populationText", kFr},      {"bonusText", kDe},
-      {"bonusText", kFr},          {"descriptionText", kFr},     {"barricadesUpgradeText", kFr},
+      {"zombieText", kEs},       {"zombieText", kFr},           {"defeatText", kPr},
+      {"bankBuildingText", kDe}, {"hospitalBuildingText", kEs}, {"hospitalBuildingText", kPr},
+      {"powerUpGoldText", kDe},  {"populationText", kFr},       {"bonusText", kDe},
+      {"bonusText", kFr},        {"descriptionText", kFr},      {"barricadesUpgradeText", kFr},
   };
   for (const auto& row : GameplayTranslate::Rows()) {
     std::string_view english = row.texts[0];
@@ -119,7 +126,8 @@ TEST(CityTextTable, TutorialBuildingDescriptionsTellMoreThanTheEnglish) {
     ++described;
     std::string_view english = row.texts[0];
     for (std::size_t column = 1; column < row.texts.size(); ++column)
-      EXPECT_GT(std::string_view(row.texts[column]).size(), english.size()) << row.key << " column " << column;
+      EXPECT_GT(std::string_view(row.texts[column]).size(), english.size())
+          << row.key << " column " << column;
   }
   EXPECT_EQ(described, 7);
 }

@@ -50,7 +50,8 @@ struct CityTexts : ::testing::Test {
       auto& texts = internal.Add<GameplayTranslate>();
       if (sceneValues) sceneValues(texts);
       SceneObject& panel = s.Create("CanvasBuilding");
-      for (const char* name : {"ZombiesHeaderText", "CitizenHealText", "MilitaryHealText", "PolicemanHealText"})
+      for (const char* name :
+           {"ZombiesHeaderText", "CitizenHealText", "MilitaryHealText", "PolicemanHealText"})
         AddLabel(s, name, &panel);
       panel.SetActive(false);
       AddLabel(s, "WinText");
@@ -140,14 +141,20 @@ TEST_F(CityTexts, FullMessageByBuildingKind) {
   };
   const std::string none;
   const Case cases[] = {
-      {"flat", texts.fullFlatText},         {"flat_8", texts.fullFlatText},
-      {"survival", texts.fullSurvivalText}, {"military", texts.fullMilitaryText},
-      {"police", texts.fullPoliceText},     {"lab", texts.fullLabText},
-      {"hospital", texts.fullHospitalText}, {"bank", none},
-      {"empty", none},                      {"", none},
+      {"flat", texts.fullFlatText},
+      {"flat_8", texts.fullFlatText},
+      {"survival", texts.fullSurvivalText},
+      {"military", texts.fullMilitaryText},
+      {"police", texts.fullPoliceText},
+      {"lab", texts.fullLabText},
+      {"hospital", texts.fullHospitalText},
+      {"bank", none},
+      {"empty", none},
+      {"", none},
       {"FLAT", none},
   };
-  for (const auto& c : cases) EXPECT_EQ(texts.GetFullMessageByBuildingType(c.kind), c.message) << c.kind;
+  for (const auto& c : cases)
+    EXPECT_EQ(texts.GetFullMessageByBuildingType(c.kind), c.message) << c.kind;
 }
 
 TEST_F(CityTexts, LookupByKey) {
@@ -158,7 +165,8 @@ TEST_F(CityTexts, LookupByKey) {
   // Tutorial steps outside the building descriptions show the English text in Spanish.
   EXPECT_EQ(texts.Text("tutorialStep20Text"), "Well done! Skyscraper is cleaned now.");
   EXPECT_NE(texts.Text("tutorialStep10Text"), "Bank produces gold during the game.");
-  EXPECT_EQ(texts.Text("tutorialStep1Text").find("\n\n"), std::string("Let's start with basics tutorial!").size());
+  EXPECT_EQ(texts.Text("tutorialStep1Text").find("\n\n"),
+            std::string("Let's start with basics tutorial!").size());
   EXPECT_EQ(texts.Text("noSuchText"), "");
   texts.SetLanguage("ru");
   EXPECT_EQ(texts.Text("tutorialStep20Text"), "Отлично! Небоскреб очищен.");
