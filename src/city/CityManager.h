@@ -249,6 +249,7 @@ class CityManager : public ComponentOf<CityManager> {
 
   // What the outcome test decided; the level stays paused once it is won or lost.
   LevelOutcome outcome = LevelOutcome::Running;
+  int lastScore = 0;  // the score announced with the outcome
 
   // ---- Resources and counters ----
   void AddGold(float amount) { gold += amount; }

@@ -102,7 +102,7 @@ void CityManager::TestOutcome() {
   bool clear = GetZombiesCountOverall() == 0 && GetInfectedCountOverall() == 0;
   if (!clear && GetNonInfectedCountOverall() > 0) return;
   int delta = GetNonInfectedCountOverall() - populationSession;
-  int score = LevelScore(clear);
+  int score = lastScore = LevelScore(clear);
   outcome = clear ? LevelOutcome::Won : LevelOutcome::Lost;
   PauseGame();
   AnnounceOutcome(clear, delta, score);
