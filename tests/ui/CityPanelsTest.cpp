@@ -1,0 +1,263 @@
+// The build panel, the upgrades dialog, destroy and abandon, the power-up panel and the quit
+// dialog on the real city scene: gold tests at exactly the price, refusals and their messages,
+// the 2X/3X exclusions and leaving the level.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/SceneObject.h"
+#include "ui/PanelFixture.h"
+
+namespace mf::testing {
+namespace {
+
+struct RealCity : CityGame {
+  RealCity() { Open(); }
+  GameplayControls& controls() { return *scene().FindWithTag("Internal")->Get<GameplayControls>(); }
+  GameplayTranslate& texts() { return *scene().FindWithTag("Internal")->Get<GameplayTranslate>(); }
+  BuildingStats& stats() { return *UiAccess::Element(scene(), "CanvasBuilding")->Get<BuildingStats>(); }
+  ControlInput& camera() { return *scene().FindWithTag("MainCamera")->Get<ControlInput>(); }
+  std::string TextOf(const std::string& name) { return UiAccess::TextOf(scene(), name); }
+  bool Shown(const std::string& name) { return UiAccess::IsShown(scene(), name); }
+  bool Interactable(const std::string& name) {
+    SceneObject* o = UiAccess::Element(scene(), name);
+    return o && o->Get<Button>()->interactable;
+  }
+  void Click(const std::string& name) {
+    ASSERT_TRUE(Shown(name)) << name << " is not shown";
+    ASSERT_TRUE(Interactable(name)) << name << " is greyed out";
+    scene().ui().ClickElement(*UiAccess::Element(scene(), name));
+  }
+  // Opens the build panel on an empty lot as a tap on it does.
+  SceneObject& OpenBuildPanel() {
+    SceneObject* lot = scene().FindWithTag("empty");
+    EXPECT_NE(lot, nullptr) << "the level has no empty lot";
+    city().SetEmptyToDestroy(lot->name(), lot->position());
+    UiAccess::SetCanvasByTag(scene(), "CanvasBuild", true);
+    UiAccess::SetCanvasByTag(scene(), "CanvasControls", false);
+    camera().buildCanvasActive = true;
+    return *lot;
+  }
+  void Select(Building& b) {
+    controls().ShowBuildingCanvas();
+    stats().SetBuilding(b.gameObject().name());
+  }
+  void Empty(Building& b) {
+    for (auto* list : {&b.citizensList, &b.infectedList, &b.militaryList, &b.policemanList, &b.zombiesList})
+      list->clear();
+  }
+};
+
+TEST(BuildPanel, EachBuildButtonRaisesItsKindAtExactlyThePrice) {
+  struct Case {
+    const char* button;
+    int kind;
+    int CityManager::*price;
+  } cases[] = {
+      {"BankBuildButton", kKindBank, &CityManager::bankPrice},
+      {"HospitalBuildButton", kKindHospital, &CityManager::hospitalPrice},
+      {"LabBuildButton", kKindLab, &CityManager::labPrice},
+      {"PoliceBuildButton", kKindPolice, &CityManager::policePrice},
+      {"MilitaryBuildButton", kKindMilitary, &CityManager::militaryPrice},
+      {"SurvivalBuildButton", kKindSurvival, &CityManager::survivalPrice},
+  };
+  for (const Case& c : cases) {
+    RealCity city;
+    size_t before = city.city().KindList(c.kind).size();
+    city.OpenBuildPanel();
+    city.city().gold = float(city.city().*c.price);
+    city.Click(c.button);
+    EXPECT_FLOAT_EQ(city.city().gold, 0) << c.button;
+    EXPECT_EQ(city.city().KindList(c.kind).size(), before + 1) << c.button;
+    EXPECT_FALSE(city.Shown("CanvasBuild"));
+    EXPECT_TRUE(city.Shown("CanvasControls"));
+    EXPECT_FALSE(city.camera().buildCanvasActive);
+  }
+}
+
+TEST(BuildPanel, TooLittleGoldIsRefusedWithTheMessageAndBuildsNothing) {
+  RealCity city;
+  SceneObject& lot = city.OpenBuildPanel();
+  std::string lotName = lot.name();
+  city.city().gold = float(city.city().labPrice) - 1;
+  city.Click("LabBuildButton");
+  EXPECT_EQ(city.TextOf("BuildInfoText"), city.texts().notEnoughGoldText);
+  EXPECT_FLOAT_EQ(city.city().gold, float(city.city().labPrice) - 1);
+  EXPECT_TRUE(city.Shown("CanvasBuild"));
+  city.Frames(1);
+  EXPECT_NE(city.scene().Find(lotName), nullptr);
+}
+
+TEST(UpgradesDialog, FortificationIsRefusedWhileAnyInfectedIsInsideBeforeTheGoldIsLookedAt) {
+  RealCity city;
+  Building& flat = *city.city().flats.front();
+  city.Empty(flat);
+  flat.infectedList = {1};
+  city.city().gold = 0;
+  city.Select(flat);
+  city.Click("BuildingUpgradesButton");
+  city.Click("BarricadsUpgradeButton");
+  EXPECT_EQ(city.TextOf("UpgradesInfoText"),
+            city.controls().MessageOr("infectedsRemoveText", GameplayControls::kInfectedInsideText));
+  EXPECT_FALSE(flat.hasBaricade);
+
+  flat.infectedList.clear();
+  city.Click("BarricadsUpgradeButton");
+  EXPECT_EQ(city.TextOf("UpgradesInfoText"), city.texts().notEnoughGoldText);
+
+  city.city().gold = float(city.city().baricadePrice);
+  city.Click("BarricadsUpgradeButton");
+  EXPECT_TRUE(flat.hasBaricade);
+  EXPECT_FLOAT_EQ(city.city().gold, 0);
+  EXPECT_FALSE(city.Shown("UpgradesDialog"));
+  EXPECT_FALSE(city.Shown("CanvasBuilding")) << "a fortification closes the panel too";
+}
+
+TEST(UpgradesDialog, SurvivalCentresAreNotOfferedTheBlowUp) {
+  RealCity city;
+  city.Select(*city.city().survivals.front());
+  city.controls().ShowUpgrades();
+  EXPECT_FALSE(city.Shown("BlowBuildingButton"));
+  EXPECT_TRUE(city.Shown("TowerUpgradeButtonPlazma"));
+  city.Select(*city.city().flats.front());
+  city.controls().ShowUpgrades();
+  EXPECT_TRUE(city.Shown("BlowBuildingButton"));
+  EXPECT_EQ(city.TextOf("BlowBuildingCostText"), std::to_string(city.city().blowBuildingPrice));
+}
+
+TEST(UpgradesDialog, BlowUpTakesTheBuildingWithItsInfectedAndZombies) {
+  RealCity city;
+  Building& flat = *city.city().flats.front();
+  flat.infectedList = {1, 1};
+  flat.zombiesList = {1};
+  std::string name = flat.gameObject().name();
+  size_t flats = city.city().flats.size();
+  city.city().gold = float(city.city().blowBuildingPrice);
+  city.Select(flat);
+  city.controls().ShowUpgrades();
+  city.Click("BlowBuildingButton");
+  EXPECT_FLOAT_EQ(city.city().gold, 0);
+  EXPECT_EQ(city.city().flats.size(), flats - 1);
+  city.Frames(70);  // a destroyed building goes after two seconds
+  EXPECT_EQ(city.scene().Find(name), nullptr);
+}
+
+TEST(BuildingPanel, DestroyIsRefusedWithOneZombieAndSendsTheCameraHomeWhenDone) {
+  RealCity city;
+  Building& block = *city.city().flats_8.front();
+  city.Empty(block);
+  block.zombiesList = {0.1f};
+  std::string name = block.gameObject().name();
+  city.Select(block);
+  city.Click("BuildingDestroyButton");
+  EXPECT_EQ(city.TextOf("BuildingInfoText"), city.texts().buildingNotEmptyText);
+
+  block.zombiesList.clear();
+  city.Click("BuildingDestroyButton");
+  EXPECT_FALSE(city.Shown("CanvasBuilding"));
+  city.Frames(70);
+  EXPECT_EQ(city.scene().Find(name), nullptr);
+  SceneObject& cam = *city.scene().FindWithTag("MainCamera");
+  EXPECT_LT(Distance(cam.position(), city.camera().homePositionCamera), 1.0f);
+}
+
+TEST(BuildingPanel, AbandonIsRefusedWhenTheSurvivalCentresCannotTakeTheCitizens) {
+  RealCity city;
+  Building& flat = *city.city().flats.front();
+  city.Empty(flat);
+  int room = city.city().GetMaxUnitsByTagActual("survival");
+  flat.citizensList.assign(size_t(room + 1), 1.0f);
+  city.Select(flat);
+  city.Click("BuildingAbandonButton");
+  EXPECT_EQ(city.TextOf("BuildingInfoText"), city.texts().noSpaceText);
+  EXPECT_EQ(int(flat.citizensList.size()), room + 1);
+
+  flat.citizensList.resize(size_t(room));
+  city.Click("BuildingAbandonButton");
+  EXPECT_TRUE(flat.citizensList.empty());
+  EXPECT_TRUE(city.Shown("CanvasBuilding")) << "the panel stays open";
+}
+
+TEST(PowerUpPanel, BuyingAtExactlyThePriceGreysOutItsButtonAndItsPartner) {
+  struct Case {
+    const char* button;
+    int CityManager::*price;
+    std::vector<std::string> greyed;
+  } cases[] = {
+      {"MaxUnits2XBuildButton", &CityManager::powerUpMaxUnits2XPrice, {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton"}},
+      {"MaxUnits3XBuildButton", &CityManager::powerUpMaxUnits3XPrice, {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton"}},
+      {"CureBuildButton", &CityManager::powerUpCure2XPrice, {"CureBuildButton"}},
+      {"GoldBuildButton", &CityManager::powerUpGold2XPrice, {"GoldBuildButton"}},
+      {"CitizensDamage2XBuildButton", &CityManager::powerUpCitizensDamage2XPrice,
+       {"CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"}},
+      {"CitizensDamage3XBuildButton", &CityManager::powerUpCitizensDamage3XPrice,
+       {"CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"}},
+  };
+  const std::vector<std::string> all = {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton", "CureBuildButton",
+                                        "GoldBuildButton", "CitizensDamage2XBuildButton",
+                                        "CitizensDamage3XBuildButton"};
+  for (const Case& c : cases) {
+    RealCity city;
+    city.Click("PowerupsButton");
+    EXPECT_TRUE(city.Shown("CanvasPowerups"));
+    city.city().gold = float(city.city().*c.price);
+    city.Click(c.button);
+    EXPECT_FLOAT_EQ(city.city().gold, 0) << c.button;
+    for (const std::string& button : all) {
+      bool greyed = std::find(c.greyed.begin(), c.greyed.end(), button) != c.greyed.end();
+      EXPECT_EQ(city.Interactable(button), !greyed) << c.button << " bought, " << button;
+    }
+    EXPECT_TRUE(city.Shown("CanvasPowerups")) << "buying keeps the panel open";
+  }
+}
+
+TEST(PowerUpPanel, OpeningShowsPricesAndHoldsTheCityClosingReleases) {
+  RealCity city;
+  city.city().gold = 1999;
+  city.Click("PowerupsButton");
+  EXPECT_EQ(city.TextOf("MaxUnits2XBuildCostText"), std::to_string(city.city().powerUpMaxUnits2XPrice));
+  EXPECT_TRUE(city.camera().powerUpCanvasActive);
+  EXPECT_TRUE(city.camera().cannotTouch);
+  EXPECT_FALSE(city.Shown("CanvasControls"));
+  EXPECT_TRUE(city.city().flats.front()->stopMoving) << "zombie dispatch is held";
+  city.Click("MaxUnits2XBuildButton");
+  EXPECT_EQ(city.TextOf("PowerupsInfoText"), city.texts().notEnoughGoldText);
+  EXPECT_FALSE(city.city().powerUpUsedMaxUnits2X);
+  city.Click("ClosePowerupsButton");
+  EXPECT_FALSE(city.Shown("CanvasPowerups"));
+  EXPECT_TRUE(city.Shown("CanvasControls"));
+  EXPECT_FALSE(city.camera().cannotTouch);
+  EXPECT_FALSE(city.city().flats.front()->stopMoving);
+}
+
+TEST(QuitDialog, PausesTheCityAndQuittingSavesTheLevelsGold) {
+  RealCity city;
+  city.Click("PauseButton");
+  EXPECT_TRUE(city.city().pauseGame);
+  EXPECT_TRUE(city.camera().quitDialog);
+  EXPECT_TRUE(city.Shown("QuitText"));
+  EXPECT_EQ(city.TextOf("QuitText"), city.texts().exitMessage);
+  city.Click("QuitNoButton");
+  EXPECT_FALSE(city.city().pauseGame);
+  EXPECT_FALSE(city.Shown("QuitDialog"));
+
+  city.city().gold = 1234;
+  city.Click("PauseButton");
+  city.Click("QuitYesButton");
+  EXPECT_FLOAT_EQ(city.prefs.GetFloat("vir_goldActual"), 1234);
+  EXPECT_EQ(city.game.pendingScene(), kMenuScene);
+}
+
+TEST(StageInfo, OpensAndClosesWithoutPausing) {
+  RealCity city;
+  city.Click("StageInfoButton");
+  EXPECT_TRUE(city.Shown("StageDescText"));
+  EXPECT_FALSE(city.TextOf("StageDescText").empty());
+  EXPECT_FALSE(city.city().pauseGame);
+  city.Click("CloseStageInfoButton");
+  EXPECT_FALSE(city.Shown("StageInfoDialog"));
+}
+
+}  // namespace
+}  // namespace mf::testing
