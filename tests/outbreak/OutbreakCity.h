@@ -114,6 +114,17 @@ class OutbreakCity {
     return b;
   }
 
+  // An empty lot on square (row, col), named as the city names its lots.
+  SceneObject& PlaceLot(int row, int col) {
+    SceneObject& original = *scene().Find(kEmptyLot.templateName);
+    SceneObject& lot = scene().Instantiate(original, {row * kSquare, 0, col * kSquare},
+                                           original.rotation());
+    lot.SetName(std::string(kEmptyLot.namePrefix) + std::to_string(++city().emptySequence));
+    lot.SetTag(std::string(kEmptyLot.tag));
+    lot.layer = 8;
+    return lot;
+  }
+
   // A horde sent by `from` toward `to` now, as the dispatch sends one, with the health given.
   HordeRef Send(Building& from, Building& to, float health = 1) {
     from.zombiesList.push_back(health);

@@ -1,0 +1,136 @@
+// Moving units between the home pools and any building, the capacity and training questions, and
+// the zombie an arriving horde adds.
+#include <gtest/gtest.h>
+
+#include "outbreak/OutbreakCity.h"
+
+namespace mf::testing {
+namespace {
+
+TEST(HomePool, DrawsFromTheFirstCentreUntilEmptyAndFillsTheFirstCentreFirst) {
+  OutbreakCity c;
+  CityManager& city = c.city();
+  Building& first = c.Place(kKindSurvival, 0, 0);
+  Building& second = c.Place(kKindSurvival, 0, 1);
+  first.citizensList = {0.1f, 0.2f};
+  second.citizensList = {0.3f};
+  for (float expected : {0.1f, 0.2f, 0.3f})
+    EXPECT_EQ(city.RemoveUnitFromBuilding("survival", "citizen"), expected);
+  EXPECT_EQ(city.RemoveUnitFromBuilding("survival", "citizen"), 0) << "an empty pool answers 0";
+
+  city.maxUnitsSurvival = 2;
+  for (float h : {0.5f, 0.6f, 0.7f, 0.8f}) city.AddUnitToBuilding("survival", "citizen", h);
+  EXPECT_EQ(first.citizensList, (std::vector<float>{0.5f, 0.6f}));
+  EXPECT_EQ(second.citizensList, (std::vector<float>{0.7f, 0.8f}));
+  city.AddUnitToBuilding("survival", "citizen", 0.9f);
+  EXPECT_EQ(city.GetUnitsInBuildingByTag("survival", "citizen"), 4) << "a full pool drops the unit";
+}
+
+TEST(HomePool, OnlyTheTypesOwnListCountsAgainstTheCap) {
+  OutbreakCity c;
+  CityManager& city = c.city();
+  city.maxUnitsPolice = 3;
+  Building& station = c.Place(kKindPolice, 0, 0);
+  station.citizensList.assign(2, 1.0f);
+  station.policemanList.assign(2, 1.0f);
+  city.AddUnitToBuilding("police", "police", 1);
+  EXPECT_EQ(station.policemanList.size(), 3u);
+  EXPECT_EQ(station.GetFreeUnitsCount(), -2) << "more people than places; nothing removes them";
+}
+
+TEST(HomePool, UnknownTagsAndTypesChangeNothing) {
+  OutbreakCity c;
+  CityManager& city = c.city();
+  Building& flat = c.Place(kKindFlat, 0, 0, {.citizens = 2, .infected = 2});
+  EXPECT_EQ(city.RemoveUnitFromBuilding("empty", "citizen"), 0);
+  EXPECT_EQ(city.RemoveUnitFromBuilding("flat", "infected"), 0);
+  EXPECT_EQ(city.RemoveUnitFromBuilding("flat", "tourist"), 0);
+  city.AddUnitToBuilding("flat", "zombie", 1);
+  city.AddUnitsToBuilding("flat", "FLAT 01", "citizen", 1);
+  EXPECT_EQ(flat.citizensList.size(), 2u);
+  EXPECT_EQ(flat.infectedList.size(), 2u);
+  EXPECT_TRUE(flat.zombiesList.empty());
+  EXPECT_EQ(city.GetUnitsInBuildingByTag("flat", "infected"), 2);
+  EXPECT_EQ(city.GetUnitsInBuildingByTag("bank", "citizen"), 0);
+
+  city.AddUnitsToBuilding("flat", "FLAT 01", "zombie", 0.4f);
+  city.AddUnitsToBuilding("flat", "FLAT 02", "zombie", 0.4f);
+  EXPECT_EQ(flat.zombiesList, std::vector<float>{0.4f});
+}
+
+TEST(Capacity, FreePlacesOfTheHomeKindsOnly) {
+  OutbreakCity c;
+  CityManager& city = c.city();
+  city.maxUnitsPolice = 60;
+  city.maxUnitsSurvival = 80;
+  city.maxUnitsMilitary = 50;
+  c.Place(kKindPolice, 0, 0, {.citizens = 5, .police = 10});
+  c.Place(kKindPolice, 0, 1, {.police = 20});
+  c.Place(kKindSurvival, 0, 2, {.citizens = 30});
+  for (int kind : {kKindFlat, kKindLab, kKindHospital, kKindBank, kKindFlat8})
+    c.Place(kind, 1, kind % 3, {.citizens = 1});
+  struct Case {
+    const char* tag;
+    int ownTypePlaces, humanPlaces;
+  } cases[] = {
+      {"police", 2 * 60 - 30, 2 * 60 - 35},  // the citizens take places but not police places
+      {"survival", 80 - 30, 80 - 30},
+      {"military", 0, 0},  // no barracks
+      {"flat", 0, 0}, {"lab", 0, 0}, {"hospital", 0, 0}, {"bank", 0, 0}, {"flat_8", 0, 0},
+      {"empty", 0, 0},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(city.GetMaxUnitsByTagActual(k.tag), k.ownTypePlaces) << k.tag;
+    EXPECT_EQ(city.GetFreeSpaceByTagActual(k.tag), k.humanPlaces) << k.tag;
+  }
+  EXPECT_EQ(city.GetMaxUnitsByTag("flat_8"), city.maxUnitsFlat_8);
+  EXPECT_EQ(city.GetMaxUnitsByTag("empty"), 0);
+}
+
+TEST(Training, QueuesAtTheFirstStationWithRoomUpToTheLimit) {
+  OutbreakCity c;
+  CityManager& city = c.city();
+  EXPECT_EQ(city.GetPolicemanTrainMax(), 0) << "no police station";
+  EXPECT_EQ(city.GetFirstPoliceFree(), nullptr);
+  EXPECT_EQ(city.QueueTrainees("police", 2), 0);
+
+  city.maxUnitsPolice = 10;
+  Building& full = c.Place(kKindPolice, 0, 0, {.police = 10});
+  Building& open = c.Place(kKindPolice, 0, 1, {.police = 1});
+  EXPECT_EQ(city.GetFirstPoliceFree(), &open);
+  EXPECT_EQ(city.QueueTrainees("police", 4), 4);
+  EXPECT_EQ(open.policeTrainRequired, 4);
+  EXPECT_TRUE(open.trainStatePoliceman);
+  EXPECT_EQ(full.policeTrainRequired, 0);
+  EXPECT_EQ(city.GetPolicemanTrainRequiredOverall(), 4);
+  EXPECT_EQ(city.GetPolicemanTrainMax(), 2 * 15 - 4);
+  open.policeActual = 0.25f;
+  full.policeActual = 0.5f;
+  EXPECT_FLOAT_EQ(city.GetPolicemanTrainRequiredActualOverall(), 0.75f);
+  EXPECT_EQ(city.GetMilitaryTrainMax(), 0);
+  EXPECT_EQ(city.GetFirstMilitaryFree(), nullptr);
+}
+
+TEST(PanelMoves, MoveWhatIsThereWhenAskedForMore) {
+  OutbreakCity c;
+  CityManager& city = c.city();
+  Building& centre = c.Place(kKindSurvival, 0, 0);
+  centre.citizensList = {0.7f, 0.8f, 0.9f};
+  Building& flat = c.Place(kKindFlat, 1, 1);
+  c.Frames(3);
+  EXPECT_EQ(city.SendUnitsToBuilding(flat, "citizen", 5), 3);
+  EXPECT_EQ(flat.citizensList, (std::vector<float>{0.7f, 0.8f, 0.9f})) << "oldest first";
+  EXPECT_TRUE(centre.citizensList.empty());
+  EXPECT_EQ(flat.fightTimeInit, c.game.clock.now) << "the fight wait restarts";
+
+  flat.citizensList.push_back(0.5f);
+  EXPECT_EQ(city.ReturnUnitsToHome(flat, "citizen", 2), 2);
+  EXPECT_EQ(centre.citizensList, (std::vector<float>{0.5f, 0.9f})) << "last first";
+  EXPECT_EQ(city.ReturnUnitsToHome(flat, "citizen", 10), 2);
+  EXPECT_TRUE(flat.citizensList.empty());
+  EXPECT_EQ(city.ReturnUnitsToHome(flat, "citizen", 1), 0);
+  EXPECT_EQ(city.SendUnitsToBuilding(flat, "zombie", 1), 0);
+}
+
+}  // namespace
+}  // namespace mf::testing
