@@ -1,0 +1,171 @@
+// Raising buildings on empty lots, pulling them down, evacuating and blowing them up.
+#include <gtest/gtest.h>
+
+#include "outbreak/OutbreakCity.h"
+#include "platform/Physics.h"
+#include "platform/Renderers.h"
+#include "platform/UiElements.h"
+
+namespace mf::testing {
+namespace {
+
+// Raises a building of the kind on a new lot on square (row, col); answers its name.
+std::string Raise(OutbreakCity& c, const std::string& tag, int row, int col) {
+  SceneObject& lot = c.PlaceLot(row, col);
+  c.city().SetEmptyToDestroy(lot.name(), lot.position());
+  c.city().CreateBuildingNew(tag);
+  return c.city().KindList(KindIndexOfTag(tag)).back()->gameObject().name();
+}
+
+TEST(RaiseBuilding, TheFirstLabOfALevelIsLab01AndJoinsTheCity) {
+  OutbreakCity c;
+  c.city().sendEnemyTimeDelayMin = 2;
+  c.city().sendEnemyTimeDelayMax = 3;
+  EXPECT_EQ(Raise(c, "lab", 1, 2), "LAB 01");
+  c.Frames(1);
+  EXPECT_EQ(c.scene().Find("EMPTY 01"), nullptr) << "the lot is gone";
+  ASSERT_EQ(c.city().labs.size(), 1u);
+  Building& lab = *c.city().labs.front();
+  SceneObject& o = lab.gameObject();
+  EXPECT_EQ(o.tag(), "lab");
+  EXPECT_EQ(o.layer, 8);
+  EXPECT_EQ(o.position(), (Vec3{60, 0, 120}));
+  EXPECT_TRUE(lab.enabled);
+  EXPECT_TRUE(o.Get<Collider>()->enabled);
+  EXPECT_EQ(lab.cityManagerRef, &c.city());
+  EXPECT_EQ(lab.maxUnit, c.city().maxUnitsLab);
+  EXPECT_EQ(lab.GetNonInfectedUnitsCount() + lab.infectedList.size() + lab.zombiesList.size(), 0u);
+  EXPECT_EQ(lab.buildingEntryPoint, (Vec2{60, 150}));
+  EXPECT_EQ(lab.attackPoints.size(), 20u);
+  EXPECT_EQ(lab.sendEnemyTimeDelayMax, 3) << "new buildings take the city's current bounds";
+  EXPECT_EQ(c.city().buildingsSession, 1);
+  EXPECT_EQ(c.city().GetFirstAliveBuilding(""), "none") << "an empty building is no target yet";
+}
+
+TEST(RaiseBuilding, NamesStayUniqueAfterADestruction) {
+  OutbreakCity c;
+  EXPECT_EQ(Raise(c, "hospital", 0, 0), "HOSPITAL 01");
+  EXPECT_EQ(Raise(c, "hospital", 0, 1), "HOSPITAL 02");
+  c.city().DestroyBuilding("hospital", "HOSPITAL 01");
+  EXPECT_EQ(Raise(c, "hospital", 0, 2), "HOSPITAL 03") << "HOSPITAL 02 still stands";
+  c.Frames(25);  // the pulled-down building is gone now
+  c.city().DestroyBuilding("hospital", "HOSPITAL 02");
+  EXPECT_EQ(Raise(c, "hospital", 1, 0), "HOSPITAL 04") << "HOSPITAL 02 lingers hidden";
+  c.Frames(25);
+  EXPECT_EQ(Raise(c, "hospital", 1, 1), "HOSPITAL 05") << "the count plus one is taken, moved on";
+  EXPECT_EQ(c.city().buildingsSession, 5);
+  EXPECT_EQ(c.city().hospitals.size(), 3u);
+}
+
+TEST(DestroyBuilding, LeavesANumberedLotAndIsGoneTwoSecondsLater) {
+  OutbreakCity c;
+  c.city().emptySequence = 4;  // four lots were made at set-up
+  Building& flat = c.Place(kKindFlat, 1, 1);
+  c.city().DestroyBuilding("flat", "FLAT 01");
+  EXPECT_TRUE(c.city().flats.empty());
+  SceneObject* lot = c.scene().Find("EMPTY 05");
+  ASSERT_NE(lot, nullptr);
+  EXPECT_EQ(lot->tag(), "empty");
+  EXPECT_EQ(lot->layer, 8);
+  EXPECT_EQ(lot->position(), (Vec3{60, 0, 60}));
+  EXPECT_TRUE(lot->Get<Collider>()->enabled);
+  for (SceneObject* child : flat.gameObject().children()) {
+    if (auto* r = child->Get<MeshRenderer>()) {
+      EXPECT_FALSE(r->enabled) << child->name();
+    }
+  }
+  EXPECT_FALSE(flat.nonInfectedCanvas->enabled);
+  c.Frames(19);
+  EXPECT_NE(c.scene().Find("FLAT 01"), nullptr);
+  c.Frames(2);
+  EXPECT_EQ(c.scene().Find("FLAT 01"), nullptr);
+
+  c.city().DestroyBuilding("empty", "EMPTY 05");
+  c.city().DestroyBuilding("flat", "FLAT 09");
+  EXPECT_NE(c.scene().Find("EMPTY 05"), nullptr) << "nothing to destroy, nothing done";
+}
+
+TEST(DestroyBuilding, KillsTheHordesNearItAndTurnsAwayTheFarOnesHeadingForIt) {
+  OutbreakCity c;
+  Building& source = c.Place(kKindFlat8, 0, 0);
+  Building& doomed = c.Place(kKindFlat, 1, 1, {.citizens = 1});
+  Building& refuge = c.Place(kKindPolice, 2, 2, {.police = 2});
+  Building& other = c.Place(kKindFlat8, 2, 0, {.citizens = 1});
+  HordeRef near = c.Send(source, doomed);
+  near->gameObject().SetPosition({60, 0, 95});
+  HordeRef nearElsewhere = c.Send(source, other);
+  nearElsewhere->gameObject().SetPosition({110, 0, 60});
+  HordeRef far = c.Send(source, doomed);
+  HordeRef untouched = c.Send(source, other);
+
+  c.city().DestroyBuilding("flat", "FLAT 01");
+  EXPECT_TRUE(near->destroyed);
+  EXPECT_TRUE(nearElsewhere->destroyed) << "whatever its target";
+  EXPECT_FALSE(far->destroyed);
+  EXPECT_EQ(far->buildingTarget, "POLICE 01");
+  EXPECT_EQ(untouched->buildingTarget, "FLAT 8 02");
+  EXPECT_EQ(c.city().zombiesNotInBuildingCount, 2);
+  EXPECT_EQ(source.sentZombies, 2);
+  ASSERT_TRUE(c.RunUntil([&] { return far.ended(); }, 120));
+  EXPECT_EQ(refuge.zombiesList.size(), 1u);
+}
+
+TEST(Abandon, SendsEveryHealthyUnitHomeAndKeepsTheInfected) {
+  OutbreakCity c;
+  Building& centre = c.Place(kKindSurvival, 0, 0);
+  Building& barracks = c.Place(kKindMilitary, 0, 1);
+  Building& station = c.Place(kKindPolice, 0, 2);
+  c.Place(kKindPolice, 1, 0);
+  station.citizensList = {0.5f, 0.6f};
+  station.policemanList = {0.2f, 0.3f, 0.4f};
+  station.militaryList = {0.9f};
+  station.infectedList = {1};
+  station.zombiesList = {1};
+  ASSERT_GE(c.city().GetMaxUnitsByTagActual("police"), 3);
+  station.Abandon();
+  EXPECT_EQ(centre.citizensList, (std::vector<float>{0.6f, 0.5f}));
+  EXPECT_EQ(barracks.militaryList, std::vector<float>{0.9f});
+  EXPECT_TRUE(station.citizensList.empty());
+  EXPECT_TRUE(station.militaryList.empty());
+  // The abandoned station is itself the first police station with room.
+  EXPECT_EQ(station.policemanList.size(), 3u);
+  EXPECT_EQ(station.infectedList.size(), 1u);
+  EXPECT_EQ(station.zombiesList.size(), 1u);
+}
+
+TEST(BlowBuilding, TakesTheBarricadeAndTowersWithIt) {
+  OutbreakCity c;
+  Building& b = c.Place(kKindBank, 1, 1, {.citizens = 3, .zombies = 2});
+  b.BuildBarricade();
+  b.BuildTowerFlames();
+  c.Frames(1);
+  b.BlowBuilding();
+  c.city().DestroyBuilding("bank", "BANK 01");
+  EXPECT_TRUE(b.blowParticle->playing);
+  EXPECT_FALSE(b.hasBaricade);
+  EXPECT_FALSE(b.hasTower);
+  EXPECT_EQ(b.barricade, nullptr);
+  EXPECT_EQ(b.tower1, nullptr);
+  c.Frames(1);
+  EXPECT_EQ(c.scene().FindAllWithTag("baricade").size(), 1u) << "only the template is left";
+  EXPECT_EQ(c.scene().FindAllWithTag("tower_flames").size(), 1u);
+  EXPECT_TRUE(c.city().banks.empty());
+}
+
+TEST(BlowButtons, ShowAndHideOnEveryKindButSurvivalCentres) {
+  OutbreakCity c;
+  Building& flat = c.Place(kKindFlat, 0, 0);
+  Building& centre = c.Place(kKindSurvival, 0, 1);
+  Button button, centreButton;
+  flat.blowButton = &button;
+  centre.blowButton = &centreButton;
+  centreButton.enabled = false;
+  c.city().HideBlowButtons();
+  EXPECT_FALSE(button.enabled);
+  c.city().ShowBlowButtons();
+  EXPECT_TRUE(button.enabled);
+  EXPECT_FALSE(centreButton.enabled);
+}
+
+}  // namespace
+}  // namespace mf::testing
