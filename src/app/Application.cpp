@@ -58,7 +58,7 @@ int Application::Prepare(std::unique_ptr<Device> device) {
                                            : std::filesystem::path(options_.assetsDir)};
   RegisterScenes(*game_, assets);
   bool city = options_.scene == "city";
-  if (city && options_.level) PrepareCityLaunch(*prefs_, *options_.level);
+  if (city && options_.level) PrepareCityLaunch(*prefs_, game_->random, *options_.level);
   try {
     game_->LoadSceneNow(city ? kCityScene : kMenuScene);
   } catch (const std::exception& e) {

@@ -1,7 +1,70 @@
 #include "app/StateReport.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "city/Building.h"
+#include "city/CityManager.h"
+#include "platform/Game.h"
+
 namespace mf {
 
-void StateReport::AfterFrame(Game&) {}
+namespace {
+
+long long Truncated(float v) {
+  double t = std::trunc(double(v));
+  constexpr double kLimit = 9.0e18;
+  return static_cast<long long>(t > kLimit ? kLimit : t < -kLimit ? -kLimit : t);
+}
+
+const char* OutcomeName(LevelOutcome outcome) {
+  switch (outcome) {
+    case LevelOutcome::Won: return "won";
+    case LevelOutcome::Lost: return "lost";
+    default: return "running";
+  }
+}
+
+}  // namespace
+
+void StateReport::AfterFrame(Game& game) {
+  if (ended_ || !game.scene()) return;
+  SceneObject* internal = game.scene()->FindWithTag("Internal");
+  const CityManager* city = internal ? internal->Get<CityManager>() : nullptr;
+  if (!city || !city->qsChecked) return;
+  if (city != city_) {
+    // A new level (the first, or the real one after the calibration reloaded the city).
+    city_ = city;
+    levelStart_ = game.clock.now - game.clock.deltaTime;  // the set-up ran in the level's first frame
+    nextAt_ = every_;
+  }
+  float t = game.clock.now - levelStart_;
+  if (city->outcome != LevelOutcome::Running) {
+    PrintLine(*city, t);
+    ended_ = true;
+    return;
+  }
+  // A small allowance, so that summed frame deltas land on their interval.
+  if (t + 1e-4f < nextAt_) return;
+  PrintLine(*city, t);
+  while (nextAt_ <= t + 1e-4f) nextAt_ += every_;
+}
+
+void StateReport::PrintLine(const CityManager& city, float t) {
+  int infected = 0, zombies = 0;
+  for (int kind = 0; kind < 8; ++kind) {
+    for (const Building* b : city.KindList(kind)) {
+      infected += int(b->infectedList.size());
+      zombies += int(b->zombiesList.size());
+    }
+  }
+  char time[32];
+  std::snprintf(time, sizeof time, "%.1f", double(t));
+  out_ << "t=" << time << " healthy=" << city.GetNonInfectedCountOverall() << " infected=" << infected
+       << " zombies=" << zombies << " hordes=" << city.zombiesNotInBuildingCount
+       << " gold=" << Truncated(city.gold) << " cure=" << Truncated(city.cure)
+       << " blue=" << Truncated(city.blue) << " outcome=" << OutcomeName(city.outcome) << "\n";
+  out_.flush();
+}
 
 }  // namespace mf

@@ -2,12 +2,16 @@
 // --report SECONDS: one line of the city's state per interval of game time, and a last line when
 // the level ends:
 // t=12.5 healthy=1034 infected=120 zombies=3 hordes=0 gold=3000 cure=200 blue=200 outcome=running
+// t is the game time since the level's set-up; infected and zombies are those inside buildings,
+// hordes the zombies walking the streets; resources are truncated. Nothing is printed outside a
+// city level, nor during the graphics calibration that stands in for the first city start.
 
 #include <ostream>
 
 namespace mf {
 
 class Game;
+class CityManager;
 
 class StateReport {
  public:
@@ -18,8 +22,12 @@ class StateReport {
   bool ended() const { return ended_; }
 
  private:
+  void PrintLine(const CityManager& city, float t);
+
   float every_;
   std::ostream& out_;
+  const CityManager* city_ = nullptr;  // the level being reported
+  float levelStart_ = 0;
   float nextAt_ = 0;
   bool ended_ = false;
 };
