@@ -10,6 +10,8 @@
 #include "platform/Renderers.h"
 #include "platform/SceneObject.h"
 #include "platform/UiElements.h"
+#include "text/GameplayTranslate.h"
+#include "ui/BuildingStats.h"
 
 namespace mf {
 
@@ -125,6 +127,15 @@ void Building::SetBuildingLineCol(Vec2 xy) {
 }
 
 void Building::Start() {
+  if (SceneObject* panel = scene().Find("CanvasBuilding"))
+    if (auto* stats = panel->Get<BuildingStats>()) infoText = stats->infoText;
+  if (SceneObject* internal = scene().FindWithTag("Internal")) {
+    if (auto* texts = internal->Get<GameplayTranslate>()) {
+      notEnougGold = texts->notEnoughGoldText;
+      notEnougCure = texts->notEnoughCureText;
+      notEnougBlue = texts->notEnoughElixir;
+    }
+  }
   sendEnemyTimeInit = Now();
   UpdateBuildingCanvasStats();
   if (gameObject().tag() != "survival")

@@ -14,6 +14,7 @@
 #include "menu/Blink.h"
 #include "store/PrefKeys.h"
 #include "ui/ControlInput.h"
+#include "ui/GameplayControls.h"
 
 namespace mf {
 
@@ -121,6 +122,13 @@ void CityManager::Start() {
   newSurvivalUnitTimeInit = initTimeUpdateStats = Now();
   citizensCount = infectedCount = 0;
   FindDisplays();
+  if (auto* controls = gameObject().Get<GameplayControls>()) {
+    controls->HideBuildingCanvas();
+    controls->CheckPowerUpStatus();
+  }
+  // Closing the building panel frees the controls; the calibration run keeps them blocked behind
+  // its loading screen until the city reloads.
+  if (!qsChecked && s.Find("LoadingUzsklanda")) ShowLoadingScreen(true);
 
   CreateBuildings();
   CreatePathPoints();

@@ -9,6 +9,8 @@
 #include "platform/Renderers.h"
 #include "platform/UiElements.h"
 #include "store/PrefKeys.h"
+#include "ui/FinishTextAnimation.h"
+#include "ui/GameplayControls.h"
 
 namespace mf {
 
@@ -115,6 +117,14 @@ void CityManager::TestOutcome() {
   if (prefs.GetInt(completed) != 1) prefs.SetInt(completed, 1);
 }
 
-void CityManager::AnnounceOutcome(bool, int, int) {}
+void CityManager::AnnounceOutcome(bool won, int populationChange, int score) {
+  SceneObject& internal = gameObject();
+  if (auto* controls = internal.Get<GameplayControls>()) {
+    if (won) controls->ShowWin();
+    else controls->ShowGameOver();
+  }
+  if (auto* tally = internal.Get<FinishTextAnimation>())
+    tally->StartAnimation(killsSession, unitsTrainedSession, populationChange, score, buildingsSession);
+}
 
 }  // namespace mf

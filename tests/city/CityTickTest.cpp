@@ -3,6 +3,9 @@
 #include "CityFixture.h"
 #include "platform/Renderers.h"
 #include "platform/UiElements.h"
+#include "text/GameplayTranslate.h"
+#include "ui/BuildingStats.h"
+#include "ui/FinishTextAnimation.h"
 
 namespace mf::testing {
 namespace {
@@ -150,6 +153,48 @@ TEST(CityTick, HordesInTheStreetsKeepTheLevelGoing) {
   city.zombiesNotInBuildingCount = 0;
   run.RunToTickFrame();
   EXPECT_EQ(city.outcome, LevelOutcome::Won);
+}
+
+TEST(CityTick, AWonCityHandsItsTallyToTheEndOfLevelScreen) {
+  CityGame run;
+  CityManager& city = run.Open();
+  // Everyone infected is cured at once and two more citizens came in.
+  for (int kind = 0; kind < kBuildingKindCount; ++kind)
+    for (Building* b : city.KindList(kind)) {
+      b->infectedList.clear();
+      b->infectedCreating = false;
+    }
+  city.flats[0]->AddCitizenNew(2);
+  city.killsSession = 4;
+  run.RunToTickFrame();
+  ASSERT_EQ(city.outcome, LevelOutcome::Won);
+  auto* tally = run.scene().FindWithTag("Internal")->Get<FinishTextAnimation>();
+  ASSERT_NE(tally, nullptr);
+  EXPECT_TRUE(tally->animationIsActive);
+  EXPECT_EQ(tally->killsOverall, 4);
+  EXPECT_EQ(tally->populationOverall, 2);
+  EXPECT_EQ(tally->bonusOverall, 3 * 4 + 5 * 2);
+  EXPECT_EQ(city.lastScore, 22);
+}
+
+TEST(CityTick, BuildingsTalkThroughThePanelInTheirLanguage) {
+  CityGame run;
+  CityManager& city = run.Open();
+  run.Frames(1);  // the buildings' own start
+  Building& b = *city.flats[0];
+  auto* stats = run.scene().Find("CanvasBuilding")->Get<BuildingStats>();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_EQ(b.infoText, stats->infoText);
+  auto* texts = run.scene().FindWithTag("Internal")->Get<GameplayTranslate>();
+  EXPECT_EQ(b.notEnougBlue, texts->notEnoughElixir);
+  EXPECT_FALSE(b.notEnougBlue.empty());
+  // A cure refused for want of blue elixir says so on the panel's line.
+  city.blue = 0;
+  b.infectedList = {1};
+  b.SetHealStateInfected();
+  run.Frames(1);
+  ASSERT_NE(b.infoText, nullptr);
+  EXPECT_EQ(b.infoText->text, texts->notEnoughElixir);
 }
 
 TEST(CityPause, StopsBuildingsAndProductionAndResumeRestartsTheWaits) {
