@@ -13,15 +13,11 @@ namespace mf {
 
 namespace {
 
-// Where the camera starts, above the board's near edge and looking down at it.
-constexpr Vec3 kCameraStart{8, 7, -4};
-constexpr float kCameraPitch = 60;  // degrees below the horizon
-
 void MakeCamera(Scene& scene) {
   SceneObject& camera = scene.Create("Main Camera");
   camera.SetTag("MainCamera");
-  camera.localPosition = kCameraStart;
-  camera.localRotation = Quat::Euler({kCameraPitch, 0, 0});
+  camera.localPosition = kMenuCameraStart;
+  camera.localRotation = Quat::Euler({kMenuCameraPitch, 0, 0});
   camera.Add<Camera>().fieldOfView = 60;
 }
 

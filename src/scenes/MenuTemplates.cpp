@@ -18,7 +18,7 @@ namespace {
 constexpr float kBaseSize = 1.7f;
 constexpr float kBaseHeight = 0.1f;
 constexpr float kColumnWidth = 0.32f;
-constexpr float kColumnGrowth = 2.5f;  // MapCube::maxScale
+constexpr float kColumnGrowth = 4;  // MapCube::maxScale
 
 // Column spots on a 3 x 3 grid inside the base, in the order they are filled.
 constexpr std::array<Vec2, 9> kColumnSpots = {{
@@ -82,7 +82,7 @@ SceneObject& MakeMarkerTemplate(Scene& scene, int squares) {
   const int columns = squares - 2;
   for (int k = 0; k < columns; ++k) {
     const Vec2 spot = kColumnSpots[k];
-    const float height = 0.35f + 0.12f * static_cast<float>(k % 3);
+    const float height = 0.3f + 0.1f * static_cast<float>(k % 3);
     SceneObject& column = Shape(scene, "Column" + std::to_string(k + 1), &marker, MeshShape::Box, nullptr,
                                 {spot.x, kBaseHeight / 2, spot.y}, {kColumnWidth, kColumnWidth, height});
     column.localRotation = Quat::Euler({-90, 0, 0});

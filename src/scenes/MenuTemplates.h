@@ -4,7 +4,14 @@
 // decorations around the board (ground, skyscrapers with flickering window lights, floating
 // objects that bob).
 
+#include "platform/Math.h"
+
 namespace mf {
+
+// Where the menu camera starts, above the board's near edge, and how far it looks down (degrees
+// below the horizon); it glides to the selected level from there at the same height.
+inline constexpr Vec3 kMenuCameraStart{8, 10, -4};
+inline constexpr float kMenuCameraPitch = 62;
 
 class Scene;
 class SceneObject;

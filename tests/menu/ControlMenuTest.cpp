@@ -4,6 +4,7 @@
 
 #include "MenuFixture.h"
 #include "platform/Camera.h"
+#include "scenes/MenuTemplates.h"
 
 namespace mf {
 namespace {
@@ -35,8 +36,8 @@ struct SettledMenu : MenuGame {
 TEST(MenuCamera, FirstGlideReachesTheSelectedMarkerAtPointThreeUnitsAFrame) {
   MenuGame t;
   t.Open();
-  const Vec3 start{8, 7, -4};  // the scene's camera start
-  const Vec3 goal{2 * 1 - 1, 7, 0 - 4};  // marker of level 1 plus the offset
+  const Vec3 start = kMenuCameraStart;
+  const Vec3 goal{2 * 1 - 1, start.y, 0 - 4};  // marker of level 1 plus the offset
   EXPECT_NEAR(Distance(t.camera().position(), start), 0.3f, 1e-5f);
   EXPECT_TRUE(t.control().areaClicked);
   t.Frames(60);
@@ -71,15 +72,15 @@ TEST(MenuCamera, DragsShiftTheTargetByPixelsTimesDeltaAndSpeed) {
 
 TEST(MenuCamera, AGlideThatWouldLeaveTheBoxStopsWhereTheCameraIs) {
   SettledMenu t;
-  t.camera().SetPosition({24.8f, 7, 5});
-  t.control().newTargetPoint = {30, 7, 5};
+  t.camera().SetPosition({24.8f, 10, 5});
+  t.control().newTargetPoint = {30, 10, 5};
   t.control().mouseMoving = true;
   t.Frames(1);
-  EXPECT_EQ(t.camera().position(), (Vec3{24.8f, 7, 5}));
+  EXPECT_EQ(t.camera().position(), (Vec3{24.8f, 10, 5}));
   EXPECT_EQ(t.control().newTargetPoint, t.camera().position());
   EXPECT_FALSE(t.control().mouseMoving);
   // Inside the box the same glide goes on.
-  t.control().newTargetPoint = {20, 7, -9.5f};
+  t.control().newTargetPoint = {20, 10, -9.5f};
   t.control().mouseMoving = true;
   t.Frames(1);
   EXPECT_LT(t.camera().position().x, 24.8f);
@@ -94,7 +95,7 @@ TEST(MenuCamera, TapOnAnOpenMarkerSelectsItAndGlidesThere) {
   EXPECT_EQ(t.prefs.GetInt("vir_currentMission"), 23);
   EXPECT_EQ(t.ColumnMaterial(23), "MarkerSelected");
   const Vec3 marker = t.map().menuArray[23]->position();
-  EXPECT_EQ(t.control().newTargetPoint, (Vec3{marker.x - 1, 7, marker.z - 4}));
+  EXPECT_EQ(t.control().newTargetPoint, (Vec3{marker.x - 1, kMenuCameraStart.y, marker.z - 4}));
   t.Frames(60);
   EXPECT_EQ(t.camera().position(), t.control().newTargetPoint);
 }

@@ -253,6 +253,22 @@ TEST(MenuDialogs, LeaderboardReportsKillsWhenSignedInAndAsksToSignInOtherwise) {
   EXPECT_FALSE(t.manager().loginDialogActive);
 }
 
+TEST(MenuDialogs, ATapOnADialogOverSettingsDoesNotReachTheSettingsButtons) {
+  MenuGame t;
+  t.Open();
+  t.Click("SettingsButton");
+  t.Click("QualityButton");
+  // The Facebook button lies under the quality dialog's panel, between two of its buttons.
+  const Vec2 at = t.scene().ui().ScreenRect(*t.scene().Find("FacebookButton"), t.device.screenSize).Centre();
+  ASSERT_EQ(t.scene().ui().ButtonAt(at, t.device.screenSize), t.scene().Find("QualityDialog"));
+  t.Queue(InputEvent::Kind::TouchDown, at);
+  t.Frames(1);
+  t.Queue(InputEvent::Kind::TouchUp, at);
+  t.Frames(1);
+  EXPECT_TRUE(t.device.openedLinks.empty());
+  EXPECT_TRUE(t.manager().qualityDialogActive);
+}
+
 TEST(MenuDialogs, QuitYesEndsTheApp) {
   MenuGame t;
   t.Open();
