@@ -1,0 +1,68 @@
+// One frame of a city level in mid-fight: a 10 x 10 campaign city at the hardest difficulty row,
+// played for a minute and a half of game time before the measurement so that infected are
+// turning, buildings are fighting and hordes are walking. One iteration is one game frame at 30
+// frames per second; the fixed iteration count keeps every run measuring the same stretch of play.
+//
+// Counters: frame_budget_pct is the share of a 60 fps frame (16.7 ms) that one frame takes;
+// healthy, infected and hordes describe the city when the measurement ends.
+#include <benchmark/benchmark.h>
+
+#include "city/CityManager.h"
+#include "platform/Game.h"
+#include "scenes/SceneRegistry.h"
+#include "store/PrefKeys.h"
+
+namespace mf {
+namespace {
+
+constexpr float kFrame = 1.0f / 30;
+constexpr int kWarmUpFrames = 90 * 30;
+
+class MidFightCity {
+ public:
+  MidFightCity() {
+    prefs_.SetInt(PrefKeys::kQualityTested, 1);
+    prefs_.SetInt(PrefKeys::kSquaresSize, 10);
+    prefs_.SetInt(PrefKeys::kDifficulty, 7);
+    prefs_.SetFloat(PrefKeys::kSendEnemyTimeDelayMin, 3);
+    prefs_.SetFloat(PrefKeys::kSendEnemyTimeDelayMax, 6);
+    prefs_.SetFloat(PrefKeys::kNewSurvivalUnitTime, 5);
+    prefs_.SetFloat(PrefKeys::kGoldActual, 3000);
+    game_.random.Seed(7);
+    RegisterScenes(game_, Assets{MURKFIELD_DATA_DIR});
+    game_.LoadSceneNow(kCityScene);
+    for (int i = 0; i < kWarmUpFrames; ++i) Frame();
+  }
+
+  void Frame() { game_.Frame(kFrame); }
+  const CityManager& City() const {
+    return *game_.scene()->FindWithTag("Internal")->Get<CityManager>();
+  }
+
+ private:
+  MemoryPreferences prefs_;
+  Device device_;
+  Game game_{prefs_, device_};
+};
+
+void BM_CityFrame(benchmark::State& state) {
+  MidFightCity city;
+  for (auto _ : state) city.Frame();
+  // Inverted rate of iterations / 6000: seconds per frame x 60 x 100, the per cent of 1/60 s.
+  state.counters["frame_budget_pct"] = benchmark::Counter(
+      double(state.iterations()) / (60.0 * 100.0),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const CityManager& c = city.City();
+  state.counters["healthy"] = c.GetNonInfectedCountOverall();
+  state.counters["infected"] = c.GetInfectedCountOverall();
+  state.counters["hordes"] = c.zombiesNotInBuildingCount;
+  if (c.outcome != LevelOutcome::Running) state.SkipWithError("the level ended before the measurement did");
+}
+
+BENCHMARK(BM_CityFrame)->Iterations(900)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace mf
+
+// The one main of murkfield-bench, whose other benchmarks live beside this file.
+BENCHMARK_MAIN();
