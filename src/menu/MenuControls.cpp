@@ -157,22 +157,17 @@ void MenuControls::SetMapInput(bool active) {
   if (auto* control = gameObject().Get<ControlMenu>()) control->inputActive = active;
 }
 
-void MenuControls::ShowDialog(Dialog dialog) {
-  const DialogSpec& spec = SpecOf(dialog);
-  SetElementEnabled(scene().Find(spec.panel), true);
-  for (std::string_view name : spec.buttons) SetElementEnabled(scene().Find(name), true);
-  for (std::string_view name : spec.labels) SetElementEnabled(scene().Find(name), true);
-  if (MenuManager* manager = Manager(); manager && spec.flag) manager->*spec.flag = true;
-  if (spec.mapInputOff) SetMapInput(false);
-}
+void MenuControls::ShowDialog(Dialog dialog) { SetDialogShown(dialog, true); }
 
-void MenuControls::HideDialog(Dialog dialog) {
+void MenuControls::HideDialog(Dialog dialog) { SetDialogShown(dialog, false); }
+
+void MenuControls::SetDialogShown(Dialog dialog, bool shown) {
   const DialogSpec& spec = SpecOf(dialog);
-  SetElementEnabled(scene().Find(spec.panel), false);
-  for (std::string_view name : spec.buttons) SetElementEnabled(scene().Find(name), false);
-  for (std::string_view name : spec.labels) SetElementEnabled(scene().Find(name), false);
-  if (MenuManager* manager = Manager(); manager && spec.flag) manager->*spec.flag = false;
-  if (spec.mapInputOff) SetMapInput(true);
+  SetElementEnabled(scene().Find(spec.panel), shown);
+  for (std::string_view name : spec.buttons) SetElementEnabled(scene().Find(name), shown);
+  for (std::string_view name : spec.labels) SetElementEnabled(scene().Find(name), shown);
+  if (MenuManager* manager = Manager(); manager && spec.flag) manager->*spec.flag = shown;
+  if (spec.mapInputOff) SetMapInput(!shown);
 }
 
 bool MenuControls::IsDialogShown(Dialog dialog) const {

@@ -57,6 +57,7 @@ class MenuControls : public ComponentOf<MenuControls> {
 
  private:
   MenuManager* Manager() const;
+  void SetDialogShown(Dialog dialog, bool shown);
   void SetMapInput(bool active);
 };
 
