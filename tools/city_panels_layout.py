@@ -66,7 +66,17 @@ def image(name, x, y, w, h, sprite="", color=WHITE, hidden=False, fill=None, met
 
 
 def button(name, x, y, w, h, handler, color=BUTTON, sprite="", hidden=False, children=None):
-    return el(name, x, y, w, h, hidden=hidden, children=children,
+    """A square button with a sprite is the icon itself, in the icon's own colours; a wider one is a
+    plate of `color` with the icon as its child name + "Icon", which shows and hides with it."""
+    children = list(children or [])
+    if sprite and w != h:
+        side = min(w, h) - 24
+        x_icon = w - side - 16 if children else (w - side) // 2  # beside labels, else in the middle
+        children.insert(0, image(name + "Icon", x_icon, (h - side) // 2, side, side, sprite, hidden=hidden))
+        sprite = ""
+    elif sprite:
+        color = WHITE
+    return el(name, x, y, w, h, hidden=hidden, children=children or None,
               image={"sprite": sprite, "color": color}, button={"onClick": handler})
 
 

@@ -130,7 +130,10 @@ void FinishTextAnimation::SetUnLoadedImage() { SetClaimDoubleLook(disabledVideoS
 void FinishTextAnimation::SetClaimDoubleLook(const std::string& sprite, bool interactable) {
   SceneObject* button = UiAccess::Element(scene(), "ButtonClaimDouble");
   if (!button) return;
-  if (auto* image = button->Get<Image>()) image->sprite = sprite;
+  // The look is the button's icon when it has one, else the button's own image.
+  Image* look = UiAccess::ButtonIcon(*button);
+  if (!look) look = button->Get<Image>();
+  if (look) look->sprite = sprite;
   if (auto* b = button->Get<Button>()) b->interactable = interactable;
 }
 

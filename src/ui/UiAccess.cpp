@@ -25,6 +25,12 @@ void UiAccess::SetShown(const Scene& scene, std::string_view name, bool shown) {
   if (auto* c = o->Get<Image>()) c->enabled = shown;
   if (auto* c = o->Get<Text>()) c->enabled = shown;
   if (auto* c = o->Get<Slider>()) c->enabled = shown;
+  if (Image* icon = ButtonIcon(*o)) icon->enabled = shown;
+}
+
+Image* UiAccess::ButtonIcon(const SceneObject& button) {
+  SceneObject* icon = button.FindChild(button.name() + std::string(kIconSuffix));
+  return icon ? icon->Get<Image>() : nullptr;
 }
 
 bool UiAccess::IsShown(const Scene& scene, std::string_view name) {

@@ -21,7 +21,10 @@ class UiAccess {
   static SceneObject* Element(const Scene& scene, std::string_view name);
   static void Show(const Scene& scene, std::string_view name) { SetShown(scene, name, true); }
   static void Hide(const Scene& scene, std::string_view name) { SetShown(scene, name, false); }
+  // Also shows or hides the icon drawn on a button: its child named after it + "Icon".
   static void SetShown(const Scene& scene, std::string_view name, bool shown);
+  static constexpr std::string_view kIconSuffix = "Icon";
+  static Image* ButtonIcon(const SceneObject& button);
   static bool IsShown(const Scene& scene, std::string_view name);
   static void SetText(const Scene& scene, std::string_view name, const std::string& text);
   static std::string TextOf(const Scene& scene, std::string_view name);
