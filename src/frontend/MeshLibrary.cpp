@@ -8,7 +8,8 @@ namespace mf {
 
 namespace {
 
-constexpr int kSegments = 16;
+constexpr int kSegments = 10;
+constexpr int kPlaneCells = 8;  // the ground is large: a grid keeps per-vertex fog and light smooth
 
 void Normal(const float a[3], const float b[3], const float c[3], float out[3]) {
   Vec3 u{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
@@ -36,8 +37,7 @@ MeshLibrary::MeshLibrary() {
   AddCone();
   EndShape(MeshShape::Cone);
   BeginShape(MeshShape::Plane);
-  const float p0[3] = {-0.5f, 0, -0.5f}, p1[3] = {-0.5f, 0, 0.5f}, p2[3] = {0.5f, 0, 0.5f}, p3[3] = {0.5f, 0, -0.5f};
-  AddQuad(p0, p1, p2, p3);
+  AddPlane();
   EndShape(MeshShape::Plane);
   BeginShape(MeshShape::Figure);
   AddFigure();
@@ -132,6 +132,25 @@ void MeshLibrary::AddSphere() {
   for (int r = 0; r < kRings; ++r) {
     for (int s = 0; s < kSegments; ++s) {
       uint32_t a = first + uint32_t(r * (kSegments + 1) + s), b = a + kSegments + 1;
+      indices_.insert(indices_.end(), {a, b, b + 1, a, b + 1, a + 1});
+    }
+  }
+}
+
+// The unit square on y = 0 facing up, as a grid of cells; uv runs 0..1 over the whole square.
+void MeshLibrary::AddPlane() {
+  const float up[3] = {0, 1, 0};
+  uint32_t first = uint32_t(vertices_.size());
+  for (int row = 0; row <= kPlaneCells; ++row) {
+    for (int col = 0; col <= kPlaneCells; ++col) {
+      float u = float(col) / kPlaneCells, v = float(row) / kPlaneCells;
+      float p[3] = {u - 0.5f, 0, v - 0.5f};
+      Push(p, up, u, v, 0);
+    }
+  }
+  for (int row = 0; row < kPlaneCells; ++row) {
+    for (int col = 0; col < kPlaneCells; ++col) {
+      uint32_t a = first + uint32_t(row * (kPlaneCells + 1) + col), b = a + kPlaneCells + 1;
       indices_.insert(indices_.end(), {a, b, b + 1, a, b + 1, a + 1});
     }
   }

@@ -229,6 +229,15 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
       }
     }
   }
+  // Near things first, so the depth test spares the shading of what they hide.
+  auto nearer = [cameraPosition](const Instance& a, const Instance& b) {
+    auto distance = [cameraPosition](const Instance& i) {
+      Vec3 d{i.row0[3] - cameraPosition.x, i.row1[3] - cameraPosition.y, i.row2[3] - cameraPosition.z};
+      return Dot(d, d);
+    };
+    return distance(a) < distance(b);
+  };
+  for (auto& bucket : buckets[kOpaque]) std::sort(bucket.begin(), bucket.end(), nearer);
   if (lights.size() > kMaxLights) {
     std::partial_sort(lights.begin(), lights.begin() + kMaxLights, lights.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -21,7 +21,14 @@ layout(location = 9) in vec4 iParams;
 uniform mat4 uViewProj;
 uniform float uTime;
 uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
 uniform float uShadowPass;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];
+uniform vec4 uLightColor[8];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -29,6 +36,8 @@ out vec4 vColor;
 out vec3 vEmission;
 out vec4 vParams;
 out float vWindowCount;
+out vec3 vLight;
+out float vFog;
 
 mat3 RotX(float a) {
   float c = cos(a), s = sin(a);
@@ -65,6 +74,16 @@ void main() {
     world -= uSunDir * (max(world.y, 0.0) / max(uSunDir.y, 0.2));
     world.y = 0.06;
   }
+  // Lighting and fog per vertex: the pixels only blend them, which keeps a software rasteriser fast.
+  vec3 light = uAmbient + uSunColor * max(dot(vNormal, uSunDir), 0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 toLight = uLightPos[i].xyz - world;
+    float d = length(toLight);
+    float fall = clamp(1.0 - d / uLightPos[i].w, 0.0, 1.0);
+    light += uLightColor[i].rgb * fall * fall * max(dot(vNormal, toLight / max(d, 0.001)), 0.0);
+  }
+  vLight = light;
+  vFog = uFog.w > 0.0 ? exp(-uFog.w * length(world - uCameraPos)) : 1.0;
   vWorld = world;
   vUv = aUv;
   vColor = iColor;
@@ -83,16 +102,11 @@ in vec4 vColor;
 in vec3 vEmission;
 in vec4 vParams;
 in float vWindowCount;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
+in vec3 vLight;
+in float vFog;
 uniform vec4 uFog;
 uniform float uTime;
 uniform float uShadowPass;
-uniform int uLightCount;
-uniform vec4 uLightPos[8];
-uniform vec4 uLightColor[8];
 layout(location = 0) out vec4 fragColor;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
@@ -103,10 +117,10 @@ float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.545
 vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
   float column = floor(vUv.x * vWindowCount);
   vec2 cell = vec2(fract(vUv.x * vWindowCount), vUv.y);
-  vec2 pane = (cell - vec2(0.18, 0.2)) / vec2(0.64, 0.6);
+  vec2 pane = (cell - vec2(0.14, 0.16)) / vec2(0.72, 0.68);
   inPane = all(greaterThanEqual(pane, vec2(0.0))) && all(lessThanEqual(pane, vec2(1.0)));
   if (!inPane) return vec3(0.0);
-  vec3 glow = paneColor + emission;
+  vec3 glow = min(paneColor + emission * 0.2, vec3(1.0));
   if (pattern == 1) {
     float beat = Hash(vec2(column, floor(vWorld.y)) + floor(vWorld.xz / 60.0));
     glow *= 0.85 + 0.15 * sin(uTime * (2.0 + 5.0 * beat) + beat * 40.0);
@@ -124,40 +138,20 @@ void main() {
     fragColor = vec4(0.0, 0.0, 0.0, 0.38);
     return;
   }
-  vec3 n = normalize(vNormal);
   vec3 base = vColor.rgb;
   vec3 emission = vEmission;
   int pattern = int(vParams.x + 0.5);
-  if (pattern > 0 && abs(n.y) < 0.5) {
+  vec3 color;
+  if (pattern > 0 && abs(vNormal.y) < 0.5) {
     bool inPane;
     vec3 glow = Windows(pattern, base, emission, inPane);
-    if (inPane) {
-      fragColor = vec4(glow, 1.0);
-      if (uFog.w > 0.0) {
-        float f = exp(-uFog.w * length(vWorld - uCameraPos));
-        fragColor.rgb = mix(uFog.rgb, fragColor.rgb, f);
-      }
-      return;
-    }
-    base = mix(vec3(0.42, 0.42, 0.44), base, 0.18);
-    emission = vec3(0.0);
+    color = inPane ? glow : mix(vec3(0.42, 0.42, 0.44), base, 0.18) * vLight;
   } else if (pattern > 0) {
-    base = vec3(0.3, 0.3, 0.32);
-    emission = vec3(0.0);
+    color = vec3(0.3, 0.3, 0.32) * vLight;
+  } else {
+    color = base * vLight + emission;
   }
-  vec3 light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 toLight = uLightPos[i].xyz - vWorld;
-    float d = length(toLight);
-    float fall = clamp(1.0 - d / uLightPos[i].w, 0.0, 1.0);
-    light += uLightColor[i].rgb * fall * fall * max(dot(n, toLight / max(d, 0.001)), 0.0);
-  }
-  vec3 color = base * light + emission;
-  if (uFog.w > 0.0) {
-    float f = exp(-uFog.w * length(vWorld - uCameraPos));
-    color = mix(uFog.rgb, color, f);
-  }
-  fragColor = vec4(color, vColor.a);
+  fragColor = vec4(mix(uFog.rgb, color, vFog), vColor.a);
 }
 )";
 

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Without a display the window run fails with one clear line and exit code 1, and the headless
+# run still works.
+set -uo pipefail
+binary=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$binary" --scene city --level 1 --data-dir "$data" 2>&1 >/dev/null)
+code=$?
+echo "exit $code: $err"
+[ "$code" -eq 1 ] || { echo "expected exit code 1"; exit 1; }
+[ "$(echo "$err" | wc -l)" -eq 1 ] || { echo "expected one line"; exit 1; }
+echo "$err" | grep -q '^murkfield: cannot open a window' || { echo "the line does not say what failed"; exit 1; }
+
+env -u DISPLAY "$binary" --headless --scene city --level 1 --frames 30 --data-dir "$data" >/dev/null 2>&1 ||
+  { echo "the headless run failed without a display"; exit 1; }
+echo "ok"
