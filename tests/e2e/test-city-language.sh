@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The city speaks the stored language, in the real game under the display run-all provides: with
+# "vir_language" = "ru" a tap on the survival centre opens a building panel whose labels read in
+# Russian, and its unit headers are drawn with Cyrillic glyphs that differ from the English ones.
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$game" --headless --data-dir "$work/base" --frames 1 >/dev/null 2>&1
+sqlite3 "$work/base/preferences.sqlite3" \
+  "INSERT OR REPLACE INTO preferences VALUES ('vir_QualityTested', 'int', 1)"
+
+# Opens the survival centre's panel of level 1 with the language $1; keeps frame 60.
+play() {
+  rm -rf "$work/data-$1"
+  cp -r "$work/base" "$work/data-$1"
+  sqlite3 "$work/data-$1/preferences.sqlite3" \
+    "INSERT OR REPLACE INTO preferences VALUES ('vir_language', 'text', '$1')"
+  printf 'at=40 tap 625 325\n' >"$work/tap.txt"
+  "$game" --data-dir "$work/data-$1" --scene city --level 1 --seed 5 --dt 0.1 --window 1280x720 \
+    --verbose --input "$work/tap.txt" --screenshot "$work/$1.png" --at-frame 60 --dump-ui >"$work/$1.txt" 2>"$work/$1.err" ||
+    { echo "run $1 failed:"; cat "$work/$1.err"; exit 1; }
+  grep -qx "selected SURVIVAL 01" "$work/$1.txt" || { echo "$1: the tap did not select the survival centre"; exit 1; }
+}
+shown() { awk -F'\t' -v n="$1" '$1 == n { print $4 }' "$work/$2.txt"; }
+expect() {  # expect WHAT GOT WANT
+  [ "$2" = "$3" ] || { echo "$1: got '$2', want '$3'"; exit 1; }
+}
+
+play en
+play ru
+expect "English citizens header" "$(shown CitizenHeaderText en)" "CITIZENS"
+expect "Russian citizens header" "$(shown CitizenHeaderText ru)" "ГРАЖДАНЕ"
+expect "Russian cops header" "$(shown PolicemanHeaderText ru)" "ПОЛИЦЕЙСКИЕ"
+expect "Russian zombies header" "$(shown ZombiesHeaderText ru)" "МЕРТВЕЦЫ"
+expect "language kept" "$("$game" --data-dir "$work/data-ru" --prefs | awk -F'\t' '$1 == "vir_language" { print $3 }')" ru
+
+# The citizens' header: 167 x 27 pixels at (96, 247) in a 1280 x 720 window. The Russian word is
+# drawn (enough light pixels) and is not the English one.
+crop=167x27+96+247
+ink() { /usr/bin/convert "$work/$1.png" -crop $crop +repage -colorspace gray -threshold 50% -format '%[fx:round(mean*w*h)]' info:; }
+[ "$(ink ru)" -gt 60 ] || { echo "no glyphs drawn for the Russian header (ink $(ink ru))"; exit 1; }
+for lang in en ru; do /usr/bin/convert "$work/$lang.png" -crop $crop +repage "$work/$lang-header.png"; done
+changed=$(/usr/bin/compare -metric AE "$work/en-header.png" "$work/ru-header.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 60 ] || { echo "the header looks the same in both languages (changed pixels: $changed)"; exit 1; }
+echo ok
