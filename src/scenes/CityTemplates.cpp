@@ -206,15 +206,14 @@ void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
   const float floorHeight = look.footprint.y;
   const float height = floorHeight * float(floors);
   AddPavement(scene, root);
+  // The body is a slightly wider core whose edges show between the floors' bands of windows.
+  AddShape(scene, root, "Body", MeshShape::Box, body, {0, height / 2, 0},
+           {look.footprint.x - 1.2f, height, look.footprint.z - 1.2f});
   for (int f = 1; f <= floors; ++f) {
-    // Each floor is a band of windows between two thin slabs of the body.
     SceneObject& floor = AddShape(scene, root, "Floor" + std::to_string(f), MeshShape::Box, dark,
                                   {0, floorHeight * (float(f) - 0.5f), 0},
-                                  {look.footprint.x, floorHeight * 0.7f, look.footprint.z});
+                                  {look.footprint.x, floorHeight * 0.72f, look.footprint.z});
     floor.SetTag("floor");
-    AddShape(scene, root, "Slab" + std::to_string(f), MeshShape::Box, body,
-             {0, floorHeight * float(f) - floorHeight * 0.15f, 0},
-             {look.footprint.x + 0.8f, floorHeight * 0.3f, look.footprint.z + 0.8f});
   }
   for (const Part& part : look.parts) {
     Vec3 at = part.position;
