@@ -108,6 +108,17 @@ TEST(MenuCamera, TheMouseActsAsATouch) {
   t.Queue(K::MouseUp, at);
   t.Frames(1);
   EXPECT_EQ(t.prefs.GetInt("vir_currentMission"), 12);
+
+  SettledMenu drag;
+  const Vec3 before = drag.camera().position();
+  drag.Queue(K::MouseDown, {1000, 700});
+  drag.Frames(1);
+  drag.Queue(K::MouseMove, {1100, 700});
+  drag.Frames(1);
+  EXPECT_TRUE(drag.control().mouseMoving);
+  EXPECT_NEAR(drag.control().newTargetPoint.x - before.x, 1, 1e-4f);
+  drag.Frames(1);  // held still: no further shift
+  EXPECT_NEAR(drag.control().newTargetPoint.x - before.x, 1, 1e-4f);
 }
 
 TEST(MenuCamera, TapsThatSelectNothing) {
