@@ -1,0 +1,57 @@
+// The buildings' floating displays float where their building is drawn, so a click on them lands
+// on what is seen.
+
+#include <gtest/gtest.h>
+
+#include "frontend/WorldCanvasPlacer.h"
+#include "platform/Camera.h"
+#include "platform/Game.h"
+#include "platform/UiElements.h"
+
+namespace mf {
+namespace {
+
+TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
+  MemoryPreferences prefs;
+  Device device;
+  Game game(prefs, device);
+  game.RegisterScene(0, [](Scene& s) {
+    SceneObject& cam = s.Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.SetPosition({0, 100, -200});
+    cam.LookAt({0, 0, 0});
+    cam.Add<Camera>();
+    for (auto [name, at] : {std::pair{"InFront", Vec3{30, 20, 0}}, std::pair{"Behind", Vec3{0, 100, -400}}}) {
+      SceneObject& building = s.Create(name);
+      building.SetPosition(at);
+      SceneObject& display = s.Create("Display", &building);
+      display.Add<Canvas>();
+      display.Add<RectTransform>().size = {160, 70};
+    }
+    SceneObject& hud = s.Create("Hud");
+    hud.Add<Canvas>();
+    hud.Add<RectTransform>();
+    SceneObject& panel = s.Create("Panel", &hud);
+    panel.Add<Canvas>();
+    panel.Add<RectTransform>().offset = {5, 5};
+  });
+  game.LoadSceneNow(0);
+  Scene& scene = *game.scene();
+  Vec2 screen{1280, 720};
+  WorldCanvasPlacer::Place(scene, screen);
+
+  const Camera& camera = *scene.FindWithTag("MainCamera")->Get<Camera>();
+  SceneObject& front = *scene.Find("InFront/Display");
+  Vec3 expected = camera.WorldToScreenPoint(front.position(), screen);
+  Vec2 centre = scene.ui().ScreenRect(front, screen).Centre();
+  EXPECT_NEAR(centre.x, expected.x, 0.5f);
+  EXPECT_NEAR(centre.y, expected.y, 0.5f);
+
+  Rect behind = scene.ui().ScreenRect(*scene.Find("Behind/Display"), screen);
+  EXPECT_LT(behind.x + behind.width, 0) << "a display behind the camera is not drawn on the screen";
+
+  EXPECT_EQ(scene.Find("Hud/Panel")->Get<RectTransform>()->offset, (Vec2{5, 5})) << "screen canvases stay put";
+}
+
+}  // namespace
+}  // namespace mf
