@@ -43,6 +43,17 @@ def el(name, x, y, w, h, children=None, hidden=False, tag=None, **blocks):
     return e
 
 
+def pinned(e, ax, ay):
+    """Pins a top-level element placed for a 1920 x 1080 screen to a point of the screen (0..1 on each
+    axis), so that on other shapes of window it keeps to that edge or to the middle."""
+    r = e["rect"]
+    w, h = r["size"]
+    x, y = r["offset"]
+    r["anchor"] = r["pivot"] = [ax, ay]
+    r["offset"] = [x + ax * w - ax * 1920, y + ay * h - ay * 1080]
+    return e
+
+
 def canvas(name, tag, children, sort=0, enabled=False, parent=None):
     e = {"name": name, "tag": tag, "rect": {"stretch": True},
          "canvas": {"sortOrder": sort, "enabled": enabled}, "children": children}
@@ -186,11 +197,12 @@ def action_set(stem, trains):
                                              GOLD, "left", hidden=True),
                                    ]))
         height = 716
-    return image(stem + "ButtonBorder", 1180, 120, 720, height, color=PANEL, hidden=True, children=children)
+    return pinned(image(stem + "ButtonBorder", 1180, 120, 720, height, color=PANEL, hidden=True,
+                        children=children), 1, 0)
 
 
 def infected_set():
-    return image("InfectedButtonBorder", 1180, 120, 720, 230, color=PANEL, hidden=True, children=[
+    return pinned(image("InfectedButtonBorder", 1180, 120, 720, 230, color=PANEL, hidden=True, children=[
         button("InfectedCancelButton", 650, 10, 60, 60, "HideInfectedButtons", color=RED, sprite="close",
                hidden=True),
         button("InfectedHealButton", 20, 84, 680, 110, "OnClickInfectedHeal", color=HEAL, hidden=True,
@@ -199,7 +211,7 @@ def infected_set():
                    image("InfectedHealPriceImage", 450, 35, 40, 40, "elixir", hidden=True),
                    label("InfectedHealPriceText", 496, 0, 170, 110, "", 38, WHITE, "left", hidden=True),
                ]),
-    ])
+    ]), 1, 0)
 
 
 UPGRADES = [
@@ -239,7 +251,8 @@ def upgrades_dialog():
             ]),
         ]
     children.append(label("UpgradesInfoText", 20, 870, 960, 70, "", 28, YELLOW, hidden=True))
-    return image("UpgradesDialog", 560, 50, 1000, 960, color="#101c2af4", hidden=True, children=children)
+    return pinned(image("UpgradesDialog", 560, 50, 1000, 960, color="#101c2af4", hidden=True, children=children),
+                  0.5, 0.5)
 
 
 def building_panel():
@@ -320,8 +333,8 @@ def build_panel():
              button("CloseBuildButton", 1720, 10, 60, 60, "OnClickCancelBuild", color=RED, sprite="close")]
     panel += cards
     panel.append(label("BuildInfoText", 20, 428, 1760, 60, "", 30, YELLOW))
-    return [canvas("CanvasBuild", "CanvasBuild", [image("BuildPanel", 60, 560, 1800, 500, color=PANEL,
-                                                         children=panel)], sort=5)]
+    return [canvas("CanvasBuild", "CanvasBuild", [pinned(image("BuildPanel", 60, 560, 1800, 500, color=PANEL,
+                                                                children=panel), 0.5, 1)], sort=5)]
 
 
 POWERUPS = [
@@ -344,8 +357,9 @@ def powerup_panel():
                                 stem + "HeaderText", stem + "DescriptionText", stem + "BuildCostImage",
                                 stem + "BuildCostText", price))
     panel.append(label("PowerupsInfoText", 20, 728, 1560, 60, "", 30, YELLOW))
-    return [canvas("CanvasPowerups", "CanvasPowerups", [image("PowerupsPanel", 160, 120, 1600, 800, color=PANEL,
-                                                               children=panel)], sort=5)]
+    return [canvas("CanvasPowerups", "CanvasPowerups", [pinned(image("PowerupsPanel", 160, 120, 1600, 800,
+                                                                      color=PANEL, children=panel), 0.5, 0.5)],
+                   sort=5)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -379,7 +393,8 @@ def dialogs():
         button("CloseStageInfoButton", 350, 590, 300, 100, "OnClickCancelStageInfo", color=BUTTON, hidden=True,
                children=[label("CloseStageInfoText", 0, 0, 300, 100, "OK", 40, WHITE, hidden=True)]),
     ])
-    return [canvas("CanvasDialogs", "CanvasDialogs", [quit_dialog, stage], sort=20, enabled=True)]
+    return [canvas("CanvasDialogs", "CanvasDialogs", [pinned(quit_dialog, 0.5, 0.5), pinned(stage, 0.5, 0.5)],
+                   sort=20, enabled=True)]
 
 
 TALLY = [
@@ -416,8 +431,8 @@ def end_screen():
         button("ButtonRestart", 60, 850, 370, 110, "OnClickRestart", color=BUTTON, sprite="rotate_left", hidden=True),
         button("ButtonMenu", 470, 850, 370, 110, "OnClickMenu", color=BUTTON, sprite="home", hidden=True),
     ]
-    root = [image("WinShade", 0, 0, 1920, 1080, color="#000000b0"),
-            image("WinPanel", 510, 50, 900, 980, color="#101c2afa", children=panel)]
+    shade = {"name": "WinShade", "rect": {"stretch": True}, "image": {"color": "#000000b0"}}
+    root = [shade, pinned(image("WinPanel", 510, 50, 900, 980, color="#101c2afa", children=panel), 0.5, 0.5)]
     e = canvas("CanvasWin", "CanvasWin", root, sort=30)
     return [e]
 
@@ -426,6 +441,6 @@ if __name__ == "__main__":
     write("40-building-panel.json", building_panel())
     write("41-build-panel.json", build_panel())
     write("42-powerup-panel.json", powerup_panel())
-    write("43-overlay-buttons.json", [dict(e, parent="CanvasControls") for e in overlay_buttons()])
+    write("43-overlay-buttons.json", [dict(pinned(e, 1, 0), parent="CanvasControls") for e in overlay_buttons()])
     write("44-dialogs.json", dialogs())
     write("45-end-screen.json", end_screen())
