@@ -57,8 +57,8 @@ void DefineMarkerMaterials(Scene& scene, MapManager& map) {
   map.selectedBorderMat = &m.Define("MarkerSelectedBorder", {1.0f, 0.88f, 0.35f}, {0.3f, 0.25f, 0.05f, 1});
   map.notCompletedMap = &m.Define("MarkerOpen", {0.35f, 0.62f, 0.92f});
   map.notCompletedBorderMap = &m.Define("MarkerOpenBorder", {0.42f, 0.5f, 0.6f});
-  map.completedMat = &m.Define("MarkerWon", {0.3f, 0.82f, 0.36f});
-  map.completedBorderMat = &m.Define("MarkerWonBorder", {0.78f, 0.68f, 0.25f});
+  map.completedMat = &m.Define("MarkerWon", {0.4f, 0.92f, 0.45f});
+  map.completedBorderMat = &m.Define("MarkerWonBorder", {0.2f, 0.55f, 0.28f});
   map.inactiveMat = &m.Define("MarkerLocked", {0.22f, 0.22f, 0.24f});
   map.inactiveBorderMat = &m.Define("MarkerLockedBorder", {0.15f, 0.15f, 0.17f});
 }
