@@ -49,14 +49,15 @@ void BM_CityFrame(benchmark::State& state) {
   MidFightCity city;
   for (auto _ : state) city.Frame();
   // Inverted rate of iterations / 6000: seconds per frame x 60 x 100, the per cent of 1/60 s.
-  state.counters["frame_budget_pct"] = benchmark::Counter(
-      double(state.iterations()) / (60.0 * 100.0),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frame_budget_pct"] =
+      benchmark::Counter(double(state.iterations()) / (60.0 * 100.0),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   const CityManager& c = city.City();
   state.counters["healthy"] = c.GetNonInfectedCountOverall();
   state.counters["infected"] = c.GetInfectedCountOverall();
   state.counters["hordes"] = c.zombiesNotInBuildingCount;
-  if (c.outcome != LevelOutcome::Running) state.SkipWithError("the level ended before the measurement did");
+  if (c.outcome != LevelOutcome::Running)
+    state.SkipWithError("the level ended before the measurement did");
 }
 
 BENCHMARK(BM_CityFrame)->Iterations(900)->Unit(benchmark::kMicrosecond);

@@ -7,9 +7,9 @@ namespace mf {
 class PreferencesStore;
 class Random;
 
-// Selects campaign level number `levelNumber` (1 .. 100) and writes what Play writes for it, drawing
-// from `random` as Play does. A store without carried resources first gets the first-run ones, so
-// a fresh direct start does not begin with nothing to spend.
+// Selects campaign level number `levelNumber` (1 .. 100) and writes what Play writes for it,
+// drawing from `random` as Play does. A store without carried resources first gets the first-run
+// ones, so a fresh direct start does not begin with nothing to spend.
 void PrepareCityLaunch(PreferencesStore& prefs, Random& random, int levelNumber);
 
 }  // namespace mf

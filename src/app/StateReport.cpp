@@ -19,9 +19,12 @@ long long Truncated(float v) {
 
 const char* OutcomeName(LevelOutcome outcome) {
   switch (outcome) {
-    case LevelOutcome::Won: return "won";
-    case LevelOutcome::Lost: return "lost";
-    default: return "running";
+    case LevelOutcome::Won:
+      return "won";
+    case LevelOutcome::Lost:
+      return "lost";
+    default:
+      return "running";
   }
 }
 
@@ -35,7 +38,8 @@ void StateReport::AfterFrame(Game& game) {
   if (city != city_) {
     // A new level (the first, or the real one after the calibration reloaded the city).
     city_ = city;
-    levelStart_ = game.clock.now - game.clock.deltaTime;  // the set-up ran in the level's first frame
+    levelStart_ =
+        game.clock.now - game.clock.deltaTime;  // the set-up ran in the level's first frame
     nextAt_ = every_;
   }
   float t = game.clock.now - levelStart_;
@@ -60,10 +64,11 @@ void StateReport::PrintLine(const CityManager& city, float t) {
   }
   char time[32];
   std::snprintf(time, sizeof time, "%.1f", double(t));
-  out_ << "t=" << time << " healthy=" << city.GetNonInfectedCountOverall() << " infected=" << infected
-       << " zombies=" << zombies << " hordes=" << city.zombiesNotInBuildingCount
-       << " gold=" << Truncated(city.gold) << " cure=" << Truncated(city.cure)
-       << " blue=" << Truncated(city.blue) << " outcome=" << OutcomeName(city.outcome) << "\n";
+  out_ << "t=" << time << " healthy=" << city.GetNonInfectedCountOverall()
+       << " infected=" << infected << " zombies=" << zombies
+       << " hordes=" << city.zombiesNotInBuildingCount << " gold=" << Truncated(city.gold)
+       << " cure=" << Truncated(city.cure) << " blue=" << Truncated(city.blue)
+       << " outcome=" << OutcomeName(city.outcome) << "\n";
   out_.flush();
 }
 

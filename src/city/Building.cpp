@@ -23,7 +23,9 @@ void CollectRenderers(const SceneObject& o, std::vector<MeshRenderer*>& out) {
   for (SceneObject* child : o.children()) CollectRenderers(*child, out);
 }
 
-float Sum(const std::vector<float>& list) { return std::accumulate(list.begin(), list.end(), 0.0f); }
+float Sum(const std::vector<float>& list) {
+  return std::accumulate(list.begin(), list.end(), 0.0f);
+}
 
 // The health missing from the wounded of a list.
 float MissingHealth(const std::vector<float>& list) {
@@ -106,8 +108,10 @@ void Building::CacheFloorPieces() {
     int number = 0;
     bool digits = !name.empty();
     for (char ch : name) {
-      if (ch < '0' || ch > '9') digits = false;
-      else number = number * 10 + (ch - '0');
+      if (ch < '0' || ch > '9')
+        digits = false;
+      else
+        number = number * 10 + (ch - '0');
     }
     // A floor piece whose name carries no number is a template fault; it stays dark.
     floorPieces_.push_back({r, digits ? number : 1 << 30});
@@ -255,7 +259,8 @@ void Building::UpdateBuildingCanvasStats() {
   if (nonInfectedCanvas) nonInfectedCanvas->enabled = true;
   if (nonInfectedCanvasText) nonInfectedCanvasText->text = std::to_string(healthy);
   if (nonInfectedCanvasSlider) {
-    float health = GetCitizensHealthActual() + GetPolicemanHealthActual() + GetMilitaryHealthActual();
+    float health =
+        GetCitizensHealthActual() + GetPolicemanHealthActual() + GetMilitaryHealthActual();
     nonInfectedCanvasSlider->value = health / float(healthy);
   }
   bool warn = (IsHealingRequiredCitizens() && !healStateCitizens) ||

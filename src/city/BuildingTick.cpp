@@ -30,8 +30,10 @@ void Building::Update() {
 void Building::Turn() {
   if (!infectedCreating || Now() - zombieTimeInit <= zombieChangeTime) return;
   InfectedToZombie(1);
-  if (infectedList.empty()) infectedCreating = false;
-  else zombieTimeInit = Now();
+  if (infectedList.empty())
+    infectedCreating = false;
+  else
+    zombieTimeInit = Now();
 }
 
 void Building::CureInfected() {
@@ -124,9 +126,12 @@ void Building::ShareDamage(std::vector<float>& list, float damage) {
     const float passDamage = damage;
     for (float& unit : list) {
       float piece;
-      if (damage <= 0.2f) piece = damage;
-      else if (passDamage > 1) piece = random.Range(0.2f, 1.0f);
-      else piece = passDamage / size;
+      if (damage <= 0.2f)
+        piece = damage;
+      else if (passDamage > 1)
+        piece = random.Range(0.2f, 1.0f);
+      else
+        piece = passDamage / size;
       if (unit <= 0) continue;
       unit -= piece;
       damage -= piece;
@@ -211,9 +216,12 @@ void Building::SetFloorMaterials() {
     zombieFloors = int(std::nearbyint(FloorShare(zombiesList.size(), total, maxFloors)));
   }
   for (const FloorPiece& piece : floorPieces_) {
-    if (piece.floor <= zombieFloors) piece.renderer->material = lightsZombie;
-    else if (piece.floor <= zombieFloors + litFloors) piece.renderer->material = lightsOn;
-    else piece.renderer->material = lightsOff;
+    if (piece.floor <= zombieFloors)
+      piece.renderer->material = lightsZombie;
+    else if (piece.floor <= zombieFloors + litFloors)
+      piece.renderer->material = lightsOn;
+    else
+      piece.renderer->material = lightsOff;
   }
 }
 

@@ -34,9 +34,8 @@ int CityManager::GetNonInfectedCountOverall() const {
 }
 
 int CityManager::GetInfectedCountOverall() const {
-  return Sweep(*this, [](const Building& b) {
-    return int(b.infectedList.size() + b.zombiesList.size());
-  });
+  return Sweep(*this,
+               [](const Building& b) { return int(b.infectedList.size() + b.zombiesList.size()); });
 }
 
 int CityManager::GetZombiesCountOverall() const {
@@ -57,8 +56,8 @@ std::string CityManager::GetWeakBuilding(const std::string& excludeBuildingName)
     bestDefenders = Defenders(*b);
   }
   // ...and from there on only strictly fewer defenders win, so the flats keep their ties.
-  for (const auto* list : {&flats, &banks, &flats_8, &labs, &survivals, &hospitals, &police,
-                           &militaries}) {
+  for (const auto* list :
+       {&flats, &banks, &flats_8, &labs, &survivals, &hospitals, &police, &militaries}) {
     for (const Building* b : *list) {
       if (!candidate(*b) || Defenders(*b) >= bestDefenders) continue;
       best = b;
@@ -71,8 +70,8 @@ std::string CityManager::GetWeakBuilding(const std::string& excludeBuildingName)
 std::string CityManager::GetFirstAliveBuilding(const std::string& excludeBuildingName) const {
   std::string answer = kNone;
   // The first candidate of each list replaces the answer, so the last list with one wins.
-  for (const auto* list : {&flats, &banks, &flats_8, &labs, &survivals, &hospitals, &police,
-                           &militaries}) {
+  for (const auto* list :
+       {&flats, &banks, &flats_8, &labs, &survivals, &hospitals, &police, &militaries}) {
     for (const Building* b : *list) {
       if (b->GetNonInfectedUnitsCount() > 0 && NamedOtherThan(*b, excludeBuildingName) &&
           b->IsHasFreeBaricades()) {
@@ -85,8 +84,8 @@ std::string CityManager::GetFirstAliveBuilding(const std::string& excludeBuildin
 }
 
 std::string CityManager::GetBuildingRandom(const std::string& excludeBuildingName) {
-  const std::array<const std::vector<Building*>*, 5> lists{&flats, &flats_8, &survivals,
-                                                           &hospitals, &police};
+  const std::array<const std::vector<Building*>*, 5> lists{&flats, &flats_8, &survivals, &hospitals,
+                                                           &police};
   int which = std::clamp(int(game().random.Range(1.0f, 5.9f)) - 1, 0, 4);
   const std::vector<Building*>& list = *lists[which];
   int n = int(list.size());

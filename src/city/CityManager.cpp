@@ -53,39 +53,62 @@ std::vector<Building*>& CityManager::KindList(int kind) {
 
 const std::vector<Building*>& CityManager::KindList(int kind) const {
   switch (kind) {
-    case kKindFlat: return flats;
-    case kKindPolice: return police;
-    case kKindLab: return labs;
-    case kKindHospital: return hospitals;
-    case kKindSurvival: return survivals;
-    case kKindMilitary: return militaries;
-    case kKindBank: return banks;
-    default: return flats_8;
+    case kKindFlat:
+      return flats;
+    case kKindPolice:
+      return police;
+    case kKindLab:
+      return labs;
+    case kKindHospital:
+      return hospitals;
+    case kKindSurvival:
+      return survivals;
+    case kKindMilitary:
+      return militaries;
+    case kKindBank:
+      return banks;
+    default:
+      return flats_8;
   }
 }
 
 int CityManager::KindCapacity(int kind) const {
   switch (kind) {
-    case kKindFlat: return maxUnitsFlat;
-    case kKindPolice: return maxUnitsPolice;
-    case kKindLab: return maxUnitsLab;
-    case kKindHospital: return maxUnitsHospital;
-    case kKindSurvival: return maxUnitsSurvival;
-    case kKindMilitary: return maxUnitsMilitary;
-    case kKindBank: return maxUnitsBank;
-    default: return maxUnitsFlat_8;
+    case kKindFlat:
+      return maxUnitsFlat;
+    case kKindPolice:
+      return maxUnitsPolice;
+    case kKindLab:
+      return maxUnitsLab;
+    case kKindHospital:
+      return maxUnitsHospital;
+    case kKindSurvival:
+      return maxUnitsSurvival;
+    case kKindMilitary:
+      return maxUnitsMilitary;
+    case kKindBank:
+      return maxUnitsBank;
+    default:
+      return maxUnitsFlat_8;
   }
 }
 
 std::array<const Material*, 3> CityManager::KindWindowMaterials(int kind) const {
   switch (kind) {
-    case kKindPolice: return {lightsOnPolice, lightsOffPolice, lightsZombiePolice};
-    case kKindLab: return {lightsOnLab, lightsOffLab, lightsZombieLab};
-    case kKindHospital: return {lightsOnHospital, lightsOffHospital, lightsZombieHospital};
-    case kKindSurvival: return {lightsOnSurvival, lightsOffSurvival, lightsZombieSurvival};
-    case kKindMilitary: return {lightsOnMilitary, lightsOffMilitary, lightsZombieMilitary};
-    case kKindBank: return {lightsOnBank, lightsOffBank, lightsZombieBank};
-    default: return {lightsOn, lightsOff, lightsZombie};  // both blocks of flats
+    case kKindPolice:
+      return {lightsOnPolice, lightsOffPolice, lightsZombiePolice};
+    case kKindLab:
+      return {lightsOnLab, lightsOffLab, lightsZombieLab};
+    case kKindHospital:
+      return {lightsOnHospital, lightsOffHospital, lightsZombieHospital};
+    case kKindSurvival:
+      return {lightsOnSurvival, lightsOffSurvival, lightsZombieSurvival};
+    case kKindMilitary:
+      return {lightsOnMilitary, lightsOffMilitary, lightsZombieMilitary};
+    case kKindBank:
+      return {lightsOnBank, lightsOffBank, lightsZombieBank};
+    default:
+      return {lightsOn, lightsOff, lightsZombie};  // both blocks of flats
   }
 }
 

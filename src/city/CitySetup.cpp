@@ -7,11 +7,11 @@
 #include "city/Building.h"
 #include "city/BuildingKind.h"
 #include "city/CityManager.h"
+#include "menu/Blink.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
-#include "menu/Blink.h"
 #include "store/PrefKeys.h"
 #include "ui/ControlInput.h"
 #include "ui/GameplayControls.h"
@@ -187,7 +187,8 @@ void CityManager::ReadPowerUps() {
                               &powerUpMaxUnits3XBank,     &powerUpMaxUnits3XFlat_8};
   auto readBonuses = [&](int multiplier, const std::array<int*, 8>& fields) {
     for (size_t k = 0; k < fields.size(); ++k)
-      *fields[k] = prefs.GetInt(PrefKeys::PowerUpMaxUnitsKey(multiplier, PrefKeys::kPowerUpKindSuffixes[k]));
+      *fields[k] =
+          prefs.GetInt(PrefKeys::PowerUpMaxUnitsKey(multiplier, PrefKeys::kPowerUpKindSuffixes[k]));
   };
   if (prefs.GetInt(PrefKeys::kPowerUpUsedMaxUnits3X) > 0) {
     powerUpUsedMaxUnits3X = true;
@@ -229,20 +230,25 @@ void CityManager::SetStageInit() {
 
   healHumansPerTime += healStepIncreaseByStage * float(hospitalStage);
   blueProductionStep += blueStepIncreaseByStage * float(hospitalStage);
-  cureProductionStep = powerUpFasterCure2X + (cureProductionStep + cureStepIncreaseByStage * float(labStage));
-  goldProductionStep = powerUpFasterGold2X + (goldProductionStep + goldStepIncreaseByStage * float(bankStage));
+  cureProductionStep =
+      powerUpFasterCure2X + (cureProductionStep + cureStepIncreaseByStage * float(labStage));
+  goldProductionStep =
+      powerUpFasterGold2X + (goldProductionStep + goldStepIncreaseByStage * float(bankStage));
   militaryKillsPerSec += militaryKillsIncreaseByStage * float(militaryStage);
   militaryTrainPerSec += militaryTrainStepIncreaseByStage * float(militaryStage);
   policemanKillsPerSec += policemanKillsIncreaseByStage * float(policeStage);
   policemanTrainPerSec += policeTrainStepIncreaseByStage * float(policeStage);
   citizenKillsPerSec = citizenKillsPerSec + citizenKillsIncreaseByStage * float(survivalStage);
-  if (powerUpUsedCitizensDamage3X) citizenKillsPerSec += powerUpCitizensDamage3X;
-  else if (powerUpUsedCitizensDamage2X) citizenKillsPerSec += powerUpCitizensDamage2X;
+  if (powerUpUsedCitizensDamage3X)
+    citizenKillsPerSec += powerUpCitizensDamage3X;
+  else if (powerUpUsedCitizensDamage2X)
+    citizenKillsPerSec += powerUpCitizensDamage2X;
 }
 
 void CityManager::ComputeBuildingsSet() {
   double q = double(float(squaresSize * squaresSize));
-  buildingsSet = {int(q * 0.38), int(q * 0.04), 0, int(q * 0.04), int(q * 0.07), 0, 0, int(q * 0.38)};
+  buildingsSet = {int(q * 0.38), int(q * 0.04), 0, int(q * 0.04), int(q * 0.07), 0, 0,
+                  int(q * 0.38)};
 }
 
 // ---- The grid ----
@@ -319,8 +325,8 @@ void CityManager::CreateBuildings() {
       PlaceBuilding(*templates[kKindSurvival], kKindSurvival,
                     i == 1 ? n * n / 2 + 1 : GetRandomFreeSquare(), i);
   }
-  for (int kind : {kKindFlat, kKindPolice, kKindLab, kKindHospital, kKindMilitary, kKindBank,
-                   kKindFlat8}) {
+  for (int kind :
+       {kKindFlat, kKindPolice, kKindLab, kKindHospital, kKindMilitary, kKindBank, kKindFlat8}) {
     if (!placeable(kind)) continue;
     for (int i = 1; i <= buildingsSet[kind]; ++i) {
       Building& b = PlaceBuilding(*templates[kind], kind, GetRandomFreeSquare(), i);
@@ -377,10 +383,12 @@ void CityManager::CreateBuildingEntryPoints() {
 
 void CityManager::CalculatePopulation() {
   float a = float(buildingsSet[kKindFlat] * maxUnitsFlat);
-  citizensCount = int(game().random.Range(populationPercentageInitMin * a, populationPercentageInitMax * a));
+  citizensCount =
+      int(game().random.Range(populationPercentageInitMin * a, populationPercentageInitMax * a));
   policeCount = citizensCount / 10;
-  float x = (citizenKillsPerSec * float(citizensCount) + policemanKillsPerSec * float(policeCount)) *
-            float(difficulty);
+  float x =
+      (citizenKillsPerSec * float(citizensCount) + policemanKillsPerSec * float(policeCount)) *
+      float(difficulty);
   infectedCount = int(x);
   if (infectedCount <= 1) infectedCount = 1;
 }
@@ -418,10 +426,9 @@ void CityManager::SetUpKind(int kind) {
     b->SetUpBuilding(KindCapacity(kind), maxFloorsPerType[kind], materials[0], materials[1],
                      materials[2], citizens, infected, 0, police, 0, zombieChangeTime,
                      healHumansPerTime, citizenKillsPerSec, militaryKillsPerSec,
-                     policemanKillsPerSec, zombieInfectsCitizensPerSec,
-                     zombieInfectsMilitaryPerSec, zombieInfectsPolicemanPerSec,
-                     militaryTrainPerSec, policemanTrainPerSec, sendEnemyTimeDelayMin,
-                     sendEnemyTimeDelayMax);
+                     policemanKillsPerSec, zombieInfectsCitizensPerSec, zombieInfectsMilitaryPerSec,
+                     zombieInfectsPolicemanPerSec, militaryTrainPerSec, policemanTrainPerSec,
+                     sendEnemyTimeDelayMin, sendEnemyTimeDelayMax);
   }
 }
 

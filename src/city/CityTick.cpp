@@ -96,7 +96,8 @@ void CityManager::BringSurvivors() {
 int CityManager::LevelScore(bool won) const {
   int delta = GetNonInfectedCountOverall() - populationSession;
   int bonus = delta > 0 ? 5 * delta : 0;
-  int fights = won ? 3 * (unitsTrainedSession + killsSession) : 2 * (killsSession + unitsTrainedSession);
+  int fights =
+      won ? 3 * (unitsTrainedSession + killsSession) : 2 * (killsSession + unitsTrainedSession);
   return fights + bonus + 100 * buildingsSession;
 }
 
@@ -120,11 +121,14 @@ void CityManager::TestOutcome() {
 void CityManager::AnnounceOutcome(bool won, int populationChange, int score) {
   SceneObject& internal = gameObject();
   if (auto* controls = internal.Get<GameplayControls>()) {
-    if (won) controls->ShowWin();
-    else controls->ShowGameOver();
+    if (won)
+      controls->ShowWin();
+    else
+      controls->ShowGameOver();
   }
   if (auto* tally = internal.Get<FinishTextAnimation>())
-    tally->StartAnimation(killsSession, unitsTrainedSession, populationChange, score, buildingsSession);
+    tally->StartAnimation(killsSession, unitsTrainedSession, populationChange, score,
+                          buildingsSession);
 }
 
 }  // namespace mf

@@ -1,7 +1,7 @@
 // The graphics calibration of the first city start: behind the loading screen, on a 10 x 10 city
-// pouring zombies out of every building, the quality levels are tried from the fastest up, the frame
-// rate is measured at each for at least five seconds, and the best level that was fast enough is
-// stored before the city reloads for the real level.
+// pouring zombies out of every building, the quality levels are tried from the fastest up, the
+// frame rate is measured at each for at least five seconds, and the best level that was fast enough
+// is stored before the city reloads for the real level.
 #include <array>
 
 #include "city/CityManager.h"
@@ -60,7 +60,8 @@ void CityManager::CalibrationStep() {
     bool last = index + 1 == kPhases.size();
     if (last || fps < optimalFps) {
       // Too slow (or nothing left to try): the later levels are not measured.
-      for (size_t later = index + 1; later < kPhases.size(); ++later) this->*kPhases[later].done = true;
+      for (size_t later = index + 1; later < kPhases.size(); ++later)
+        this->*kPhases[later].done = true;
       qsFantasticChecked = true;
       SetQuality();
     }

@@ -22,7 +22,8 @@ constexpr float kPavementSide = 52;  // the 8-unit gaps between pavements are th
 // ---- Window materials ----
 
 // The three states of a floor look the same in every kind, give or take a tint: warm lit windows,
-// dark glass, sick green zombie light. Each also carries its pattern, so they differ without colour.
+// dark glass, sick green zombie light. Each also carries its pattern, so they differ without
+// colour.
 struct WindowTint {
   const char* suffix;  // "" for both blocks of flats
   Color lit;
@@ -53,37 +54,52 @@ struct Part {
 
 struct KindLook {
   int kind;
-  Vec3 footprint;     // x and z of the floors; y is one floor's height
+  Vec3 footprint;       // x and z of the floors; y is one floor's height
   const char* body;     // material of the structure around the windows
   const char* windows;  // suffix of the kind's window materials
   std::vector<Part> parts;
-  int windowLights;   // window-light children "Cylinder.001" ...
+  int windowLights;  // window-light children "Cylinder.001" ...
 };
 
 std::vector<KindLook> KindLooks() {
   using S = MeshShape;
   return {
-      {kKindFlat, {24, 4, 24}, "bodyFlat", "",
+      {kKindFlat,
+       {24, 4, 24},
+       "bodyFlat",
+       "",
        {{"RoofSlab", S::Box, "roofConcrete", {0, 0.5f, 0}, {26, 1, 26}},
         {"WaterTank", S::Cylinder, "metal", {6, 3, 6}, {5, 4, 5}}},
        3},
-      {kKindPolice, {36, 3.6f, 30}, "bodyPolice", "Police",
+      {kKindPolice,
+       {36, 3.6f, 30},
+       "bodyPolice",
+       "Police",
        {{"RoofSlab", S::Box, "roofDark", {0, 0.5f, 0}, {38, 1, 32}},
         {"SirenRed", S::Box, "sirenRed", {-3, 2, 0}, {4, 2, 3}},
         {"SirenBlue", S::Box, "sirenBlue", {3, 2, 0}, {4, 2, 3}},
         {"Sign", S::Box, "sirenBlue", {0, 3, 15.6f}, {20, 3, 0.6f}, true}},
        0},
-      {kKindLab, {30, 4, 30}, "bodyLab", "Lab",
+      {kKindLab,
+       {30, 4, 30},
+       "bodyLab",
+       "Lab",
        {{"RoofSlab", S::Box, "roofConcrete", {0, 0.5f, 0}, {32, 1, 32}},
         {"Dome", S::Sphere, "domeWhite", {0, 4, 0}, {20, 14, 20}},
         {"Antenna", S::Cylinder, "metal", {10, 6, -10}, {0.8f, 12, 0.8f}}},
        0},
-      {kKindHospital, {38, 4, 28}, "bodyHospital", "Hospital",
+      {kKindHospital,
+       {38, 4, 28},
+       "bodyHospital",
+       "Hospital",
        {{"RoofSlab", S::Box, "roofConcrete", {0, 0.5f, 0}, {40, 1, 30}},
         {"CrossBar", S::Box, "crossRed", {0, 1.3f, 0}, {14, 0.6f, 4}},
         {"CrossPost", S::Box, "crossRed", {0, 1.3f, 0}, {4, 0.6f, 14}}},
        0},
-      {kKindSurvival, {36, 3.5f, 36}, "bodySurvival", "Survival",
+      {kKindSurvival,
+       {36, 3.5f, 36},
+       "bodySurvival",
+       "Survival",
        {{"RoofSlab", S::Box, "roofDark", {0, 0.5f, 0}, {38, 1, 38}},
         {"FlagPole", S::Cylinder, "metal", {14, 6, 14}, {0.6f, 12, 0.6f}},
         {"Flag", S::Box, "flagGreen", {16.5f, 10.5f, 14}, {5, 3, 0.3f}},
@@ -91,13 +107,19 @@ std::vector<KindLook> KindLooks() {
         {"WallEast", S::Box, "sandbag", {23, 1.5f, 0}, {1.5f, 3, 46}, true},
         {"WallNorth", S::Box, "sandbag", {0, 1.5f, -23}, {46, 3, 1.5f}, true}},
        0},
-      {kKindMilitary, {42, 3.6f, 32}, "bodyMilitary", "Military",
+      {kKindMilitary,
+       {42, 3.6f, 32},
+       "bodyMilitary",
+       "Military",
        {{"RoofSlab", S::Box, "roofDark", {0, 0.5f, 0}, {44, 1, 34}},
         {"Watchtower", S::Cylinder, "bodyMilitary", {-15, 5, -10}, {5, 10, 5}},
         {"WatchtowerRoof", S::Cone, "roofDark", {-15, 11, -10}, {7, 3, 7}},
         {"Sandbags", S::Box, "sandbag", {0, 1, 19}, {30, 2, 2}, true}},
        0},
-      {kKindBank, {38, 10, 28}, "bodyBank", "Bank",
+      {kKindBank,
+       {38, 10, 28},
+       "bodyBank",
+       "Bank",
        {{"Pediment", S::Roof, "bodyBank", {0, 2.5f, 0}, {40, 5, 30}},
         {"ColumnA", S::Cylinder, "marble", {-13, 5, 16}, {2.2f, 10, 2.2f}, true},
         {"ColumnB", S::Cylinder, "marble", {-4.5f, 5, 16}, {2.2f, 10, 2.2f}, true},
@@ -105,7 +127,10 @@ std::vector<KindLook> KindLooks() {
         {"ColumnD", S::Cylinder, "marble", {13, 5, 16}, {2.2f, 10, 2.2f}, true},
         {"Steps", S::Box, "marble", {0, 0.5f, 17}, {34, 1, 4}, true}},
        0},
-      {kKindFlat8, {34, 4, 28}, "bodyFlat8", "",
+      {kKindFlat8,
+       {34, 4, 28},
+       "bodyFlat8",
+       "",
        {{"Roof", S::Roof, "roofTiles", {0, 3, 0}, {36, 6, 30}}},
        2},
   };
@@ -150,8 +175,8 @@ SceneObject& AddShape(Scene& scene, SceneObject& parent, const std::string& name
 }
 
 void AddPavement(Scene& scene, SceneObject& root) {
-  AddShape(scene, root, "Pavement", MeshShape::Box, scene.materials.Find("pavement"),
-           {0, 0.15f, 0}, {kPavementSide, 0.3f, kPavementSide});
+  AddShape(scene, root, "Pavement", MeshShape::Box, scene.materials.Find("pavement"), {0, 0.15f, 0},
+           {kPavementSide, 0.3f, kPavementSide});
 }
 
 void AddEffect(Scene& scene, SceneObject& root, const char* name, ParticleKind kind, Vec3 at) {
@@ -218,14 +243,16 @@ void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
   for (const Part& part : look.parts) {
     Vec3 at = part.position;
     if (!part.fromGround) at.y += height;
-    AddShape(scene, root, part.name, part.shape, scene.materials.Find(part.material), at, part.scale);
+    AddShape(scene, root, part.name, part.shape, scene.materials.Find(part.material), at,
+             part.scale);
   }
   for (int k = 1; k <= look.windowLights; ++k) {
     // Lamps on the corners of the roof; one in six flats gets one that flickers.
     float side = look.footprint.x / 2 - 1.5f;
     Vec3 at{k == 2 ? -side : side, height + 1.5f, k == 3 ? -side : side};
-    SceneObject& lamp = AddShape(scene, root, "Cylinder.00" + std::to_string(k), MeshShape::Cylinder,
-                                 scene.materials.Find("windowLight"), at, {0.8f, 2, 0.8f});
+    SceneObject& lamp =
+        AddShape(scene, root, "Cylinder.00" + std::to_string(k), MeshShape::Cylinder,
+                 scene.materials.Find("windowLight"), at, {0.8f, 2, 0.8f});
     lamp.Add<PointLight>().range = 12;
   }
   AddEffect(scene, root, "BlowParticle", ParticleKind::Explosion, {0, height / 2, 0});
@@ -249,9 +276,11 @@ void BuildEmptyLotTemplate(Scene& scene) {
            {kPavementSide, 0.4f, kPavementSide});
   AddShape(scene, root, "RubbleA", MeshShape::Box, m.Find("rubble"), {-10, 1, -8}, {6, 2, 4});
   AddShape(scene, root, "RubbleB", MeshShape::Box, m.Find("rubble"), {8, 0.8f, 6}, {4, 1.6f, 5});
-  AddShape(scene, root, "FenceWest", MeshShape::Box, m.Find("fence"), {-25, 1.5f, 0}, {0.5f, 3, 50});
+  AddShape(scene, root, "FenceWest", MeshShape::Box, m.Find("fence"), {-25, 1.5f, 0},
+           {0.5f, 3, 50});
   AddShape(scene, root, "FenceEast", MeshShape::Box, m.Find("fence"), {25, 1.5f, 0}, {0.5f, 3, 50});
-  AddShape(scene, root, "FenceNorth", MeshShape::Box, m.Find("fence"), {0, 1.5f, -25}, {50, 3, 0.5f});
+  AddShape(scene, root, "FenceNorth", MeshShape::Box, m.Find("fence"), {0, 1.5f, -25},
+           {50, 3, 0.5f});
   auto& collider = root.Add<Collider>();
   collider.center = {0, 1, 0};
   collider.size = {kPavementSide, 2, kPavementSide};

@@ -19,8 +19,8 @@ TEST(BuildingUnits, SetUpFillsTheCapacityWithCitizensFirst) {
   for (Case c : {Case{10, 8, 0, 5, 8, 0, 2}, Case{10, 12, 3, 3, 10, 0, 0},
                  Case{10, 4, 4, 4, 4, 4, 2}, Case{0, 3, 0, 0, 0, 0, 0}}) {
     BareCity run;
-    Building& b = run.AddBuilding(kKindFlat, "FLAT 01", c.citizens, 40, c.military, c.police, 7,
-                                  c.unit);
+    Building& b =
+        run.AddBuilding(kKindFlat, "FLAT 01", c.citizens, 40, c.military, c.police, 7, c.unit);
     EXPECT_EQ(b.citizensList.size(), c.wantCitizens) << "unit " << c.unit;
     EXPECT_EQ(b.militaryList.size(), c.wantMilitary) << "unit " << c.unit;
     EXPECT_EQ(b.policemanList.size(), c.wantPolice) << "unit " << c.unit;
@@ -333,11 +333,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShareCase{"small damage shared evenly", {1, 1, 1}, 0.9f, {}, {0.7f, 0.7f, 0.7f}, 0},
         ShareCase{"tiny damage kills a nearly dead unit", {0.1f, 1}, 0.15f, {}, {1}, 1},
-        ShareCase{"random pieces, then the rest to one", {1, 1, 1}, 1.5f, {1.0f, 0.3f},
-                  {0.7f, 0.8f}, 1},
+        ShareCase{
+            "random pieces, then the rest to one", {1, 1, 1}, 1.5f, {1.0f, 0.3f}, {0.7f, 0.8f}, 1},
         // 0.8 and 0.9 overshoot the 1.5 by 0.2: the next unit gets that back.
-        ShareCase{"overshoot handed to the next unit", {1, 1, 1}, 1.5f, {0.8f, 0.9f},
-                  {0.2f, 0.1f, 1.2f}, 0},
+        ShareCase{"overshoot handed to the next unit",
+                  {1, 1, 1},
+                  1.5f,
+                  {0.8f, 0.9f},
+                  {0.2f, 0.1f, 1.2f},
+                  0},
         // A dead unit takes nothing, yet a piece is still drawn for its place.
         ShareCase{"dead units are skipped", {0, 1, 1}, 1.4f, {0.3f, 0.6f, 0.5f}, {0.3f, 0.3f}, 1},
         ShareCase{"empty list", {}, 3.0f, {}, {}, 0},
@@ -397,13 +401,12 @@ TEST_P(FloorWindows, ShowTheShareOfInfectedAndZombiesWithEvenRounding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shares, FloorWindows,
-    ::testing::Values(FloorCase{3, 3, 0, 12, 6, 6},     // T = 6: half zombies, half lit
-                      FloorCase{1, 0, 199, 12, 0, 1},   // 0.06 still shows one floor
-                      FloorCase{0, 1, 199, 12, 1, 0},
-                      FloorCase{5, 0, 5, 5, 0, 2},      // 2.5 -> 2
-                      FloorCase{1, 0, 1, 3, 0, 2},      // 1.5 -> 2
-                      FloorCase{1, 0, 1, 1, 0, 0},      // 0.5 -> 0
-                      FloorCase{0, 0, 0, 12, 0, 0},     // nobody: all dark
+    ::testing::Values(FloorCase{3, 3, 0, 12, 6, 6},    // T = 6: half zombies, half lit
+                      FloorCase{1, 0, 199, 12, 0, 1},  // 0.06 still shows one floor
+                      FloorCase{0, 1, 199, 12, 1, 0}, FloorCase{5, 0, 5, 5, 0, 2},  // 2.5 -> 2
+                      FloorCase{1, 0, 1, 3, 0, 2},                                  // 1.5 -> 2
+                      FloorCase{1, 0, 1, 1, 0, 0},                                  // 0.5 -> 0
+                      FloorCase{0, 0, 0, 12, 0, 0},  // nobody: all dark
                       FloorCase{0, 0, 50, 12, 0, 0}));
 
 }  // namespace

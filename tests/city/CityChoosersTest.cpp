@@ -104,9 +104,9 @@ TEST(BuildingRandom, PicksAListThenOnePlaceInIt) {
   for (Case c : {Case{1.0f, 2.99f, "x", "FLAT 02"}, Case{1.9f, 3.0f, "x", "FLAT 03"},
                  Case{1.5f, 1.0f, "FLAT 01", "none"},  // its own name: one try, no second
                  Case{2.2f, 1.0f, "x", "FLAT 8 01"},
-                 Case{3.0f, 1.0f, "x", "none"},       // the only centre is besieged
-                 Case{4.0f, 1.0f, "x", "none"},       // no hospitals
-                 Case{5.9f, 1.0f, "x", "none"}}) {    // no police stations
+                 Case{3.0f, 1.0f, "x", "none"},     // the only centre is besieged
+                 Case{4.0f, 1.0f, "x", "none"},     // no hospitals
+                 Case{5.9f, 1.0f, "x", "none"}}) {  // no police stations
     run.game.random.Script({c.listDraw, c.placeDraw});
     EXPECT_EQ(city.GetBuildingRandom(c.excluded), c.want) << c.listDraw << " " << c.placeDraw;
     EXPECT_EQ(run.game.random.ScriptedLeft(), 0u);

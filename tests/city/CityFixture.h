@@ -68,9 +68,7 @@ struct CityHarness {
 };
 
 struct CityGame : CityHarness {
-  CityGame() {
-    RegisterScenes(game, Assets{MURKFIELD_DATA_DIR});
-  }
+  CityGame() { RegisterScenes(game, Assets{MURKFIELD_DATA_DIR}); }
   // Writes the level, builds the city scene and runs its first frame (the city's set-up).
   CityManager& Open(const LevelSetup& level = {}) {
     level.WriteTo(prefs);
@@ -105,8 +103,8 @@ struct BareCity : CityHarness {
                     infected, military, police, zombies, c.zombieChangeTime, c.healHumansPerTime,
                     c.citizenKillsPerSec, c.militaryKillsPerSec, c.policemanKillsPerSec,
                     c.zombieInfectsCitizensPerSec, c.zombieInfectsMilitaryPerSec,
-                    c.zombieInfectsPolicemanPerSec, c.militaryTrainPerSec,
-                    c.policemanTrainPerSec, c.sendEnemyTimeDelayMin, c.sendEnemyTimeDelayMax);
+                    c.zombieInfectsPolicemanPerSec, c.militaryTrainPerSec, c.policemanTrainPerSec,
+                    c.sendEnemyTimeDelayMin, c.sendEnemyTimeDelayMax);
     c.KindList(kind).push_back(&b);
     return b;
   }

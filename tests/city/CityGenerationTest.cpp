@@ -90,7 +90,8 @@ TEST(CityGeneration, FirstSurvivalCentreStandsOnTheMiddleSquareNumber) {
     ASSERT_FALSE(city.survivals.empty());
     Vec3 p = city.survivals[0]->gameObject().position();
     EXPECT_EQ(p, Vec3(float(c.row) * 60, 0, float(c.col) * 60)) << "n=" << c.n;
-    EXPECT_EQ(city.survivals[0]->buildingEntryPoint, Vec2(float(c.row) * 60, float(c.col) * 60 + 30));
+    EXPECT_EQ(city.survivals[0]->buildingEntryPoint,
+              Vec2(float(c.row) * 60, float(c.col) * 60 + 30));
   }
 }
 
@@ -211,7 +212,8 @@ TEST(CityGeneration, StartingPopulationIsSharedOutWithinCapacities) {
       EXPECT_TRUE(b->militaryList.empty());
       EXPECT_TRUE(b->zombiesList.empty());
     }
-  for (const Building* p : city.police) EXPECT_EQ(p->GetNonInfectedUnitsCount() + p->infectedList.size(), 0u);
+  for (const Building* p : city.police)
+    EXPECT_EQ(p->GetNonInfectedUnitsCount() + p->infectedList.size(), 0u);
   EXPECT_GT(city.GetInfectedCountOverall(), 100);
 }
 
@@ -222,8 +224,8 @@ TEST(CityGeneration, CalculatePopulationFollowsTheKillRatesAndDifficulty) {
     int citizens, police, infected;
   };
   // (0.031 * 1000 + 0.301 * 100) * 5 = 305.5; difficulty 0 still places one infected.
-  for (Case c : {Case{5, 1000.9f, 1000, 100, 305}, Case{0, 1200, 1200, 120, 1},
-                 Case{1, 10, 10, 1, 1}}) {
+  for (Case c :
+       {Case{5, 1000.9f, 1000, 100, 305}, Case{0, 1200, 1200, 120, 1}, Case{1, 10, 10, 1, 1}}) {
     BareCity run;
     CityManager& city = run.city();
     city.buildingsSet = {9, 1, 0, 1, 1, 0, 0, 9};
@@ -310,9 +312,9 @@ TEST(CityGeneration, SquareNumbersMapToRowsAndColumns) {
   };
   BareCity run;
   CityManager& city = run.city();
-  for (Case c : {Case{5, 0, 0, 4}, Case{5, 5, 0, 4}, Case{5, 1, 0, 0}, Case{5, 13, 2, 2},
-                 Case{5, 25, 4, 4}, Case{5, 6, 1, 0}, Case{10, 51, 5, 0}, Case{1, 1, 0, 0},
-                 Case{1, 0, 0, 0}}) {
+  for (Case c :
+       {Case{5, 0, 0, 4}, Case{5, 5, 0, 4}, Case{5, 1, 0, 0}, Case{5, 13, 2, 2}, Case{5, 25, 4, 4},
+        Case{5, 6, 1, 0}, Case{10, 51, 5, 0}, Case{1, 1, 0, 0}, Case{1, 0, 0, 0}}) {
     city.squaresSize = c.n;
     EXPECT_EQ(city.GetSquareY(c.m), c.row) << "n=" << c.n << " m=" << c.m;
     EXPECT_EQ(city.GetSquareX(c.m), c.col) << "n=" << c.n << " m=" << c.m;

@@ -78,8 +78,10 @@ TEST(CityTick, SurvivorArrivalPlaysTheCentresEffect) {
   size_t before = centre.citizensList.size();
   run.game.random.Script(1.4f);
   run.RunToTickFrame();
-  EXPECT_EQ(centre.citizensList.size(), std::min<size_t>(before + 1, size_t(city.maxUnitsSurvival)));
-  auto* effect = centre.gameObject().FindChild("SurvivalCenterHumanParticle")->Get<ParticleEffect>();
+  EXPECT_EQ(centre.citizensList.size(),
+            std::min<size_t>(before + 1, size_t(city.maxUnitsSurvival)));
+  auto* effect =
+      centre.gameObject().FindChild("SurvivalCenterHumanParticle")->Get<ParticleEffect>();
   EXPECT_EQ(effect->playing, before < size_t(city.maxUnitsSurvival));
 }
 
@@ -121,16 +123,18 @@ TEST_P(LevelOutcomeTest, EndsThePausedLevelWithItsScore) {
   EXPECT_EQ(city.lastScore, c.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, LevelOutcomeTest,
-    ::testing::Values(
-        // 3 x (12 + 30) + 5 x 20 + 100 x 1
-        ScoreCase{"won with more healthy", true, 30, 12, 1, 20, 326},
-        ScoreCase{"won with fewer healthy", true, 30, 12, 0, -5, 126},
-        // 2 x (10 + 5): the population fell, no bonus
-        ScoreCase{"lost", false, 10, 5, 0, 0, 30},
-        ScoreCase{"lost after building", false, 0, 0, 2, 0, 200}),
-    [](const auto& info) { return std::string(info.param.won ? "Won" : "Lost") + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Scores, LevelOutcomeTest,
+                         ::testing::Values(
+                             // 3 x (12 + 30) + 5 x 20 + 100 x 1
+                             ScoreCase{"won with more healthy", true, 30, 12, 1, 20, 326},
+                             ScoreCase{"won with fewer healthy", true, 30, 12, 0, -5, 126},
+                             // 2 x (10 + 5): the population fell, no bonus
+                             ScoreCase{"lost", false, 10, 5, 0, 0, 30},
+                             ScoreCase{"lost after building", false, 0, 0, 2, 0, 200}),
+                         [](const auto& info) {
+                           return std::string(info.param.won ? "Won" : "Lost") +
+                                  std::to_string(info.index);
+                         });
 
 TEST(CityTick, AnEmptyCityIsWonAndAWinningLevelKeepsItsCompletionKey) {
   BareCity run;

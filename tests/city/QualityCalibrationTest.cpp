@@ -75,14 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
     Devices, QualityCalibration,
     ::testing::Values(
         // Samples of 30 average to 29 (1470 div 50): every measured level passes.
-        CalibrationCase{"30 everywhere", {30.5f, 30.5f, 30.5f, 30.5f, 30.5f, 30.5f}, 4, {0, 2, 3, 4}},
+        CalibrationCase{
+            "30 everywhere", {30.5f, 30.5f, 30.5f, 30.5f, 30.5f, 30.5f}, 4, {0, 2, 3, 4}},
         // 26 averages to 25, just enough.
-        CalibrationCase{"26 everywhere", {26.5f, 26.5f, 26.5f, 26.5f, 26.5f, 26.5f}, 4, {0, 2, 3, 4}},
+        CalibrationCase{
+            "26 everywhere", {26.5f, 26.5f, 26.5f, 26.5f, 26.5f, 26.5f}, 4, {0, 2, 3, 4}},
         // Level 1 is judged by the samples taken at level 0 and never runs itself; level 2 fails.
         CalibrationCase{"40 then 20", {40.5f, 5, 20.5f, 20.5f, 20.5f, 20.5f}, 1, {0, 2}},
-        CalibrationCase{"too slow at the fastest", {20.5f, 20.5f, 20.5f, 20.5f, 20.5f, 20.5f}, 0, {0}},
+        CalibrationCase{
+            "too slow at the fastest", {20.5f, 20.5f, 20.5f, 20.5f, 20.5f, 20.5f}, 0, {0}},
         // 25 averages to 24: level 3 fails after level 2 passed.
-        CalibrationCase{"fast only at the cheap levels", {40.5f, 40.5f, 40.5f, 25.5f, 25.5f, 25.5f}, 2, {0, 2, 3}}),
+        CalibrationCase{"fast only at the cheap levels",
+                        {40.5f, 40.5f, 40.5f, 25.5f, 25.5f, 25.5f},
+                        2,
+                        {0, 2, 3}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(QualityLevels, SetTheTargetFrameRateByTheDisplaysRefreshRate) {
