@@ -27,6 +27,9 @@ const char* const kInfectedSet[] = {"InfectedButtonBorder", "InfectedCancelButto
 void GameplayControls::ShowBuildingCanvas() {
   if (ControlInput* c = camera()) c->buildingCanvasActive = true;
   SetInfo("");
+  // An upgrades dialog left open when the panel last closed belonged to another building: its
+  // blow-up must not reach a survival centre selected now.
+  HideUpgrades();
   UiAccess::SetCanvasByTag(scene(), "CanvasBuilding", true);
   UiAccess::SetCanvasByTag(scene(), "CanvasControls", false);
   if (ControlInput* c = camera()) c->cannotTouch = true;

@@ -261,3 +261,20 @@ TEST(StageInfo, OpensAndClosesWithoutPausing) {
 
 }  // namespace
 }  // namespace mf::testing
+
+namespace mf::testing {
+namespace {
+
+TEST(UpgradesDialog, ADialogLeftOpenDoesNotFollowTheNextSelection) {
+  RealCity city;
+  city.Select(*city.city().flats.front());
+  city.Click("BuildingUpgradesButton");
+  ASSERT_TRUE(city.Shown("BlowBuildingButton"));
+  city.Click("CloseBuildingButton");
+  city.Select(*city.city().survivals.front());
+  EXPECT_FALSE(city.Shown("UpgradesDialog"));
+  EXPECT_FALSE(city.Shown("BlowBuildingButton")) << "a survival centre can never be blown up";
+}
+
+}  // namespace
+}  // namespace mf::testing

@@ -176,3 +176,57 @@ TEST(EndOfLevel, AVictoryAsksForAReviewAfterEveryEvenPlayFromTheFourth) {
 
 }  // namespace
 }  // namespace mf::testing
+
+namespace mf::testing {
+namespace {
+
+// Empties a list of every building of the real city.
+void ClearEverywhere(CityManager& city, std::vector<float> Building::*list) {
+  city.ForEachBuildingInSwitchOrder([&](Building& b) { (b.*list).clear(); });
+}
+
+TEST(EndOfLevelInTheCity, AWonLevelShowsTheTallyAndTheClaimedBonusIsCarriedToTheNextLevel) {
+  CityGame city;
+  city.Open();
+  CityManager& c = city.city();
+  ClearEverywhere(c, &Building::infectedList);
+  ClearEverywhere(c, &Building::zombiesList);
+  city.RunToTickFrame();
+  Scene& s = city.scene();
+  ASSERT_TRUE(UiAccess::IsShown(s, "CanvasWin"));
+  EXPECT_TRUE(UiAccess::IsShown(s, "WinText"));
+  EXPECT_FALSE(UiAccess::IsShown(s, "ButtonRestart"));
+  EXPECT_EQ(UiAccess::TextOf(s, "WinText"), s.FindWithTag("Internal")->Get<GameplayTranslate>()->victoryText);
+  auto& tally = *s.FindWithTag("Internal")->Get<FinishTextAnimation>();
+  EXPECT_TRUE(tally.animationIsActive);
+  int bonus = tally.bonusStatic;
+  float gold = c.gold;
+  city.Frames(5);
+  s.ui().ClickElement(*UiAccess::Element(s, "ButtonClaimDefault"));
+  EXPECT_FLOAT_EQ(c.gold, gold + float(bonus));
+  ASSERT_TRUE(UiAccess::IsShown(s, "ButtonMenu"));
+  s.ui().ClickElement(*UiAccess::Element(s, "ButtonMenu"));
+  EXPECT_FLOAT_EQ(city.prefs.GetFloat("vir_goldActual"), gold + float(bonus));
+  EXPECT_EQ(city.game.pendingScene(), kMenuScene);
+}
+
+TEST(EndOfLevelInTheCity, ALostLevelOffersTheRestartAtOnce) {
+  CityGame city;
+  city.Open();
+  CityManager& c = city.city();
+  for (auto list : {&Building::citizensList, &Building::policemanList, &Building::militaryList})
+    ClearEverywhere(c, list);
+  city.RunToTickFrame();
+  Scene& s = city.scene();
+  ASSERT_TRUE(UiAccess::IsShown(s, "CanvasWin"));
+  EXPECT_TRUE(UiAccess::IsShown(s, "DefeatText"));
+  EXPECT_FALSE(UiAccess::IsShown(s, "WinText"));
+  ASSERT_TRUE(UiAccess::IsShown(s, "ButtonRestart"));
+  s.ui().ClickElement(*UiAccess::Element(s, "ButtonRestart"));
+  EXPECT_EQ(city.game.pendingScene(), kCityScene);
+  city.Frames(1);
+  EXPECT_FALSE(UiAccess::IsShown(city.scene(), "CanvasWin")) << "the level starts again";
+}
+
+}  // namespace
+}  // namespace mf::testing
