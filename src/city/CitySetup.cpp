@@ -2,7 +2,6 @@
 // level's tuning, lays buildings and empty lots out on the grid at random, builds the street grids,
 // works out the starting population and hands it out.
 #include <algorithm>
-#include <cmath>
 
 #include "city/Building.h"
 #include "city/BuildingKind.h"
