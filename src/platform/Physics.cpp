@@ -140,38 +140,81 @@ void PhysicsWorld::Notify(SceneObject& a, SceneObject& b, bool enter) {
   }
 }
 
-void PhysicsWorld::UpdateTriggers(Scene& scene) {
-  std::vector<Collider*> triggers, solids;
-  for (SceneObject* o : scene.Objects()) {
-    for (auto& comp : o->components()) {
-      auto* c = dynamic_cast<Collider*>(comp.get());
-      if (c && IsLive(*c)) (c->isTrigger ? triggers : solids).push_back(c);
+namespace {
+
+// A world-space box around a collider, a little larger than the collider itself, so that two
+// colliders whose boxes do not touch cannot overlap.
+struct Bounds {
+  Vec3 lo, hi;
+  bool Touches(const Bounds& o) const {
+    return lo.x <= o.hi.x && o.lo.x <= hi.x && lo.z <= o.hi.z && o.lo.z <= hi.z &&
+           lo.y <= o.hi.y && o.lo.y <= hi.y;
+  }
+};
+
+Bounds BoundsOf(const Collider& c) {
+  Vec3 centre, extent;
+  if (c.shape == ColliderShape::Sphere) {
+    centre = c.gameObject().TransformPoint(c.center);
+    float r = WorldRadius(c);
+    extent = {r, r, r};
+  } else {
+    WorldBox b = BoxOf(c);
+    centre = b.centre;
+    for (int i = 0; i < 3; ++i) {
+      Vec3 a = b.axis[i] * b.half[i];
+      extent += Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)};
     }
   }
+  // A margin well above rounding keeps the box on the safe side of the exact test.
+  float margin = 1e-3f + 1e-5f * (std::fabs(centre.x) + std::fabs(centre.y) + std::fabs(centre.z) +
+                                   extent.x + extent.y + extent.z);
+  extent += Vec3{margin, margin, margin};
+  return {centre - extent, centre + extent};
+}
+
+}  // namespace
+
+void PhysicsWorld::UpdateTriggers(Scene& /*scene*/) {
+  std::vector<Collider*> triggers, solids;
+  for (Collider* c : colliders_)
+    if (IsLive(*c)) (c->isTrigger ? triggers : solids).push_back(c);
+  // Bounds once per collider, then the exact test only for pairs whose bounds touch.
+  std::vector<Bounds> solidBounds;
+  solidBounds.reserve(solids.size());
+  for (Collider* s : solids) solidBounds.push_back(BoundsOf(*s));
   Pairs now;
   for (Collider* t : triggers) {
-    for (Collider* s : solids) {
+    Bounds tb = BoundsOf(*t);
+    for (size_t k = 0; k < solids.size(); ++k) {
+      if (!tb.Touches(solidBounds[k])) continue;
       SceneObject& a = t->gameObject();
-      SceneObject& b = s->gameObject();
-      if (&a != &b && Overlaps(*t, *s)) now.emplace(Key{a.serial(), b.serial()}, std::pair{&a, &b});
+      SceneObject& b = solids[k]->gameObject();
+      if (&a != &b && Overlaps(*t, *solids[k]))
+        now.emplace(Key{a.serial(), b.serial()}, std::pair{&a, &b});
     }
   }
   Pairs previous;
   previous.swap(inside_);
-  inside_ = now;
+  inside_.swap(now);
   for (auto& [key, objects] : previous) {
-    if (now.count(key)) continue;
+    if (inside_.count(key)) continue;
     Notify(*objects.first, *objects.second, false);
     Notify(*objects.second, *objects.first, false);
   }
-  for (auto& [key, objects] : now) {
+  for (auto& [key, objects] : inside_) {
     if (previous.count(key)) continue;
     Notify(*objects.first, *objects.second, true);
     Notify(*objects.second, *objects.first, true);
   }
 }
 
+void Collider::Awake() { scene().physics().Register(*this); }
+
 void PhysicsWorld::ForgetRemoved() {
+  colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),
+                                  [](Collider* c) { return c->gameObject().destroyed(); }),
+                   colliders_.end());
   // Every pair with a removed object ends now; its survivor hears that the other one left.
   for (auto it = inside_.begin(); it != inside_.end();) {
     auto [trigger, other] = it->second;

@@ -26,6 +26,8 @@ struct Collider : ComponentOf<Collider> {
   Vec3 size = Vec3::One();
   float radius = 0.5f;
   bool isTrigger = false;
+  // Enters the collider in its scene's physics world, which keeps it until its object goes.
+  void Awake() override;
 };
 
 struct Ray {
@@ -49,6 +51,8 @@ bool Overlaps(const Collider& a, const Collider& b);
 
 class PhysicsWorld {
  public:
+  // Every collider attached to or copied into the scene; removed ones leave in ForgetRemoved.
+  void Register(Collider& collider) { colliders_.push_back(&collider); }
   // Frame-loop step: compares this frame's overlaps of triggers with other colliders against the
   // last frame's and calls OnTriggerEnter / OnTriggerExit on the components of both objects.
   void UpdateTriggers(Scene& scene);
@@ -60,6 +64,7 @@ class PhysicsWorld {
   using Pairs = std::map<Key, std::pair<SceneObject*, SceneObject*>>;
   static void Notify(SceneObject& a, SceneObject& b, bool enter);
   Pairs inside_;
+  std::vector<Collider*> colliders_;
 };
 
 }  // namespace mf

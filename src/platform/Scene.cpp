@@ -148,11 +148,29 @@ void Scene::ForEachLiveComponent(Step step) {
 }
 
 void Scene::StartPending() {
-  ForEachLiveComponent([](Component& c) {
-    if (c.started_) return;
-    c.started_ = true;
-    c.Start();
-  });
+  // As ForEachLiveComponent, but an object whose components have all started is passed over
+  // without touching them: components never lose their start, and new ones clear the mark.
+  for (size_t i = 0, n = order_.size(); i < n; ++i) {
+    SceneObject* o = order_[i];
+    if (o->allStarted_ || o->destroyed() || !o->ActiveInHierarchy()) continue;
+    bool all = true;
+    for (size_t k = 0; k < o->components_.size(); ++k) {
+      Component* c = o->components_[k].get();
+      if (!c->enabled) {
+        all = false;
+        continue;
+      }
+      if (!c->started_) {
+        c->started_ = true;
+        c->Start();
+      }
+      if (o->destroyed() || !o->ActiveInHierarchy()) {
+        all = false;
+        break;
+      }
+    }
+    if (all && !o->destroyed()) o->allStarted_ = true;
+  }
 }
 
 void Scene::UpdateAll() {

@@ -101,6 +101,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  allStarted_ = false;
   Component& c = *component;
   components_.push_back(std::move(component));
   c.Awake();

@@ -50,17 +50,20 @@ SceneObject& Root(Scene& scene, const char* name) {
   return o;
 }
 
+// One object carries the whole horde, figure and all: there are thousands of them.
 void BuildZombie(Scene& scene) {
   SceneObject& root = Root(scene, "zidinys");
-  auto& body = root.Add<Collider>();
+  root.localScale = Vec3::One() * kZombieHeight;
+  auto& figure = root.Add<MeshRenderer>();
+  figure.mesh = MeshShape::Figure;
+  figure.material = scene.materials.Find("zombieSkin");
+  auto& body = root.Add<Collider>();  // in the figure's unit space
   body.shape = ColliderShape::Sphere;
-  body.center = {0, kZombieHeight / 2, 0};
-  body.radius = 1;
+  body.center = {0, 0.5f, 0};
+  body.radius = 0.25f;
   body.enabled = false;
   root.Add<ParticleEffect>().kind = ParticleKind::Blood;
-  SceneObject& model = Piece(scene, root, EnemyZidinys::kModelName, MeshShape::Figure,
-                             "zombieSkin", {}, Vec3::One() * kZombieHeight);
-  auto& anim = model.Add<Animator>();
+  auto& anim = root.Add<Animator>();
   anim.SetBool("walk", false);
   anim.SetBool("attack", false);
   root.Add<EnemyZidinys>();

@@ -20,10 +20,9 @@ constexpr const char* kTowerTags[] = {"tower", "tower_flames", "tower_plazma"};
 }  // namespace
 
 void EnemyZidinys::Awake() {
-  zombieAnimTransform = gameObject().FindChild(kModelName);
-  const SceneObject& model = zombieAnimTransform ? *zombieAnimTransform : gameObject();
-  meshRenderer = model.GetInChildren<MeshRenderer>();
-  zidinysAnim = model.GetInChildren<Animator>();
+  zombieAnimTransform = &gameObject();
+  meshRenderer = gameObject().GetInChildren<MeshRenderer>();
+  zidinysAnim = gameObject().GetInChildren<Animator>();
   zidinysParticle = gameObject().GetInChildren<ParticleEffect>();
 }
 
@@ -207,7 +206,7 @@ void EnemyZidinys::Face(Vec3 direction) {
 }
 
 void EnemyZidinys::FaceNextPoint() {
-  Vec3 model = zombieAnimTransform ? zombieAnimTransform->position() : gameObject().position();
+  Vec3 model = gameObject().position();
   Face({nextPoint.x - model.x, 0, nextPoint.y - model.z});
 }
 

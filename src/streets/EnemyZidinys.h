@@ -29,8 +29,6 @@ struct ParticleEffect;
 class EnemyZidinys : public ComponentOf<EnemyZidinys> {
  public:
   using StreetGrid = std::vector<std::vector<Vec2>>;
-  // The child that carries the animated figure.
-  static constexpr const char* kModelName = "Model";
   static constexpr const char* kStreetTag = "zidinysGatvej";
 
   Vec2 finalPoint;          // entry point of the target building
@@ -46,7 +44,7 @@ class EnemyZidinys : public ComponentOf<EnemyZidinys> {
   ObjectRef buildingSource;  // the building that sent the horde; it may be gone later
   bool pauseGame = false;
   float health = 1;
-  SceneObject* zombieAnimTransform = nullptr;
+  SceneObject* zombieAnimTransform = nullptr;  // the animated figure: the horde's own object
   Vec2 nextPointLineCol;  // grid indices of nextPoint (at start: of the source square)
   bool leavingBuilding = false;  // first leg: from the source building to its entry point
   int squaresSize = 0;
@@ -65,7 +63,7 @@ class EnemyZidinys : public ComponentOf<EnemyZidinys> {
   float retargetInterval = 1;
   float retargetTime = 0;  // when it asks next
 
-  // Finds this copy's own model, effect and animator among its children.
+  // Finds this copy's own model, effect and animator.
   void Awake() override;
   void Update() override;
 

@@ -96,6 +96,9 @@ TEST_F(TowerRange, AWalkingHordeIsShotOnItsWayPastTheTowers) {
   fort.BuildTower();
   HordeRef horde = c.Send(fort, far);
   horde->movementSpeed = 20;  // out of range before the towers finish it
+  ASSERT_TRUE(c.RunUntil([&] { return !Tower(0).enemies.empty(); }, 5));
+  ASSERT_TRUE(c.RunUntil([&] { return Tower(0).enemies.empty(); }, 60)) << "it walks out of range";
+  EXPECT_FALSE(horde.ended());
   ASSERT_TRUE(c.RunUntil([&] { return horde.ended(); }, 120));
   EXPECT_EQ(far.zombiesList.size(), 1u);
   EXPECT_LT(far.zombiesList.front(), 1) << "it arrives with the health it has left";
