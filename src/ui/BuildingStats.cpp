@@ -153,7 +153,8 @@ Vec2 LaidOutSize(Image* image) {
 void ScaleIcon(Image* image, Vec2 laidOut, float q) {
   if (!image) return;
   image->gameObject().localScale = {q, q, 1};
-  if (auto* rect = image->gameObject().Get<RectTransform>()) rect->size = {laidOut.x * q, laidOut.y * q};
+  if (auto* rect = image->gameObject().Get<RectTransform>())
+    rect->size = {laidOut.x * q, laidOut.y * q};
 }
 
 }  // namespace
@@ -208,7 +209,8 @@ void BuildingStats::SetBuilding(const std::string& buildingName) {
   Building* b = SelectedComponent();
   if (b) {
     RememberCounts(*b);
-    for (const CountedKind& kind : kCounted) SetLabel(this->*kind.count, Count((b->*kind.list).size()));
+    for (const CountedKind& kind : kCounted)
+      SetLabel(this->*kind.count, Count((b->*kind.list).size()));
   }
   std::string header = buildingName;
   std::transform(header.begin(), header.end(), header.begin(),
@@ -218,8 +220,10 @@ void BuildingStats::SetBuilding(const std::string& buildingName) {
 
   CheckTrain();
   if (CityManager* c = city()) {
-    if (updateMilitary && c->GetMilitaryTrainRequiredActualOverall() == 0) SetFill(militaryTrainImage, 1);
-    if (updatePolice && c->GetPolicemanTrainRequiredActualOverall() == 0) SetFill(policeTrainImage, 1);
+    if (updateMilitary && c->GetMilitaryTrainRequiredActualOverall() == 0)
+      SetFill(militaryTrainImage, 1);
+    if (updatePolice && c->GetPolicemanTrainRequiredActualOverall() == 0)
+      SetFill(policeTrainImage, 1);
   }
   UiAccess::SetInteractable(scene(), "BuildingDestroyButton", tag != "survival" && tag != "empty");
   if (!b) return;
@@ -306,8 +310,8 @@ void BuildingStats::ShowChanges(const Building& b) {
     int last = this->*kind.last;
     if (now == last) continue;
     SetLabel(this->*kind.count, std::to_string(now));
-    SetLabel(this->*kind.change, now < last ? "-" + std::to_string(last - now)
-                                            : "+" + std::to_string(now - last));
+    SetLabel(this->*kind.change,
+             now < last ? "-" + std::to_string(last - now) : "+" + std::to_string(now - last));
     if (TextAnimation* animation = this->*kind.animation) animation->StartAnimation();
   }
 }
@@ -327,8 +331,10 @@ void BuildingStats::ShowTrainingProgress() {
   CityManager* c = city();
   if (!c) return;
   auto fraction = [](float v) { return v - std::floor(v); };
-  if (updateMilitary) SetFill(militaryTrainImage, fraction(c->GetMilitaryTrainRequiredActualOverall()));
-  if (updatePolice) SetFill(policeTrainImage, fraction(c->GetPolicemanTrainRequiredActualOverall()));
+  if (updateMilitary)
+    SetFill(militaryTrainImage, fraction(c->GetMilitaryTrainRequiredActualOverall()));
+  if (updatePolice)
+    SetFill(policeTrainImage, fraction(c->GetPolicemanTrainRequiredActualOverall()));
 }
 
 void BuildingStats::ShowFightTimer(const Building& b) {
@@ -337,10 +343,12 @@ void BuildingStats::ShowFightTimer(const Building& b) {
 }
 
 void BuildingStats::ShowStrengths(const Building& b) {
-  float zombies = NumberFormat::RoundToHundredths(b.zombieInfectsCitizensPerSec * float(b.zombiesList.size()));
-  float humans = NumberFormat::RoundToHundredths(b.militaryKillsPerSec * float(b.militaryList.size()) +
-                                                 b.policemanKillsPerSec * float(b.policemanList.size()) +
-                                                 b.citizenKillsPerSec * float(b.citizensList.size()));
+  float zombies =
+      NumberFormat::RoundToHundredths(b.zombieInfectsCitizensPerSec * float(b.zombiesList.size()));
+  float humans =
+      NumberFormat::RoundToHundredths(b.militaryKillsPerSec * float(b.militaryList.size()) +
+                                      b.policemanKillsPerSec * float(b.policemanList.size()) +
+                                      b.citizenKillsPerSec * float(b.citizensList.size()));
   SetLabel(zombiesDamageOverallText, NumberFormat::TotalStrength(zombies));
   SetLabel(ZombiesDamageOverallText, NumberFormat::TotalStrength(humans));
   // The weaker side's icon shrinks, down to 0.8 of its size; the stronger one stays whole.

@@ -11,7 +11,8 @@ namespace mf {
 
 namespace {
 
-const char* const kChangeNumberTags[] = {"zmb_lost", "inf_lost", "ctz_lost", "mlt_lost", "plc_lost"};
+const char* const kChangeNumberTags[] = {"zmb_lost", "inf_lost", "ctz_lost", "mlt_lost",
+                                         "plc_lost"};
 
 template <class T>
 void AddOnce(SceneObject& o) {

@@ -51,15 +51,19 @@ void FinishTextAnimation::StartAnimation(int kills, int unitsTrained, int citize
   float carried = game().prefs.GetFloat(std::string(PrefKeys::kGoldActual));
   goldActual = int(carried);
   goldOverall = int(float(bonus) + carried);
-  for (Text* label : {killsText, unitsText, populationText, bonusText, buildingsText}) Show(label, 0);
+  for (Text* label : {killsText, unitsText, populationText, bonusText, buildingsText})
+    Show(label, 0);
   daugiklis = bonusOverall <= 999 ? 3 : 2;
   bonusStatic = bonusOverall;
   UiAccess::SetText(scene(), "TextClaimDefault", std::to_string(bonus));
-  UiAccess::SetText(scene(), "TextClaimDouble", std::to_string(daugiklis) + "x" + std::to_string(bonus));
+  UiAccess::SetText(scene(), "TextClaimDouble",
+                    std::to_string(daugiklis) + "x" + std::to_string(bonus));
   // The double claim is offered only while a video is ready to be watched.
   auto& videos = game().services.rewardedVideos;
-  if (videos && videos->IsLoaded()) SetLoadedImage();
-  else SetUnLoadedImage();
+  if (videos && videos->IsLoaded())
+    SetLoadedImage();
+  else
+    SetUnLoadedImage();
 }
 
 bool FinishTextAnimation::Advance(int& actual, int overall, int step, Text* label) {
@@ -95,8 +99,9 @@ void FinishTextAnimation::Update() {
       populationAnimActive = true;
     }
   } else if (populationAnimActive) {
-    bool done = populationIncrease ? Advance(populationActual, populationOverall, 5, populationText)
-                                   : AdvanceDown(populationActual, populationOverall, 5, populationText);
+    bool done = populationIncrease
+                    ? Advance(populationActual, populationOverall, 5, populationText)
+                    : AdvanceDown(populationActual, populationOverall, 5, populationText);
     if (done) {
       populationAnimActive = false;
       buildingsAnimActive = true;

@@ -5,7 +5,8 @@
 // stage information and quit dialogs, and the end-of-level screen with its claims. The panels keep
 // no state of their own: they read and write the city, the selected building (BuildingStats), the
 // camera's flags (ControlInput) and the texts of the active language (GameplayTranslate).
-// Every handler is bound by its own name to the scene's interface, so the layout's buttons reach it.
+// Every handler is bound by its own name to the scene's interface, so the layout's buttons reach
+// it.
 //
 // Sources: GameplayControls.cpp (binding, shared look-ups), GameplayControlsUnits.cpp (building
 // panel), GameplayControlsPanels.cpp (build, upgrades, power-ups, dialogs, leaving the level),
@@ -139,7 +140,8 @@ class GameplayControls : public ComponentOf<GameplayControls> {
 
   // Refusals whose keys the text table may lack; the English text stands in for a missing key.
   static constexpr const char* kTrainLimitText = "Cannot create more. Max is 15 units.";
-  static constexpr const char* kInfectedInsideText = "Infected or zombies are inside. Clear the building first.";
+  static constexpr const char* kInfectedInsideText =
+      "Infected or zombies are inside. Clear the building first.";
   std::string MessageOr(std::string_view key, const char* english) const;
 
   // Rows of the panels' tables: a building to raise, a fortification, a power-up to buy.

@@ -12,14 +12,16 @@ namespace mf {
 namespace {
 
 const char* const kSuccessButtons[] = {"ButtonRestart", "ButtonMenu"};
-const char* const kClaimElements[] = {"ButtonClaimDefault", "ButtonClaimDouble", "TextClaimDefault",
-                                      "TextClaimDouble", "TextClaimDoubleAd", "ImageCoinsClaimDefault",
-                                      "ImageCoinsClaimDouble"};
+const char* const kClaimElements[] = {
+    "ButtonClaimDefault", "ButtonClaimDouble",      "TextClaimDefault",     "TextClaimDouble",
+    "TextClaimDoubleAd",  "ImageCoinsClaimDefault", "ImageCoinsClaimDouble"};
 // Panels and dialogs that must not stay open, or be reached, under the end screen.
-const char* const kPanelCanvasTags[] = {"CanvasBuilding", "CanvasControls", "CanvasBuild", "CanvasPowerups"};
-const char* const kDialogs[] = {"QuitDialog", "QuitYesButton", "QuitNoButton", "QuitText",
-                                "StageInfoDialog", "StageDataImage", "CloseStageInfoButton",
-                                "CloseStageInfoText", "StageDescHeaderText", "StageDescText"};
+const char* const kPanelCanvasTags[] = {"CanvasBuilding", "CanvasControls", "CanvasBuild",
+                                        "CanvasPowerups"};
+const char* const kDialogs[] = {
+    "QuitDialog",          "QuitYesButton",  "QuitNoButton",         "QuitText",
+    "StageInfoDialog",     "StageDataImage", "CloseStageInfoButton", "CloseStageInfoText",
+    "StageDescHeaderText", "StageDescText"};
 
 }  // namespace
 

@@ -49,33 +49,44 @@ const BuildOffer kPolice{"police", &CityManager::policePrice};
 const BuildOffer kMilitary{"military", &CityManager::militaryPrice};
 const BuildOffer kSurvival{"survival", &CityManager::survivalPrice};
 
-const Fortification kBarricade{{"BarricadsUpgradeButton", "BarricadsImage", "BarricadsHeaderText",
-                                "BarricadsDescriptionText", "BarricadsCostText", "BarricadsCostImage"},
-                               &CityManager::baricadePrice, &Building::BuildBarricade};
-const Fortification kTower{{"TowerUpgradeButton", "TowerImage", "TowerHeaderText", "TowerDescriptionText",
-                            "TowerCostText", "TowerCostImage"},
-                           &CityManager::towerPrice, &Building::BuildTower};
-const Fortification kTowerFlames{{"TowerUpgradeButtonFlames", "TowerImageFlames", "TowerHeaderTextFlames",
-                                  "TowerDescriptionTextFlames", "TowerCostTextFlames", "TowerCostImageFlames"},
-                                 &CityManager::towerPriceFlames, &Building::BuildTowerFlames};
-const Fortification kTowerPlazma{{"TowerUpgradeButtonPlazma", "TowerImagePlazma", "TowerHeaderTextPlazma",
-                                  "TowerDescriptionTextPlazma", "TowerCostTextPlazma", "TowerCostImagePlazma"},
-                                 &CityManager::towerPricePlazma, &Building::BuildTowerPlazma};
-const Fortification kBlowUp{{"BlowBuildingButton", "BlowBuildingImage", "BlowBuildingHeaderText",
-                             "BlowBuildingDescriptionText", "BlowBuildingCostText", "BlowBuildingCostImage"},
-                            &CityManager::blowBuildingPrice, nullptr};
+const Fortification kBarricade{
+    {"BarricadsUpgradeButton", "BarricadsImage", "BarricadsHeaderText", "BarricadsDescriptionText",
+     "BarricadsCostText", "BarricadsCostImage"},
+    &CityManager::baricadePrice,
+    &Building::BuildBarricade};
+const Fortification kTower{{"TowerUpgradeButton", "TowerImage", "TowerHeaderText",
+                            "TowerDescriptionText", "TowerCostText", "TowerCostImage"},
+                           &CityManager::towerPrice,
+                           &Building::BuildTower};
+const Fortification kTowerFlames{
+    {"TowerUpgradeButtonFlames", "TowerImageFlames", "TowerHeaderTextFlames",
+     "TowerDescriptionTextFlames", "TowerCostTextFlames", "TowerCostImageFlames"},
+    &CityManager::towerPriceFlames,
+    &Building::BuildTowerFlames};
+const Fortification kTowerPlazma{
+    {"TowerUpgradeButtonPlazma", "TowerImagePlazma", "TowerHeaderTextPlazma",
+     "TowerDescriptionTextPlazma", "TowerCostTextPlazma", "TowerCostImagePlazma"},
+    &CityManager::towerPricePlazma,
+    &Building::BuildTowerPlazma};
+const Fortification kBlowUp{
+    {"BlowBuildingButton", "BlowBuildingImage", "BlowBuildingHeaderText",
+     "BlowBuildingDescriptionText", "BlowBuildingCostText", "BlowBuildingCostImage"},
+    &CityManager::blowBuildingPrice,
+    nullptr};
 const Fortification* const kFortifications[] = {&kBarricade, &kTower, &kTowerFlames, &kTowerPlazma};
 const char* const kUpgradesFrame[] = {"UpgradesDialog", "CloseUpgradesButton", "UpgradesInfoText",
                                       "UpgradesDescHeaderText"};
 
-const PowerUpOffer kMaxUnits2X{"MaxUnits2XBuildButton", &CityManager::powerUpMaxUnits2XPrice, "maxUnits2X"};
-const PowerUpOffer kMaxUnits3X{"MaxUnits3XBuildButton", &CityManager::powerUpMaxUnits3XPrice, "maxUnits3X"};
+const PowerUpOffer kMaxUnits2X{"MaxUnits2XBuildButton", &CityManager::powerUpMaxUnits2XPrice,
+                               "maxUnits2X"};
+const PowerUpOffer kMaxUnits3X{"MaxUnits3XBuildButton", &CityManager::powerUpMaxUnits3XPrice,
+                               "maxUnits3X"};
 const PowerUpOffer kCure2X{"CureBuildButton", &CityManager::powerUpCure2XPrice, "cure2X"};
 const PowerUpOffer kGold2X{"GoldBuildButton", &CityManager::powerUpGold2XPrice, "gold2X"};
-const PowerUpOffer kCitizensDamage2X{"CitizensDamage2XBuildButton", &CityManager::powerUpCitizensDamage2XPrice,
-                                     "citizensDamage2X"};
-const PowerUpOffer kCitizensDamage3X{"CitizensDamage3XBuildButton", &CityManager::powerUpCitizensDamage3XPrice,
-                                     "citizensDamage3X"};
+const PowerUpOffer kCitizensDamage2X{
+    "CitizensDamage2XBuildButton", &CityManager::powerUpCitizensDamage2XPrice, "citizensDamage2X"};
+const PowerUpOffer kCitizensDamage3X{
+    "CitizensDamage3XBuildButton", &CityManager::powerUpCitizensDamage3XPrice, "citizensDamage3X"};
 
 // Which bought power-up greys out which buttons: a pair of 2X and 3X excludes each other.
 struct PowerUpLock {
@@ -84,16 +95,23 @@ struct PowerUpLock {
   std::array<const char*, 2> buttons;
 };
 const PowerUpLock kPowerUpLocks[] = {
-    {&CityManager::powerUpUsedMaxUnits2X, &CityManager::powerUpUsedMaxUnits3X,
+    {&CityManager::powerUpUsedMaxUnits2X,
+     &CityManager::powerUpUsedMaxUnits3X,
      {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton"}},
-    {&CityManager::powerUpUsedCure2X, &CityManager::powerUpUsedCure2X, {"CureBuildButton", nullptr}},
-    {&CityManager::powerUpUsedGold2X, &CityManager::powerUpUsedGold2X, {"GoldBuildButton", nullptr}},
-    {&CityManager::powerUpUsedCitizensDamage2X, &CityManager::powerUpUsedCitizensDamage3X,
+    {&CityManager::powerUpUsedCure2X,
+     &CityManager::powerUpUsedCure2X,
+     {"CureBuildButton", nullptr}},
+    {&CityManager::powerUpUsedGold2X,
+     &CityManager::powerUpUsedGold2X,
+     {"GoldBuildButton", nullptr}},
+    {&CityManager::powerUpUsedCitizensDamage2X,
+     &CityManager::powerUpUsedCitizensDamage3X,
      {"CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"}},
 };
 
-const char* const kStageInfo[] = {"StageInfoDialog", "StageDataImage", "CloseStageInfoButton",
-                                  "CloseStageInfoText", "StageDescHeaderText", "StageDescText"};
+const char* const kStageInfo[] = {"StageInfoDialog",      "StageDataImage",
+                                  "CloseStageInfoButton", "CloseStageInfoText",
+                                  "StageDescHeaderText",  "StageDescText"};
 const char* const kQuitDialog[] = {"QuitDialog", "QuitYesButton", "QuitNoButton", "QuitText"};
 
 bool HoldsAnyone(const Building& b) {
@@ -170,7 +188,8 @@ void GameplayControls::Fortify(const Fortification& fortification) {
   CityManager* c = city();
   if (!b || !c) return;
   if (!b->infectedList.empty() || !b->zombiesList.empty()) {
-    UiAccess::SetText(scene(), "UpgradesInfoText", MessageOr("infectedsRemoveText", kInfectedInsideText));
+    UiAccess::SetText(scene(), "UpgradesInfoText",
+                      MessageOr("infectedsRemoveText", kInfectedInsideText));
     return;
   }
   float price = float(c->*fortification.price);
@@ -194,8 +213,10 @@ void GameplayControls::OnClickPowerupBlowBuilding() {
   c->PowerUp("blow");
   HideUpgrades();
   OnClickCancelBuilding();
-  if (SceneObject* building = SelectedObject()) BlowUp(*building);
-  else if (ControlInput* cam = camera()) cam->pauseGame = false;
+  if (SceneObject* building = SelectedObject())
+    BlowUp(*building);
+  else if (ControlInput* cam = camera())
+    cam->pauseGame = false;
 }
 
 void GameplayControls::OnClickBlowBuilding() {
@@ -282,8 +303,12 @@ void GameplayControls::OnClickPowerupMaxUnits2X() { BuyPowerUp(kMaxUnits2X); }
 void GameplayControls::OnClickPowerupMaxUnits3X() { BuyPowerUp(kMaxUnits3X); }
 void GameplayControls::OnClickPowerupMaxUnits2XFasterCure() { BuyPowerUp(kCure2X); }
 void GameplayControls::OnClickPowerupMaxUnits2XFasterGold() { BuyPowerUp(kGold2X); }
-void GameplayControls::OnClickPowerupMaxUnits2XCitizensMoreDamage() { BuyPowerUp(kCitizensDamage2X); }
-void GameplayControls::OnClickPowerupMaxUnits3XCitizensMoreDamage() { BuyPowerUp(kCitizensDamage3X); }
+void GameplayControls::OnClickPowerupMaxUnits2XCitizensMoreDamage() {
+  BuyPowerUp(kCitizensDamage2X);
+}
+void GameplayControls::OnClickPowerupMaxUnits3XCitizensMoreDamage() {
+  BuyPowerUp(kCitizensDamage3X);
+}
 
 void GameplayControls::BuyPowerUp(const PowerUpOffer& offer) {
   CityManager* c = city();

@@ -19,8 +19,9 @@ namespace mf {
 
 namespace {
 
-const char* const kInfectedSet[] = {"InfectedButtonBorder", "InfectedCancelButton", "InfectedHealButton",
-                                    "InfectedHealText", "InfectedHealPriceText", "InfectedHealPriceImage"};
+const char* const kInfectedSet[] = {"InfectedButtonBorder",  "InfectedCancelButton",
+                                    "InfectedHealButton",    "InfectedHealText",
+                                    "InfectedHealPriceText", "InfectedHealPriceImage"};
 
 }  // namespace
 
@@ -104,7 +105,8 @@ void GameplayControls::ShowButtons(const MovableKind& kind) {
   if ((b->*kind.isHealingRequired)() && !(b->*kind.healState)) {
     for (const char* rest : {"HealButton", "HealText", "HealPriceText", "HealPriceImage"})
       UiAccess::Show(s, kind.Name(rest));
-    UiAccess::SetText(s, kind.Name("HealPriceText"), std::to_string(int((b->*kind.healingRequired)())));
+    UiAccess::SetText(s, kind.Name("HealPriceText"),
+                      std::to_string(int((b->*kind.healingRequired)())));
   }
 
   if (!kind.trains() || tag != home) return;
@@ -115,8 +117,8 @@ void GameplayControls::ShowButtons(const MovableKind& kind) {
     if (!offered) return;
     std::string train = kind.Name("Train");
     std::string word(amount.word);
-    for (std::string rest : {"Button" + std::string(amount.suffix), word + "Text", word + "PriceText",
-                             word + "PriceImage"})
+    for (std::string rest : {"Button" + std::string(amount.suffix), word + "Text",
+                             word + "PriceText", word + "PriceImage"})
       UiAccess::Show(s, train + rest);
     UiAccess::SetText(s, train + word + "Text", trainCaption + " " + std::to_string(amount.count));
     UiAccess::SetText(s, train + word + "PriceText", priceText);
@@ -141,7 +143,8 @@ void GameplayControls::ShowInfectedButtons() {
   for (const char* name : {"InfectedHealButton", "InfectedHealText", "InfectedHealPriceImage",
                            "InfectedHealPriceText"})
     UiAccess::Show(scene(), name);
-  UiAccess::SetText(scene(), "InfectedHealPriceText", std::to_string(int(b->healingRequiredInfected())));
+  UiAccess::SetText(scene(), "InfectedHealPriceText",
+                    std::to_string(int(b->healingRequiredInfected())));
 }
 
 void GameplayControls::HideInfectedButtons() {
@@ -163,7 +166,8 @@ int GameplayControls::AmountFromName(const MovableKind& kind, std::string_view f
   if (rest != "Max") return 0;
   CityManager* c = city();
   if (!c) return 0;
-  if (family == "AddButton") return c->GetUnitsInBuildingByTag(std::string(kind.homeTag), std::string(kind.unitType));
+  if (family == "AddButton")
+    return c->GetUnitsInBuildingByTag(std::string(kind.homeTag), std::string(kind.unitType));
   if (family == "TrainButton") return kind.trains() ? (c->*kind.trainMax)() : 0;
   Building* b = SelectedBuilding();
   return b ? int((b->*kind.list).size()) : 0;
@@ -204,7 +208,8 @@ void GameplayControls::Remove(const MovableKind& kind, int amount) {
     return;
   }
   // A button laid out for more units than fighting has left moves the ones that are there.
-  for (int i = 0; i < amount && !list.empty(); ++i) c->AddUnitToBuilding(home, unitType, (b->*kind.remove)());
+  for (int i = 0; i < amount && !list.empty(); ++i)
+    c->AddUnitToBuilding(home, unitType, (b->*kind.remove)());
   HideButtons(kind);
 }
 

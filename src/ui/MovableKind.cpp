@@ -13,11 +13,16 @@ std::string MovableKind::Name(std::string_view rest) const {
 }
 
 std::vector<std::string> MovableKind::CardElements() const {
-  std::vector<std::string> names{Name("Button"),        "BackgroundSlider" + std::string(stem),
-                                 "FillSlider" + std::string(stem), Name("HeaderText"),
-                                 Name("QtyText"),       Name("DamageText"),
-                                 Name("QtyTextLoss"),   std::string(damageImage),
-                                 Name("Icon"),          std::string(healingImage)};
+  std::vector<std::string> names{Name("Button"),
+                                 "BackgroundSlider" + std::string(stem),
+                                 "FillSlider" + std::string(stem),
+                                 Name("HeaderText"),
+                                 Name("QtyText"),
+                                 Name("DamageText"),
+                                 Name("QtyTextLoss"),
+                                 std::string(damageImage),
+                                 Name("Icon"),
+                                 std::string(healingImage)};
   if (trains()) {
     names.push_back(Name("TrainStatsImage"));
     names.push_back(Name("TrainStateImage"));
@@ -54,35 +59,68 @@ std::vector<std::string> MovableKind::ActionSetElements() const {
 }
 
 const MovableKind& MovableKind::Citizens() {
-  static const MovableKind kind{
-      "Citizen", "citizen", "survival", &GameplayTranslate::notEnoughCitizensText,
-      &Building::citizensList, &Building::citizenKillsPerSec, &Building::healStateCitizens,
-      &Building::IsHealingRequiredCitizens, &Building::healingRequiredCitizens,
-      &Building::SetHealStateCitizens, &Building::AddCitizen, &Building::RemoveCitizen,
-      "CitizenDamageImage", "CitizensHealingImage", nullptr, nullptr, nullptr, nullptr};
+  static const MovableKind kind{"Citizen",
+                                "citizen",
+                                "survival",
+                                &GameplayTranslate::notEnoughCitizensText,
+                                &Building::citizensList,
+                                &Building::citizenKillsPerSec,
+                                &Building::healStateCitizens,
+                                &Building::IsHealingRequiredCitizens,
+                                &Building::healingRequiredCitizens,
+                                &Building::SetHealStateCitizens,
+                                &Building::AddCitizen,
+                                &Building::RemoveCitizen,
+                                "CitizenDamageImage",
+                                "CitizensHealingImage",
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr};
   return kind;
 }
 
 const MovableKind& MovableKind::Policemen() {
-  static const MovableKind kind{
-      "Policeman", "police", "police", &GameplayTranslate::notEnoughPoliceText,
-      &Building::policemanList, &Building::policemanKillsPerSec, &Building::healStatePoliceman,
-      &Building::IsHealingRequiredPoliceman, &Building::healingRequiredPoliceman,
-      &Building::SetHealStatePoliceman, &Building::AddPolice, &Building::RemovePolice,
-      "PoliceDamageImage", "PolicemanHealingImage", &CityManager::policeTrainPrice,
-      &CityManager::GetPolicemanTrainMax, &CityManager::GetFirstPoliceFree, &Building::TrainPolice};
+  static const MovableKind kind{"Policeman",
+                                "police",
+                                "police",
+                                &GameplayTranslate::notEnoughPoliceText,
+                                &Building::policemanList,
+                                &Building::policemanKillsPerSec,
+                                &Building::healStatePoliceman,
+                                &Building::IsHealingRequiredPoliceman,
+                                &Building::healingRequiredPoliceman,
+                                &Building::SetHealStatePoliceman,
+                                &Building::AddPolice,
+                                &Building::RemovePolice,
+                                "PoliceDamageImage",
+                                "PolicemanHealingImage",
+                                &CityManager::policeTrainPrice,
+                                &CityManager::GetPolicemanTrainMax,
+                                &CityManager::GetFirstPoliceFree,
+                                &Building::TrainPolice};
   return kind;
 }
 
 const MovableKind& MovableKind::Soldiers() {
-  static const MovableKind kind{
-      "Military", "military", "military", &GameplayTranslate::notEnoughMilitaryText,
-      &Building::militaryList, &Building::militaryKillsPerSec, &Building::healStateMilitary,
-      &Building::IsHealingRequiredMilitary, &Building::healingRequiredMilitary,
-      &Building::SetHealStateMilitary, &Building::AddMilitary, &Building::RemoveMilitary,
-      "MilitaryDamageImage", "MilitaryHealingImage", &CityManager::militaryTrainPrice,
-      &CityManager::GetMilitaryTrainMax, &CityManager::GetFirstMilitaryFree,
-      &Building::TrainMilitary};
+  static const MovableKind kind{"Military",
+                                "military",
+                                "military",
+                                &GameplayTranslate::notEnoughMilitaryText,
+                                &Building::militaryList,
+                                &Building::militaryKillsPerSec,
+                                &Building::healStateMilitary,
+                                &Building::IsHealingRequiredMilitary,
+                                &Building::healingRequiredMilitary,
+                                &Building::SetHealStateMilitary,
+                                &Building::AddMilitary,
+                                &Building::RemoveMilitary,
+                                "MilitaryDamageImage",
+                                "MilitaryHealingImage",
+                                &CityManager::militaryTrainPrice,
+                                &CityManager::GetMilitaryTrainMax,
+                                &CityManager::GetFirstMilitaryFree,
+                                &Building::TrainMilitary};
   return kind;
 }
 

@@ -55,7 +55,7 @@ struct ActionAmount {
   std::string_view suffix;  // "1", "5", "10", "Max"
   int count;                // 0 for "Max"
 };
-inline constexpr std::array<ActionAmount, 4> kActionAmounts{{
-    {"One", "1", 1}, {"5", "5", 5}, {"10", "10", 10}, {"Max", "Max", 0}}};
+inline constexpr std::array<ActionAmount, 4> kActionAmounts{
+    {{"One", "1", 1}, {"5", "5", 5}, {"10", "10", 10}, {"Max", "Max", 0}}};
 
 }  // namespace mf

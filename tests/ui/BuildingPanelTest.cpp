@@ -57,13 +57,15 @@ TEST(BuildingPanel, RemoveAmountsFollowTheFreePlacesAtHome) {
     int homeFree;
     std::vector<std::string> offered;
   };
-  for (const Case& c : {Case{0, {}}, Case{4, {"1"}}, Case{9, {"1", "5"}}, Case{40, {"1", "5", "10", "Max"}}}) {
+  for (const Case& c :
+       {Case{0, {}}, Case{4, {"1"}}, Case{9, {"1", "5"}}, Case{40, {"1", "5", "10", "Max"}}}) {
     PanelCity city;
     city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, 0, 0, /*capacity=*/c.homeFree);
     city.AddBuilding(kKindFlat, "FLAT 01", 0, 0, 0, /*police=*/12);
     city.Select("FLAT 01");
     city.controls().ShowPolicemanButtons();
-    EXPECT_EQ(OfferedMoves(city, "PolicemanRemoveButton"), c.offered) << "home places " << c.homeFree;
+    EXPECT_EQ(OfferedMoves(city, "PolicemanRemoveButton"), c.offered)
+        << "home places " << c.homeFree;
     if (c.homeFree == 40) {
       EXPECT_EQ(city.TextOf("PolicemanRemoveMaxText"), "- 12");
     }
@@ -124,7 +126,7 @@ TEST(BuildingPanel, AmountIsReadFromTheButtonName) {
       {&citizens, "AddButton", "CitizenAddButton1", 1},
       {&citizens, "AddButton", "CitizenAddButton5", 5},
       {&citizens, "AddButton", "CitizenAddButton10", 10},
-      {&citizens, "AddButton", "CitizenAddButtonMax", 17},     // all waiting at home
+      {&citizens, "AddButton", "CitizenAddButtonMax", 17},       // all waiting at home
       {&police, "RemoveButton", "PolicemanRemoveButtonMax", 6},  // all in the building
       {&police, "TrainButton", "PolicemanTrainButtonMax", 15},   // one station's queue
       {&citizens, "AddButton", "CitizenAddButton7", 0},
@@ -159,7 +161,7 @@ TEST(BuildingPanel, AddRefusalsShowTheirMessageAndMoveNobody) {
     std::string GameplayTranslate::*message;  // null: the empty message
   } cases[] = {
       {kKindFlat, "FLAT 01", 120, 10, &GameplayTranslate::fullFlatText},  // full skyscraper
-      {kKindBank, "BANK 01", 20, 10, nullptr},                           // full bank: no text
+      {kKindBank, "BANK 01", 20, 10, nullptr},                            // full bank: no text
       {kKindFlat, "FLAT 01", 0, 0, &GameplayTranslate::notEnoughCitizensText},
   };
   for (const Case& c : cases) {
@@ -181,7 +183,8 @@ TEST(BuildingPanel, AddRefusalsShowTheirMessageAndMoveNobody) {
 
 TEST(BuildingPanel, RemoveReturnsTheLastUnitsHomeAndRefusesWhenHomeIsFull) {
   PanelCity city;
-  Building& barracks = city.AddBuilding(kKindMilitary, "MILITARY 01", 0, 0, 0, 0, 0, /*capacity=*/12);
+  Building& barracks =
+      city.AddBuilding(kKindMilitary, "MILITARY 01", 0, 0, 0, 0, 0, /*capacity=*/12);
   Building& flat = city.AddBuilding(kKindFlat, "FLAT 01", 0, 0, 11);
   flat.militaryList.back() = 0.25f;
   city.Select("FLAT 01");
@@ -247,7 +250,8 @@ TEST(BuildingPanel, TrainingRefusals) {
   PanelCity probe;
   const std::string noGold = probe.texts().notEnoughGoldText;
   const std::string full = probe.texts().fullPoliceText;
-  for (const Case& c : {Case{1000, 12, 0, "limit"}, Case{49, 0, 0, noGold}, Case{1000, 0, 60, full}}) {
+  for (const Case& c :
+       {Case{1000, 12, 0, "limit"}, Case{49, 0, 0, noGold}, Case{1000, 0, 60, full}}) {
     PanelCity city;
     Building& station = city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, c.inStation);
     station.policeTrainRequired = c.queued;
@@ -256,8 +260,10 @@ TEST(BuildingPanel, TrainingRefusals) {
     city.Select("POLICE 01");
     city.controls().ShowPolicemanButtons();
     city.scene().ui().ClickElement(*UiAccess::Element(city.scene(), "PolicemanTrainButton5"));
-    std::string expected = c.expected == "limit" ? city.controls().MessageOr("limiteTrainText", GameplayControls::kTrainLimitText)
-                                                 : c.expected;
+    std::string expected =
+        c.expected == "limit"
+            ? city.controls().MessageOr("limiteTrainText", GameplayControls::kTrainLimitText)
+            : c.expected;
     EXPECT_EQ(city.Info(), expected);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(station.policeTrainRequired, c.queued);

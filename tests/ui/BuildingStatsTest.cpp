@@ -18,8 +18,9 @@ TEST(NumberFormat, StrengthsAreRoundedToHundredthsHalfToEven) {
     const char* perUnit;
     const char* total;
   } cases[] = {
-      {0.125f, "0.12", "0.12"}, {0.375f, "0.38", "0.38"}, {0.004f, "<0.01", "0"}, {0, "<0.01", "0"},
-      {2.5f, "2.5", "2.5"},     {0.6f, "0.6", "0.6"},     {12, "12", "12"},       {0.03f, "0.03", "0.03"},
+      {0.125f, "0.12", "0.12"}, {0.375f, "0.38", "0.38"}, {0.004f, "<0.01", "0"},
+      {0, "<0.01", "0"},        {2.5f, "2.5", "2.5"},     {0.6f, "0.6", "0.6"},
+      {12, "12", "12"},         {0.03f, "0.03", "0.03"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NumberFormat::Strength(c.value), c.perUnit) << c.value;
@@ -36,7 +37,9 @@ struct StatsCity : PanelCity {
     Select("FLAT 01");
     RunToTickFrame();
   }
-  TextAnimation& Animation(const char* tag) { return *scene().FindWithTag(tag)->Get<TextAnimation>(); }
+  TextAnimation& Animation(const char* tag) {
+    return *scene().FindWithTag(tag)->Get<TextAnimation>();
+  }
 };
 
 TEST(BuildingStats, ChangedCountsShowTheirDifferenceAndStartTheirAnimation) {
@@ -52,7 +55,8 @@ TEST(BuildingStats, ChangedCountsShowTheirDifferenceAndStartTheirAnimation) {
   EXPECT_TRUE(city.Animation("mlt_lost").animationActive);
   EXPECT_TRUE(city.Animation("inf_lost").animationActive);
   EXPECT_FALSE(city.Animation("ctz_lost").animationActive);
-  EXPECT_EQ(city.TextOf("BuildQtyText"), "22/200") << "humans and infected over the building's capacity";
+  EXPECT_EQ(city.TextOf("BuildQtyText"), "22/200")
+      << "humans and infected over the building's capacity";
 }
 
 TEST(TextAnimation, RisesAndGrowsForOneAndAHalfSecondsThenRests) {

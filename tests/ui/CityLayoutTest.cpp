@@ -37,15 +37,17 @@ TEST(CityLayout, EveryButtonOfTheCityIsBoundToAHandler) {
     auto* button = o->Get<Button>();
     if (!button || button->onClick.empty()) continue;
     ++buttons;
-    EXPECT_TRUE(city.scene().ui().HasHandler(button->onClick)) << o->name() << " -> " << button->onClick;
+    EXPECT_TRUE(city.scene().ui().HasHandler(button->onClick))
+        << o->name() << " -> " << button->onClick;
   }
   EXPECT_GT(buttons, 60) << "the panels' buttons are missing";
 }
 
 TEST(CityLayout, PanelsStartClosedAndTheControlsOpen) {
   PanelCity city;
-  for (const char* closed : {"CanvasBuilding", "CanvasBuild", "CanvasPowerups", "CanvasWin", "QuitDialog",
-                             "StageInfoDialog", "UpgradesDialog", "CitizenButtonBorder"})
+  for (const char* closed :
+       {"CanvasBuilding", "CanvasBuild", "CanvasPowerups", "CanvasWin", "QuitDialog",
+        "StageInfoDialog", "UpgradesDialog", "CitizenButtonBorder"})
     EXPECT_FALSE(city.Shown(closed)) << closed;
   for (const char* open : {"CanvasControls", "PowerupsButton", "PauseButton", "StageInfoButton"})
     EXPECT_TRUE(city.Shown(open)) << open;

@@ -16,7 +16,9 @@ struct RealCity : CityGame {
   RealCity() { Open(); }
   GameplayControls& controls() { return *scene().FindWithTag("Internal")->Get<GameplayControls>(); }
   GameplayTranslate& texts() { return *scene().FindWithTag("Internal")->Get<GameplayTranslate>(); }
-  BuildingStats& stats() { return *UiAccess::Element(scene(), "CanvasBuilding")->Get<BuildingStats>(); }
+  BuildingStats& stats() {
+    return *UiAccess::Element(scene(), "CanvasBuilding")->Get<BuildingStats>();
+  }
   ControlInput& camera() { return *scene().FindWithTag("MainCamera")->Get<ControlInput>(); }
   std::string TextOf(const std::string& name) { return UiAccess::TextOf(scene(), name); }
   bool Shown(const std::string& name) { return UiAccess::IsShown(scene(), name); }
@@ -44,7 +46,8 @@ struct RealCity : CityGame {
     stats().SetBuilding(b.gameObject().name());
   }
   void Empty(Building& b) {
-    for (auto* list : {&b.citizensList, &b.infectedList, &b.militaryList, &b.policemanList, &b.zombiesList})
+    for (auto* list :
+         {&b.citizensList, &b.infectedList, &b.militaryList, &b.policemanList, &b.zombiesList})
       list->clear();
   }
 };
@@ -98,8 +101,9 @@ TEST(UpgradesDialog, FortificationIsRefusedWhileAnyInfectedIsInsideBeforeTheGold
   city.Select(flat);
   city.Click("BuildingUpgradesButton");
   city.Click("BarricadsUpgradeButton");
-  EXPECT_EQ(city.TextOf("UpgradesInfoText"),
-            city.controls().MessageOr("infectedsRemoveText", GameplayControls::kInfectedInsideText));
+  EXPECT_EQ(
+      city.TextOf("UpgradesInfoText"),
+      city.controls().MessageOr("infectedsRemoveText", GameplayControls::kInfectedInsideText));
   EXPECT_FALSE(flat.hasBaricade);
 
   flat.infectedList.clear();
@@ -185,18 +189,24 @@ TEST(PowerUpPanel, BuyingAtExactlyThePriceGreysOutItsButtonAndItsPartner) {
     int CityManager::*price;
     std::vector<std::string> greyed;
   } cases[] = {
-      {"MaxUnits2XBuildButton", &CityManager::powerUpMaxUnits2XPrice, {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton"}},
-      {"MaxUnits3XBuildButton", &CityManager::powerUpMaxUnits3XPrice, {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton"}},
+      {"MaxUnits2XBuildButton",
+       &CityManager::powerUpMaxUnits2XPrice,
+       {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton"}},
+      {"MaxUnits3XBuildButton",
+       &CityManager::powerUpMaxUnits3XPrice,
+       {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton"}},
       {"CureBuildButton", &CityManager::powerUpCure2XPrice, {"CureBuildButton"}},
       {"GoldBuildButton", &CityManager::powerUpGold2XPrice, {"GoldBuildButton"}},
-      {"CitizensDamage2XBuildButton", &CityManager::powerUpCitizensDamage2XPrice,
+      {"CitizensDamage2XBuildButton",
+       &CityManager::powerUpCitizensDamage2XPrice,
        {"CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"}},
-      {"CitizensDamage3XBuildButton", &CityManager::powerUpCitizensDamage3XPrice,
+      {"CitizensDamage3XBuildButton",
+       &CityManager::powerUpCitizensDamage3XPrice,
        {"CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"}},
   };
-  const std::vector<std::string> all = {"MaxUnits2XBuildButton", "MaxUnits3XBuildButton", "CureBuildButton",
-                                        "GoldBuildButton", "CitizensDamage2XBuildButton",
-                                        "CitizensDamage3XBuildButton"};
+  const std::vector<std::string> all = {
+      "MaxUnits2XBuildButton", "MaxUnits3XBuildButton",       "CureBuildButton",
+      "GoldBuildButton",       "CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"};
   for (const Case& c : cases) {
     RealCity city;
     city.Click("PowerupsButton");
@@ -216,7 +226,8 @@ TEST(PowerUpPanel, OpeningShowsPricesAndHoldsTheCityClosingReleases) {
   RealCity city;
   city.city().gold = 1999;
   city.Click("PowerupsButton");
-  EXPECT_EQ(city.TextOf("MaxUnits2XBuildCostText"), std::to_string(city.city().powerUpMaxUnits2XPrice));
+  EXPECT_EQ(city.TextOf("MaxUnits2XBuildCostText"),
+            std::to_string(city.city().powerUpMaxUnits2XPrice));
   EXPECT_TRUE(city.camera().powerUpCanvasActive);
   EXPECT_TRUE(city.camera().cannotTouch);
   EXPECT_FALSE(city.Shown("CanvasControls"));

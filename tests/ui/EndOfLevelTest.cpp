@@ -63,13 +63,15 @@ TEST(EndOfLevel, ClaimMultiplierIsThreeBelowAThousandAndTwoFromIt) {
 TEST(EndOfLevel, TallyCountsEachRowInTurnThenTheGold) {
   PanelCity city;
   city.prefs.SetFloat("vir_goldActual", 3000);
-  city.tally().StartAnimation(/*kills=*/0, /*units=*/7, /*citizens=*/-12, /*bonus=*/250, /*buildings=*/2);
+  city.tally().StartAnimation(/*kills=*/0, /*units=*/7, /*citizens=*/-12, /*bonus=*/250,
+                              /*buildings=*/2);
   EXPECT_EQ(city.TextOf("PopulationStatsZeroValueText"), "(0)");
   EXPECT_EQ(city.TextOf("KillStatsValueText"), "0");
   // Kills end on the first frame; trained units 5, 7; population 0, -5, -10, -12; buildings 1, 2.
   EXPECT_EQ(RowFrames(city, "KillStatsValueText", 1), std::vector<std::string>{"0"});
   EXPECT_EQ(RowFrames(city, "UnitsStatsValueText", 2), (std::vector<std::string>{"5", "7"}));
-  EXPECT_EQ(RowFrames(city, "PopulationStatsValueText", 3), (std::vector<std::string>{"-5", "-10", "-12"}));
+  EXPECT_EQ(RowFrames(city, "PopulationStatsValueText", 3),
+            (std::vector<std::string>{"-5", "-10", "-12"}));
   EXPECT_EQ(RowFrames(city, "BuildingsStatsValueText", 2), (std::vector<std::string>{"1", "2"}));
   std::vector<std::string> bonus = RowFrames(city, "BonusStatsValueText", 50);
   EXPECT_EQ(bonus.front(), "5");
@@ -104,8 +106,9 @@ TEST(EndOfLevel, PlainClaimAddsTheBonusOnceAndOffersTheWayOut) {
   EXPECT_FLOAT_EQ(city.city().gold, 1600);
   EXPECT_TRUE(city.Shown("ButtonRestart"));
   EXPECT_TRUE(city.Shown("ButtonMenu"));
-  for (const char* gone : {"ButtonClaimDefault", "ButtonClaimDouble", "TextClaimDefault", "TextClaimDouble",
-                           "TextClaimDoubleAd", "ImageCoinsClaimDefault", "ImageCoinsClaimDouble"})
+  for (const char* gone :
+       {"ButtonClaimDefault", "ButtonClaimDouble", "TextClaimDefault", "TextClaimDouble",
+        "TextClaimDoubleAd", "ImageCoinsClaimDefault", "ImageCoinsClaimDouble"})
     EXPECT_FALSE(city.Shown(gone)) << gone;
 }
 
@@ -196,7 +199,8 @@ TEST(EndOfLevelInTheCity, AWonLevelShowsTheTallyAndTheClaimedBonusIsCarriedToThe
   ASSERT_TRUE(UiAccess::IsShown(s, "CanvasWin"));
   EXPECT_TRUE(UiAccess::IsShown(s, "WinText"));
   EXPECT_FALSE(UiAccess::IsShown(s, "ButtonRestart"));
-  EXPECT_EQ(UiAccess::TextOf(s, "WinText"), s.FindWithTag("Internal")->Get<GameplayTranslate>()->victoryText);
+  EXPECT_EQ(UiAccess::TextOf(s, "WinText"),
+            s.FindWithTag("Internal")->Get<GameplayTranslate>()->victoryText);
   auto& tally = *s.FindWithTag("Internal")->Get<FinishTextAnimation>();
   EXPECT_TRUE(tally.animationIsActive);
   int bonus = tally.bonusStatic;

@@ -44,9 +44,13 @@ struct PanelCity : BareCity {
   }
 
   GameplayControls& controls() { return *scene().FindWithTag("Internal")->Get<GameplayControls>(); }
-  FinishTextAnimation& tally() { return *scene().FindWithTag("Internal")->Get<FinishTextAnimation>(); }
+  FinishTextAnimation& tally() {
+    return *scene().FindWithTag("Internal")->Get<FinishTextAnimation>();
+  }
   GameplayTranslate& texts() { return *scene().FindWithTag("Internal")->Get<GameplayTranslate>(); }
-  BuildingStats& stats() { return *UiAccess::Element(scene(), "CanvasBuilding")->Get<BuildingStats>(); }
+  BuildingStats& stats() {
+    return *UiAccess::Element(scene(), "CanvasBuilding")->Get<BuildingStats>();
+  }
   ControlInput& camera() { return *scene().FindWithTag("MainCamera")->Get<ControlInput>(); }
 
   bool Shown(const std::string& name) { return UiAccess::IsShown(scene(), name); }
