@@ -158,3 +158,26 @@ TEST(BuildingStats, SelectionOfARemovedBuildingIsForgotten) {
 
 }  // namespace
 }  // namespace mf::testing
+
+namespace mf::testing {
+namespace {
+
+TEST(BuildingStats, HealButtonsFollowTheWoundedAndTheHealSwitches) {
+  PanelCity city;
+  Building& flat = city.AddBuilding(kKindFlat, "FLAT 01", 2, 1, 2);
+  flat.citizensList = {0.2f, 0.3f};  // 1.5 missing: healing needed
+  flat.militaryList = {0.9f, 0.9f};  // 0.2 missing: not needed
+  flat.healStateInfected = true;     // curing already runs
+  city.Select("FLAT 01");
+  city.stats().CheckHealRequired();
+  EXPECT_TRUE(city.Shown("CitizenHealButton"));
+  EXPECT_TRUE(city.Shown("CitizenHealText"));
+  EXPECT_FALSE(city.Shown("MilitaryHealButton"));
+  EXPECT_FALSE(city.Shown("InfectedHealButton"));
+  flat.healStateCitizens = true;
+  city.stats().CheckHealRequired();
+  EXPECT_FALSE(city.Shown("CitizenHealButton"));
+}
+
+}  // namespace
+}  // namespace mf::testing

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/SceneObject.h"
@@ -285,6 +286,29 @@ TEST(UpgradesDialog, ADialogLeftOpenDoesNotFollowTheNextSelection) {
   city.Select(*city.city().survivals.front());
   EXPECT_FALSE(city.Shown("UpgradesDialog"));
   EXPECT_FALSE(city.Shown("BlowBuildingButton")) << "a survival centre can never be blown up";
+}
+
+}  // namespace
+}  // namespace mf::testing
+
+namespace mf::testing {
+namespace {
+
+TEST(BuildingBlowControl, BlowsUpTheBuildingItBelongsToWithoutAPrice) {
+  RealCity city;
+  Building& flat = *city.city().flats.front();
+  std::string name = flat.gameObject().name();
+  SceneObject& holder = city.scene().Create("BlowCanvas", &flat.gameObject());
+  SceneObject& control = city.scene().Create("BlowButton", &holder);
+  control.Add<Button>().onClick = "OnClickBlowBuilding";
+  city.city().gold = 10;
+  city.camera().pauseGame = true;
+  city.scene().ui().ClickElement(control);
+  EXPECT_FLOAT_EQ(city.city().gold, 10);
+  EXPECT_FALSE(city.camera().pauseGame);
+  EXPECT_EQ(std::count(city.city().flats.begin(), city.city().flats.end(), &flat), 0);
+  city.Frames(70);
+  EXPECT_EQ(city.scene().Find(name), nullptr);
 }
 
 }  // namespace

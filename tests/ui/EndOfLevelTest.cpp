@@ -110,6 +110,9 @@ TEST(EndOfLevel, PlainClaimAddsTheBonusOnceAndOffersTheWayOut) {
        {"ButtonClaimDefault", "ButtonClaimDouble", "TextClaimDefault", "TextClaimDouble",
         "TextClaimDoubleAd", "ImageCoinsClaimDefault", "ImageCoinsClaimDouble"})
     EXPECT_FALSE(city.Shown(gone)) << gone;
+  city.controls().HideSuccessButtons();
+  EXPECT_FALSE(city.Shown("ButtonMenu"));
+  EXPECT_TRUE(city.Shown("ButtonClaimDouble"));
 }
 
 TEST(EndOfLevel, DoubleClaimIsUnavailableWithoutAVideo) {
