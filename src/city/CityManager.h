@@ -359,14 +359,9 @@ class CityManager : public ComponentOf<CityManager> {
   // The first station with a free human place, or nullptr.
   Building* GetFirstPoliceFree() const;
   Building* GetFirstMilitaryFree() const;
-  // The building panel's moves of "citizen", "police" or "military" units. Each moves at most
-  // `count` units, stops when there are none left to move, and answers how many it moved.
-  // Into `building` from the type's home pool, oldest first, restarting the building's fight wait.
-  int SendUnitsToBuilding(Building& building, const std::string& unitType, int count);
-  // From `building` back to the type's home pool, the last unit first.
+  // Sends at most `count` "citizen", "police" or "military" units of `building` back to the
+  // type's home pool, the last unit first; stops when none is left and answers how many went.
   int ReturnUnitsToHome(Building& building, const std::string& unitType, int count);
-  // Queues trainees ("police" or "military") at the first stations with a free human place.
-  int QueueTrainees(const std::string& unitType, int count);
 
   // ---- Hordes in the streets (CityHordes.cpp) ----
   // Pauses or resumes every horde that walks the streets now, and its animator.

@@ -169,17 +169,6 @@ Building* FirstWithFreePlace(const std::vector<Building*>& list) {
 Building* CityManager::GetFirstPoliceFree() const { return FirstWithFreePlace(police); }
 Building* CityManager::GetFirstMilitaryFree() const { return FirstWithFreePlace(militaries); }
 
-int CityManager::SendUnitsToBuilding(Building& building, const std::string& unitType, int count) {
-  const char* home = HomeTagOf(unitType);
-  if (!home) return 0;
-  int moved = 0;
-  for (; moved < count && GetUnitsInBuildingByTag(home, unitType) > 0; ++moved) {
-    building.ResetFightInterval();
-    UnitList(building, unitType)->push_back(RemoveUnitFromBuilding(home, unitType));
-  }
-  return moved;
-}
-
 int CityManager::ReturnUnitsToHome(Building& building, const std::string& unitType, int count) {
   const char* home = HomeTagOf(unitType);
   if (!home) return 0;
@@ -191,18 +180,6 @@ int CityManager::ReturnUnitsToHome(Building& building, const std::string& unitTy
     AddUnitToBuilding(home, unitType, health);
   }
   return moved;
-}
-
-int CityManager::QueueTrainees(const std::string& unitType, int count) {
-  bool policemen = unitType == "police";
-  if (!policemen && unitType != "military") return 0;
-  int queued = 0;
-  for (; queued < count; ++queued) {
-    Building* station = policemen ? GetFirstPoliceFree() : GetFirstMilitaryFree();
-    if (!station) break;
-    policemen ? station->TrainPolice() : station->TrainMilitary();
-  }
-  return queued;
 }
 
 void CityManager::RestrictZombieMovement() {

@@ -87,18 +87,17 @@ TEST(Capacity, FreePlacesOfTheHomeKindsOnly) {
   EXPECT_EQ(city.GetMaxUnitsByTag("empty"), 0);
 }
 
-TEST(Training, QueuesAtTheFirstStationWithRoomUpToTheLimit) {
+TEST(Training, TheFirstStationWithRoomAndTheQueueLimit) {
   OutbreakCity c;
   CityManager& city = c.city();
   EXPECT_EQ(city.GetPolicemanTrainMax(), 0) << "no police station";
   EXPECT_EQ(city.GetFirstPoliceFree(), nullptr);
-  EXPECT_EQ(city.QueueTrainees("police", 2), 0);
 
   city.maxUnitsPolice = 10;
   Building& full = c.Place(kKindPolice, 0, 0, {.police = 10});
   Building& open = c.Place(kKindPolice, 0, 1, {.police = 1});
   EXPECT_EQ(city.GetFirstPoliceFree(), &open);
-  EXPECT_EQ(city.QueueTrainees("police", 4), 4);
+  for (int i = 0; i < 4; ++i) city.GetFirstPoliceFree()->TrainPolice();
   EXPECT_EQ(open.policeTrainRequired, 4);
   EXPECT_TRUE(open.trainStatePoliceman);
   EXPECT_EQ(full.policeTrainRequired, 0);
@@ -111,25 +110,18 @@ TEST(Training, QueuesAtTheFirstStationWithRoomUpToTheLimit) {
   EXPECT_EQ(city.GetFirstMilitaryFree(), nullptr);
 }
 
-TEST(PanelMoves, MoveWhatIsThereWhenAskedForMore) {
+TEST(ReturnHome, MovesWhatIsThereWhenAskedForMore) {
   OutbreakCity c;
   CityManager& city = c.city();
   Building& centre = c.Place(kKindSurvival, 0, 0);
-  centre.citizensList = {0.7f, 0.8f, 0.9f};
   Building& flat = c.Place(kKindFlat, 1, 1);
-  c.Frames(3);
-  EXPECT_EQ(city.SendUnitsToBuilding(flat, "citizen", 5), 3);
-  EXPECT_EQ(flat.citizensList, (std::vector<float>{0.7f, 0.8f, 0.9f})) << "oldest first";
-  EXPECT_TRUE(centre.citizensList.empty());
-  EXPECT_EQ(flat.fightTimeInit, c.game.clock.now) << "the fight wait restarts";
-
-  flat.citizensList.push_back(0.5f);
+  flat.citizensList = {0.7f, 0.8f, 0.9f};
   EXPECT_EQ(city.ReturnUnitsToHome(flat, "citizen", 2), 2);
-  EXPECT_EQ(centre.citizensList, (std::vector<float>{0.5f, 0.9f})) << "last first";
-  EXPECT_EQ(city.ReturnUnitsToHome(flat, "citizen", 10), 2);
+  EXPECT_EQ(centre.citizensList, (std::vector<float>{0.9f, 0.8f})) << "last first";
+  EXPECT_EQ(city.ReturnUnitsToHome(flat, "citizen", 10), 1);
   EXPECT_TRUE(flat.citizensList.empty());
   EXPECT_EQ(city.ReturnUnitsToHome(flat, "citizen", 1), 0);
-  EXPECT_EQ(city.SendUnitsToBuilding(flat, "zombie", 1), 0);
+  EXPECT_EQ(city.ReturnUnitsToHome(flat, "zombie", 1), 0);
 }
 
 }  // namespace
