@@ -426,8 +426,8 @@ def end_screen():
         button("ButtonClaimDouble", 470, 700, 370, 120, "OnClickClaimDouble", color=TRAIN, sprite="video",
                children=[
                    image("ImageCoinsClaimDouble", 24, 32, 56, 56, "coin"),
-                   label("TextClaimDouble", 90, 6, 260, 72, "", 42, WHITE),
-                   label("TextClaimDoubleAd", 90, 76, 260, 40, "video", 24, GREY)]),
+                   label("TextClaimDouble", 84, 6, 168, 72, "", 42, WHITE),
+                   label("TextClaimDoubleAd", 84, 76, 168, 40, "video", 24, GREY)]),
         button("ButtonRestart", 60, 850, 370, 110, "OnClickRestart", color=BUTTON, sprite="rotate_left", hidden=True),
         button("ButtonMenu", 470, 850, 370, 110, "OnClickMenu", color=BUTTON, sprite="home", hidden=True),
     ]
