@@ -5,6 +5,7 @@
 #include "platform/UiElements.h"
 #include "text/GameplayTranslate.h"
 #include "ui/BuildingStats.h"
+#include "ui/ControlInput.h"
 #include "ui/FinishTextAnimation.h"
 
 namespace mf::testing {
@@ -236,9 +237,13 @@ TEST(CityPause, ReachesEveryBuildingAndResumeFreesThem) {
   city.PauseGame();  // repeated calls just set the flags again
   for (int kind = 0; kind < kBuildingKindCount; ++kind)
     for (Building* b : city.KindList(kind)) EXPECT_TRUE(b->pauseGame);
+  auto* input = run.scene().FindWithTag("MainCamera")->Get<ControlInput>();
+  ASSERT_NE(input, nullptr);
+  EXPECT_TRUE(input->pauseGame);  // touches are blocked while paused
   city.ResumeGame();
   EXPECT_FALSE(city.pauseGame);
   EXPECT_FALSE(city.flats_8.back()->pauseGame);
+  EXPECT_FALSE(input->pauseGame);
 }
 
 TEST(CityResources, KillsPayGoldAndSavingCarriesResourcesOver) {
