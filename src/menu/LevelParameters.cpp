@@ -86,7 +86,9 @@ LevelParameters WritePlayParameters(PreferencesStore& prefs, Random& random) {
   prefs.SetInt(PrefKeys::kPlayClicked, prefs.GetInt(PrefKeys::kPlayClicked) + 1);
   const int level = prefs.GetInt(PrefKeys::kCurrentMission);
   LevelParameters params = ComputeLevelParameters(prefs, random, level);
-  WriteLevelParameters(prefs, params);
+  // A selection outside the campaign (a damaged store) has no parameters: writing its zeros would
+  // give the city a grid of no squares, so the city keeps the ones it has.
+  if (params.squaresSize > 0) WriteLevelParameters(prefs, params);
   return params;
 }
 

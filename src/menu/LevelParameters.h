@@ -42,7 +42,8 @@ struct LevelParameters {
   float newSurvivalUnitTime = 0;
 };
 
-// Works out the parameters of level index `levelIndex` (0 to 99) against the store's state:
+// Works out the parameters of level index `levelIndex` (0 to 99; any other index gives zeros and
+// draws nothing) against the store's state:
 // the row's difficulty is the whole part of a draw from [option + 2, option + 2.9] taken from
 // `random`; it becomes 3 while "vir_QualityTested" is 0, else 1 for level index 2.
 LevelParameters ComputeLevelParameters(const PreferencesStore& prefs, Random& random, int levelIndex);
@@ -52,7 +53,8 @@ LevelParameters ComputeLevelParameters(const PreferencesStore& prefs, Random& ra
 void WriteLevelParameters(PreferencesStore& prefs, const LevelParameters& params);
 
 // Everything Play writes before the city scene loads, for the level index in
-// "vir_currentMission": "vir_playClicked" + 1, then the level's parameters. Returns them.
+// "vir_currentMission": "vir_playClicked" + 1, then the level's parameters (none for an index
+// outside 0 to 99). Returns them.
 // (Switching map input off, the level-start report and the scene load are the caller's.)
 LevelParameters WritePlayParameters(PreferencesStore& prefs, Random& random);
 

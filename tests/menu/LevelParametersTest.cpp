@@ -73,6 +73,22 @@ TEST(LevelParameters, EveryPlayCountsAndADirectLaunchSelectsItsLevel) {
   EXPECT_EQ(prefs.GetInt("vir_playClicked"), 5);
 }
 
+TEST(LevelParameters, ASelectionOutsideTheCampaignLeavesTheCitysParametersAlone) {
+  for (int level : {-1, 100, 2000}) {
+    SCOPED_TRACE(level);
+    MemoryPreferences prefs;
+    Random random;
+    prefs.SetInt("vir_currentMission", level);
+    prefs.SetInt("vir_squaresSize", 6);
+    prefs.SetFloat("vir_newSurvivalUnitTime", 35);
+    WritePlayParameters(prefs, random);
+    EXPECT_EQ(prefs.GetInt("vir_squaresSize"), 6);
+    EXPECT_EQ(prefs.GetFloat("vir_newSurvivalUnitTime"), 35);
+    EXPECT_FALSE(prefs.HasKey("vir_difficulty"));
+    EXPECT_EQ(prefs.GetInt("vir_playClicked"), 1);
+  }
+}
+
 TEST(LevelParameters, CampaignTablesStayInTheirRanges) {
   for (int level = 0; level < kCampaignLevelCount; ++level) {
     EXPECT_GE(kCampaignSquares[level], 5) << level;

@@ -67,6 +67,22 @@ TEST(MapBoard, WonLevelsShowAsCompleted) {
   EXPECT_FALSE(t.Shown("CompletedText"));
 }
 
+TEST(MapBoard, ADamagedSelectionStillShowsTheBoard) {
+  for (int selected : {-3, 100, 5000}) {
+    SCOPED_TRACE(selected);
+    MenuGame t;
+    t.Open();
+    t.prefs.SetInt("vir_currentMission", selected);
+    t.Open();
+    t.Frames(30);
+    EXPECT_EQ(t.ColumnMaterial(1), "MarkerOpen");
+    EXPECT_EQ(t.ColumnMaterial(20), "MarkerLocked");
+    t.map().SetCurrent(3);  // the player can pick a level again
+    EXPECT_EQ(t.ColumnMaterial(3), "MarkerSelected");
+    EXPECT_EQ(t.LabelText("LevelNoValueText"), "4");
+  }
+}
+
 TEST(MapUnlocking, AWinOfTheHighestOpenLevelOpensTenMore) {
   struct Case {
     int missionMax;
