@@ -77,8 +77,9 @@ class HeavyCity {
     }
   }
 
-  // Hordes from the taken buildings in turn, each toward a fortified building. The buildings'
-  // own dispatch stays on: a building below its limit sends more in every frame.
+  // Hordes from the taken buildings in turn, each toward a fortified building. Every taken
+  // building then stands at its limit of hordes in the streets, so that the street population
+  // stays at H while each of them still runs its dispatch test in every frame.
   void SendHordes(int hordes) {
     for (int h = 0; h < hordes; ++h) {
       Building& from = *taken_[h % taken_.size()];
