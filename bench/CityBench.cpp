@@ -7,6 +7,9 @@
 // healthy, infected and hordes describe the city when the measurement ends.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "city/CityManager.h"
 #include "platform/Game.h"
 #include "scenes/SceneRegistry.h"
@@ -47,11 +50,12 @@ class MidFightCity {
 
 void BM_CityFrame(benchmark::State& state) {
   MidFightCity city;
+  auto start = std::chrono::steady_clock::now();
   for (auto _ : state) city.Frame();
-  // Inverted rate of iterations / 6000: seconds per frame x 60 x 100, the per cent of 1/60 s.
-  state.counters["frame_budget_pct"] =
-      benchmark::Counter(double(state.iterations()) / (60.0 * 100.0),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  double frameSeconds =
+      spent.count() / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["frame_budget_pct"] = frameSeconds / (1.0 / 60.0) * 100.0;
   const CityManager& c = city.City();
   state.counters["healthy"] = c.GetNonInfectedCountOverall();
   state.counters["infected"] = c.GetInfectedCountOverall();
@@ -60,7 +64,7 @@ void BM_CityFrame(benchmark::State& state) {
     state.SkipWithError("the level ended before the measurement did");
 }
 
-BENCHMARK(BM_CityFrame)->Iterations(900)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityFrame)->Iterations(900);
 
 }  // namespace
 }  // namespace mf
