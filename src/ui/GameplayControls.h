@@ -168,6 +168,10 @@ class GameplayControls : public ComponentOf<GameplayControls> {
   std::string Message(std::string GameplayTranslate::*key) const;
   int PressedAmount(const MovableKind& kind, std::string_view family) const;
 
+  // The groups of an action set that the building's and the city's counts allow.
+  void LayOutMoves(const MovableKind& kind, const Building& b, const CityManager& c);
+  void LayOutHeal(const MovableKind& kind, const Building& b);
+  void LayOutTraining(const MovableKind& kind, const Building& b, const CityManager& c);
   void Build(const BuildOffer& offer);
   void Fortify(const Fortification& fortification);
   void BuyPowerUp(const PowerUpOffer& offer);

@@ -63,20 +63,25 @@ void GameplayControls::ShowButtons(const MovableKind& kind) {
   Building* b = SelectedBuilding();
   CityManager* c = city();
   if (!b || !c) return;
-  const Scene& s = scene();
   for (const char* rest : {"ButtonBorder", "CancelButton", "AddHeaderText", "RemoveHeaderText"})
-    UiAccess::Show(s, kind.Name(rest));
+    UiAccess::Show(scene(), kind.Name(rest));
+  const std::string& tag = SelectedObject()->tag();
+  // Units move only between their home buildings and the others; only the home ones train.
+  if (tag != kind.homeTag) LayOutMoves(kind, *b, *c);
+  LayOutHeal(kind, *b);
+  if (kind.trains() && tag == kind.homeTag) LayOutTraining(kind, *b, *c);
+}
 
-  const std::string tag = SelectedObject()->tag();
+void GameplayControls::LayOutMoves(const MovableKind& kind, const Building& b,
+                                   const CityManager& c) {
+  const Scene& s = scene();
   const std::string home(kind.homeTag), unitType(kind.unitType);
-  const bool away = tag != home;  // units move only between a home building and another one
-  const float rate = b->*kind.killRate;
-  const int free = b->GetFreeUnitsCount();
-  const int waiting = c->GetUnitsInBuildingByTag(home, unitType);
-  const int inside = int((b->*kind.list).size());
-  const int homeSpace = c->GetFreeSpaceByTagActual(home);
+  const float rate = b.*kind.killRate;
+  const int free = b.GetFreeUnitsCount();
+  const int waiting = c.GetUnitsInBuildingByTag(home, unitType);
+  const int inside = int((b.*kind.list).size());
+  const int homeSpace = c.GetFreeSpaceByTagActual(home);
   auto outsideFiveToTen = [](int n) { return n < 5 || n > 10; };
-
   auto showMove = [&](const char* verb, const ActionAmount& amount, bool offered, int count) {
     if (!offered) return;
     std::string group = kind.Name(verb);
@@ -87,46 +92,50 @@ void GameplayControls::ShowButtons(const MovableKind& kind) {
     UiAccess::Show(s, group + word + "DamageImage");
     UiAccess::SetText(s, group + word + "DamageText", NumberFormat::Decimal(rate * float(count)));
   };
-  const ActionAmount &one = kActionAmounts[0], &five = kActionAmounts[1], &ten = kActionAmounts[2],
-                     &max = kActionAmounts[3];
-  showMove("Add", one, away, 1);
-  showMove("Add", five, free > 4 && waiting > 4 && away, 5);
-  showMove("Add", ten, free > 9 && waiting > 9 && away, 10);
-  bool addMax = free >= waiting && waiting >= 1 && outsideFiveToTen(waiting) && away;
+  const auto& [one, five, ten, max] = kActionAmounts;
+  showMove("Add", one, true, 1);
+  showMove("Add", five, free > 4 && waiting > 4, 5);
+  showMove("Add", ten, free > 9 && waiting > 9, 10);
+  bool addMax = free >= waiting && waiting >= 1 && outsideFiveToTen(waiting);
   showMove("Add", max, addMax, waiting);
   if (addMax) UiAccess::SetText(s, kind.Name("AddMaxText"), "+ " + std::to_string(waiting));
-  showMove("Remove", one, homeSpace > 0 && inside > 0 && away, 1);
-  showMove("Remove", five, homeSpace > 4 && inside > 4 && away, 5);
-  showMove("Remove", ten, homeSpace > 9 && inside > 9 && away, 10);
-  bool removeMax = homeSpace >= inside && inside >= 1 && outsideFiveToTen(inside) && away;
+  showMove("Remove", one, homeSpace > 0 && inside > 0, 1);
+  showMove("Remove", five, homeSpace > 4 && inside > 4, 5);
+  showMove("Remove", ten, homeSpace > 9 && inside > 9, 10);
+  bool removeMax = homeSpace >= inside && inside >= 1 && outsideFiveToTen(inside);
   showMove("Remove", max, removeMax, inside);
   if (removeMax) UiAccess::SetText(s, kind.Name("RemoveMaxText"), "- " + std::to_string(inside));
+}
 
-  if ((b->*kind.isHealingRequired)() && !(b->*kind.healState)) {
-    for (const char* rest : {"HealButton", "HealText", "HealPriceText", "HealPriceImage"})
-      UiAccess::Show(s, kind.Name(rest));
-    UiAccess::SetText(s, kind.Name("HealPriceText"),
-                      std::to_string(int((b->*kind.healingRequired)())));
-  }
+void GameplayControls::LayOutHeal(const MovableKind& kind, const Building& b) {
+  if (!(b.*kind.isHealingRequired)() || b.*kind.healState) return;
+  for (const char* rest : {"HealButton", "HealText", "HealPriceText", "HealPriceImage"})
+    UiAccess::Show(scene(), kind.Name(rest));
+  UiAccess::SetText(scene(), kind.Name("HealPriceText"),
+                    std::to_string(int((b.*kind.healingRequired)())));
+}
 
-  if (!kind.trains() || tag != home) return;
-  const float price = c->*kind.trainPrice;
-  const int trainMax = (c->*kind.trainMax)();
-  const std::string trainCaption = Message(&GameplayTranslate::trainText);
-  auto showTrain = [&](const ActionAmount& amount, bool offered, std::string priceText) {
+void GameplayControls::LayOutTraining(const MovableKind& kind, const Building& b,
+                                      const CityManager& c) {
+  const float price = c.*kind.trainPrice;
+  const int trainMax = (c.*kind.trainMax)();
+  const int free = b.GetFreeUnitsCount();
+  const std::string caption = Message(&GameplayTranslate::trainText);
+  auto showTrain = [&](const ActionAmount& amount, bool offered, const std::string& priceText) {
     if (!offered) return;
     std::string train = kind.Name("Train");
     std::string word(amount.word);
     for (std::string rest : {"Button" + std::string(amount.suffix), word + "Text",
                              word + "PriceText", word + "PriceImage"})
-      UiAccess::Show(s, train + rest);
-    UiAccess::SetText(s, train + word + "Text", trainCaption + " " + std::to_string(amount.count));
-    UiAccess::SetText(s, train + word + "PriceText", priceText);
+      UiAccess::Show(scene(), train + rest);
+    UiAccess::SetText(scene(), train + word + "Text", caption + " " + std::to_string(amount.count));
+    UiAccess::SetText(scene(), train + word + "PriceText", priceText);
   };
-  const float gold = c->gold;
+  const auto& [one, five, ten, max] = kActionAmounts;
   showTrain(one, true, NumberFormat::Decimal(price));
-  showTrain(five, free > 4 && gold >= 5 * price && trainMax > 4, std::to_string(int(5 * price)));
-  showTrain(ten, free >= 10 && gold >= 10 * price && trainMax > 9, std::to_string(int(10 * price)));
+  showTrain(five, free > 4 && c.gold >= 5 * price && trainMax > 4, std::to_string(int(5 * price)));
+  showTrain(ten, free >= 10 && c.gold >= 10 * price && trainMax > 9,
+            std::to_string(int(10 * price)));
 }
 
 void GameplayControls::HideButtons(const MovableKind& kind) {
