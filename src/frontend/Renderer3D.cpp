@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -13,6 +15,7 @@
 #include "frontend/QualityPresets.h"
 #include "frontend/SceneShaders.h"
 #include "frontend/ShaderProgram.h"
+#include "frontend/StaticLayerCache.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
 #include "platform/Renderers.h"
@@ -22,6 +25,9 @@ namespace mf {
 namespace {
 
 constexpr int kMaxLights = 8;
+// Walking figures farther than this from the camera are a few pixels tall: they are drawn as one
+// flat stand-in each instead of six boxes.
+constexpr float kImpostorDistance = 150;
 constexpr Vec3 kSunDirection{0.35f, 0.85f, 0.4f};  // toward the sun, before normalising
 constexpr Color kSunColor{0.75f, 0.72f, 0.66f};
 // Shapes drawn in this order: small things first, the big ground planes last, so most of the
@@ -96,15 +102,41 @@ const Animator* AnimatorOf(const SceneObject& o) {
   return nullptr;
 }
 
+// An object's placement in the world as the rows of a 3 x 4 matrix, its parents' included: one
+// walk up the hierarchy instead of one per position, rotation and scale.
+struct Affine {
+  float m[3][4];
+};
+
+Affine LocalAffine(const SceneObject& o) {
+  Quat q = o.localRotation;
+  Vec3 s = o.localScale, p = o.localPosition;
+  Vec3 x = q * Vec3{s.x, 0, 0}, y = q * Vec3{0, s.y, 0}, z = q * Vec3{0, 0, s.z};
+  return {{{x.x, y.x, z.x, p.x}, {x.y, y.y, z.y, p.y}, {x.z, y.z, z.z, p.z}}};
+}
+
+Affine WorldAffine(const SceneObject& o) {
+  Affine local = LocalAffine(o);
+  if (!o.parent()) return local;
+  Affine parent = WorldAffine(*o.parent());
+  Affine out{};
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      float v = c == 3 ? parent.m[r][3] : 0;
+      for (int k = 0; k < 3; ++k) v += parent.m[r][k] * local.m[k][c];
+      out.m[r][c] = v;
+    }
+  }
+  return out;
+}
+
 Instance MakeInstance(const SceneObject& o, const MeshRenderer& renderer) {
   static const Material kDefault{"default", {0.6f, 0.6f, 0.6f, 1}};
   const Material& m = renderer.material ? *renderer.material : kDefault;
-  Quat q = o.rotation();
-  Vec3 s = o.LossyScale(), p = o.position();
-  Vec3 x = q * Vec3{s.x, 0, 0}, y = q * Vec3{0, s.y, 0}, z = q * Vec3{0, 0, s.z};
-  Instance in{{x.x, y.x, z.x, p.x},
-              {x.y, y.y, z.y, p.y},
-              {x.z, y.z, z.z, p.z},
+  Affine w = WorldAffine(o);
+  Instance in{{w.m[0][0], w.m[0][1], w.m[0][2], w.m[0][3]},
+              {w.m[1][0], w.m[1][1], w.m[1][2], w.m[1][3]},
+              {w.m[2][0], w.m[2][1], w.m[2][2], w.m[2][3]},
               {m.color.r, m.color.g, m.color.b, m.color.a},
               {m.emission.r, m.emission.g, m.emission.b, m.emission.a},
               {PatternNumber(m.pattern), 0, 0, float(o.serial() % 97) * 0.61f}};
@@ -117,18 +149,36 @@ Instance MakeInstance(const SceneObject& o, const MeshRenderer& renderer) {
   return in;
 }
 
+Vec3 PositionOf(const Instance& in) { return {in.row0[3], in.row1[3], in.row2[3]}; }
+
 }  // namespace
 
 struct Renderer3D::Impl {
   enum Pass { kOpaque, kTransparent, kShadow, kPassCount };
+  // Still parts go into the cached picture; moving ones are drawn every frame.
+  enum Layer { kStill, kMoving, kLayerCount };
+  using Buckets = std::array<std::array<std::vector<Instance>, MeshLibrary::kShapeCount>, kPassCount>;
+  // How long a renderer must keep its place before it counts as still.
+  static constexpr int kStillFrames = 10;
 
-  ShaderProgram mesh, particle;
+  struct Track {
+    float rows[12];
+    int stillFrames = 0;
+    unsigned seenFrame = 0;
+  };
+
+  ShaderProgram mesh, particle, impostor;
   PostEffects post;
   MeshLibrary library;
   ParticleSystem particles;
   GLuint meshVao = 0, meshVbo = 0, meshEbo = 0, instanceVbo = 0;
   GLuint particleVao = 0, quadVbo = 0, particleVbo = 0;
-  std::array<std::array<std::vector<Instance>, MeshLibrary::kShapeCount>, kPassCount> buckets;
+  std::array<Buckets, kLayerCount> layers;
+  std::unordered_map<uint64_t, Track> tracks;  // by object serial and renderer number
+  unsigned frameNumber = 0;
+  StaticLayerCache cache;
+  bool cacheWorks = true;  // false once copying the cached picture failed on this context
+  std::vector<Instance> impostors;  // far figures
   std::vector<Instance> upload;
   std::vector<ParticleInstance> particleUpload;
   std::vector<EffectSource> effects;
@@ -139,13 +189,19 @@ struct Renderer3D::Impl {
   void Shutdown();
   void Collect(const Scene& scene, Vec3 cameraPosition);
   void SetMeshUniforms(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
-  void DrawBuckets(Pass pass, size_t& offset);
+  // Still or moving, by how long the renderer has kept its place.
+  Layer Classify(uint64_t key, const Instance& in, bool figure);
+  void DrawBuckets(Layer layer, Pass pass, size_t& offset);
+  static void SortNearFirst(Buckets& buckets, Vec3 cameraPosition);
+  void DrawImpostors(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now, size_t& offset);
+  void SetInstanceAttributes(size_t offset);
   void DrawParticles(const Camera& camera, const Matrix& vp);
 };
 
 bool Renderer3D::Impl::Init(std::string* error) {
   if (!mesh.Build(shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
   if (!particle.Build(shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
+  if (!impostor.Build(shaders::kImpostorVertex, shaders::kImpostorFragment, error)) return false;
   if (!post.Init(error)) return false;
 
   glGenVertexArrays(1, &meshVao);
@@ -198,6 +254,7 @@ void Renderer3D::Impl::Shutdown() {
   post.Shutdown();
   mesh.Release();
   particle.Release();
+  impostor.Release();
   for (GLuint* vao : {&meshVao, &particleVao})
     if (*vao) glDeleteVertexArrays(1, vao);
   for (GLuint* buffer : {&meshVbo, &meshEbo, &instanceVbo, &quadVbo, &particleVbo})
@@ -205,23 +262,55 @@ void Renderer3D::Impl::Shutdown() {
   meshVao = particleVao = meshVbo = meshEbo = instanceVbo = quadVbo = particleVbo = 0;
 }
 
+Renderer3D::Impl::Layer Renderer3D::Impl::Classify(uint64_t key, const Instance& in, bool figure) {
+  Track& t = tracks[key];
+  float rows[12];
+  std::memcpy(rows, in.row0, sizeof rows);
+  bool same = t.seenFrame + 1 == frameNumber && std::memcmp(rows, t.rows, sizeof rows) == 0;
+  t.stillFrames = same ? t.stillFrames + 1 : 0;
+  std::memcpy(t.rows, rows, sizeof rows);
+  t.seenFrame = frameNumber;
+  return !figure && t.stillFrames >= kStillFrames ? kStill : kMoving;
+}
+
+// Near things first, so the depth test spares the shading of what they hide.
+void Renderer3D::Impl::SortNearFirst(Buckets& buckets, Vec3 cameraPosition) {
+  auto distance = [cameraPosition](const Instance& i) {
+    Vec3 d = PositionOf(i) - cameraPosition;
+    return Dot(d, d);
+  };
+  for (auto& bucket : buckets[kOpaque])
+    std::sort(bucket.begin(), bucket.end(), [&](const Instance& a, const Instance& b) { return distance(a) < distance(b); });
+}
+
 void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
-  for (auto& pass : buckets)
-    for (auto& bucket : pass) bucket.clear();
+  ++frameNumber;
+  for (auto& layer : layers)
+    for (auto& pass : layer)
+      for (auto& bucket : pass) bucket.clear();
+  impostors.clear();
   effects.clear();
   lights.clear();
   for (const SceneObject* o : scene.Objects()) {
     if (o->destroyed() || !o->ActiveInHierarchy()) continue;
+    uint64_t rendererNumber = 0;
     for (const auto& component : o->components()) {
       if (!component->enabled) continue;
       const Component* c = component.get();
       if (auto* renderer = dynamic_cast<const MeshRenderer*>(c)) {
         Instance in = MakeInstance(*o, *renderer);
         size_t shape = size_t(renderer->mesh);
+        bool figure = renderer->mesh == MeshShape::Figure;
+        Layer layer = Classify(o->serial() * 8 + rendererNumber++, in, figure);
+        if (figure && Distance(PositionOf(in), cameraPosition) > kImpostorDistance) {
+          impostors.push_back(in);
+          continue;
+        }
         bool transparent = in.color[3] < 0.999f;
-        buckets[transparent ? kTransparent : kOpaque][shape].push_back(in);
+        if (transparent) layer = kMoving;  // blended over whatever is drawn, so drawn last
+        layers[layer][transparent ? kTransparent : kOpaque][shape].push_back(in);
         if (renderer->castShadows && renderer->mesh != MeshShape::Plane && !transparent)
-          buckets[kShadow][shape].push_back(in);
+          layers[layer][kShadow][shape].push_back(in);
       } else if (auto* effect = dynamic_cast<const ParticleEffect*>(c)) {
         effects.push_back({o, effect});
       } else if (auto* light = dynamic_cast<const PointLight*>(c)) {
@@ -229,15 +318,8 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
       }
     }
   }
-  // Near things first, so the depth test spares the shading of what they hide.
-  auto nearer = [cameraPosition](const Instance& a, const Instance& b) {
-    auto distance = [cameraPosition](const Instance& i) {
-      Vec3 d{i.row0[3] - cameraPosition.x, i.row1[3] - cameraPosition.y, i.row2[3] - cameraPosition.z};
-      return Dot(d, d);
-    };
-    return distance(a) < distance(b);
-  };
-  for (auto& bucket : buckets[kOpaque]) std::sort(bucket.begin(), bucket.end(), nearer);
+  std::erase_if(tracks, [this](const auto& entry) { return entry.second.seenFrame != frameNumber; });
+  SortNearFirst(layers[kMoving], cameraPosition);
   if (lights.size() > kMaxLights) {
     std::partial_sort(lights.begin(), lights.begin() + kMaxLights, lights.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -276,15 +358,20 @@ void Renderer3D::Impl::SetMeshUniforms(const Scene& scene, const Camera& camera,
   glUniform4fv(mesh.Uniform("uLightColor"), kMaxLights, colors);
 }
 
+// Points the per-instance attributes at the instance `offset` of the instance buffer.
+void Renderer3D::Impl::SetInstanceAttributes(size_t offset) {
+  size_t base = offset * sizeof(Instance);
+  for (GLuint i = 0; i < 6; ++i)
+    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
+}
+
 // Draws one pass's buckets from the instance buffer, starting at `offset` instances in.
-void Renderer3D::Impl::DrawBuckets(Pass pass, size_t& offset) {
+void Renderer3D::Impl::DrawBuckets(Layer layer, Pass pass, size_t& offset) {
   for (MeshShape shape : kDrawOrder) {
-    const auto& bucket = buckets[pass][size_t(shape)];
+    const auto& bucket = layers[layer][pass][size_t(shape)];
     if (bucket.empty()) continue;
-    size_t base = offset * sizeof(Instance);
-    for (GLuint i = 0; i < 6; ++i)
-      glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
+    SetInstanceAttributes(offset);
     const MeshRange& range = library.range(shape);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
@@ -292,6 +379,32 @@ void Renderer3D::Impl::DrawBuckets(Pass pass, size_t& offset) {
     offset += bucket.size();
     ++stats.drawCalls;
   }
+}
+
+void Renderer3D::Impl::DrawImpostors(const Scene& scene, const Camera& camera, const Matrix& vp,
+                                     const QualityPreset& q, float now, size_t& offset) {
+  if (impostors.empty()) return;
+  const RenderSettings& look = scene.renderSettings;
+  glUseProgram(impostor.id());
+  glUniformMatrix4fv(impostor.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
+  Vec3 right = camera.gameObject().right(), eye = camera.gameObject().position();
+  Vec3 sun = kSunDirection.Normalized();
+  glUniform3f(impostor.Uniform("uCamRight"), right.x, right.y, right.z);
+  glUniform3f(impostor.Uniform("uSunDir"), sun.x, sun.y, sun.z);
+  glUniform3f(impostor.Uniform("uSunColor"), kSunColor.r, kSunColor.g, kSunColor.b);
+  glUniform3f(impostor.Uniform("uAmbient"), look.ambient.r, look.ambient.g, look.ambient.b);
+  glUniform3f(impostor.Uniform("uCameraPos"), eye.x, eye.y, eye.z);
+  float density = q.fog && look.fog ? look.fogDensity : 0.0f;
+  glUniform4f(impostor.Uniform("uFog"), look.fogColor.r, look.fogColor.g, look.fogColor.b, density);
+  glUniform1f(impostor.Uniform("uTime"), now);
+  glDisable(GL_CULL_FACE);
+  SetInstanceAttributes(offset);
+  const MeshRange& quad = library.impostorQuad();
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(quad.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(size_t(quad.firstIndex) * sizeof(uint32_t)), GLsizei(impostors.size()));
+  offset += impostors.size();
+  ++stats.drawCalls;
+  glUseProgram(mesh.id());
 }
 
 void Renderer3D::Impl::DrawParticles(const Camera& camera, const Matrix& vp) {
@@ -337,6 +450,22 @@ void Renderer3D::Clear(Color color, Vec2 framebufferSize) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+namespace {
+
+constexpr uint64_t kHashStart = 1469598103934665603ull;
+
+// FNV-1a over 32-bit words, continuing from `hash`.
+uint64_t HashWords(const float* data, size_t count, uint64_t hash) {
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    hash = (hash ^ word) * 1099511628211ull;
+  }
+  return hash;
+}
+
+}  // namespace
+
 void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt) {
   Impl& r = *impl_;
   r.stats = {};
@@ -352,52 +481,120 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   bool fog = q.fog && look.fog;
   Color sky = fog ? look.fogColor : look.clearColor;
   bool offscreen = r.post.Begin(width, height, q.renderScale, q.msaaSamples, q.bloom && camera->bloom);
-  glClearColor(sky.r, sky.g, sky.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  GLint target = 0, viewport[4] = {};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  int samples = offscreen ? q.msaaSamples : 0;
 
   r.Collect(scene, camera->gameObject().position());
   r.particles.Update(r.effects, game.looks, game.clock.now, dt);
   Matrix vp = ViewProjection(*camera, float(width) / float(height));
 
-  r.upload.clear();
-  for (auto pass : {Impl::kOpaque, Impl::kTransparent, Impl::kShadow}) {
+  // The still parts' keys: their places and the view (redraw at once), their looks (redraw now
+  // and then).
+  uint64_t geometryKey = kHashStart, lookKey = kHashStart;
+  geometryKey = HashWords(vp.m, 16, geometryKey);
+  const float setting[] = {sky.r, sky.g, sky.b, float(q.shadows), float(fog), look.fogDensity};
+  geometryKey = HashWords(setting, 6, geometryKey);
+  for (auto pass : {Impl::kOpaque, Impl::kShadow}) {
     if (pass == Impl::kShadow && !q.shadows) continue;
-    for (MeshShape shape : kDrawOrder) {
-      const auto& bucket = r.buckets[pass][size_t(shape)];
-      r.upload.insert(r.upload.end(), bucket.begin(), bucket.end());
+    for (const auto& bucket : r.layers[Impl::kStill][pass]) {
+      for (const Instance& in : bucket) {
+        geometryKey = HashWords(in.row0, 12, geometryKey);
+        if (pass == Impl::kOpaque) lookKey = HashWords(in.color, 12, lookKey);
+      }
     }
   }
+  bool redraw = !r.cacheWorks || r.cache.NeedsRedraw(geometryKey, lookKey, game.clock.now, viewport[2], viewport[3], samples);
+  if (redraw) Impl::SortNearFirst(r.layers[Impl::kStill], camera->gameObject().position());
+
+  // The instance buffer holds, in drawing order: the still opaque meshes and their shadows when
+  // they are drawn this frame, then the moving opaque meshes, far figures, transparent meshes and
+  // moving shadows.
+  r.upload.clear();
+  auto append = [&r](Impl::Layer layer, Impl::Pass pass) {
+    for (MeshShape shape : kDrawOrder) {
+      const auto& bucket = r.layers[layer][pass][size_t(shape)];
+      r.upload.insert(r.upload.end(), bucket.begin(), bucket.end());
+    }
+  };
+  if (redraw) {
+    append(Impl::kStill, Impl::kOpaque);
+    if (q.shadows) append(Impl::kStill, Impl::kShadow);
+  }
+  size_t movingStart = r.upload.size();
+  append(Impl::kMoving, Impl::kOpaque);
+  r.upload.insert(r.upload.end(), r.impostors.begin(), r.impostors.end());
+  append(Impl::kMoving, Impl::kTransparent);
+  if (q.shadows) append(Impl::kMoving, Impl::kShadow);
   r.stats.instances = int(r.upload.size());
   r.stats.lights = int(r.lights.size());
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  // The view keeps the world's handedness, so faces wound counter-clockwise from outside arrive
-  // clockwise on the screen.
-  glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CW);
-  glCullFace(GL_BACK);
-  glDisable(GL_BLEND);
+  auto opaqueState = [] {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    // The view keeps the world's handedness, so faces wound counter-clockwise from outside arrive
+    // clockwise on the screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+  };
+  auto drawShadows = [&r](Impl::Layer layer, size_t& offset) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glUniform1f(r.mesh.Uniform("uShadowPass"), 1);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    r.DrawBuckets(layer, Impl::kShadow, offset);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glUniform1f(r.mesh.Uniform("uShadowPass"), 0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  };
+  auto drawStill = [&] {
+    glClearColor(sky.r, sky.g, sky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    opaqueState();
+    size_t offset = 0;
+    r.DrawBuckets(Impl::kStill, Impl::kOpaque, offset);
+    if (q.shadows) drawShadows(Impl::kStill, offset);
+  };
+
   r.SetMeshUniforms(scene, *camera, vp, q, game.clock.now);
   glBindVertexArray(r.meshVao);
   glBindBuffer(GL_ARRAY_BUFFER, r.instanceVbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(r.upload.size() * sizeof(Instance)), r.upload.data(), GL_STREAM_DRAW);
-  size_t offset = 0;
-  r.DrawBuckets(Impl::kOpaque, offset);
+  bool copied = false;
+  if (r.cacheWorks) {
+    if (redraw) {
+      r.cache.BeginRedraw(viewport[2], viewport[3], samples);
+      drawStill();
+      r.cache.EndRedraw(geometryKey, lookKey, game.clock.now);
+    }
+    copied = r.cache.CopyTo(GLuint(target));
+    if (!copied) {
+      // This context cannot copy depth into the target: draw everything every frame from now on.
+      r.cacheWorks = false;
+      r.cache.Release();
+    }
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  }
+  if (!copied) drawStill();
 
+  opaqueState();
+  size_t offset = movingStart;
+  r.DrawBuckets(Impl::kMoving, Impl::kOpaque, offset);
+  r.DrawImpostors(scene, *camera, vp, q, game.clock.now, offset);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  r.DrawBuckets(Impl::kTransparent, offset);
-  if (q.shadows) {
-    glUniform1f(r.mesh.Uniform("uShadowPass"), 1);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1, -1);
-    r.DrawBuckets(Impl::kShadow, offset);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-  }
+  r.DrawBuckets(Impl::kMoving, Impl::kTransparent, offset);
   glDepthMask(GL_TRUE);
+  if (q.shadows) drawShadows(Impl::kMoving, offset);
   r.DrawParticles(*camera, vp);
 
   glDisable(GL_BLEND);

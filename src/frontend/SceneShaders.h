@@ -155,6 +155,75 @@ void main() {
 }
 )";
 
+// Far walking figures as one upright camera-facing quad each, the figure drawn into it: head,
+// body, legs swinging while walking, arms swinging or chopping while attacking. Same instance
+// layout as the meshes; the quad's corners are x -0.5..0.5, y 0..1.
+inline constexpr const char* kImpostorVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in vec4 iRow0;
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColor;
+layout(location = 9) in vec4 iParams;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
+out vec2 vCorner;
+flat out vec3 vColor;
+flat out vec3 vAnim;
+out float vFog;
+void main() {
+  vec3 base = vec3(iRow0.w, iRow1.w, iRow2.w);
+  float height = length(vec3(iRow0.y, iRow1.y, iRow2.y));
+  vec3 side = vec3(uCamRight.x, 0.0, uCamRight.z);
+  side = length(side) > 0.001 ? normalize(side) : vec3(1.0, 0.0, 0.0);
+  vec3 world = base + side * (aPos.x * 0.7 * height) + vec3(0.0, aPos.y * height, 0.0);
+  vCorner = vec2(aPos.x * 0.7, aPos.y);
+  vec3 light = uAmbient + uSunColor * (0.35 + 0.65 * max(uSunDir.y, 0.0));
+  vColor = iColor.rgb * light;
+  vAnim = vec3(iParams.y, iParams.z, iParams.w);
+  vFog = uFog.w > 0.0 ? exp(-uFog.w * length(world - uCameraPos)) : 1.0;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kImpostorFragment = R"(
+precision highp float;
+in vec2 vCorner;
+flat in vec3 vColor;
+flat in vec3 vAnim;
+in float vFog;
+uniform float uTime;
+uniform vec4 uFog;
+layout(location = 0) out vec4 fragColor;
+float Segment(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a, ba = b - a;
+  float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+  return length(pa - ba * h);
+}
+void main() {
+  vec2 p = vCorner;
+  float swing = vAnim.x * sin(uTime * 8.0 + vAnim.z);
+  bool inside = length(p - vec2(0.0, 0.9)) < 0.1 || (abs(p.x) < 0.15 && p.y > 0.45 && p.y < 0.8);
+  inside = inside || Segment(p, vec2(-0.07, 0.45), vec2(-0.07 + 0.16 * swing, 0.02)) < 0.06;
+  inside = inside || Segment(p, vec2(0.07, 0.45), vec2(0.07 - 0.16 * swing, 0.02)) < 0.06;
+  vec2 handL = vec2(-0.22 - 0.12 * swing, 0.42), handR = vec2(0.22 + 0.12 * swing, 0.42);
+  if (vAnim.y > 0.5) {
+    float chop = 0.1 * sin(uTime * 12.0 + vAnim.z);
+    handL = vec2(-0.18, 1.02 + chop);
+    handR = vec2(0.18, 1.02 - chop);
+  }
+  inside = inside || Segment(p, vec2(-0.19, 0.76), handL) < 0.05 || Segment(p, vec2(0.19, 0.76), handR) < 0.05;
+  if (!inside) discard;
+  fragColor = vec4(mix(uFog.rgb, vColor, vFog), 1.0);
+}
+)";
+
 // Camera-facing particle quads. Per vertex: the corner (-1..1); per instance: position and size,
 // colour with alpha.
 inline constexpr const char* kParticleVertex = R"(

@@ -1,0 +1,64 @@
+#include "frontend/StaticLayerCache.h"
+
+namespace mf {
+
+StaticLayerCache::~StaticLayerCache() { Release(); }
+
+void StaticLayerCache::Release() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (color_) glDeleteRenderbuffers(1, &color_);
+  if (depth_) glDeleteRenderbuffers(1, &depth_);
+  framebuffer_ = color_ = depth_ = 0;
+  width_ = height_ = 0;
+  samples_ = -1;
+  valid_ = false;
+}
+
+bool StaticLayerCache::NeedsRedraw(uint64_t geometryKey, uint64_t lookKey, float now, int width, int height,
+                                   int samples) const {
+  if (!valid_ || width != width_ || height != height_ || samples != samples_) return true;
+  if (geometryKey != geometryKey_) return true;
+  return lookKey != lookKey_ && (now - drawnAt_ >= kLookRefresh || now < drawnAt_);
+}
+
+void StaticLayerCache::BeginRedraw(int width, int height, int samples) {
+  if (width != width_ || height != height_ || samples != samples_) {
+    Release();
+    width_ = width;
+    height_ = height;
+    samples_ = samples;
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glGenRenderbuffers(1, &color_);
+    glBindRenderbuffer(GL_RENDERBUFFER, color_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, width, height);
+}
+
+void StaticLayerCache::EndRedraw(uint64_t geometryKey, uint64_t lookKey, float now) {
+  geometryKey_ = geometryKey;
+  lookKey_ = lookKey;
+  drawnAt_ = now;
+  valid_ = true;
+}
+
+bool StaticLayerCache::CopyTo(GLuint target) {
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+  bool copied = glGetError() == GL_NO_ERROR;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  return copied;
+}
+
+}  // namespace mf
