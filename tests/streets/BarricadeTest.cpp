@@ -186,6 +186,19 @@ TEST_F(Retargeting, ABarricadeRaisedOnTheLastLegTurnsTheHordeBackToAnAttackPoint
   EXPECT_TRUE(first.zombiesList.empty());
 }
 
+TEST_F(Retargeting, AReservationMadeBetweenTurningInAndTheLastLegLetsTheHordeWalkIn) {
+  horde = c.Send(source, first);
+  ASSERT_TRUE(c.RunUntil([&] { return horde->nextPoint == horde->finalPoint; }, 120));
+  first.BuildBarricade();
+  c.Frames(1);
+  EXPECT_TRUE(horde->baricadesSetup);
+  ASSERT_TRUE(c.RunUntil([&] { return horde.ended(); }, 30));
+  EXPECT_EQ(first.zombiesList.size(), 1u) << "past the barricade before it stood";
+  EXPECT_TRUE(first.hasBaricade);
+  EXPECT_EQ(std::count(first.attackPointsBusy.begin(), first.attackPointsBusy.end(), true), 1)
+      << "the reservation stays until the barricade falls";
+}
+
 TEST_F(Retargeting, AHordeTurnedAwayOnItsLastLegLeavesAndReachesItsNewTarget) {
   horde = c.Send(source, first);
   ASSERT_TRUE(c.RunUntil([&] { return horde->isMovingToBuilding; }, 120));
