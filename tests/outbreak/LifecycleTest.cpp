@@ -110,6 +110,17 @@ TEST(DestroyBuilding, KillsTheHordesNearItAndTurnsAwayTheFarOnesHeadingForIt) {
   EXPECT_EQ(refuge.zombiesList.size(), 1u);
 }
 
+TEST(DestroyBuilding, TheLastStationGoneNoPolicemanCanBeDrawnOrTrained) {
+  OutbreakCity c;
+  c.Place(kKindPolice, 0, 0, {.police = 4});
+  ASSERT_EQ(c.city().GetPolicemanTrainMax(), 15);
+  c.city().DestroyBuilding("police", "POLICE 01");
+  EXPECT_EQ(c.city().GetPolicemanTrainMax(), 0);
+  EXPECT_EQ(c.city().GetFirstPoliceFree(), nullptr);
+  EXPECT_EQ(c.city().RemoveUnitFromBuilding("police", "police"), 0);
+  EXPECT_EQ(c.city().GetNonInfectedCountOverall(), 0) << "its units count nowhere any more";
+}
+
 TEST(Abandon, SendsEveryHealthyUnitHomeAndKeepsTheInfected) {
   OutbreakCity c;
   Building& centre = c.Place(kKindSurvival, 0, 0);
