@@ -330,3 +330,21 @@ TEST(BuildingPanel, OpeningAndClosingSwitchCanvasesAndCameraFlags) {
 
 }  // namespace
 }  // namespace mf::testing
+
+namespace mf::testing {
+namespace {
+
+TEST(BuildingPanel, CaptionsAndRefusalsSpeakTheStoredLanguage) {
+  PanelCity city({}, "ru");
+  city.city().gold = 0;
+  city.AddBuilding(kKindPolice, "POLICE 01");
+  city.Select("POLICE 01");
+  city.controls().ShowPolicemanButtons();
+  EXPECT_EQ(city.TextOf("PolicemanTrainOneText"), "СОЗДАТ 1");
+  city.Click("PolicemanTrainButton1");
+  EXPECT_EQ(city.Info(), "Недостаточно золота.");
+  EXPECT_EQ(city.TextOf("PolicemanHeaderText"), "ПОЛИЦЕЙСКИЕ");
+}
+
+}  // namespace
+}  // namespace mf::testing

@@ -24,8 +24,10 @@
 namespace mf::testing {
 
 struct PanelCity : BareCity {
-  explicit PanelCity(Services services = {}) {
+  // `language`: the code stored under "vir_language" before the scene starts.
+  explicit PanelCity(Services services = {}, const std::string& language = "") {
     game.services = std::move(services);
+    prefs.SetString("vir_language", language);
     game.RegisterScene(kCityScene, [](Scene& s) {
       SceneObject& internal = s.Create("Internal");
       internal.SetTag("Internal");
