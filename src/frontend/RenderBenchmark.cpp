@@ -193,9 +193,14 @@ int RunRenderBenchmark(Options options) {
     glFinish();
     return std::chrono::duration<float>(WallClock::now() - start).count();
   };
-  std::vector<float> empty, heavy, simulation;
+  std::vector<float> empty, interfaceOnly, heavy, simulation;
   for (int i = 0; i < kMeasuredFrames; ++i)
     empty.push_back(timeFrame([&] { renderer.Clear(scene.renderSettings.clearColor, pixels); }));
+  for (int i = 0; i < kMeasuredFrames / 4; ++i)
+    interfaceOnly.push_back(timeFrame([&] {
+      renderer.Clear(scene.renderSettings.clearColor, pixels);
+      ui.Draw(scene, pixels);
+    }));
   for (int i = 0; i < kMeasuredFrames; ++i) {
     SDL_PumpEvents();
     auto simStart = WallClock::now();
@@ -214,7 +219,8 @@ int RunRenderBenchmark(Options options) {
   std::printf("render: size=%dx%d quality=%d instances=%d draw_calls=%d particles=%d figures=%zu towers=%zu\n",
               int(pixels.x), int(pixels.y), quality, stats.instances, stats.drawCalls, stats.particles,
               walkers.size(), towers.size());
-  std::printf("render: simulation_ms=%.2f (not counted) peak_resident_mb=%ld\n", MedianMs(simulation), PeakResidentMb());
+  std::printf("render: interface_only_ms=%.2f simulation_ms=%.2f (not counted) peak_resident_mb=%ld\n",
+              MedianMs(interfaceOnly), MedianMs(simulation), PeakResidentMb());
   std::printf("render: empty_ms=%.2f scene_ms=%.2f ratio=%.2f\n", emptyMs, sceneMs, emptyMs > 0 ? sceneMs / emptyMs : 0);
   std::fflush(stdout);
   ui.Shutdown();
