@@ -393,7 +393,11 @@ def dialogs():
         button("CloseStageInfoButton", 350, 590, 300, 100, "OnClickCancelStageInfo", color=BUTTON, hidden=True,
                children=[label("CloseStageInfoText", 0, 0, 300, 100, "OK", 40, WHITE, hidden=True)]),
     ])
-    return [canvas("CanvasDialogs", "CanvasDialogs", [pinned(quit_dialog, 0.5, 0.5), pinned(stage, 0.5, 0.5)],
+    # Under an open dialog: dims the city and, being a button without a handler, takes the clicks
+    # that would otherwise reach the controls and buildings behind the dialog.
+    shade = {"name": "DialogShade", "rect": {"stretch": True},
+             "image": {"color": "#00000070", "enabled": False}, "button": {"enabled": False}}
+    return [canvas("CanvasDialogs", "CanvasDialogs", [shade, pinned(quit_dialog, 0.5, 0.5), pinned(stage, 0.5, 0.5)],
                    sort=20, enabled=True)]
 
 

@@ -172,6 +172,9 @@ class GameplayControls : public ComponentOf<GameplayControls> {
   void LayOutMoves(const MovableKind& kind, const Building& b, const CityManager& c);
   void LayOutHeal(const MovableKind& kind, const Building& b);
   void LayOutTraining(const MovableKind& kind, const Building& b, const CityManager& c);
+  // Shows the shade under the dialogs while one of them is open.
+  static constexpr const char* kDialogShade = "DialogShade";
+  void ShadeUnderDialogs();
   void Build(const BuildOffer& offer);
   void Fortify(const Fortification& fortification);
   void BuyPowerUp(const PowerUpOffer& offer);

@@ -21,7 +21,7 @@ const char* const kPanelCanvasTags[] = {"CanvasBuilding", "CanvasControls", "Can
 const char* const kDialogs[] = {
     "QuitDialog",          "QuitYesButton",  "QuitNoButton",         "QuitText",
     "StageInfoDialog",     "StageDataImage", "CloseStageInfoButton", "CloseStageInfoText",
-    "StageDescHeaderText", "StageDescText"};
+    "StageDescHeaderText", "StageDescText",  "DialogShade"};
 
 }  // namespace
 

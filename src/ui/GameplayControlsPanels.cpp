@@ -325,10 +325,18 @@ void GameplayControls::BuyPowerUp(const PowerUpOffer& offer) {
 
 void GameplayControls::ShowStageInfo() {
   for (const char* name : kStageInfo) UiAccess::Show(scene(), name);
+  ShadeUnderDialogs();
 }
 
 void GameplayControls::HideStageInfo() {
   for (const char* name : kStageInfo) UiAccess::Hide(scene(), name);
+  ShadeUnderDialogs();
+}
+
+void GameplayControls::ShadeUnderDialogs() {
+  bool open =
+      UiAccess::IsShown(scene(), "QuitDialog") || UiAccess::IsShown(scene(), "StageInfoDialog");
+  UiAccess::SetShown(scene(), kDialogShade, open);
 }
 
 void GameplayControls::ShowQuitToMenu() {
@@ -337,6 +345,7 @@ void GameplayControls::ShowQuitToMenu() {
   if (CityManager* c = city()) c->PauseGame();
   if (cam) cam->quitDialog = true;
   for (const char* name : kQuitDialog) UiAccess::Show(scene(), name);
+  ShadeUnderDialogs();
 }
 
 void GameplayControls::HideQuitToMenu() {
@@ -345,6 +354,7 @@ void GameplayControls::HideQuitToMenu() {
   if (CityManager* c = city()) c->ResumeGame();
   if (cam) cam->quitDialog = false;
   for (const char* name : kQuitDialog) UiAccess::Hide(scene(), name);
+  ShadeUnderDialogs();
 }
 
 void GameplayControls::OnClickMenu() { LeaveLevel(kMenuScene); }

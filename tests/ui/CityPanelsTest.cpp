@@ -313,3 +313,25 @@ TEST(BuildingBlowControl, BlowsUpTheBuildingItBelongsToWithoutAPrice) {
 
 }  // namespace
 }  // namespace mf::testing
+
+namespace mf::testing {
+namespace {
+
+TEST(StageInfo, AnOpenDialogKeepsClicksFromTheControlsBehindIt) {
+  RealCity city;
+  Vec2 screen = city.game.device.screenSize;
+  SceneObject* powerups = UiAccess::Element(city.scene(), "PowerupsButton");
+  Rect r = city.scene().ui().ScreenRect(*powerups, screen);
+  Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+  city.Click("StageInfoButton");
+  EXPECT_NE(city.scene().ui().ButtonAt(centre, screen), powerups);
+  city.Click("PauseButton");
+  city.Click("CloseStageInfoButton");
+  EXPECT_NE(city.scene().ui().ButtonAt(centre, screen), powerups)
+      << "the quit dialog is still open";
+  city.Click("QuitNoButton");
+  EXPECT_EQ(city.scene().ui().ButtonAt(centre, screen), powerups);
+}
+
+}  // namespace
+}  // namespace mf::testing
