@@ -47,10 +47,14 @@ struct Walker {
   Vec3 direction;
 };
 
-float MedianMs(std::vector<float> samples) {
+// The sample at a share (0..1) of the sorted samples, in milliseconds: 0.5 is the median.
+float PercentileMs(std::vector<float> samples, float share) {
+  if (samples.empty()) return 0;
   std::sort(samples.begin(), samples.end());
-  return samples.empty() ? 0 : samples[samples.size() / 2] * 1000;
+  return samples[std::min(samples.size() - 1, size_t(share * float(samples.size())))] * 1000;
 }
+
+float MedianMs(const std::vector<float>& samples) { return PercentileMs(samples, 0.5f); }
 
 // Peak resident size of this process in megabytes, from /proc.
 long PeakResidentMb() {
@@ -201,6 +205,7 @@ int RunRenderBenchmark(Options options) {
       renderer.Clear(scene.renderSettings.clearColor, pixels);
       ui.Draw(scene, pixels);
     }));
+  int redrawsBefore = renderer.stats().stillRedraws;
   for (int i = 0; i < kMeasuredFrames; ++i) {
     SDL_PumpEvents();
     auto simStart = WallClock::now();
@@ -216,11 +221,15 @@ int RunRenderBenchmark(Options options) {
   }
   const Renderer3D::Stats& stats = renderer.stats();
   float emptyMs = MedianMs(empty), sceneMs = MedianMs(heavy);
-  std::printf("render: size=%dx%d quality=%d instances=%d draw_calls=%d particles=%d figures=%zu towers=%zu\n",
+  std::printf("render: size=%dx%d quality=%d instances=%d draw_calls=%d particles=%d figures=%zu towers=%zu "
+              "still_redraws=%d/%d\n",
               int(pixels.x), int(pixels.y), quality, stats.instances, stats.drawCalls, stats.particles,
-              walkers.size(), towers.size());
-  std::printf("render: interface_only_ms=%.2f simulation_ms=%.2f (not counted) peak_resident_mb=%ld\n",
-              MedianMs(interfaceOnly), MedianMs(simulation), PeakResidentMb());
+              walkers.size(), towers.size(), stats.stillRedraws - redrawsBefore, kMeasuredFrames);
+  // The still city is drawn again twice a second and when the view moves; those frames show in
+  // the slowest tenth, not in the median.
+  std::printf("render: scene_p90_ms=%.2f scene_max_ms=%.2f interface_only_ms=%.2f simulation_ms=%.2f (not counted) peak_resident_mb=%ld\n",
+              PercentileMs(heavy, 0.9f), PercentileMs(heavy, 1.0f), MedianMs(interfaceOnly), MedianMs(simulation),
+              PeakResidentMb());
   std::printf("render: empty_ms=%.2f scene_ms=%.2f ratio=%.2f\n", emptyMs, sceneMs, emptyMs > 0 ? sceneMs / emptyMs : 0);
   std::fflush(stdout);
   ui.Shutdown();

@@ -468,7 +468,7 @@ uint64_t HashWords(const float* data, size_t count, uint64_t hash) {
 
 void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt) {
   Impl& r = *impl_;
-  r.stats = {};
+  r.stats = {.stillRedraws = r.stats.stillRedraws};
   const QualityPreset& q = QualityPresetFor(qualityLevel);
   const RenderSettings& look = scene.renderSettings;
   SceneObject* holder = scene.FindWithTag("MainCamera");
@@ -490,22 +490,18 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   r.particles.Update(r.effects, game.looks, game.clock.now, dt);
   Matrix vp = ViewProjection(*camera, float(width) / float(height));
 
-  // The still parts' keys: their places and the view (redraw at once), their looks (redraw now
-  // and then).
-  uint64_t geometryKey = kHashStart, lookKey = kHashStart;
+  // The still parts' places and the view: when they change, the cached picture is drawn at once.
+  uint64_t geometryKey = kHashStart;
   geometryKey = HashWords(vp.m, 16, geometryKey);
   const float setting[] = {sky.r, sky.g, sky.b, float(q.shadows), float(fog), look.fogDensity};
   geometryKey = HashWords(setting, 6, geometryKey);
   for (auto pass : {Impl::kOpaque, Impl::kShadow}) {
     if (pass == Impl::kShadow && !q.shadows) continue;
     for (const auto& bucket : r.layers[Impl::kStill][pass]) {
-      for (const Instance& in : bucket) {
-        geometryKey = HashWords(in.row0, 12, geometryKey);
-        if (pass == Impl::kOpaque) lookKey = HashWords(in.color, 12, lookKey);
-      }
+      for (const Instance& in : bucket) geometryKey = HashWords(in.row0, 12, geometryKey);
     }
   }
-  bool redraw = !r.cacheWorks || r.cache.NeedsRedraw(geometryKey, lookKey, game.clock.now, viewport[2], viewport[3], samples);
+  bool redraw = !r.cacheWorks || r.cache.NeedsRedraw(geometryKey, game.clock.now, viewport[2], viewport[3], samples);
   if (redraw) Impl::SortNearFirst(r.layers[Impl::kStill], camera->gameObject().position());
 
   // The instance buffer holds, in drawing order: the still opaque meshes and their shadows when
@@ -570,9 +566,10 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   bool copied = false;
   if (r.cacheWorks) {
     if (redraw) {
+      ++r.stats.stillRedraws;
       r.cache.BeginRedraw(viewport[2], viewport[3], samples);
       drawStill();
-      r.cache.EndRedraw(geometryKey, lookKey, game.clock.now);
+      r.cache.EndRedraw(geometryKey, game.clock.now);
     }
     copied = r.cache.CopyTo(GLuint(target));
     if (!copied) {

@@ -25,6 +25,7 @@ class Renderer3D {
     int drawCalls = 0;
     int particles = 0;
     int lights = 0;
+    int stillRedraws = 0;  // times the cached picture of the still city was drawn, since Init()
   };
 
   Renderer3D();

@@ -14,11 +14,10 @@ void StaticLayerCache::Release() {
   valid_ = false;
 }
 
-bool StaticLayerCache::NeedsRedraw(uint64_t geometryKey, uint64_t lookKey, float now, int width, int height,
-                                   int samples) const {
+bool StaticLayerCache::NeedsRedraw(uint64_t geometryKey, float now, int width, int height, int samples) const {
   if (!valid_ || width != width_ || height != height_ || samples != samples_) return true;
   if (geometryKey != geometryKey_) return true;
-  return lookKey != lookKey_ && (now - drawnAt_ >= kLookRefresh || now < drawnAt_);
+  return now - drawnAt_ >= kRefresh || now < drawnAt_;
 }
 
 void StaticLayerCache::BeginRedraw(int width, int height, int samples) {
@@ -42,9 +41,8 @@ void StaticLayerCache::BeginRedraw(int width, int height, int samples) {
   glViewport(0, 0, width, height);
 }
 
-void StaticLayerCache::EndRedraw(uint64_t geometryKey, uint64_t lookKey, float now) {
+void StaticLayerCache::EndRedraw(uint64_t geometryKey, float now) {
   geometryKey_ = geometryKey;
-  lookKey_ = lookKey;
   drawnAt_ = now;
   valid_ = true;
 }

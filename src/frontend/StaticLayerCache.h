@@ -2,8 +2,9 @@
 // A picture (colour and depth) of the parts of the city that stand still, kept between frames.
 // While the camera and those parts stay as they were, a frame starts from a copy of it and only
 // the moving things (walking figures, turning guns, particles) are drawn on top, which spares a
-// software rasteriser most of its work. Changes of look alone (a floor's windows switching) are
-// taken in at most every `lookRefresh` seconds; a change of shape or place, or of the view, at once.
+// software rasteriser most of its work. A change of shape or place, or of the view, is drawn at
+// once; the picture is also drawn again every `kRefresh` seconds, which takes in changes of look
+// (a floor's windows switching, lights) and keeps the lit windows flickering.
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ namespace mf {
 
 class StaticLayerCache {
  public:
-  static constexpr float kLookRefresh = 0.5f;
+  static constexpr float kRefresh = 0.5f;
 
   StaticLayerCache() = default;
   ~StaticLayerCache();
@@ -21,10 +22,10 @@ class StaticLayerCache {
   StaticLayerCache& operator=(const StaticLayerCache&) = delete;
 
   // Whether the picture must be drawn again for this frame's view and still parts.
-  bool NeedsRedraw(uint64_t geometryKey, uint64_t lookKey, float now, int width, int height, int samples) const;
+  bool NeedsRedraw(uint64_t geometryKey, float now, int width, int height, int samples) const;
   // Binds the cache's framebuffer (made or remade for the size and sample count) to draw into.
   void BeginRedraw(int width, int height, int samples);
-  void EndRedraw(uint64_t geometryKey, uint64_t lookKey, float now);
+  void EndRedraw(uint64_t geometryKey, float now);
   // Copies the picture into the framebuffer `target`; false when the copy is not possible there.
   bool CopyTo(GLuint target);
   void Invalidate() { valid_ = false; }
@@ -33,7 +34,7 @@ class StaticLayerCache {
  private:
   GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
   int width_ = 0, height_ = 0, samples_ = -1;
-  uint64_t geometryKey_ = 0, lookKey_ = 0;
+  uint64_t geometryKey_ = 0;
   float drawnAt_ = 0;
   bool valid_ = false;
 };
