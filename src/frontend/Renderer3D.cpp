@@ -162,9 +162,9 @@ struct Renderer3D::Impl {
   static constexpr int kStillFrames = 10;
 
   struct Track {
+    uint64_t key = 0;  // object serial and renderer number
     float rows[12];
     int stillFrames = 0;
-    unsigned seenFrame = 0;
   };
 
   ShaderProgram mesh, particle, impostor;
@@ -174,8 +174,11 @@ struct Renderer3D::Impl {
   GLuint meshVao = 0, meshVbo = 0, meshEbo = 0, instanceVbo = 0;
   GLuint particleVao = 0, quadVbo = 0, particleVbo = 0;
   std::array<Buckets, kLayerCount> layers;
-  std::unordered_map<uint64_t, Track> tracks;  // by object serial and renderer number
-  unsigned frameNumber = 0;
+  // Every renderer's recent places, in scene order: last frame's and this frame's. Scene order
+  // rarely changes, so a renderer's old track is almost always where the cursor stands.
+  std::vector<Track> lastTracks, tracks;
+  size_t trackCursor = 0;
+  std::unordered_map<uint64_t, size_t> lastTrackIndex;  // built only when the order changed
   StaticLayerCache cache;
   bool cacheWorks = true;  // false once copying the cached picture failed on this context
   std::vector<Instance> impostors;  // far figures
@@ -263,13 +266,22 @@ void Renderer3D::Impl::Shutdown() {
 }
 
 Renderer3D::Impl::Layer Renderer3D::Impl::Classify(uint64_t key, const Instance& in, bool figure) {
-  Track& t = tracks[key];
-  float rows[12];
-  std::memcpy(rows, in.row0, sizeof rows);
-  bool same = t.seenFrame + 1 == frameNumber && std::memcmp(rows, t.rows, sizeof rows) == 0;
-  t.stillFrames = same ? t.stillFrames + 1 : 0;
-  std::memcpy(t.rows, rows, sizeof rows);
-  t.seenFrame = frameNumber;
+  const Track* last = nullptr;
+  if (trackCursor < lastTracks.size() && lastTracks[trackCursor].key == key) {
+    last = &lastTracks[trackCursor++];
+  } else {
+    if (lastTrackIndex.empty())
+      for (size_t i = 0; i < lastTracks.size(); ++i) lastTrackIndex[lastTracks[i].key] = i;
+    if (auto it = lastTrackIndex.find(key); it != lastTrackIndex.end()) {
+      last = &lastTracks[it->second];
+      trackCursor = it->second + 1;
+    }
+  }
+  Track& t = tracks.emplace_back();
+  t.key = key;
+  std::memcpy(t.rows, in.row0, sizeof t.rows);
+  bool same = last && std::memcmp(t.rows, last->rows, sizeof t.rows) == 0;
+  t.stillFrames = same ? last->stillFrames + 1 : 0;
   return !figure && t.stillFrames >= kStillFrames ? kStill : kMoving;
 }
 
@@ -284,7 +296,10 @@ void Renderer3D::Impl::SortNearFirst(Buckets& buckets, Vec3 cameraPosition) {
 }
 
 void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
-  ++frameNumber;
+  std::swap(lastTracks, tracks);
+  tracks.clear();
+  trackCursor = 0;
+  lastTrackIndex.clear();
   for (auto& layer : layers)
     for (auto& pass : layer)
       for (auto& bucket : pass) bucket.clear();
@@ -318,7 +333,6 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
       }
     }
   }
-  std::erase_if(tracks, [this](const auto& entry) { return entry.second.seenFrame != frameNumber; });
   SortNearFirst(layers[kMoving], cameraPosition);
   if (lights.size() > kMaxLights) {
     std::partial_sort(lights.begin(), lights.begin() + kMaxLights, lights.end(),
