@@ -38,6 +38,8 @@ class GameplayTranslate : public ComponentOf<GameplayTranslate> {
   std::string fullHospitalText;
   std::string noSpaceText;
   std::string buildingNotEmptyText;
+  std::string limiteTrainText;
+  std::string infectedsRemoveText;
   std::string survivalDescription;
   std::string militaryDescription;
   std::string policeDescription;

@@ -156,10 +156,4 @@ std::string GameplayControls::Message(std::string GameplayTranslate::*key) const
   return t ? t->*key : std::string();
 }
 
-std::string GameplayControls::MessageOr(std::string_view key, const char* english) const {
-  GameplayTranslate* t = texts();
-  std::string text = t ? t->Text(key) : std::string();
-  return text.empty() ? std::string(english) : text;
-}
-
 }  // namespace mf

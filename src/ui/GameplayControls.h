@@ -138,12 +138,6 @@ class GameplayControls : public ComponentOf<GameplayControls> {
   void ShowSuccessButtons();
   void HideSuccessButtons();
 
-  // Refusals whose keys the text table may lack; the English text stands in for a missing key.
-  static constexpr const char* kTrainLimitText = "Cannot create more. Max is 15 units.";
-  static constexpr const char* kInfectedInsideText =
-      "Infected or zombies are inside. Clear the building first.";
-  std::string MessageOr(std::string_view key, const char* english) const;
-
   // Rows of the panels' tables: a building to raise, a fortification, a power-up to buy.
   struct BuildOffer;
   struct Fortification;

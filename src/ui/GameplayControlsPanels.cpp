@@ -189,7 +189,7 @@ void GameplayControls::Fortify(const Fortification& fortification) {
   if (!b || !c) return;
   if (!b->infectedList.empty() || !b->zombiesList.empty()) {
     UiAccess::SetText(scene(), "UpgradesInfoText",
-                      MessageOr("infectedsRemoveText", kInfectedInsideText));
+                      Message(&GameplayTranslate::infectedsRemoveText));
     return;
   }
   float price = float(c->*fortification.price);

@@ -228,7 +228,7 @@ void GameplayControls::Train(const MovableKind& kind, int amount) {
   if (!b || !c || !kind.trains()) return;
   const float price = c->*kind.trainPrice;
   if ((c->*kind.trainMax)() < amount) {
-    SetInfo(MessageOr("limiteTrainText", kTrainLimitText));
+    SetInfo(Message(&GameplayTranslate::limiteTrainText));
     return;
   }
   if (c->gold < price * float(amount)) {

@@ -88,7 +88,7 @@ TEST(MenuTextTable, EveryKeyHasItsLabelAndAllNineLanguagesButTheTutorialPrompt) 
 
 TEST(CityTextTable, EveryKeyHasATextInAllSixLanguages) {
   const auto& rows = GameplayTranslate::Rows();
-  EXPECT_EQ(rows.size(), 98u);
+  EXPECT_EQ(rows.size(), 100u);  // the table's keys and the two refusals of the panels
   ExpectSoundCells(rows, [](std::string_view, std::size_t) { return false; });
   for (const auto& row : rows)
     EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key << ": " << row.texts[kRu];

@@ -262,7 +262,7 @@ TEST(BuildingPanel, TrainingRefusals) {
     city.scene().ui().ClickElement(*UiAccess::Element(city.scene(), "PolicemanTrainButton5"));
     std::string expected =
         c.expected == "limit"
-            ? city.controls().MessageOr("limiteTrainText", GameplayControls::kTrainLimitText)
+            ? "Cannot create more. Max is 15 units."
             : c.expected;
     EXPECT_EQ(city.Info(), expected);
     EXPECT_FALSE(expected.empty());

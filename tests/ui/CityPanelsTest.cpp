@@ -104,7 +104,7 @@ TEST(UpgradesDialog, FortificationIsRefusedWhileAnyInfectedIsInsideBeforeTheGold
   city.Click("BarricadsUpgradeButton");
   EXPECT_EQ(
       city.TextOf("UpgradesInfoText"),
-      city.controls().MessageOr("infectedsRemoveText", GameplayControls::kInfectedInsideText));
+      "Infected or zombies are inside. Clear the building first.");
   EXPECT_FALSE(flat.hasBaricade);
 
   flat.infectedList.clear();
