@@ -31,12 +31,25 @@ Rect CentredSquare(Rect r) {
   return {r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side, side};
 }
 
+// Whether two rectangles share any area (touching edges share no pixel).
+bool Overlap(Rect a, Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect Union(Rect a, Rect b) {
+  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 UiBatch::UiBatch(FontAtlas& fonts, const Sprites& sprites) : fonts_(fonts), sprites_(sprites), layout_(fonts) {}
 
 void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
   vertices_.clear();
+  runs_.clear();
+  groups_.clear();
   if (screenSize.x <= 0 || screenSize.y <= 0) return;
   scale_ = UiSystem::ScaleFor(screenSize);
   if (layoutCache_.size() > kLayoutCacheLimit) layoutCache_.clear();
@@ -48,6 +61,10 @@ void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
     if (auto* image = element->Get<Image>(); image && image->enabled) DrawImage(*image, rect, look);
     if (auto* slider = element->Get<Slider>(); slider && slider->enabled) DrawSlider(*slider, rect, look);
     if (auto* text = element->Get<Text>(); text && text->enabled) DrawText(*text, rect, look);
+  }
+  for (const Group& group : groups_) {
+    runs_.push_back({group.mode, vertices_.size() / 4, group.quads.size()});
+    vertices_.insert(vertices_.end(), group.vertices.begin(), group.vertices.end());
   }
 }
 
@@ -164,8 +181,10 @@ void UiBatch::Add(const Quad& q) {
   if (q.drawn.width <= 0 || q.drawn.height <= 0) return;
   Vec2 centre = q.shape.Centre();
   Vec2 half{q.shape.width / 2, q.shape.height / 2};
+  UiVertex corners[4];
+  int n = 0;
   auto corner = [&](float x, float y) {
-    UiVertex v;
+    UiVertex& v = corners[n++];
     v.position = {x, y};
     float su = q.shape.width > 0 ? (x - q.shape.x) / q.shape.width : 0;
     float sv = q.shape.height > 0 ? (y - q.shape.y) / q.shape.height : 0;
@@ -175,14 +194,34 @@ void UiBatch::Add(const Quad& q) {
     v.halfSize = half;
     v.radius = q.radius;
     v.radialFill = q.radialFill;
-    v.mode = static_cast<float>(q.mode);
-    vertices_.push_back(v);
   };
   float x0 = q.drawn.x, y0 = q.drawn.y, x1 = q.drawn.x + q.drawn.width, y1 = q.drawn.y + q.drawn.height;
   corner(x0, y0);
   corner(x1, y0);
   corner(x1, y1);
   corner(x0, y1);
+  QuadMode mode = q.mode;
+  if (q.radialFill < 1) mode = mode == QuadMode::Sprite ? QuadMode::RadialSprite : QuadMode::RadialShape;
+  Place(mode, corners, q.drawn);
+}
+
+void UiBatch::Place(QuadMode mode, const UiVertex* corners, Rect bounds) {
+  Group* target = nullptr;
+  for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+    if (it->mode == mode) {
+      target = &*it;
+      break;
+    }
+    if (!Overlap(it->bounds, bounds)) continue;
+    if (std::any_of(it->quads.begin(), it->quads.end(), [&](Rect r) { return Overlap(r, bounds); })) break;
+  }
+  if (!target) {
+    groups_.push_back({mode, {}, {}, bounds});
+    target = &groups_.back();
+  }
+  target->vertices.insert(target->vertices.end(), corners, corners + 4);
+  target->quads.push_back(bounds);
+  target->bounds = Union(target->bounds, bounds);
 }
 
 }  // namespace mf

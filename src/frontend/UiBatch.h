@@ -5,6 +5,11 @@
 // square shape, centred; a plain image is a rectangle, rounded when it names an unknown sprite.
 // Buttons that are not interactable are greyed, with everything inside them; the pressed button is
 // darkened and drawn a little smaller. No graphics calls, so the result can be checked directly.
+//
+// Quads are grouped into runs of one mode, each drawn by its own small shader: software renderers
+// run every branch of a shader, so one shader doing all three would pay for two texture reads on
+// every pixel of every panel. A quad joins the last run of its mode unless something drawn since
+// then overlaps it, so the picture is the same as drawing in element order.
 
 #include <string>
 #include <unordered_map>
@@ -23,20 +28,22 @@ struct Image;
 struct Slider;
 struct Text;
 
-// How the fragment shader colours a quad.
-enum class QuadMode { Shape = 0, Sprite = 1, Glyph = 2 };
+// Which shader colours a quad. Radial fills have shaders of their own, so that the angle test
+// costs nothing elsewhere.
+enum class QuadMode { Shape = 0, Sprite = 1, Glyph = 2, RadialShape = 3, RadialSprite = 4 };
+constexpr int kQuadModes = 5;
 
 // One corner of a quad. Positions are screen pixels (top-left origin). `local` is the offset from the
 // centre of the whole shape (of which a fill may draw only part), `halfSize` and `radius` describe
 // the rounded rectangle, `radialFill` below 1 keeps only that share of the turn clockwise from the
-// top. Sprite texture coordinates are 0..1; glyph ones are atlas pixels.
+// top. Sprite texture coordinates are 0..1; glyph ones are atlas pixels. The shaders read
+// halfSize, radius and radialFill as one vec4.
 struct UiVertex {
   Vec2 position, uv, local;
   Color color;  // straight alpha
   Vec2 halfSize;
   float radius = 0;
   float radialFill = 1;
-  float mode = 0;
 };
 
 class UiBatch {
@@ -46,7 +53,12 @@ class UiBatch {
   // Rebuilds the quads for a screen of `screenSize` pixels. Corners go top-left, top-right,
   // bottom-right, bottom-left.
   void Build(const Scene& scene, Vec2 screenSize);
+  struct Run {
+    QuadMode mode;
+    size_t firstQuad, quadCount;
+  };
   const std::vector<UiVertex>& vertices() const { return vertices_; }
+  const std::vector<Run>& runs() const { return runs_; }
   size_t quadCount() const { return vertices_.size() / 4; }
 
  private:
@@ -72,12 +84,23 @@ class UiBatch {
   void DrawText(const Text& text, Rect rect, Look look);
   const LaidOutText& LayoutOf(const Text& text, Vec2 box, float pixelSize);
   void Add(const Quad& q);
+  // Puts a quad's corners into the earliest run that keeps the drawing order where it matters.
+  void Place(QuadMode mode, const UiVertex* corners, Rect bounds);
+
+  struct Group {
+    QuadMode mode;
+    std::vector<UiVertex> vertices;
+    std::vector<Rect> quads;
+    Rect bounds;
+  };
 
   FontAtlas& fonts_;
   const Sprites& sprites_;
   TextLayout layout_;
   float scale_ = 1;  // pixels per reference unit
+  std::vector<Group> groups_;
   std::vector<UiVertex> vertices_;
+  std::vector<Run> runs_;
   std::unordered_map<std::string, LaidOutText> layoutCache_;
 };
 

@@ -21,55 +21,61 @@ in vec2 aUv;
 in vec2 aLocal;
 in vec4 aColor;
 in vec4 aShape;
-in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec2 vLocal;
 out vec4 vColor;
 out vec4 vShape;
-out float vMode;
 void main() {
   vUv = aUv;
   vLocal = aLocal;
   vColor = aColor;
   vShape = aShape;
-  vMode = aMode;
   gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
-// Output is premultiplied alpha. Shapes are rounded rectangles from a signed distance, so edges
-// and corners are smooth at any size; a radial fill keeps the share of the turn clockwise from
-// the top.
-constexpr const char* kFragmentShader = R"(
+// The fragment shaders, one per quad mode, all writing premultiplied alpha. The radial variants
+// keep the share vShape.w of the turn clockwise from the top, by masking rather than discarding
+// (cheaper on software renderers).
+constexpr const char* kFragmentCommon = R"(
 in vec2 vUv;
 in vec2 vLocal;
 in vec4 vColor;
 in vec4 vShape;
-in float vMode;
-uniform sampler2D uSprites;
-uniform sampler2D uGlyphs;
-uniform vec2 uGlyphAtlasSize;
+uniform sampler2D uTexture;
+uniform vec2 uTextureSize;
 out vec4 fragColor;
+#ifdef RADIAL
+float RadialKeep() {
+  float turn = atan(vLocal.x, -vLocal.y) / 6.28318530718;
+  return step(turn < 0.0 ? turn + 1.0 : turn, vShape.w);
+}
+#else
+float RadialKeep() { return 1.0; }
+#endif
+)";
+
+// A rounded rectangle from its signed distance: smooth edges and corners at any size.
+constexpr const char* kShapeMain = R"(
 void main() {
-  if (vShape.w < 1.0) {
-    float turn = atan(vLocal.x, -vLocal.y) / 6.28318530718;
-    if (turn < 0.0) turn += 1.0;
-    if (turn > vShape.w) discard;
-  }
-  vec4 c;
-  if (vMode < 0.5) {
-    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-    float coverage = clamp(0.5 - d, 0.0, 1.0);
-    c = vec4(vColor.rgb, 1.0) * vColor.a * coverage;
-  } else if (vMode < 1.5) {
-    c = texture(uSprites, vUv) * vec4(vColor.rgb * vColor.a, vColor.a);
-  } else {
-    float coverage = texture(uGlyphs, vUv / uGlyphAtlasSize).r;
-    c = vec4(vColor.rgb, 1.0) * vColor.a * coverage;
-  }
-  fragColor = c;
+  vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+  fragColor = vec4(vColor.rgb, 1.0) * vColor.a * clamp(0.5 - d, 0.0, 1.0) * RadialKeep();
+}
+)";
+
+// An icon of the premultiplied sprite atlas, tinted.
+constexpr const char* kSpriteMain = R"(
+void main() {
+  fragColor = texture(uTexture, vUv) * vec4(vColor.rgb * vColor.a, vColor.a) * RadialKeep();
+}
+)";
+
+// A glyph: coverage from the single-channel atlas, addressed in atlas pixels.
+constexpr const char* kGlyphMain = R"(
+void main() {
+  fragColor = vec4(vColor.rgb, 1.0) * vColor.a * texture(uTexture, vUv / uTextureSize).r;
 }
 )";
 
@@ -90,7 +96,7 @@ GLuint Compile(GLenum type, const std::string& source, std::string* error) {
 
 // The GL state the pass changes, read before and put back after.
 struct SavedState {
-  GLint program, vertexArray, arrayBuffer, activeTexture, texture0, texture1, unpackAlignment;
+  GLint program, vertexArray, arrayBuffer, activeTexture, texture0, unpackAlignment;
   GLint blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha, blendEqRgb, blendEqAlpha;
   GLint viewport[4];
   GLboolean blend, depthTest, cullFace, scissorTest;
@@ -102,8 +108,6 @@ struct SavedState {
     glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
     glActiveTexture(GL_TEXTURE0);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture0);
-    glActiveTexture(GL_TEXTURE1);
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture1);
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
     glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
     glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
@@ -124,8 +128,6 @@ struct SavedState {
     glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, texture1);
     glActiveTexture(activeTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
     glBlendFuncSeparate(blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha);
@@ -139,37 +141,26 @@ struct SavedState {
   }
 };
 
-}  // namespace
-
-struct UiRenderer::Impl {
-  FontAtlas fonts;
-  Sprites sprites;
-  UiBatch batch{fonts, sprites};
-  GLuint program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-  GLuint spriteTexture = 0, glyphTexture = 0;
-  GLint screenUniform = -1, glyphSizeUniform = -1;
-  size_t indexedQuads = 0;      // quads the index buffer covers
-  size_t vertexCapacity = 0;    // vertices the vertex buffer holds
-  int glyphGeneration = -1;     // atlas generation the glyph texture holds
-
-  bool Build(std::string* error);
-  void UploadGlyphs();
-  void EnsureIndices(size_t quads);
+struct Program {
+  GLuint id = 0;
+  GLint screen = -1, textureSize = -1;
 };
 
-bool UiRenderer::Impl::Build(std::string* error) {
+// Compiles and links one of the pass's programs; false with the reason in `error`.
+bool MakeProgram(const char* fragmentMain, bool radial, Program* out, std::string* error) {
   std::string version = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
   GLuint vs = Compile(GL_VERTEX_SHADER, version + kVertexShader, error);
-  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, version + kFragmentShader, error) : 0;
+  std::string fragment = version + (radial ? "#define RADIAL\n" : "") + kFragmentCommon + fragmentMain;
+  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     return false;
   }
-  program = glCreateProgram();
+  GLuint program = glCreateProgram();
   glAttachShader(program, vs);
   glAttachShader(program, fs);
-  const char* attributes[] = {"aPosition", "aUv", "aLocal", "aColor", "aShape", "aMode"};
-  for (GLuint i = 0; i < 6; ++i) glBindAttribLocation(program, i, attributes[i]);
+  const char* attributes[] = {"aPosition", "aUv", "aLocal", "aColor", "aShape"};
+  for (GLuint i = 0; i < 5; ++i) glBindAttribLocation(program, i, attributes[i]);
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -179,17 +170,76 @@ bool UiRenderer::Impl::Build(std::string* error) {
     char log[1024] = {};
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     if (error) *error = std::string("interface shader does not link: ") + log;
+    glDeleteProgram(program);
     return false;
   }
-  screenUniform = glGetUniformLocation(program, "uScreen");
-  glyphSizeUniform = glGetUniformLocation(program, "uGlyphAtlasSize");
-  GLint savedProgram = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &savedProgram);
+  out->id = program;
+  out->screen = glGetUniformLocation(program, "uScreen");
+  out->textureSize = glGetUniformLocation(program, "uTextureSize");
+  GLint saved = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &saved);
   glUseProgram(program);
-  glUniform1i(glGetUniformLocation(program, "uSprites"), 0);
-  glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
-  glUseProgram(savedProgram);
+  glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+  glUseProgram(saved);
+  return true;
+}
 
+GLuint MakeTexture(bool mipmapped) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+}  // namespace
+
+struct UiRenderer::Impl {
+  FontAtlas fonts;
+  Sprites sprites;
+  UiBatch batch{fonts, sprites};
+  Program programs[kQuadModes];
+  GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  GLuint spriteTexture = 0, glyphTexture = 0;
+  size_t indexedQuads = 0;    // quads the index buffer covers
+  size_t vertexCapacity = 0;  // vertices the vertex buffer holds
+  int glyphGeneration = -1;   // atlas generation the glyph texture holds
+
+  bool ready() const { return programs[0].id != 0; }
+  bool Build(std::string* error);
+  void MakeBuffers();
+  void MakeTextures();
+  void UploadGlyphs();
+  void EnsureIndices(size_t quads);
+  void DrawRun(const UiBatch::Run& run, Vec2 screen);
+  void Release();
+};
+
+bool UiRenderer::Impl::Build(std::string* error) {
+  struct Variant {
+    const char* main;
+    bool radial;
+  };
+  const Variant variants[kQuadModes] = {
+      {kShapeMain, false}, {kSpriteMain, false}, {kGlyphMain, false}, {kShapeMain, true}, {kSpriteMain, true}};
+  for (int mode = 0; mode < kQuadModes; ++mode) {
+    if (!MakeProgram(variants[mode].main, variants[mode].radial, &programs[mode], error)) {
+      Release();
+      return false;
+    }
+  }
+  MakeBuffers();
+  MakeTextures();
+  if (glGetError() == GL_NO_ERROR) return true;
+  if (error) *error = "interface buffers or textures cannot be made";
+  Release();
+  return false;
+}
+
+void UiRenderer::Impl::MakeBuffers() {
   GLint savedVertexArray = 0, savedBuffer = 0;
   glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &savedVertexArray);
   glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &savedBuffer);
@@ -203,47 +253,39 @@ bool UiRenderer::Impl::Build(std::string* error) {
     GLint size;
     size_t offset;
   };
-  const Attribute layout[] = {
-      {2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},       {2, offsetof(UiVertex, local)},
-      {4, offsetof(UiVertex, color)},    {4, offsetof(UiVertex, halfSize)}, {1, offsetof(UiVertex, mode)},
-  };
-  for (GLuint i = 0; i < 6; ++i) {
+  // aShape reads halfSize, radius and radialFill, which lie side by side.
+  static_assert(offsetof(UiVertex, radialFill) == offsetof(UiVertex, halfSize) + 3 * sizeof(float));
+  const Attribute layout[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},
+                              {2, offsetof(UiVertex, local)},    {4, offsetof(UiVertex, color)},
+                              {4, offsetof(UiVertex, halfSize)}};
+  for (GLuint i = 0; i < 5; ++i) {
     glEnableVertexAttribArray(i);
     glVertexAttribPointer(i, layout[i].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(layout[i].offset));
   }
   glBindVertexArray(savedVertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, savedBuffer);
+}
 
-  GLint savedTexture = 0, savedAlignment = 0;
+void UiRenderer::Impl::MakeTextures() {
+  GLint savedActive = 0, savedTexture = 0, savedAlignment = 0;
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &savedActive);
   glActiveTexture(GL_TEXTURE0);
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &savedTexture);
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &savedAlignment);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glGenTextures(1, &spriteTexture);
-  glBindTexture(GL_TEXTURE_2D, spriteTexture);
+  spriteTexture = MakeTexture(true);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprites.width(), sprites.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                sprites.pixels().data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenTextures(1, &glyphTexture);
-  glBindTexture(GL_TEXTURE_2D, glyphTexture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glyphTexture = MakeTexture(false);  // filled by UploadGlyphs
   glBindTexture(GL_TEXTURE_2D, savedTexture);
+  glActiveTexture(savedActive);
   glPixelStorei(GL_UNPACK_ALIGNMENT, savedAlignment);
-  if (glGetError() == GL_NO_ERROR) return true;
-  if (error) *error = "interface textures cannot be made";
-  return false;
 }
 
 // Sends what the atlas gained since the last frame: everything after a resize, else the new rows.
-// Expects unit 1 active with the glyph texture bound and an unpack alignment of 1.
+// Expects the glyph texture bound and an unpack alignment of 1.
 void UiRenderer::Impl::UploadGlyphs() {
   auto [first, last] = fonts.TakeDirtyRows();
   if (glyphGeneration != fonts.generation()) {
@@ -270,22 +312,49 @@ void UiRenderer::Impl::EnsureIndices(size_t quads) {
   indexedQuads = capacity;
 }
 
+void UiRenderer::Impl::DrawRun(const UiBatch::Run& run, Vec2 screen) {
+  const Program& program = programs[static_cast<int>(run.mode)];
+  glUseProgram(program.id);
+  glUniform2f(program.screen, screen.x, screen.y);
+  if (run.mode == QuadMode::Glyph) {
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glUniform2f(program.textureSize, static_cast<float>(fonts.width()), static_cast<float>(fonts.height()));
+  } else if (run.mode == QuadMode::Sprite || run.mode == QuadMode::RadialSprite) {
+    glBindTexture(GL_TEXTURE_2D, spriteTexture);
+  }
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(GLuint)));
+}
+
+void UiRenderer::Impl::Release() {
+  for (Program& program : programs) {
+    if (program.id) glDeleteProgram(program.id);
+    program = {};
+  }
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+  glDeleteTextures(1, &spriteTexture);
+  glDeleteTextures(1, &glyphTexture);
+  vertexArray = vertexBuffer = indexBuffer = spriteTexture = glyphTexture = 0;
+  indexedQuads = vertexCapacity = 0;
+  glyphGeneration = -1;
+}
+
 UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {}
 
 UiRenderer::~UiRenderer() { Shutdown(); }
 
 bool UiRenderer::Init(std::string* error) {
-  if (impl_->program) return true;
+  if (impl_->ready()) return true;
   if (impl_->fonts.faceCount() == 0 && impl_->fonts.LoadSystemFonts() == 0)
     std::cerr << "murkfield: no Noto font found through fontconfig; interface texts are not drawn\n";
-  if (impl_->Build(error)) return true;
-  Shutdown();
-  return false;
+  return impl_->Build(error);
 }
 
 void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
   Impl& r = *impl_;
-  if (!r.program) return;
+  if (!r.ready()) return;
   r.fonts.StartOverIfFull();
   r.batch.Build(scene, screenSizePixels);
   const std::vector<UiVertex>& vertices = r.batch.vertices();
@@ -301,40 +370,26 @@ void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
   glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, r.spriteTexture);
-  glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, r.glyphTexture);
   r.UploadGlyphs();
 
-  glUseProgram(r.program);
-  glUniform2f(r.screenUniform, screenSizePixels.x, screenSizePixels.y);
-  glUniform2f(r.glyphSizeUniform, static_cast<float>(r.fonts.width()), static_cast<float>(r.fonts.height()));
   glBindVertexArray(r.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, r.vertexBuffer);
-  auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex));
   if (vertices.size() > r.vertexCapacity) {
     r.vertexCapacity = std::max(vertices.size(), r.vertexCapacity * 2);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.vertexCapacity * sizeof(UiVertex)), nullptr,
                  GL_DYNAMIC_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                  vertices.data());
   r.EnsureIndices(r.batch.quadCount());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.batch.quadCount() * 6), GL_UNSIGNED_INT, nullptr);
+  for (const UiBatch::Run& run : r.batch.runs()) r.DrawRun(run, screenSizePixels);
   saved.Restore();
 }
 
 void UiRenderer::Shutdown() {
-  if (!impl_ || !impl_->program) return;
-  Impl& r = *impl_;
-  glDeleteProgram(r.program);
-  glDeleteVertexArrays(1, &r.vertexArray);
-  glDeleteBuffers(1, &r.vertexBuffer);
-  glDeleteBuffers(1, &r.indexBuffer);
-  glDeleteTextures(1, &r.spriteTexture);
-  glDeleteTextures(1, &r.glyphTexture);
-  r.program = 0;
+  if (impl_ && impl_->ready()) impl_->Release();
 }
 
 }  // namespace mf
