@@ -20,7 +20,6 @@
 #include "frontend/Renderer3D.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/WindowDevice.h"
-#include "frontend/WorldCanvasPlacer.h"
 #include "menu/LevelParameters.h"
 #include "platform/Renderers.h"
 #include "scenes/SceneRegistry.h"
@@ -214,7 +213,6 @@ int RunRenderBenchmark(Options options) {
     app.StepFrame(kDt);
     simulation.push_back(std::chrono::duration<float>(WallClock::now() - simStart).count());
     heavy.push_back(timeFrame([&] {
-      WorldCanvasPlacer::Place(scene, game.device.screenSize);
       renderer.Draw(scene, game, pixels, quality, kDt);
       ui.Draw(scene, pixels);
     }));

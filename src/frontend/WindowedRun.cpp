@@ -17,7 +17,6 @@
 #include "frontend/Screenshot.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/WindowDevice.h"
-#include "frontend/WorldCanvasPlacer.h"
 #include "ui/ControlInput.h"
 
 namespace mf {
@@ -92,7 +91,6 @@ void WindowedSession::Draw(float dt) {
     renderer_.Clear({0, 0, 0}, pixels);
     return;
   }
-  WorldCanvasPlacer::Place(*scene, game.device.screenSize);
   renderer_.Draw(*scene, game, pixels, game.device.qualityLevel, dt);
   if (uiReady_) ui_.Draw(*scene, pixels);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Physics.h"
 #include "platform/UiSystem.h"
+#include "platform/WorldCanvasPlacer.h"
 
 namespace mf {
 
@@ -36,6 +37,7 @@ void Game::Frame(float dt) {
     scene_->UpdateAll();
     scene_->LateUpdateAll();
     scene_->physics().UpdateTriggers(*scene_);
+    WorldCanvasPlacer::Place(*scene_, device.screenSize);  // floating displays over their objects
     scene_->ui().DispatchPointer(input, device.screenSize);
     scene_->ProcessRemovals(clock.now);
   }

@@ -76,11 +76,19 @@ bool UiSystem::IsShown(const SceneObject& element) const {
 }
 
 std::vector<SceneObject*> UiSystem::ShownElements() const {
+  // Roots are the top elements of the screen's interface and the canvases that hang on 3D
+  // objects (the buildings' floating displays), which come first: they belong to the world
+  // behind the interface. A lone element on a 3D object without a canvas (a slider that only
+  // holds a value for a mesh to show) is not drawn.
   std::vector<SceneObject*> roots;
+  auto onWorldObject = [](const SceneObject* o) {
+    return o->parent() && !IsUiElement(*o->parent()) && o->Get<Canvas>();
+  };
   for (SceneObject* o : scene_.Objects())
-    if (!o->parent() && !o->destroyed() && IsUiElement(*o)) roots.push_back(o);
-  std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) {
+    if (!o->destroyed() && IsUiElement(*o) && (!o->parent() || onWorldObject(o))) roots.push_back(o);
+  std::stable_sort(roots.begin(), roots.end(), [&](SceneObject* a, SceneObject* b) {
     auto order = [](SceneObject* o) { auto* c = o->Get<Canvas>(); return c ? c->sortOrder : 0; };
+    if (onWorldObject(a) != onWorldObject(b)) return onWorldObject(a);
     return order(a) < order(b);
   });
   std::vector<SceneObject*> shown;

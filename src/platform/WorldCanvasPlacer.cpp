@@ -1,4 +1,4 @@
-#include "frontend/WorldCanvasPlacer.h"
+#include "platform/WorldCanvasPlacer.h"
 
 #include "platform/Camera.h"
 #include "platform/Scene.h"

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/WorldCanvasPlacer.h"
+#include <algorithm>
+
+#include "platform/WorldCanvasPlacer.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
 #include "platform/UiElements.h"
@@ -28,6 +30,9 @@ TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
       display.Add<Canvas>();
       display.Add<RectTransform>().size = {160, 70};
     }
+    // A slider that only holds a health value for a bar made of meshes.
+    SceneObject& barricade = s.Create("Barricade");
+    s.Create("HealthBar", &barricade).Add<Slider>();
     SceneObject& hud = s.Create("Hud");
     hud.Add<Canvas>();
     hud.Add<RectTransform>();
@@ -51,6 +56,14 @@ TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
   EXPECT_LT(behind.x + behind.width, 0) << "a display behind the camera is not drawn on the screen";
 
   EXPECT_EQ(scene.Find("Hud/Panel")->Get<RectTransform>()->offset, (Vec2{5, 5})) << "screen canvases stay put";
+
+  // The displays are drawn (and hit-tested) under the screen's interface; a lone slider on a 3D
+  // object is not an element of its own.
+  auto shown = scene.ui().ShownElements();
+  auto at = [&](const SceneObject* o) { return std::find(shown.begin(), shown.end(), o) - shown.begin(); };
+  ASSERT_LT(at(&front), long(shown.size()));
+  EXPECT_LT(at(&front), at(scene.Find("Hud")));
+  EXPECT_EQ(at(scene.Find("Barricade/HealthBar")), long(shown.size()));
 }
 
 }  // namespace
