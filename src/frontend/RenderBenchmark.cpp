@@ -196,7 +196,7 @@ int RunRenderBenchmark(Options options) {
     glFinish();
     return std::chrono::duration<float>(WallClock::now() - start).count();
   };
-  std::vector<float> empty, interfaceOnly, heavy, simulation;
+  std::vector<float> empty, interfaceOnly, worldOnly, heavy, simulation;
   for (int i = 0; i < kMeasuredFrames; ++i)
     empty.push_back(timeFrame([&] { renderer.Clear(scene.renderSettings.clearColor, pixels); }));
   for (int i = 0; i < kMeasuredFrames / 4; ++i)
@@ -204,6 +204,12 @@ int RunRenderBenchmark(Options options) {
       renderer.Clear(scene.renderSettings.clearColor, pixels);
       ui.Draw(scene, pixels);
     }));
+  for (int i = 0; i < kMeasuredFrames / 4; ++i) {
+    MoveWalkers(walkers);
+    FireTowers(towers, walkers, game);
+    app.StepFrame(kDt);
+    worldOnly.push_back(timeFrame([&] { renderer.Draw(scene, game, pixels, quality, kDt); }));
+  }
   int redrawsBefore = renderer.stats().stillRedraws;
   for (int i = 0; i < kMeasuredFrames; ++i) {
     SDL_PumpEvents();
@@ -225,9 +231,10 @@ int RunRenderBenchmark(Options options) {
               walkers.size(), towers.size(), stats.stillRedraws - redrawsBefore, kMeasuredFrames);
   // The still city is drawn again twice a second and when the view moves; those frames show in
   // the slowest tenth, not in the median.
-  std::printf("render: scene_p90_ms=%.2f scene_max_ms=%.2f interface_only_ms=%.2f simulation_ms=%.2f (not counted) peak_resident_mb=%ld\n",
-              PercentileMs(heavy, 0.9f), PercentileMs(heavy, 1.0f), MedianMs(interfaceOnly), MedianMs(simulation),
-              PeakResidentMb());
+  std::printf("render: scene_p90_ms=%.2f scene_max_ms=%.2f world_only_ms=%.2f interface_only_ms=%.2f "
+              "simulation_ms=%.2f (not counted) peak_resident_mb=%ld\n",
+              PercentileMs(heavy, 0.9f), PercentileMs(heavy, 1.0f), MedianMs(worldOnly), MedianMs(interfaceOnly),
+              MedianMs(simulation), PeakResidentMb());
   std::printf("render: empty_ms=%.2f scene_ms=%.2f ratio=%.2f\n", emptyMs, sceneMs, emptyMs > 0 ? sceneMs / emptyMs : 0);
   std::fflush(stdout);
   ui.Shutdown();
