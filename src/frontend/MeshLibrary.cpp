@@ -45,10 +45,6 @@ MeshLibrary::MeshLibrary() {
   BeginShape(MeshShape::Roof);
   AddRoof();
   EndShape(MeshShape::Roof);
-  uint32_t start = uint32_t(indices_.size());
-  const float q0[3] = {-0.5f, 0, 0}, q1[3] = {0.5f, 0, 0}, q2[3] = {0.5f, 1, 0}, q3[3] = {-0.5f, 1, 0};
-  AddQuad(q0, q1, q2, q3);
-  impostor_ = {start, uint32_t(indices_.size()) - start};
 }
 
 void MeshLibrary::BeginShape(MeshShape) { shapeStart_ = uint32_t(indices_.size()); }

@@ -36,8 +36,6 @@ class MeshLibrary {
   const std::vector<MeshVertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
   const MeshRange& range(MeshShape shape) const { return ranges_[size_t(shape)]; }
-  // An upright quad, x -0.5..0.5 and y 0..1 on z = 0, for figures drawn as flat stand-ins.
-  const MeshRange& impostorQuad() const { return impostor_; }
 
  private:
   void BeginShape(MeshShape shape);
@@ -57,7 +55,6 @@ class MeshLibrary {
   std::vector<MeshVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::array<MeshRange, kShapeCount> ranges_{};
-  MeshRange impostor_;
   uint32_t shapeStart_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,15 @@ struct Instance {
   float params[4];  // window pattern, walking, attacking, animation seed
 };
 static_assert(sizeof(Instance) == 96);
+
+// One corner of a far figure's stand-in quad, as the impostor vertex shader reads it.
+struct ImpostorVertex {
+  float corner[2];
+  float base[3];
+  float height;
+  float color[3];
+  float anim[3];
+};
 
 struct ParticleInstance {
   float positionSize[4];
@@ -98,7 +108,8 @@ float PatternNumber(WindowPattern p) {
 
 const Animator* AnimatorOf(const SceneObject& o) {
   for (const SceneObject* p = &o; p; p = p->parent())
-    if (auto* a = p->Get<Animator>(); a && a->enabled) return a;
+    for (const auto& c : p->components())
+      if (&typeid(*c) == &typeid(Animator) && c->enabled) return static_cast<const Animator*>(c.get());
   return nullptr;
 }
 
@@ -173,6 +184,9 @@ struct Renderer3D::Impl {
   ParticleSystem particles;
   GLuint meshVao = 0, meshVbo = 0, meshEbo = 0, instanceVbo = 0;
   GLuint particleVao = 0, quadVbo = 0, particleVbo = 0;
+  GLuint impostorVao = 0, impostorVbo = 0, impostorEbo = 0;
+  size_t impostorQuadsIndexed = 0;  // quads the impostor index buffer covers
+  std::vector<ImpostorVertex> impostorVertices;
   std::array<Buckets, kLayerCount> layers;
   // Every renderer's recent places, in scene order: last frame's and this frame's. Scene order
   // rarely changes, so a renderer's old track is almost always where the cursor stands.
@@ -196,7 +210,7 @@ struct Renderer3D::Impl {
   Layer Classify(uint64_t key, const Instance& in, bool figure);
   void DrawBuckets(Layer layer, Pass pass, size_t& offset);
   static void SortNearFirst(Buckets& buckets, Vec3 cameraPosition);
-  void DrawImpostors(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now, size_t& offset);
+  void DrawImpostors(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
   void SetInstanceAttributes(size_t offset);
   void DrawParticles(const Camera& camera, const Matrix& vp);
 };
@@ -232,6 +246,22 @@ bool Renderer3D::Impl::Init(std::string* error) {
     glVertexAttribDivisor(i, 1);
   }
 
+  glGenVertexArrays(1, &impostorVao);
+  glBindVertexArray(impostorVao);
+  glGenBuffers(1, &impostorVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, impostorVbo);
+  glGenBuffers(1, &impostorEbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, impostorEbo);
+  auto impostorAttrib = [](GLuint index, GLint size, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(ImpostorVertex), reinterpret_cast<void*>(offset));
+  };
+  impostorAttrib(0, 2, offsetof(ImpostorVertex, corner));
+  impostorAttrib(1, 3, offsetof(ImpostorVertex, base));
+  impostorAttrib(2, 1, offsetof(ImpostorVertex, height));
+  impostorAttrib(3, 3, offsetof(ImpostorVertex, color));
+  impostorAttrib(4, 3, offsetof(ImpostorVertex, anim));
+
   glGenVertexArrays(1, &particleVao);
   glBindVertexArray(particleVao);
   const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
@@ -258,11 +288,13 @@ void Renderer3D::Impl::Shutdown() {
   mesh.Release();
   particle.Release();
   impostor.Release();
-  for (GLuint* vao : {&meshVao, &particleVao})
+  for (GLuint* vao : {&meshVao, &particleVao, &impostorVao})
     if (*vao) glDeleteVertexArrays(1, vao);
-  for (GLuint* buffer : {&meshVbo, &meshEbo, &instanceVbo, &quadVbo, &particleVbo})
+  for (GLuint* buffer : {&meshVbo, &meshEbo, &instanceVbo, &quadVbo, &particleVbo, &impostorVbo, &impostorEbo})
     if (*buffer) glDeleteBuffers(1, buffer);
-  meshVao = particleVao = meshVbo = meshEbo = instanceVbo = quadVbo = particleVbo = 0;
+  meshVao = particleVao = impostorVao = 0;
+  meshVbo = meshEbo = instanceVbo = quadVbo = particleVbo = impostorVbo = impostorEbo = 0;
+  impostorQuadsIndexed = 0;
 }
 
 Renderer3D::Impl::Layer Renderer3D::Impl::Classify(uint64_t key, const Instance& in, bool figure) {
@@ -312,7 +344,11 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
     for (const auto& component : o->components()) {
       if (!component->enabled) continue;
       const Component* c = component.get();
-      if (auto* renderer = dynamic_cast<const MeshRenderer*>(c)) {
+      // Exact types by the identity of their type records: far cheaper than dynamic_cast for
+      // every component of every object, every frame (nothing derives from these three).
+      const std::type_info& type = typeid(*c);
+      if (&type == &typeid(MeshRenderer)) {
+        auto* renderer = static_cast<const MeshRenderer*>(c);
         Instance in = MakeInstance(*o, *renderer);
         size_t shape = size_t(renderer->mesh);
         bool figure = renderer->mesh == MeshShape::Figure;
@@ -326,10 +362,10 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
         layers[layer][transparent ? kTransparent : kOpaque][shape].push_back(in);
         if (renderer->castShadows && renderer->mesh != MeshShape::Plane && !transparent)
           layers[layer][kShadow][shape].push_back(in);
-      } else if (auto* effect = dynamic_cast<const ParticleEffect*>(c)) {
-        effects.push_back({o, effect});
-      } else if (auto* light = dynamic_cast<const PointLight*>(c)) {
-        lights.emplace_back(Distance(o->position(), cameraPosition), light);
+      } else if (&type == &typeid(ParticleEffect)) {
+        effects.push_back({o, static_cast<const ParticleEffect*>(c)});
+      } else if (&type == &typeid(PointLight)) {
+        lights.emplace_back(Distance(o->position(), cameraPosition), static_cast<const PointLight*>(c));
       }
     }
   }
@@ -396,8 +432,29 @@ void Renderer3D::Impl::DrawBuckets(Layer layer, Pass pass, size_t& offset) {
 }
 
 void Renderer3D::Impl::DrawImpostors(const Scene& scene, const Camera& camera, const Matrix& vp,
-                                     const QualityPreset& q, float now, size_t& offset) {
+                                     const QualityPreset& q, float now) {
   if (impostors.empty()) return;
+  impostorVertices.clear();
+  constexpr float kCorners[4][2] = {{-0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {-0.5f, 1}};
+  for (const Instance& in : impostors) {
+    Vec3 up{in.row0[1], in.row1[1], in.row2[1]};
+    float height = up.Length();
+    for (const auto& c : kCorners)
+      impostorVertices.push_back({{c[0], c[1]}, {in.row0[3], in.row1[3], in.row2[3]}, height,
+                                  {in.color[0], in.color[1], in.color[2]}, {in.params[1], in.params[2], in.params[3]}});
+  }
+  glBindVertexArray(impostorVao);
+  glBindBuffer(GL_ARRAY_BUFFER, impostorVbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(impostorVertices.size() * sizeof(ImpostorVertex)), impostorVertices.data(),
+               GL_STREAM_DRAW);
+  if (impostors.size() > impostorQuadsIndexed) {
+    impostorQuadsIndexed = std::max(impostors.size(), impostorQuadsIndexed * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(impostorQuadsIndexed * 6);
+    for (uint32_t i = 0; i < impostorQuadsIndexed; ++i)
+      indices.insert(indices.end(), {i * 4, i * 4 + 1, i * 4 + 2, i * 4, i * 4 + 2, i * 4 + 3});
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+  }
   const RenderSettings& look = scene.renderSettings;
   glUseProgram(impostor.id());
   glUniformMatrix4fv(impostor.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
@@ -412,12 +469,10 @@ void Renderer3D::Impl::DrawImpostors(const Scene& scene, const Camera& camera, c
   glUniform4f(impostor.Uniform("uFog"), look.fogColor.r, look.fogColor.g, look.fogColor.b, density);
   glUniform1f(impostor.Uniform("uTime"), now);
   glDisable(GL_CULL_FACE);
-  SetInstanceAttributes(offset);
-  const MeshRange& quad = library.impostorQuad();
-  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(quad.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(size_t(quad.firstIndex) * sizeof(uint32_t)), GLsizei(impostors.size()));
-  offset += impostors.size();
+  glDrawElements(GL_TRIANGLES, GLsizei(impostors.size() * 6), GL_UNSIGNED_INT, nullptr);
   ++stats.drawCalls;
+  glBindVertexArray(meshVao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
   glUseProgram(mesh.id());
 }
 
@@ -519,8 +574,8 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   if (redraw) Impl::SortNearFirst(r.layers[Impl::kStill], camera->gameObject().position());
 
   // The instance buffer holds, in drawing order: the still opaque meshes and their shadows when
-  // they are drawn this frame, then the moving opaque meshes, far figures, transparent meshes and
-  // moving shadows.
+  // they are drawn this frame, then the moving opaque meshes, transparent meshes and moving
+  // shadows. Far figures have their own vertex stream.
   r.upload.clear();
   auto append = [&r](Impl::Layer layer, Impl::Pass pass) {
     for (MeshShape shape : kDrawOrder) {
@@ -534,10 +589,9 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   }
   size_t movingStart = r.upload.size();
   append(Impl::kMoving, Impl::kOpaque);
-  r.upload.insert(r.upload.end(), r.impostors.begin(), r.impostors.end());
   append(Impl::kMoving, Impl::kTransparent);
   if (q.shadows) append(Impl::kMoving, Impl::kShadow);
-  r.stats.instances = int(r.upload.size());
+  r.stats.instances = int(r.upload.size() + r.impostors.size());
   r.stats.lights = int(r.lights.size());
 
   auto opaqueState = [] {
@@ -598,7 +652,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   opaqueState();
   size_t offset = movingStart;
   r.DrawBuckets(Impl::kMoving, Impl::kOpaque, offset);
-  r.DrawImpostors(scene, *camera, vp, q, game.clock.now, offset);
+  r.DrawImpostors(scene, *camera, vp, q, game.clock.now);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

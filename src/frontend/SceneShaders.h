@@ -156,16 +156,16 @@ void main() {
 )";
 
 // Far walking figures as one upright camera-facing quad each, the figure drawn into it: head,
-// body, legs swinging while walking, arms swinging or chopping while attacking. Same instance
-// layout as the meshes; the quad's corners are x -0.5..0.5, y 0..1.
+// body, legs swinging while walking, arms swinging or chopping while attacking. Plain vertices
+// (a software rasteriser draws one large batch much faster than many instances): the corner
+// (x -0.5..0.5, y 0..1), the figure's feet, height, colour and (walk, attack, seed).
 inline constexpr const char* kImpostorVertex = R"(
 precision highp float;
-layout(location = 0) in vec3 aPos;
-layout(location = 4) in vec4 iRow0;
-layout(location = 5) in vec4 iRow1;
-layout(location = 6) in vec4 iRow2;
-layout(location = 7) in vec4 iColor;
-layout(location = 9) in vec4 iParams;
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec3 aBase;
+layout(location = 2) in float aHeight;
+layout(location = 3) in vec3 aColor;
+layout(location = 4) in vec3 aAnim;
 uniform mat4 uViewProj;
 uniform vec3 uCamRight;
 uniform vec3 uSunDir;
@@ -178,15 +178,13 @@ flat out vec3 vColor;
 flat out vec3 vAnim;
 out float vFog;
 void main() {
-  vec3 base = vec3(iRow0.w, iRow1.w, iRow2.w);
-  float height = length(vec3(iRow0.y, iRow1.y, iRow2.y));
   vec3 side = vec3(uCamRight.x, 0.0, uCamRight.z);
   side = length(side) > 0.001 ? normalize(side) : vec3(1.0, 0.0, 0.0);
-  vec3 world = base + side * (aPos.x * 0.7 * height) + vec3(0.0, aPos.y * height, 0.0);
-  vCorner = vec2(aPos.x * 0.7, aPos.y);
+  vec3 world = aBase + side * (aCorner.x * 0.7 * aHeight) + vec3(0.0, aCorner.y * aHeight, 0.0);
+  vCorner = vec2(aCorner.x * 0.7, aCorner.y);
   vec3 light = uAmbient + uSunColor * (0.35 + 0.65 * max(uSunDir.y, 0.0));
-  vColor = iColor.rgb * light;
-  vAnim = vec3(iParams.y, iParams.z, iParams.w);
+  vColor = aColor * light;
+  vAnim = aAnim;
   vFog = uFog.w > 0.0 ? exp(-uFog.w * length(world - uCameraPos)) : 1.0;
   gl_Position = uViewProj * vec4(world, 1.0);
 }
