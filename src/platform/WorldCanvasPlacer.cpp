@@ -33,7 +33,9 @@ void WorldCanvasPlacer::Place(Scene& scene, Vec2 screenSize) {
     rect->anchor = {0, 0};
     rect->pivot = {0.5f, 0.5f};
     rect->stretch = false;
-    bool visible = at.z > camera->nearClip;
+    // Behind the camera, or under the ground where templates wait to be copied, a display is not
+    // seen (the ground would hide it), so it goes off the screen.
+    bool visible = at.z > camera->nearClip && o->position().y >= 0;
     rect->offset = visible ? Vec2{at.x / scale, at.y / scale} : Vec2{-100000, -100000};
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Puts the interface canvases that hang on 3D objects (the buildings' floating displays and their
 // blow buttons) where their object appears on the screen, so they float above it and a click on
-// them lands where they are drawn. Canvases behind the camera are moved off the screen. The frame
-// loop runs it after the late steps (the camera has moved) and before the pointer's dispatch.
+// them lands where they are drawn. Canvases behind the camera or under the ground are moved off
+// the screen. The frame loop runs it after the late steps (the camera has moved) and before the
+// pointer's dispatch.
 
 #include "platform/Math.h"
 

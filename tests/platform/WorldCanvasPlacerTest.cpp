@@ -23,7 +23,8 @@ TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
     cam.SetPosition({0, 100, -200});
     cam.LookAt({0, 0, 0});
     cam.Add<Camera>();
-    for (auto [name, at] : {std::pair{"InFront", Vec3{30, 20, 0}}, std::pair{"Behind", Vec3{0, 100, -400}}}) {
+    for (auto [name, at] : {std::pair{"InFront", Vec3{30, 20, 0}}, std::pair{"Behind", Vec3{0, 100, -400}},
+                                std::pair{"Parked", Vec3{0, -1000, 400}}}) {
       SceneObject& building = s.Create(name);
       building.SetPosition(at);
       SceneObject& display = s.Create("Display", &building);
@@ -54,6 +55,8 @@ TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
 
   Rect behind = scene.ui().ScreenRect(*scene.Find("Behind/Display"), screen);
   EXPECT_LT(behind.x + behind.width, 0) << "a display behind the camera is not drawn on the screen";
+  Rect parked = scene.ui().ScreenRect(*scene.Find("Parked/Display"), screen);
+  EXPECT_LT(parked.x + parked.width, 0) << "a template's display under the ground is not drawn";
 
   EXPECT_EQ(scene.Find("Hud/Panel")->Get<RectTransform>()->offset, (Vec2{5, 5})) << "screen canvases stay put";
 
