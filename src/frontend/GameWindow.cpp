@@ -57,6 +57,8 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
     Close();
     return false;
   }
+  windowedWidth_ = width;
+  windowedHeight_ = height;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     *error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
@@ -78,8 +80,18 @@ void GameWindow::Close() {
 }
 
 void GameWindow::ToggleFullscreen() {
-  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  if (!full) {
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, 0);
+  // Without a window manager nothing restores the old size, so the window does it itself.
+  if (windowedWidth_ > 0 && windowedHeight_ > 0) {
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
 }
 
 Vec2 GameWindow::windowSize() const {

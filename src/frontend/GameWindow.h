@@ -47,6 +47,7 @@ class GameWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool sdlStarted_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to come back to from full screen
 };
 
 }  // namespace mf
