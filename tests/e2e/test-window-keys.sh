@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Window keys: F12 saves a screenshot into the data folder; F11 switches full screen on (the
-# screenshot then has the screen's size) and off again.
+# screenshot then has the screen's size) and off again; Escape, the back key, opens the quit dialog.
 set -euo pipefail
 binary=$1
 here=$(dirname "$(realpath "$0")")
@@ -40,4 +40,17 @@ echo "after F11: $full (screen ${screen:-unknown})"
 back=$(shot_after F11)
 echo "after F11 again: $back"
 [ "$back" = "1280x720" ] || { echo "F11 did not switch back to the 1280x720 window"; exit 1; }
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# Escape with nothing open: the quit dialog shows (the run's interface dump at its end says so).
+"$binary" --scene city --level 1 --seed 7 --data-dir "$data" --frames 200 --dump-ui >"$data/dump.txt" 2>/dev/null &
+pid=$!
+window=$(timeout 30 xdotool search --sync --name '^Murkfield$' | head -1)
+sleep 1
+xdotool mousemove --window "$window" 600 300
+xdotool key Escape
+wait "$pid"
+pid=""
+grep -q '^QuitYesButton' "$data/dump.txt" || { echo "Escape did not open the quit dialog"; exit 1; }
 echo "ok"
