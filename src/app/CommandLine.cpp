@@ -117,7 +117,7 @@ const std::vector<OptionSpec>& Specs() {
       {"--screenshot", "FILE", "save a PNG of frame --at-frame and exit", Text(&Options::screenshotFile)},
       {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L)},
       {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},
-      {"--verbose", "", "print each building or lot the player selects", Flag(&Options::verbose)},
+      {"--verbose", "", "print each building or lot selected in the window", Flag(&Options::verbose)},
       {"--help", "", "show this help", Flag(&Options::help)},
   };
   return specs;
