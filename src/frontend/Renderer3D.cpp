@@ -106,6 +106,16 @@ float PatternNumber(WindowPattern p) {
   return 0;
 }
 
+// Whether an object carries anything the 3D pass draws (most objects are interface elements):
+// checked before the walk up the hierarchy that the active test needs.
+bool DrawsSomething(const SceneObject& o) {
+  for (const auto& c : o.components()) {
+    const std::type_info& type = typeid(*c);
+    if (&type == &typeid(MeshRenderer) || &type == &typeid(ParticleEffect) || &type == &typeid(PointLight)) return true;
+  }
+  return false;
+}
+
 const Animator* AnimatorOf(const SceneObject& o) {
   for (const SceneObject* p = &o; p; p = p->parent())
     for (const auto& c : p->components())
@@ -339,7 +349,7 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
   effects.clear();
   lights.clear();
   for (const SceneObject* o : scene.Objects()) {
-    if (o->destroyed() || !o->ActiveInHierarchy()) continue;
+    if (o->destroyed() || !DrawsSomething(*o) || !o->ActiveInHierarchy()) continue;
     uint64_t rendererNumber = 0;
     for (const auto& component : o->components()) {
       if (!component->enabled) continue;
