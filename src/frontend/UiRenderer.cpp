@@ -1,6 +1,8 @@
 #include "frontend/UiRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <vector>
 
@@ -195,6 +197,32 @@ GLuint MakeTexture(bool mipmapped) {
   return texture;
 }
 
+// Uploads premultiplied RGBA with every smaller level averaged from the one above on the CPU
+// (the driver's own mipmap generation is avoided: some drivers compile a shader for it and keep
+// it for the life of the process). Expects the texture bound and an unpack alignment of 1.
+void UploadMipmapped(std::vector<uint8_t> level, int width, int height) {
+  for (int n = 0;; ++n) {
+    glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    if (width == 1 && height == 1) break;
+    int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<uint8_t> next(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int k = 0; k < 4; ++k) {
+          int sum = 0;
+          for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx) {
+              int sx = std::min(width - 1, 2 * x + dx), sy = std::min(height - 1, 2 * y + dy);
+              sum += level[(static_cast<size_t>(sy) * width + sx) * 4 + k];
+            }
+          next[(static_cast<size_t>(y) * w + x) * 4 + k] = static_cast<uint8_t>((sum + 2) / 4);
+        }
+    level = std::move(next);
+    width = w;
+    height = h;
+  }
+}
+
 }  // namespace
 
 struct UiRenderer::Impl {
@@ -275,9 +303,7 @@ void UiRenderer::Impl::MakeTextures() {
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &savedAlignment);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   spriteTexture = MakeTexture(true);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprites.width(), sprites.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               sprites.pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadMipmapped(sprites.pixels(), sprites.width(), sprites.height());
   glyphTexture = MakeTexture(false);  // filled by UploadGlyphs
   glBindTexture(GL_TEXTURE_2D, savedTexture);
   glActiveTexture(savedActive);
