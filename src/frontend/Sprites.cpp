@@ -308,13 +308,33 @@ const std::vector<IconDef>& Icons() {
   return icons;
 }
 
+// Difficulty 1 to 5: five rising bars, as many of them lit.
+void DifficultyBars(IconCanvas& c, int level) {
+  for (int k = 0; k < 5; ++k) {
+    float height = 0.3f + 0.16f * k, x = -0.72f + 0.36f * k;
+    Color lit = k < 2 ? kGreen : k < 4 ? Color{1, 0.6f, 0.1f} : kRed;
+    c.Fill(Box({x, 0.85f - height}, {0.13f, height}, 0.05f), k < level ? lit : Color{0.45f, 0.45f, 0.5f, 0.6f});
+  }
+}
+
+const std::vector<IconDef>& AllIcons() {
+  static const std::vector<IconDef> all = [] {
+    std::vector<IconDef> icons = Icons();
+    static const char* const kDifficulty[] = {"difficulty_1", "difficulty_2", "difficulty_3", "difficulty_4", "difficulty_5"};
+    for (int level = 1; level <= 5; ++level)
+      icons.push_back({kDifficulty[level - 1], [level](IconCanvas& c) { DifficultyBars(c, level); }});
+    return icons;
+  }();
+  return all;
+}
+
 // Names the game's data may use for the resource icons.
 constexpr std::pair<const char*, const char*> kAliases[] = {{"gold", "coin"}, {"cure", "potion"}, {"blue", "elixir"}};
 
 }  // namespace
 
 Sprites::Sprites() {
-  const auto& icons = Icons();
+  const auto& icons = AllIcons();
   int rows = (static_cast<int>(icons.size()) + kColumns - 1) / kColumns;
   width_ = kColumns * kCell;
   height_ = rows * kCell;

@@ -7,7 +7,8 @@
 // "military", "infected", "zombie", "heart", "skull", "star", "lock", "check", "close", "plus",
 // "minus", "arrow_left", "arrow_right", "arrow_up", "arrow_down", "rotate_left", "rotate_right",
 // "zoom_in", "zoom_out", "home", "pause", "play", "sound_on", "sound_off", "warning", "video",
-// "bomb", "trophy", "gear", "tower", "barricade", "view_2d", "view_3d", "circle".
+// "bomb", "trophy", "gear", "tower", "barricade", "view_2d", "view_3d", "circle", and
+// "difficulty_1" to "difficulty_5" (five rising bars, as many lit).
 // Any other name is drawn as a plain rounded rectangle in the image colour by the renderer.
 // No graphics calls: the renderer uploads the pixels.
 

@@ -9,6 +9,8 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+// Carriage returns and other control characters take a place in the text but draw nothing.
+bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 // Scripts written without spaces between words: a line may break between any two of their
 // characters.
@@ -170,7 +172,7 @@ LaidOutText TextLayout::Layout(std::u32string_view text, Vec2 boxSize, float pix
     float baseline = top + (n * kLineSpacing + baselineInLine) * size;
     for (size_t i = line.begin; i < line.end; ++i) {
       if (i > line.begin) pen += measure_.Kerning(text[i - 1], text[i]) * size;
-      if (!IsBreakSpace(text[i])) out.glyphs.push_back({text[i], pen, baseline});
+      if (!IsBreakSpace(text[i]) && !IsControl(text[i])) out.glyphs.push_back({text[i], pen, baseline});
       pen += measure_.Advance(text[i]) * size;
     }
   }

@@ -101,9 +101,9 @@ TEST(TextLayout, AlignsEachLineAndCentresTheBlock) {
   EXPECT_FLOAT_EQ(two.glyphs[2].x, 10);
 }
 
-TEST(TextLayout, LeavesSpacesOutOfTheGlyphs) {
+TEST(TextLayout, LeavesSpacesAndControlCharactersOutOfTheGlyphs) {
   FixedMeasure measure;
-  LaidOutText out = TextLayout(measure).Layout(U"a b", {100, 20}, 10, TextAlign::Left, true);
+  LaidOutText out = TextLayout(measure).Layout(U"a b\r", {100, 20}, 10, TextAlign::Left, true);
   ASSERT_EQ(out.glyphs.size(), 2u);
   EXPECT_EQ(out.glyphs[1].codepoint, U'b');
   EXPECT_FLOAT_EQ(out.glyphs[1].x, 7.5f);
