@@ -6,8 +6,9 @@ JOBS ?= $(shell nproc)
 play: deps release
 	./build/release/murkfield $(ARGS)
 
+# Unit tests run under a virtual display too, so the renderer's GL tests run rather than skip.
 test: deps sanitize release
-	ctest --preset sanitize
+	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset sanitize
 	./tests/e2e/run-all build/release/murkfield
 
 deps:

@@ -204,6 +204,7 @@ void Scene::ProcessRemovals(float now) {
     }
   }
   removeAtFrameEnd_.clear();
+  ui_.DropRemoved();
   order_.erase(std::remove_if(order_.begin(), order_.end(),
                               [](SceneObject* o) { return o->destroyed(); }),
                order_.end());

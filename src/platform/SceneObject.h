@@ -30,6 +30,8 @@ class SceneObject {
   void SetActive(bool active);
   bool ActiveInHierarchy() const;
   bool destroyed() const { return destroyed_; }
+  // Whether the object carries an interface element (set when one is attached).
+  bool isUiElement() const { return uiElement_; }
   // Creation order within the scene; template copies get a later serial than everything before.
   unsigned long long serial() const { return serial_; }
 
@@ -89,12 +91,14 @@ class SceneObject {
 
  private:
   friend class Scene;
+  friend class UiSystem;
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";
   unsigned long long serial_;
   bool active_ = true;
   bool destroyed_ = false;
+  bool uiElement_ = false;
   bool allStarted_ = false;  // every component has had its Start(); cleared by Attach
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;

@@ -10,10 +10,18 @@
 
 namespace mf {
 
+// Base of the interface elements: each enters its object in the scene's UI system when attached,
+// so that drawing and hit testing visit only the objects that carry an element.
+template <class Derived>
+struct UiElement : ComponentOf<Derived> {
+  void Awake() override { RegisterUiElement(*this); }
+};
+void RegisterUiElement(Component& element);
+
 // Placement relative to the parent's rectangle, in reference units. The anchor is a point of the
 // parent (0..1 on each axis), the pivot the matching point of this element. `stretch` fills the
 // parent instead, inset by `offset` on every side.
-struct RectTransform : ComponentOf<RectTransform> {
+struct RectTransform : UiElement<RectTransform> {
   Vec2 anchor{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
   Vec2 offset;
@@ -22,13 +30,13 @@ struct RectTransform : ComponentOf<RectTransform> {
 };
 
 // A layer of the interface, shown or hidden as a whole by `enabled`.
-struct Canvas : ComponentOf<Canvas> {
+struct Canvas : UiElement<Canvas> {
   int sortOrder = 0;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial };
 
-struct Image : ComponentOf<Image> {
+struct Image : UiElement<Image> {
   std::string sprite;  // name of a sprite the front end knows; empty draws a plain rectangle
   Color color{1, 1, 1, 1};
   float fillAmount = 1;
@@ -37,7 +45,7 @@ struct Image : ComponentOf<Image> {
 
 enum class TextAlign { Left, Centre, Right };
 
-struct Text : ComponentOf<Text> {
+struct Text : UiElement<Text> {
   std::string text;  // UTF-8
   float fontSize = 32;
   Color color{1, 1, 1, 1};
@@ -48,14 +56,14 @@ struct Text : ComponentOf<Text> {
 // A button fires its click handler on a release inside it after a press on it, and its press and
 // release handlers on the press and on the release. Handlers are named and bound through the scene's
 // UI system; an empty name binds nothing.
-struct Button : ComponentOf<Button> {
+struct Button : UiElement<Button> {
   bool interactable = true;
   std::string onClick;
   std::string onPress;
   std::string onRelease;
 };
 
-struct Slider : ComponentOf<Slider> {
+struct Slider : UiElement<Slider> {
   float value = 0;
   float minValue = 0;
   float maxValue = 1;

@@ -43,10 +43,7 @@ Rect ReferenceRect(const SceneObject& o, Rect root) {
   return {ax - rt->pivot.x * rt->size.x, ay - rt->pivot.y * rt->size.y, rt->size.x, rt->size.y};
 }
 
-bool IsUiElement(const SceneObject& o) {
-  return o.Get<RectTransform>() || o.Get<Canvas>() || o.Get<Image>() || o.Get<Text>() ||
-         o.Get<Button>() || o.Get<Slider>();
-}
+bool IsUiElement(const SceneObject& o) { return o.isUiElement(); }
 
 // The component that says whether the element itself is enabled, by kind.
 const Component* MainElement(const SceneObject& o) {
@@ -80,30 +77,47 @@ std::vector<SceneObject*> UiSystem::ShownElements() const {
   // objects (the buildings' floating displays), which come first: they belong to the world
   // behind the interface. A lone element on a 3D object without a canvas (a slider that only
   // holds a value for a mesh to show) is not drawn.
-  std::vector<SceneObject*> roots;
   auto onWorldObject = [](const SceneObject* o) {
     return o->parent() && !IsUiElement(*o->parent()) && o->Get<Canvas>();
   };
-  for (SceneObject* o : scene_.Objects())
-    if (!o->destroyed() && IsUiElement(*o) && (!o->parent() || onWorldObject(o))) roots.push_back(o);
+  std::vector<SceneObject*> roots;
+  for (SceneObject* o : elements_)
+    if (!o->destroyed() && (!o->parent() || onWorldObject(o)) && o->ActiveInHierarchy())
+      roots.push_back(o);
+  std::sort(roots.begin(), roots.end(),
+            [](SceneObject* a, SceneObject* b) { return a->serial() < b->serial(); });
   std::stable_sort(roots.begin(), roots.end(), [&](SceneObject* a, SceneObject* b) {
     auto order = [](SceneObject* o) { auto* c = o->Get<Canvas>(); return c ? c->sortOrder : 0; };
     if (onWorldObject(a) != onWorldObject(b)) return onWorldObject(a);
     return order(a) < order(b);
   });
+  // Depth first from the roots. Every element on the way down is active with its canvas enabled,
+  // so each one needs only its own flags checked; a disabled element that is not a canvas still
+  // shows its children.
   std::vector<SceneObject*> shown;
   std::vector<SceneObject*> stack(roots.rbegin(), roots.rend());
   while (!stack.empty()) {
     SceneObject* o = stack.back();
     stack.pop_back();
-    if (!IsShown(*o) && (o->Get<Canvas>() || !o->ActiveInHierarchy())) continue;  // hidden subtree
-    if (IsShown(*o)) shown.push_back(o);
+    if (o->destroyed() || !o->activeSelf()) continue;
+    auto* canvas = o->Get<Canvas>();
+    if (canvas && !canvas->enabled) continue;
+    const Component* main = MainElement(*o);
+    if (!main || main->enabled) shown.push_back(o);
     const auto& kids = o->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       if (IsUiElement(**it)) stack.push_back(*it);
   }
   return shown;
 }
+
+void UiSystem::Register(SceneObject& element) {
+  if (element.uiElement_) return;
+  element.uiElement_ = true;
+  elements_.push_back(&element);
+}
+
+void RegisterUiElement(Component& element) { element.scene().ui().Register(element.gameObject()); }
 
 SceneObject* UiSystem::ButtonAt(Vec2 point, Vec2 screenSize) const {
   auto shown = ShownElements();
@@ -160,6 +174,15 @@ void UiSystem::DispatchPointer(const Input& input, Vec2 screenSize) {
 void UiSystem::Forget(const SceneObject& o) {
   if (currentSelected_ == &o) currentSelected_ = nullptr;
   if (pressed_ == &o) pressed_ = nullptr;
+  if (o.isUiElement()) elementsHaveRemoved_ = true;
+}
+
+void UiSystem::DropRemoved() {
+  if (!elementsHaveRemoved_) return;
+  elementsHaveRemoved_ = false;
+  elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
+                                 [](SceneObject* o) { return o->destroyed(); }),
+                  elements_.end());
 }
 
 }  // namespace mf

@@ -54,12 +54,18 @@ class UiSystem {
   // The object whose button is held down now.
   SceneObject* Pressed() const { return pressed_; }
   void Forget(const SceneObject& o);
+  // Lets go of removed objects; called once their removal is done with them.
+  void DropRemoved();
+  // Enters an object that carries an interface element (called by the elements themselves).
+  void Register(SceneObject& element);
 
  private:
   Scene& scene_;
   std::map<std::string, std::function<void()>> handlers_;
   SceneObject* currentSelected_ = nullptr;
   SceneObject* pressed_ = nullptr;
+  std::vector<SceneObject*> elements_;  // objects with an element, in the order they got one
+  bool elementsHaveRemoved_ = false;
 };
 
 }  // namespace mf
