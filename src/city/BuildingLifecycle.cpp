@@ -16,6 +16,7 @@ void Building::Abandon() {
 
 void Building::BlowBuilding() {
   if (blowParticle) blowParticle->Play();
+  game().device.PlaySound("explosion");
   for (SceneObject** defence : {&barricade, &tower1, &tower2}) {
     if (*defence) scene().Destroy(**defence);
     *defence = nullptr;

@@ -26,8 +26,6 @@ void WindowDevice::OpenLink(const std::string& url) {
 
 void WindowDevice::PlaySound(std::string_view effect) {
   Device::PlaySound(effect);
-  // Only the latest few are worth keeping for a look in a debugger; a long session must not grow.
-  if (playedSounds.size() > 64) playedSounds.erase(playedSounds.begin(), playedSounds.begin() + 32);
   audio_.Play(effect);
 }
 

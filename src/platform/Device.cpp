@@ -4,6 +4,11 @@
 
 namespace mf {
 
+void Device::PlaySound(std::string_view effect) {
+  playedSounds.emplace_back(effect);
+  if (playedSounds.size() > kSoundsKept) playedSounds.pop_front();
+}
+
 std::string LanguageNameFromLocale(std::string_view locale) {
   static const std::pair<std::string_view, std::string_view> kNames[] = {
       {"en", "English"}, {"ru", "Russian"}, {"es", "Spanish"}, {"pt", "Portuguese"},

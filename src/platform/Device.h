@@ -4,6 +4,7 @@
 // This base works headless and records what it was asked; the window front end overrides the
 // parts that reach the real system.
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,10 @@ class Device {
   virtual void SetQualityLevel(int level) { qualityLevel = level; }
 
   // Plays a short effect by name ("shot", "flame", "plasma", "explosion", "groan", "click").
-  virtual void PlaySound(std::string_view effect) { playedSounds.emplace_back(effect); }
-  std::vector<std::string> playedSounds;
+  // This base keeps the most recent ones, so a long headless run does not grow without end.
+  virtual void PlaySound(std::string_view effect);
+  std::deque<std::string> playedSounds;
+  static constexpr std::size_t kSoundsKept = 64;
 
   // The screen (window) size in pixels.
   Vec2 screenSize{1280, 720};

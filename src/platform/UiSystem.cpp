@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Game.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
@@ -155,6 +156,7 @@ void UiSystem::Release(bool inside) {
   Invoke(button->onRelease);
   if (!inside || element->destroyed() || !button->interactable) return;
   currentSelected_ = element;
+  scene_.game().device.PlaySound("click");
   Invoke(button->onClick);
 }
 

@@ -298,6 +298,7 @@ void EnemyZidinys::Arrive() {
   destroyed = true;
   isMovingToBuilding = false;
   City().AddUnitsToBuilding(buildingTargetTag, buildingTarget, "zombie", health);
+  game().device.PlaySound("groan");  // a zombie breaks in
   EndInStreets();
   scene().Destroy(gameObject());
 }

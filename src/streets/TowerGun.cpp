@@ -8,11 +8,36 @@
 
 namespace mf {
 
+namespace {
+
+struct TowerKind {
+  const char* tag;
+  float damage;
+  const char* sound;
+};
+
+constexpr TowerKind kTowerKinds[] = {
+    {"tower", 0.04f, "shot"},
+    {"tower_flames", 0.09f, "flame"},
+    {"tower_plazma", 0.13f, "plasma"},
+};
+
+const TowerKind* KindOfTag(const std::string& tag) {
+  for (const TowerKind& kind : kTowerKinds)
+    if (tag == kind.tag) return &kind;
+  return nullptr;
+}
+
+}  // namespace
+
 float TowerGun::DamageOfTag(const std::string& tag) {
-  if (tag == "tower") return 0.04f;
-  if (tag == "tower_flames") return 0.09f;
-  if (tag == "tower_plazma") return 0.13f;
-  return 0.01f;
+  const TowerKind* kind = KindOfTag(tag);
+  return kind ? kind->damage : 0.01f;
+}
+
+const char* TowerGun::SoundOfTag(const std::string& tag) {
+  const TowerKind* kind = KindOfTag(tag);
+  return kind ? kind->sound : "shot";
 }
 
 void TowerGun::Awake() {
@@ -33,6 +58,7 @@ void TowerGun::OnTriggerEnter(SceneObject& other) {
   firing = true;
   enemies.push_back(&other);
   if (suvisParticle) suvisParticle->Play();
+  game().device.PlaySound(SoundOfTag(gameObject().tag()));
 }
 
 void TowerGun::OnTriggerExit(SceneObject& other) { RemoveZidinys(other); }

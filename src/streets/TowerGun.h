@@ -30,6 +30,8 @@ class TowerGun : public ComponentOf<TowerGun> {
 
   // Damage per second of a tower tag; 0.01 for a tag that is no tower kind.
   static float DamageOfTag(const std::string& tag);
+  // The sound of a tower tag's shot ("shot", "flame" or "plasma").
+  static const char* SoundOfTag(const std::string& tag);
 
   // Finds this copy's own gun head and shot effect among its children.
   void Awake() override;

@@ -153,6 +153,8 @@ TEST(BlowBuilding, TakesTheBarricadeAndTowersWithIt) {
   b.BlowBuilding();
   c.city().DestroyBuilding("bank", "BANK 01");
   EXPECT_TRUE(b.blowParticle->playing);
+  ASSERT_FALSE(c.device.playedSounds.empty());
+  EXPECT_EQ(c.device.playedSounds.back(), "explosion");
   EXPECT_FALSE(b.hasBaricade);
   EXPECT_FALSE(b.hasTower);
   EXPECT_EQ(b.barricade, nullptr);

@@ -73,6 +73,7 @@ TEST_F(UiFixture, TapFiresPressReleaseAndClickAndTheTopmostButtonWins) {
   Tap({1200, 680});
   EXPECT_EQ(calls, (std::vector<std::string>{"OnPress", "OnRelease", "OnClick"}));
   EXPECT_EQ(scene->ui().CurrentSelected(), &button());
+  EXPECT_EQ(t.device.playedSounds, std::deque<std::string>{"click"});
   calls.clear();
   Tap({1250, 690});  // inside both: the overlay was made later and lies on top
   EXPECT_EQ(calls, (std::vector<std::string>{"OnOverlay"}));
@@ -92,6 +93,7 @@ TEST_F(UiFixture, NonInteractableOrHiddenButtonsFireNothing) {
   button().Get<Button>()->interactable = false;
   Tap({1200, 680});
   EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(t.device.playedSounds.empty()) << "a greyed button makes no click";
   button().Get<Button>()->interactable = true;
   scene->Find("CanvasControls")->Get<Canvas>()->enabled = false;
   EXPECT_FALSE(scene->ui().IsShown(button()));

@@ -30,9 +30,10 @@ TEST_F(TowerRange, EachKindTakesItsDamagePerSecondAndTwoTowersHitTwiceAsFast) {
     void (*build)(Building&);
     const char* tag;
     float damage;
-  } cases[] = {{[](Building& b) { b.BuildTower(); }, "tower", 0.04f},
-               {[](Building& b) { b.BuildTowerFlames(); }, "tower_flames", 0.09f},
-               {[](Building& b) { b.BuildTowerPlazma(); }, "tower_plazma", 0.13f}};
+    const char* sound;
+  } cases[] = {{[](Building& b) { b.BuildTower(); }, "tower", 0.04f, "shot"},
+               {[](Building& b) { b.BuildTowerFlames(); }, "tower_flames", 0.09f, "flame"},
+               {[](Building& b) { b.BuildTowerPlazma(); }, "tower_plazma", 0.13f, "plasma"}};
   for (const Case& k : cases) {
     k.build(fort);
     EnemyZidinys& horde = HeldHorde();
@@ -41,6 +42,8 @@ TEST_F(TowerRange, EachKindTakesItsDamagePerSecondAndTwoTowersHitTwiceAsFast) {
     EXPECT_EQ(fort.tower1->tag(), k.tag);
     ASSERT_EQ(Tower(0).enemies.size(), 1u) << k.tag << ": only hordes are targets";
     EXPECT_TRUE(Tower(0).firing);
+    ASSERT_FALSE(c.device.playedSounds.empty());
+    EXPECT_EQ(c.device.playedSounds.back(), k.sound) << "opening fire is heard";
     float before = horde.health;
     c.Frames(10);
     EXPECT_NEAR(before - horde.health, 2 * k.damage * 10 * OutbreakCity::kDt, 1e-4f) << k.tag;
