@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "frontend/FontAtlas.h"
+#include "frontend/ShaderProgram.h"
 #include "frontend/Sprites.h"
 #include "frontend/UiBatch.h"
 
@@ -18,11 +19,11 @@ namespace {
 
 // Shared by the desktop (330 core) and the ES 3.0 builds; the version line is put in front.
 constexpr const char* kVertexShader = R"(
-in vec2 aPosition;
-in vec2 aUv;
-in vec2 aLocal;
-in vec4 aColor;
-in vec4 aShape;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aLocal;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aShape;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec2 vLocal;
@@ -41,6 +42,7 @@ void main() {
 // keep the share vShape.w of the turn clockwise from the top, by masking rather than discarding
 // (cheaper on software renderers).
 constexpr const char* kFragmentCommon = R"(
+precision mediump float;
 in vec2 vUv;
 in vec2 vLocal;
 in vec4 vColor;
@@ -80,21 +82,6 @@ void main() {
   fragColor = vec4(vColor.rgb, 1.0) * vColor.a * texture(uTexture, vUv / uTextureSize).r;
 }
 )";
-
-GLuint Compile(GLenum type, const std::string& source, std::string* error) {
-  GLuint shader = glCreateShader(type);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
-  char log[1024] = {};
-  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-  if (error) *error = std::string("interface shader does not compile: ") + log;
-  glDeleteShader(shader);
-  return 0;
-}
 
 // The GL state the pass changes, read before and put back after.
 struct SavedState {
@@ -144,44 +131,24 @@ struct SavedState {
 };
 
 struct Program {
-  GLuint id = 0;
+  ShaderProgram shader;
   GLint screen = -1, textureSize = -1;
 };
 
 // Compiles and links one of the pass's programs; false with the reason in `error`.
 bool MakeProgram(const char* fragmentMain, bool radial, Program* out, std::string* error) {
-  std::string version = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
-  GLuint vs = Compile(GL_VERTEX_SHADER, version + kVertexShader, error);
-  std::string fragment = version + (radial ? "#define RADIAL\n" : "") + kFragmentCommon + fragmentMain;
-  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
-  if (!vs || !fs) {
-    if (vs) glDeleteShader(vs);
+  std::string fragment = std::string(radial ? "#define RADIAL\n" : "") + kFragmentCommon + fragmentMain;
+  if (!out->shader.Build(kVertexShader, fragment.c_str(), error)) {
+    if (error) *error = "interface shader: " + *error;
     return false;
   }
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  const char* attributes[] = {"aPosition", "aUv", "aLocal", "aColor", "aShape"};
-  for (GLuint i = 0; i < 5; ++i) glBindAttribLocation(program, i, attributes[i]);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint linked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    if (error) *error = std::string("interface shader does not link: ") + log;
-    glDeleteProgram(program);
-    return false;
-  }
-  out->id = program;
-  out->screen = glGetUniformLocation(program, "uScreen");
-  out->textureSize = glGetUniformLocation(program, "uTextureSize");
+  GLuint program = out->shader.id();
+  out->screen = out->shader.Uniform("uScreen");
+  out->textureSize = out->shader.Uniform("uTextureSize");
   GLint saved = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &saved);
   glUseProgram(program);
-  glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+  glUniform1i(out->shader.Uniform("uTexture"), 0);
   glUseProgram(saved);
   return true;
 }
@@ -236,7 +203,7 @@ struct UiRenderer::Impl {
   size_t vertexCapacity = 0;  // vertices the vertex buffer holds
   int glyphGeneration = -1;   // atlas generation the glyph texture holds
 
-  bool ready() const { return programs[0].id != 0; }
+  bool ready() const { return programs[0].shader.id() != 0; }
   bool Build(std::string* error);
   void MakeBuffers();
   void MakeTextures();
@@ -340,7 +307,7 @@ void UiRenderer::Impl::EnsureIndices(size_t quads) {
 
 void UiRenderer::Impl::DrawRun(const UiBatch::Run& run, Vec2 screen) {
   const Program& program = programs[static_cast<int>(run.mode)];
-  glUseProgram(program.id);
+  glUseProgram(program.shader.id());
   glUniform2f(program.screen, screen.x, screen.y);
   if (run.mode == QuadMode::Glyph) {
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
@@ -354,8 +321,8 @@ void UiRenderer::Impl::DrawRun(const UiBatch::Run& run, Vec2 screen) {
 
 void UiRenderer::Impl::Release() {
   for (Program& program : programs) {
-    if (program.id) glDeleteProgram(program.id);
-    program = {};
+    program.shader.Release();
+    program.screen = program.textureSize = -1;
   }
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteBuffers(1, &vertexBuffer);
