@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "GlContexts.h"
 #include "frontend/UiRenderer.h"
 #include "platform/TestGame.h"
 #include "platform/UiElements.h"
@@ -24,11 +24,6 @@ namespace mf {
 namespace {
 
 constexpr int kWidth = 192, kHeight = 108;  // a tenth of the reference space
-
-struct Profile {
-  const char* name;
-  int profileMask, major, minor;
-};
 
 // An offscreen colour target, so the test does not depend on what a hidden window shows.
 class Target {
@@ -130,8 +125,7 @@ void CheckPass() {
 }
 
 TEST(UiRenderer, DrawsElementsWhereTheyAreOnDesktopAndEmbeddedContexts) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no display";
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
   // Mesa's interpreting renderer: llvmpipe's shader compiler registers unwind tables while this
   // binary's sanitizer options make every allocation unwind the stack, and the two deadlock.
   setenv("GALLIUM_DRIVER", "softpipe", 1);
@@ -141,25 +135,7 @@ TEST(UiRenderer, DrawsElementsWhereTheyAreOnDesktopAndEmbeddedContexts) {
   // of the font atlas, sprites and quad batch.
   __lsan::ScopedDisabler driverAllocations;
 #endif
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  for (const Profile& p : {Profile{"OpenGL 3.3 core", SDL_GL_CONTEXT_PROFILE_CORE, 3, 3},
-                           Profile{"OpenGL ES 3.0", SDL_GL_CONTEXT_PROFILE_ES, 3, 0}}) {
-    SCOPED_TRACE(p.name);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p.profileMask);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p.major);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p.minor);
-    SDL_Window* window = SDL_CreateWindow("ui", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-      ADD_FAILURE() << "no context: " << SDL_GetError();
-    } else {
-      CheckPass();
-      SDL_GL_DeleteContext(context);
-    }
-    SDL_DestroyWindow(window);
-  }
-  SDL_Quit();
+  testing::InEachGlContext(CheckPass);
   unsetenv("GALLIUM_DRIVER");
 }
 
