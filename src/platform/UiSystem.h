@@ -58,6 +58,8 @@ class UiSystem {
   void DropRemoved();
   // Enters an object that carries an interface element (called by the elements themselves).
   void Register(SceneObject& element);
+  // Every object that carries an element, removed ones included until the end of their frame.
+  const std::vector<SceneObject*>& Elements() const { return elements_; }
 
  private:
   Scene& scene_;

@@ -13,7 +13,7 @@ namespace {
 bool HangsOnWorldObject(const SceneObject& o) {
   if (!o.parent()) return false;
   for (const SceneObject* p = o.parent(); p; p = p->parent())
-    if (p->Get<RectTransform>() || p->Get<Canvas>()) return false;
+    if (p->isUiElement()) return false;
   return true;
 }
 
@@ -25,7 +25,7 @@ void WorldCanvasPlacer::Place(Scene& scene, Vec2 screenSize) {
   if (!camera) return;
   float scale = UiSystem::ScaleFor(screenSize);
   if (scale <= 0) return;
-  for (SceneObject* o : scene.Objects()) {
+  for (SceneObject* o : scene.ui().Elements()) {
     if (o->destroyed() || !o->Get<Canvas>() || !HangsOnWorldObject(*o)) continue;
     auto* rect = o->Get<RectTransform>();
     if (!rect || !o->ActiveInHierarchy()) continue;
