@@ -9,6 +9,7 @@
 namespace mf {
 
 struct Camera : ComponentOf<Camera> {
+  Camera() { SkipFrameSteps(); }
   bool orthographic = false;
   float orthographicSize = 100;  // half the view's height in world units
   float fieldOfView = 60;        // vertical, degrees

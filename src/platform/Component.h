@@ -15,7 +15,7 @@ class GameContext;
 class Component {
  public:
   Component() = default;
-  Component(const Component& other) : enabled(other.enabled) {}
+  Component(const Component& other) : enabled(other.enabled), runsFrameSteps_(other.runsFrameSteps_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -38,11 +38,17 @@ class Component {
   // A copy of this component with the same field values, for template copies.
   virtual std::unique_ptr<Component> Clone() const = 0;
 
+ protected:
+  // For components that only hold data for others (renderers, colliders, interface elements):
+  // the frame loop then never visits them, which keeps a city of thousands of such pieces fast.
+  void SkipFrameSteps() { runsFrameSteps_ = false; }
+
  private:
   friend class SceneObject;
   friend class Scene;
   SceneObject* owner_ = nullptr;
   bool started_ = false;
+  bool runsFrameSteps_ = true;
 };
 
 // Gives a component class its Clone() through its copy constructor.

@@ -23,6 +23,7 @@ enum class MeshShape {
 };
 
 struct MeshRenderer : ComponentOf<MeshRenderer> {
+  MeshRenderer() { SkipFrameSteps(); }
   MeshShape mesh = MeshShape::Box;
   const Material* material = nullptr;
   bool castShadows = true;
@@ -31,6 +32,7 @@ struct MeshRenderer : ComponentOf<MeshRenderer> {
 enum class ParticleKind { Explosion, Blood, Smoke, MuzzleFlash, Flame, Plasma, Sparks };
 
 struct ParticleEffect : ComponentOf<ParticleEffect> {
+  ParticleEffect() { SkipFrameSteps(); }
   ParticleKind kind = ParticleKind::Explosion;
   bool playing = false;
   bool loop = false;
@@ -42,6 +44,7 @@ struct ParticleEffect : ComponentOf<ParticleEffect> {
 
 // Named boolean flags that pick the animation a model shows ("walk", "attack", ...).
 struct Animator : ComponentOf<Animator> {
+  Animator() { SkipFrameSteps(); }
   std::map<std::string, bool> flags;
   void SetBool(const std::string& name, bool value) { flags[name] = value; }
   bool GetBool(const std::string& name) const {
@@ -51,6 +54,7 @@ struct Animator : ComponentOf<Animator> {
 };
 
 struct PointLight : ComponentOf<PointLight> {
+  PointLight() { SkipFrameSteps(); }
   Color color{1, 0.9f, 0.7f};
   float intensity = 1;
   float range = 20;

@@ -82,7 +82,10 @@ SceneObject& Scene::Instantiate(const SceneObject& original, Vec3 position, Quat
   while (!stack.empty()) {
     SceneObject* o = stack.back();
     stack.pop_back();
-    for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Awake();
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      EnterFrameSteps(*o->components_[i]);
+      o->components_[i]->Awake();
+    }
     for (SceneObject* child : o->children_) stack.push_back(child);
   }
   return copy;
@@ -132,57 +135,61 @@ std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
   return found;
 }
 
+void Scene::EnterFrameSteps(Component& c) {
+  if (!c.runsFrameSteps_) return;
+  stepped_.push_back(&c);
+  unstarted_.push_back(&c);
+}
+
+namespace {
+
+bool IsLive(const Component& c) {
+  const SceneObject& o = c.gameObject();
+  return c.enabled && !o.destroyed() && o.ActiveInHierarchy();
+}
+
+}  // namespace
+
 template <class Step>
 void Scene::ForEachLiveComponent(Step step) {
-  // Objects made during this pass are not visited until the next frame.
-  for (size_t i = 0, n = order_.size(); i < n; ++i) {
-    SceneObject* o = order_[i];
-    if (o->destroyed() || !o->ActiveInHierarchy()) continue;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if (!c->enabled) continue;
-      step(*c);
-      if (o->destroyed() || !o->ActiveInHierarchy()) break;
-    }
+  // Components that join during this pass are not visited until the next frame.
+  for (size_t i = 0, n = stepped_.size(); i < n; ++i) {
+    Component* c = stepped_[i];
+    if (c->started_ && IsLive(*c)) step(*c);
   }
 }
 
 void Scene::StartPending() {
-  // As ForEachLiveComponent, but an object whose components have all started is passed over
-  // without touching them: components never lose their start, and new ones clear the mark.
-  for (size_t i = 0, n = order_.size(); i < n; ++i) {
-    SceneObject* o = order_[i];
-    if (o->allStarted_ || o->destroyed() || !o->ActiveInHierarchy()) continue;
-    bool all = true;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if (!c->enabled) {
-        all = false;
-        continue;
-      }
-      if (!c->started_) {
-        c->started_ = true;
-        c->Start();
-      }
-      if (o->destroyed() || !o->ActiveInHierarchy()) {
-        all = false;
-        break;
-      }
+  // A component starts the first frame it is enabled on an active object; until then it waits.
+  std::vector<Component*> waiting;
+  auto batch = std::move(unstarted_);
+  unstarted_.clear();
+  for (Component* c : batch) {
+    if (c->gameObject().destroyed()) continue;
+    if (!IsLive(*c)) {
+      waiting.push_back(c);
+      continue;
     }
-    if (all && !o->destroyed()) o->allStarted_ = true;
+    c->started_ = true;
+    c->Start();
   }
+  // Components that joined while others started wait behind the ones that were already waiting.
+  waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
+  unstarted_ = std::move(waiting);
+}
+
+void Scene::DropRemovedComponents() {
+  auto gone = [](Component* c) { return c->gameObject().destroyed(); };
+  stepped_.erase(std::remove_if(stepped_.begin(), stepped_.end(), gone), stepped_.end());
+  unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), gone), unstarted_.end());
 }
 
 void Scene::UpdateAll() {
-  ForEachLiveComponent([](Component& c) {
-    if (c.started_) c.Update();
-  });
+  ForEachLiveComponent([](Component& c) { c.Update(); });
 }
 
 void Scene::LateUpdateAll() {
-  ForEachLiveComponent([](Component& c) {
-    if (c.started_) c.LateUpdate();
-  });
+  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::ProcessRemovals(float now) {
@@ -205,6 +212,7 @@ void Scene::ProcessRemovals(float now) {
   }
   removeAtFrameEnd_.clear();
   ui_.DropRemoved();
+  DropRemovedComponents();
   order_.erase(std::remove_if(order_.begin(), order_.end(),
                               [](SceneObject* o) { return o->destroyed(); }),
                order_.end());

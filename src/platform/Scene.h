@@ -71,6 +71,9 @@ class Scene {
   const UiSystem& ui() const { return ui_; }
   PhysicsWorld& physics() { return physics_; }
 
+  // Enters a newly attached or copied component in the frame loop, unless it has no frame steps.
+  void EnterFrameSteps(Component& c);
+
   // Frame-loop steps, called by Game.
   void StartPending();
   void UpdateAll();
@@ -89,12 +92,16 @@ class Scene {
   void MarkDestroyed(SceneObject& o);
   template <class Step>
   void ForEachLiveComponent(Step step);
+  void DropRemovedComponents();
 
   GameContext* game_;
   int index_;
   unsigned long long nextSerial_ = 1;
   std::vector<std::unique_ptr<SceneObject>> owned_;
   std::vector<SceneObject*> order_;
+  // Components with frame steps in the order they joined the scene, and those not yet started.
+  std::vector<Component*> stepped_;
+  std::vector<Component*> unstarted_;
   std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
   std::unordered_map<std::string, std::vector<SceneObject*>> byTag_;
   std::multimap<float, SceneObject*> delayedRemovals_;

@@ -101,9 +101,9 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
-  allStarted_ = false;
   Component& c = *component;
   components_.push_back(std::move(component));
+  scene_->EnterFrameSteps(c);
   c.Awake();
 }
 

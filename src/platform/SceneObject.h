@@ -99,7 +99,6 @@ class SceneObject {
   bool active_ = true;
   bool destroyed_ = false;
   bool uiElement_ = false;
-  bool allStarted_ = false;  // every component has had its Start(); cleared by Attach
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -14,6 +14,7 @@ namespace mf {
 // so that drawing and hit testing visit only the objects that carry an element.
 template <class Derived>
 struct UiElement : ComponentOf<Derived> {
+  UiElement() { this->SkipFrameSteps(); }
   void Awake() override { RegisterUiElement(*this); }
 };
 void RegisterUiElement(Component& element);
