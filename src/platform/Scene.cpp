@@ -77,7 +77,8 @@ SceneObject& Scene::Instantiate(const SceneObject& original, Vec3 position, Quat
   SceneObject& copy = CopyTree(original, nullptr);
   copy.SetPosition(position);
   copy.SetRotation(rotation);
-  // Awake after the whole tree exists, so a component can find its children.
+  // Awake after the whole tree exists, so a component can find its children; parents first, then
+  // children in their order.
   std::vector<SceneObject*> stack{&copy};
   while (!stack.empty()) {
     SceneObject* o = stack.back();
@@ -86,7 +87,7 @@ SceneObject& Scene::Instantiate(const SceneObject& original, Vec3 position, Quat
       EnterFrameSteps(*o->components_[i]);
       o->components_[i]->Awake();
     }
-    for (SceneObject* child : o->children_) stack.push_back(child);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
   return copy;
 }
