@@ -139,16 +139,16 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* option = nullptr;
     for (const auto& s : Specs())
-      if (s.name == arg) spec = &s;
-    if (!spec) return CommandLineError{"unknown option " + std::string(arg)};
+      if (s.name == arg) option = &s;
+    if (!option) return CommandLineError{"unknown option " + std::string(arg)};
     std::string_view value;
-    if (!spec->argument.empty()) {
-      if (i + 1 >= argc) return CommandLineError{std::string(arg) + " needs " + std::string(spec->argument)};
+    if (!option->argument.empty()) {
+      if (i + 1 >= argc) return CommandLineError{std::string(arg) + " needs " + std::string(option->argument)};
       value = argv[++i];
     }
-    if (!spec->apply(options, value))
+    if (!option->apply(options, value))
       return CommandLineError{"bad value for " + std::string(arg) + ": " + std::string(value)};
   }
   if (options.screenshotFile.empty() != !options.screenshotFrame.has_value())

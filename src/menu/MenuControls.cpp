@@ -64,8 +64,8 @@ const std::vector<DialogSpec>& Dialogs() {
 }
 
 const DialogSpec& SpecOf(MenuControls::Dialog dialog) {
-  for (const DialogSpec& spec : Dialogs())
-    if (spec.dialog == dialog) return spec;
+  for (const DialogSpec& entry : Dialogs())
+    if (entry.dialog == dialog) return entry;
   return Dialogs().front();
 }
 
@@ -162,12 +162,12 @@ void MenuControls::ShowDialog(Dialog dialog) { SetDialogShown(dialog, true); }
 void MenuControls::HideDialog(Dialog dialog) { SetDialogShown(dialog, false); }
 
 void MenuControls::SetDialogShown(Dialog dialog, bool shown) {
-  const DialogSpec& spec = SpecOf(dialog);
-  SetElementEnabled(scene().Find(spec.panel), shown);
-  for (std::string_view name : spec.buttons) SetElementEnabled(scene().Find(name), shown);
-  for (std::string_view name : spec.labels) SetElementEnabled(scene().Find(name), shown);
-  if (MenuManager* manager = Manager(); manager && spec.flag) manager->*spec.flag = shown;
-  if (spec.mapInputOff) SetMapInput(!shown);
+  const DialogSpec& entry = SpecOf(dialog);
+  SetElementEnabled(scene().Find(entry.panel), shown);
+  for (std::string_view name : entry.buttons) SetElementEnabled(scene().Find(name), shown);
+  for (std::string_view name : entry.labels) SetElementEnabled(scene().Find(name), shown);
+  if (MenuManager* manager = Manager(); manager && entry.flag) manager->*entry.flag = shown;
+  if (entry.mapInputOff) SetMapInput(!shown);
 }
 
 bool MenuControls::IsDialogShown(Dialog dialog) const {
