@@ -22,7 +22,6 @@ bool Game::LoadSceneNow(int index) {
   ++sceneGeneration_;
   scene_ = std::make_unique<Scene>(*this, index);
   it->second(*scene_);
-  if (onSceneLoaded) onSceneLoaded(*scene_);
   return true;
 }
 

@@ -61,8 +61,6 @@ class Game : public GameContext {
   // Builds scene `index` now, replacing any current scene; false when no builder has that index.
   bool LoadSceneNow(int index);
   void Frame(float dt);
-  // Called after every scene (re)load, with the new scene.
-  std::function<void(Scene&)> onSceneLoaded;
 
  private:
   void RunPosted();

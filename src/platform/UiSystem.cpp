@@ -132,15 +132,6 @@ SceneObject* UiSystem::ButtonAt(Vec2 point, Vec2 screenSize) const {
   return nullptr;
 }
 
-bool UiSystem::PointerOverUi(Vec2 point, Vec2 screenSize) const {
-  for (SceneObject* o : ShownElements()) {
-    if (o->Get<Canvas>() && !o->Get<Image>()) continue;  // a bare canvas covers the screen
-    if ((o->Get<Image>() || o->Get<Button>()) && RectangleContainsScreenPoint(*o, point, screenSize))
-      return true;
-  }
-  return false;
-}
-
 void UiSystem::Press(SceneObject& element) {
   pressed_ = &element;
   currentSelected_ = &element;

@@ -29,7 +29,6 @@ class UiSystem {
 
   // The element pressed most recently (the button whose handler is running, during a handler).
   SceneObject* CurrentSelected() const { return currentSelected_; }
-  void SetCurrentSelected(SceneObject* o) { currentSelected_ = o; }
 
   // Screen-pixel rectangle of an element for a screen of the given size.
   Rect ScreenRect(const SceneObject& element, Vec2 screenSize) const;
@@ -43,7 +42,6 @@ class UiSystem {
   std::vector<SceneObject*> ShownElements() const;
   // The topmost shown button under a screen point, or nullptr.
   SceneObject* ButtonAt(Vec2 point, Vec2 screenSize) const;
-  bool PointerOverUi(Vec2 point, Vec2 screenSize) const;
 
   // Frame-loop step: turns this frame's primary pointer into press, release and click handlers.
   void DispatchPointer(const Input& input, Vec2 screenSize);
