@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "LevelSetup.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
 #include "scenes/SceneRegistry.h"
-#include "store/PrefKeys.h"
 
 namespace mf {
 namespace {
@@ -24,13 +24,9 @@ constexpr int kWarmUpFrames = 90 * 30;
 class MidFightCity {
  public:
   MidFightCity() {
-    prefs_.SetInt(PrefKeys::kQualityTested, 1);
-    prefs_.SetInt(PrefKeys::kSquaresSize, 10);
-    prefs_.SetInt(PrefKeys::kDifficulty, 7);
-    prefs_.SetFloat(PrefKeys::kSendEnemyTimeDelayMin, 3);
-    prefs_.SetFloat(PrefKeys::kSendEnemyTimeDelayMax, 6);
-    prefs_.SetFloat(PrefKeys::kNewSurvivalUnitTime, 5);
-    prefs_.SetFloat(PrefKeys::kGoldActual, 3000);
+    testing::LevelSetup{.squaresSize = 10, .difficulty = 7, .delayMin = 3, .delayMax = 6,
+                        .survivorTime = 5, .gold = 3000, .cure = 0, .blue = 0}
+        .WriteTo(prefs_);
     game_.random.Seed(7);
     RegisterScenes(game_, Assets{MURKFIELD_DATA_DIR});
     game_.LoadSceneNow(kCityScene);

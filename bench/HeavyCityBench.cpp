@@ -11,12 +11,12 @@
 #include <chrono>
 #include <vector>
 
+#include "LevelSetup.h"
 #include "city/Building.h"
 #include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
 #include "scenes/SceneRegistry.h"
-#include "store/PrefKeys.h"
 #include "streets/EnemyZidinys.h"
 
 namespace mf {
@@ -29,12 +29,9 @@ constexpr float kFrame = 1.0f / 30;
 class HeavyCity {
  public:
   explicit HeavyCity(int hordes) {
-    prefs_.SetInt(PrefKeys::kQualityTested, 1);
-    prefs_.SetInt(PrefKeys::kSquaresSize, 10);
-    prefs_.SetInt(PrefKeys::kDifficulty, 5);
-    prefs_.SetFloat(PrefKeys::kSendEnemyTimeDelayMin, 0);
-    prefs_.SetFloat(PrefKeys::kSendEnemyTimeDelayMax, 0);
-    prefs_.SetFloat(PrefKeys::kNewSurvivalUnitTime, 8);
+    testing::LevelSetup{.squaresSize = 10, .difficulty = 5, .delayMin = 0, .delayMax = 0,
+                        .survivorTime = 8, .gold = 0, .cure = 0, .blue = 0}
+        .WriteTo(prefs_);
     game_.random.Seed(3);
     RegisterScenes(game_, Assets{MURKFIELD_DATA_DIR});
     game_.LoadSceneNow(kCityScene);

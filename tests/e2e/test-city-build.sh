@@ -8,9 +8,8 @@ game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$game" --headless --data-dir "$work/data" --frames 1 >/dev/null 2>&1
-sqlite3 "$work/data/preferences.sqlite3" \
-  "INSERT OR REPLACE INTO preferences VALUES ('vir_QualityTested', 'int', 1)"
+source "$(dirname "$0")/past-calibration.sh"
+past_calibration "$game" "$work/data"
 cat >"$work/play.txt" <<'SCRIPT'
 at=40 tap 550 350
 at=45 click BankBuildButton

@@ -7,9 +7,8 @@ game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$game" --headless --data-dir "$work/base" --frames 1 >/dev/null 2>&1
-sqlite3 "$work/base/preferences.sqlite3" \
-  "INSERT OR REPLACE INTO preferences VALUES ('vir_QualityTested', 'int', 1)"
+source "$(dirname "$0")/past-calibration.sh"
+past_calibration "$game" "$work/base"
 
 # Opens the survival centre's panel of level 1 with the language $1; keeps frame 60.
 play() {

@@ -10,9 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # A data folder past the first run and the one-time graphics calibration.
-"$game" --headless --data-dir "$work/base" --frames 1 >/dev/null 2>&1
-sqlite3 "$work/base/preferences.sqlite3" \
-  "INSERT OR REPLACE INTO preferences VALUES ('vir_QualityTested', 'int', 1)"
+source "$(dirname "$0")/past-calibration.sh"
+past_calibration "$game" "$work/base"
 
 # Runs level 1 from a copy of that folder with the input script $1; saves the screen and the
 # shown interface of frame 430 under the name $2.

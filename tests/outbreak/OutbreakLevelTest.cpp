@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "LevelSetup.h"
 #include "city/Building.h"
 #include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
 #include "scenes/SceneRegistry.h"
-#include "store/PrefKeys.h"
 #include "streets/EnemyZidinys.h"
 
 namespace mf::testing {
@@ -17,12 +17,9 @@ namespace {
 
 TEST(OutbreakLevel, HordeCountsStayTrueWhileTheOutbreakSpreads) {
   MemoryPreferences prefs;
-  prefs.SetInt(PrefKeys::kQualityTested, 1);
-  prefs.SetInt(PrefKeys::kSquaresSize, 5);
-  prefs.SetInt(PrefKeys::kDifficulty, 5);
-  prefs.SetFloat(PrefKeys::kSendEnemyTimeDelayMin, 0.5f);
-  prefs.SetFloat(PrefKeys::kSendEnemyTimeDelayMax, 1.5f);
-  prefs.SetFloat(PrefKeys::kNewSurvivalUnitTime, 8);
+  LevelSetup{.squaresSize = 5, .difficulty = 5, .delayMin = 0.5f, .delayMax = 1.5f,
+             .survivorTime = 8, .gold = 0, .cure = 0, .blue = 0}
+      .WriteTo(prefs);
   Device device;
   Game game(prefs, device);
   game.random.Seed(7);
