@@ -10,6 +10,7 @@
 #include "platform/Renderers.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
+#include "scenes/ShapePieces.h"
 
 namespace mf {
 
@@ -163,19 +164,8 @@ void DefineBodyMaterials(MaterialLibrary& m) {
   m.Define("fence", {0.35f, 0.3f, 0.22f});
 }
 
-SceneObject& AddShape(Scene& scene, SceneObject& parent, const std::string& name, MeshShape shape,
-                      const Material* material, Vec3 position, Vec3 scale) {
-  SceneObject& o = scene.Create(name, &parent);
-  o.localPosition = position;
-  o.localScale = scale;
-  auto& r = o.Add<MeshRenderer>();
-  r.mesh = shape;
-  r.material = material;
-  return o;
-}
-
 void AddPavement(Scene& scene, SceneObject& root) {
-  AddShape(scene, root, "Pavement", MeshShape::Box, scene.materials.Find("pavement"), {0, 0.15f, 0},
+  AddShape(scene, &root, "Pavement", MeshShape::Box, scene.materials.Find("pavement"), {0, 0.15f, 0},
            {kPavementSide, 0.3f, kPavementSide});
 }
 
@@ -232,10 +222,10 @@ void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
   const float height = floorHeight * float(floors);
   AddPavement(scene, root);
   // The body is a slightly wider core whose edges show between the floors' bands of windows.
-  AddShape(scene, root, "Body", MeshShape::Box, body, {0, height / 2, 0},
+  AddShape(scene, &root, "Body", MeshShape::Box, body, {0, height / 2, 0},
            {look.footprint.x - 1.2f, height, look.footprint.z - 1.2f});
   for (int f = 1; f <= floors; ++f) {
-    SceneObject& floor = AddShape(scene, root, "Floor" + std::to_string(f), MeshShape::Box, dark,
+    SceneObject& floor = AddShape(scene, &root, "Floor" + std::to_string(f), MeshShape::Box, dark,
                                   {0, floorHeight * (float(f) - 0.5f), 0},
                                   {look.footprint.x, floorHeight * 0.72f, look.footprint.z});
     floor.SetTag("floor");
@@ -243,7 +233,7 @@ void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
   for (const Part& part : look.parts) {
     Vec3 at = part.position;
     if (!part.fromGround) at.y += height;
-    AddShape(scene, root, part.name, part.shape, scene.materials.Find(part.material), at,
+    AddShape(scene, &root, part.name, part.shape, scene.materials.Find(part.material), at,
              part.scale);
   }
   for (int k = 1; k <= look.windowLights; ++k) {
@@ -251,7 +241,7 @@ void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
     float side = look.footprint.x / 2 - 1.5f;
     Vec3 at{k == 2 ? -side : side, height + 1.5f, k == 3 ? -side : side};
     SceneObject& lamp =
-        AddShape(scene, root, "Cylinder.00" + std::to_string(k), MeshShape::Cylinder,
+        AddShape(scene, &root, "Cylinder.00" + std::to_string(k), MeshShape::Cylinder,
                  scene.materials.Find("windowLight"), at, {0.8f, 2, 0.8f});
     lamp.Add<PointLight>().range = 12;
   }
@@ -272,14 +262,14 @@ void BuildEmptyLotTemplate(Scene& scene) {
   root.SetTag(std::string(kEmptyLot.tag));
   root.SetPosition(kTemplateStand);
   const MaterialLibrary& m = scene.materials;
-  AddShape(scene, root, "Dirt", MeshShape::Box, m.Find("lotDirt"), {0, 0.2f, 0},
+  AddShape(scene, &root, "Dirt", MeshShape::Box, m.Find("lotDirt"), {0, 0.2f, 0},
            {kPavementSide, 0.4f, kPavementSide});
-  AddShape(scene, root, "RubbleA", MeshShape::Box, m.Find("rubble"), {-10, 1, -8}, {6, 2, 4});
-  AddShape(scene, root, "RubbleB", MeshShape::Box, m.Find("rubble"), {8, 0.8f, 6}, {4, 1.6f, 5});
-  AddShape(scene, root, "FenceWest", MeshShape::Box, m.Find("fence"), {-25, 1.5f, 0},
+  AddShape(scene, &root, "RubbleA", MeshShape::Box, m.Find("rubble"), {-10, 1, -8}, {6, 2, 4});
+  AddShape(scene, &root, "RubbleB", MeshShape::Box, m.Find("rubble"), {8, 0.8f, 6}, {4, 1.6f, 5});
+  AddShape(scene, &root, "FenceWest", MeshShape::Box, m.Find("fence"), {-25, 1.5f, 0},
            {0.5f, 3, 50});
-  AddShape(scene, root, "FenceEast", MeshShape::Box, m.Find("fence"), {25, 1.5f, 0}, {0.5f, 3, 50});
-  AddShape(scene, root, "FenceNorth", MeshShape::Box, m.Find("fence"), {0, 1.5f, -25},
+  AddShape(scene, &root, "FenceEast", MeshShape::Box, m.Find("fence"), {25, 1.5f, 0}, {0.5f, 3, 50});
+  AddShape(scene, &root, "FenceNorth", MeshShape::Box, m.Find("fence"), {0, 1.5f, -25},
            {50, 3, 0.5f});
   auto& collider = root.Add<Collider>();
   collider.center = {0, 1, 0};

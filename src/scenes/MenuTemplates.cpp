@@ -10,6 +10,7 @@
 #include "platform/Physics.h"
 #include "platform/Renderers.h"
 #include "platform/Scene.h"
+#include "scenes/ShapePieces.h"
 
 namespace mf {
 
@@ -26,23 +27,12 @@ constexpr std::array<Vec2, 9> kColumnSpots = {{
     {0, -0.5f}, {0, 0.5f}, {-0.5f, 0}, {0.5f, 0},
 }};
 
-SceneObject& Shape(Scene& scene, const std::string& name, SceneObject* parent, MeshShape mesh,
-                   const Material* material, Vec3 position, Vec3 scale) {
-  SceneObject& o = scene.Create(name, parent);
-  o.localPosition = position;
-  o.localScale = scale;
-  auto& renderer = o.Add<MeshRenderer>();
-  renderer.mesh = mesh;
-  renderer.material = material;
-  return o;
-}
-
 void AddWindowLights(Scene& scene, SceneObject& tower, float height, const Material* light) {
   // Lights on the face towards the board's camera (-z) and on the side faces, every other floor.
   int n = 0;
   for (float y = 0.8f; y < height - 0.4f; y += 0.9f) {
     for (float x : {-0.35f, 0.35f}) {
-      SceneObject& lamp = Shape(scene, "WindowLight" + std::to_string(n++), &tower, MeshShape::Box, light,
+      SceneObject& lamp = AddShape(scene, &tower, "WindowLight" + std::to_string(n++), MeshShape::Box, light,
                                 {x, y, -0.76f}, {0.28f, 0.35f, 0.04f});
       lamp.Add<Blink>();
     }
@@ -69,13 +59,13 @@ SceneObject& MakeMarkerTemplate(Scene& scene, int squares) {
   collider.center = {0, 0.3f, 0};
   collider.size = {kBaseSize, 0.6f, kBaseSize};
 
-  Shape(scene, "Base", &marker, MeshShape::Box, nullptr, {0, 0, 0}, {kBaseSize, kBaseHeight, kBaseSize});
+  AddShape(scene, &marker, "Base", MeshShape::Box, nullptr, {0, 0, 0}, {kBaseSize, kBaseHeight, kBaseSize});
   const float edge = kBaseSize / 2;
   const float rim = 0.08f;
-  Shape(scene, "BorderNorth", &marker, MeshShape::Box, nullptr, {0, 0.06f, edge}, {kBaseSize, 0.12f, rim});
-  Shape(scene, "BorderSouth", &marker, MeshShape::Box, nullptr, {0, 0.06f, -edge}, {kBaseSize, 0.12f, rim});
-  Shape(scene, "BorderEast", &marker, MeshShape::Box, nullptr, {edge, 0.06f, 0}, {rim, 0.12f, kBaseSize});
-  Shape(scene, "BorderWest", &marker, MeshShape::Box, nullptr, {-edge, 0.06f, 0}, {rim, 0.12f, kBaseSize});
+  AddShape(scene, &marker, "BorderNorth", MeshShape::Box, nullptr, {0, 0.06f, edge}, {kBaseSize, 0.12f, rim});
+  AddShape(scene, &marker, "BorderSouth", MeshShape::Box, nullptr, {0, 0.06f, -edge}, {kBaseSize, 0.12f, rim});
+  AddShape(scene, &marker, "BorderEast", MeshShape::Box, nullptr, {edge, 0.06f, 0}, {rim, 0.12f, kBaseSize});
+  AddShape(scene, &marker, "BorderWest", MeshShape::Box, nullptr, {-edge, 0.06f, 0}, {rim, 0.12f, kBaseSize});
 
   // Columns stand on their own z axis (turned up), so the z scale is their height; the half
   // below the plate is hidden, so a growing column rises out of it.
@@ -83,7 +73,7 @@ SceneObject& MakeMarkerTemplate(Scene& scene, int squares) {
   for (int k = 0; k < columns; ++k) {
     const Vec2 spot = kColumnSpots[k];
     const float height = 0.3f + 0.1f * static_cast<float>(k % 3);
-    SceneObject& column = Shape(scene, "Column" + std::to_string(k + 1), &marker, MeshShape::Box, nullptr,
+    SceneObject& column = AddShape(scene, &marker, "Column" + std::to_string(k + 1), MeshShape::Box, nullptr,
                                 {spot.x, kBaseHeight / 2, spot.y}, {kColumnWidth, kColumnWidth, height});
     column.localRotation = Quat::Euler({-90, 0, 0});
     column.SetTag("stulpas");
@@ -102,7 +92,7 @@ void BuildMenuDecorations(Scene& scene) {
   const Material* blimpSkin = &m.Define("MenuBlimp", {0.72f, 0.74f, 0.78f});
   const Material* beacon = &m.Define("MenuBeacon", {1.0f, 0.2f, 0.15f}, {1.0f, 0.15f, 0.1f, 1});
 
-  Shape(scene, "MenuGround", nullptr, MeshShape::Plane, ground, {9, -0.06f, 9}, {70, 1, 70});
+  AddShape(scene, nullptr, "MenuGround", MeshShape::Plane, ground, {9, -0.06f, 9}, {70, 1, 70});
 
   // Skyscrapers along both sides of the board and behind it: (x, z, height).
   constexpr std::array<Vec3, 10> kTowers = {{
@@ -114,20 +104,20 @@ void BuildMenuDecorations(Scene& scene) {
   for (Vec3 t : kTowers) {
     SceneObject& tower = scene.Create("MenuSkyscraper" + std::to_string(n++));
     tower.localPosition = {t.x, 0, t.y};
-    Shape(scene, "Body", &tower, MeshShape::Box, concrete, {0, t.z / 2, 0}, {1.5f, t.z, 1.5f});
-    Shape(scene, "Roof", &tower, MeshShape::Box, concrete, {0, t.z + 0.1f, 0}, {1.1f, 0.2f, 1.1f});
+    AddShape(scene, &tower, "Body", MeshShape::Box, concrete, {0, t.z / 2, 0}, {1.5f, t.z, 1.5f});
+    AddShape(scene, &tower, "Roof", MeshShape::Box, concrete, {0, t.z + 0.1f, 0}, {1.1f, 0.2f, 1.1f});
     AddWindowLights(scene, tower, t.z, light);
   }
 
   // A blimp drifting over the far end of the board, with a flickering beacon, and two balloons.
-  SceneObject& blimp = Shape(scene, "MenuBlimp", nullptr, MeshShape::Sphere, blimpSkin, {9, 6, 20}, {4, 1.2f, 1.2f});
+  SceneObject& blimp = AddShape(scene, nullptr, "MenuBlimp", MeshShape::Sphere, blimpSkin, {9, 6, 20}, {4, 1.2f, 1.2f});
   blimp.Add<Dreifuoti>();
-  Shape(scene, "MenuBlimpBeacon", &blimp, MeshShape::Sphere, beacon, {0, -0.55f, 0}, {0.06f, 0.2f, 0.2f})
+  AddShape(scene, &blimp, "MenuBlimpBeacon", MeshShape::Sphere, beacon, {0, -0.55f, 0}, {0.06f, 0.2f, 0.2f})
       .Add<Blink>();
-  auto& sideways = Shape(scene, "MenuBalloonWest", nullptr, MeshShape::Sphere, beacon, {-2, 4.5f, 9}, {0.7f, 0.9f, 0.7f})
+  auto& sideways = AddShape(scene, nullptr, "MenuBalloonWest", MeshShape::Sphere, beacon, {-2, 4.5f, 9}, {0.7f, 0.9f, 0.7f})
                        .Add<Dreifuoti>();
   sideways.dreifavimoKryptis = "z";
-  auto& slow = Shape(scene, "MenuBalloonEast", nullptr, MeshShape::Sphere, blimpSkin, {20, 5, 10}, {0.8f, 1, 0.8f})
+  auto& slow = AddShape(scene, nullptr, "MenuBalloonEast", MeshShape::Sphere, blimpSkin, {20, 5, 10}, {0.8f, 1, 0.8f})
                    .Add<Dreifuoti>();
   slow.dreifavimoGreitis = 2;
   slow.dreifavimoDiapazonas = 120;

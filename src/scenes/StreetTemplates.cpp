@@ -4,6 +4,7 @@
 #include "platform/Renderers.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
+#include "scenes/ShapePieces.h"
 #include "streets/Baricade.h"
 #include "streets/EnemyZidinys.h"
 #include "streets/HealthBar.h"
@@ -32,15 +33,10 @@ void DefineStreetMaterials(MaterialLibrary& m) {
   m.Define("plazmaCoil", {0.3f, 0.6f, 1.0f}, {0.2f, 0.5f, 1.0f, 1});
 }
 
+// A piece whose material is named.
 SceneObject& Piece(Scene& scene, SceneObject& parent, const char* name, MeshShape shape,
                    const char* material, Vec3 position, Vec3 scale) {
-  SceneObject& o = scene.Create(name, &parent);
-  o.localPosition = position;
-  o.localScale = scale;
-  auto& r = o.Add<MeshRenderer>();
-  r.mesh = shape;
-  r.material = scene.materials.Find(material);
-  return o;
+  return AddShape(scene, &parent, name, shape, scene.materials.Find(material), position, scale);
 }
 
 SceneObject& Root(Scene& scene, const char* name) {
