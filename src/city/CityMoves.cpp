@@ -13,6 +13,14 @@ namespace mf {
 
 namespace {
 
+// The sum of one field over a list of buildings.
+template <class T>
+T SumOf(const std::vector<Building*>& list, T Building::*field) {
+  T sum{};
+  for (Building* b : list) sum += b->*field;
+  return sum;
+}
+
 // The list of a building that holds units of a type, or nullptr for an unknown type.
 std::vector<float>* UnitList(Building& b, const std::string& unitType) {
   if (unitType == "citizen") return &b.citizensList;
@@ -125,27 +133,19 @@ int CityManager::GetFreeSpaceByTagActual(const std::string& tag) const {
 }
 
 int CityManager::GetPolicemanTrainRequiredOverall() const {
-  int sum = 0;
-  for (Building* b : police) sum += b->policeTrainRequired;
-  return sum;
+  return SumOf(police, &Building::policeTrainRequired);
 }
 
 int CityManager::GetMilitaryTrainRequiredOverall() const {
-  int sum = 0;
-  for (Building* b : militaries) sum += b->militaryTrainRequired;
-  return sum;
+  return SumOf(militaries, &Building::militaryTrainRequired);
 }
 
 float CityManager::GetPolicemanTrainRequiredActualOverall() const {
-  float sum = 0;
-  for (Building* b : police) sum += b->policeActual;
-  return sum;
+  return SumOf(police, &Building::policeActual);
 }
 
 float CityManager::GetMilitaryTrainRequiredActualOverall() const {
-  float sum = 0;
-  for (Building* b : militaries) sum += b->militaryActual;
-  return sum;
+  return SumOf(militaries, &Building::militaryActual);
 }
 
 int CityManager::GetPolicemanTrainMax() const {

@@ -59,6 +59,13 @@ struct ParticleInstance {
   float color[4];
 };
 
+// A float vertex attribute read from the bound array buffer of `Vertex` records.
+template <class Vertex>
+void FloatAttribute(GLuint index, GLint size, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
 // Column-major 4x4 matrix as GL takes it.
 struct Matrix {
   float m[16] = {};
@@ -241,14 +248,10 @@ bool Renderer3D::Impl::Init(std::string* error) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshEbo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(library.indices().size() * sizeof(uint32_t)),
                library.indices().data(), GL_STATIC_DRAW);
-  auto vertexAttrib = [](GLuint index, GLint size, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
-  };
-  vertexAttrib(0, 3, offsetof(MeshVertex, position));
-  vertexAttrib(1, 3, offsetof(MeshVertex, normal));
-  vertexAttrib(2, 2, offsetof(MeshVertex, uv));
-  vertexAttrib(3, 1, offsetof(MeshVertex, part));
+  FloatAttribute<MeshVertex>(0, 3, offsetof(MeshVertex, position));
+  FloatAttribute<MeshVertex>(1, 3, offsetof(MeshVertex, normal));
+  FloatAttribute<MeshVertex>(2, 2, offsetof(MeshVertex, uv));
+  FloatAttribute<MeshVertex>(3, 1, offsetof(MeshVertex, part));
   glGenBuffers(1, &instanceVbo);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
   for (GLuint i = 4; i <= 9; ++i) {
@@ -262,15 +265,11 @@ bool Renderer3D::Impl::Init(std::string* error) {
   glBindBuffer(GL_ARRAY_BUFFER, impostorVbo);
   glGenBuffers(1, &impostorEbo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, impostorEbo);
-  auto impostorAttrib = [](GLuint index, GLint size, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(ImpostorVertex), reinterpret_cast<void*>(offset));
-  };
-  impostorAttrib(0, 2, offsetof(ImpostorVertex, corner));
-  impostorAttrib(1, 3, offsetof(ImpostorVertex, base));
-  impostorAttrib(2, 1, offsetof(ImpostorVertex, height));
-  impostorAttrib(3, 3, offsetof(ImpostorVertex, color));
-  impostorAttrib(4, 3, offsetof(ImpostorVertex, anim));
+  FloatAttribute<ImpostorVertex>(0, 2, offsetof(ImpostorVertex, corner));
+  FloatAttribute<ImpostorVertex>(1, 3, offsetof(ImpostorVertex, base));
+  FloatAttribute<ImpostorVertex>(2, 1, offsetof(ImpostorVertex, height));
+  FloatAttribute<ImpostorVertex>(3, 3, offsetof(ImpostorVertex, color));
+  FloatAttribute<ImpostorVertex>(4, 3, offsetof(ImpostorVertex, anim));
 
   glGenVertexArrays(1, &particleVao);
   glBindVertexArray(particleVao);
