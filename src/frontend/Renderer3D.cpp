@@ -27,8 +27,8 @@ namespace {
 
 constexpr int kMaxLights = 8;
 // Walking figures farther than this from the camera are a few pixels tall: they are drawn as one
-// flat stand-in each instead of six boxes.
-constexpr float kImpostorDistance = 150;
+// point sprite each instead of six boxes.
+constexpr float kFarFigureDistance = 150;
 constexpr Vec3 kSunDirection{0.35f, 0.85f, 0.4f};  // toward the sun, before normalising
 constexpr Color kSunColor{0.75f, 0.72f, 0.66f};
 // Shapes drawn in this order: small things first, the big ground planes last, so most of the
@@ -45,9 +45,8 @@ struct Instance {
 };
 static_assert(sizeof(Instance) == 96);
 
-// One corner of a far figure's stand-in quad, as the impostor vertex shader reads it.
-struct ImpostorVertex {
-  float corner[2];
+// A far figure, as the far-figure vertex shader reads it.
+struct FarFigureVertex {
   float base[3];
   float height;
   float color[3];
@@ -130,24 +129,25 @@ const Animator* AnimatorOf(const SceneObject& o) {
   return nullptr;
 }
 
-// An object's placement in the world as the rows of a 3 x 4 matrix, its parents' included: one
-// walk up the hierarchy instead of one per position, rotation and scale.
+// An object's placement in the world as the rows of a 3 x 4 matrix, its parents' included.
 struct Affine {
   float m[3][4];
 };
 
+// The rotation of a unit quaternion as a matrix, its columns scaled, with the translation.
 Affine LocalAffine(const SceneObject& o) {
-  Quat q = o.localRotation;
+  const Quat& q = o.localRotation;
   Vec3 s = o.localScale, p = o.localPosition;
-  Vec3 x = q * Vec3{s.x, 0, 0}, y = q * Vec3{0, s.y, 0}, z = q * Vec3{0, 0, s.z};
-  return {{{x.x, y.x, z.x, p.x}, {x.y, y.y, z.y, p.y}, {x.z, y.z, z.z, p.z}}};
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  return {{{(1 - 2 * (yy + zz)) * s.x, 2 * (xy - wz) * s.y, 2 * (xz + wy) * s.z, p.x},
+           {2 * (xy + wz) * s.x, (1 - 2 * (xx + zz)) * s.y, 2 * (yz - wx) * s.z, p.y},
+           {2 * (xz - wy) * s.x, 2 * (yz + wx) * s.y, (1 - 2 * (xx + yy)) * s.z, p.z}}};
 }
 
-Affine WorldAffine(const SceneObject& o) {
-  Affine local = LocalAffine(o);
-  if (!o.parent()) return local;
-  Affine parent = WorldAffine(*o.parent());
-  Affine out{};
+Affine Compose(const Affine& parent, const Affine& local) {
+  Affine out;
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 4; ++c) {
       float v = c == 3 ? parent.m[r][3] : 0;
@@ -158,10 +158,29 @@ Affine WorldAffine(const SceneObject& o) {
   return out;
 }
 
-Instance MakeInstance(const SceneObject& o, const MeshRenderer& renderer) {
+// World placements for one frame. The parts of a model follow their parent in scene order, so the
+// last parent's placement is kept for its next children instead of walking up again for each.
+class WorldPlacements {
+ public:
+  Affine Of(const SceneObject& o) {
+    const SceneObject* parent = o.parent();
+    if (!parent) return LocalAffine(o);
+    if (parent != lastParent_) {
+      Affine placement = Of(*parent);
+      lastParent_ = parent;
+      lastParentPlacement_ = placement;
+    }
+    return Compose(lastParentPlacement_, LocalAffine(o));
+  }
+
+ private:
+  const SceneObject* lastParent_ = nullptr;
+  Affine lastParentPlacement_{};
+};
+
+Instance MakeInstance(const SceneObject& o, const MeshRenderer& renderer, const Affine& w) {
   static const Material kDefault{"default", {0.6f, 0.6f, 0.6f, 1}};
   const Material& m = renderer.material ? *renderer.material : kDefault;
-  Affine w = WorldAffine(o);
   Instance in{{w.m[0][0], w.m[0][1], w.m[0][2], w.m[0][3]},
               {w.m[1][0], w.m[1][1], w.m[1][2], w.m[1][3]},
               {w.m[2][0], w.m[2][1], w.m[2][2], w.m[2][3]},
@@ -195,15 +214,14 @@ struct Renderer3D::Impl {
     int stillFrames = 0;
   };
 
-  ShaderProgram mesh, particle, impostor;
+  ShaderProgram mesh, particle, farFigure;
   PostEffects post;
   MeshLibrary library;
   ParticleSystem particles;
   GLuint meshVao = 0, meshVbo = 0, meshEbo = 0, instanceVbo = 0;
   GLuint particleVao = 0, quadVbo = 0, particleVbo = 0;
-  GLuint impostorVao = 0, impostorVbo = 0, impostorEbo = 0;
-  size_t impostorQuadsIndexed = 0;  // quads the impostor index buffer covers
-  std::vector<ImpostorVertex> impostorVertices;
+  GLuint farFigureVao = 0, farFigureVbo = 0;
+  std::vector<FarFigureVertex> farFigureVertices;
   std::array<Buckets, kLayerCount> layers;
   // Every renderer's recent places, in scene order: last frame's and this frame's. Scene order
   // rarely changes, so a renderer's old track is almost always where the cursor stands.
@@ -212,7 +230,7 @@ struct Renderer3D::Impl {
   std::unordered_map<uint64_t, size_t> lastTrackIndex;  // built only when the order changed
   StaticLayerCache cache;
   bool cacheWorks = true;  // false once copying the cached picture failed on this context
-  std::vector<Instance> impostors;  // far figures
+  std::vector<Instance> farFigures;
   std::vector<Instance> upload;
   std::vector<ParticleInstance> particleUpload;
   std::vector<EffectSource> effects;
@@ -227,7 +245,7 @@ struct Renderer3D::Impl {
   Layer Classify(uint64_t key, const Instance& in, bool figure);
   void DrawBuckets(Layer layer, Pass pass, size_t& offset);
   static void SortNearFirst(Buckets& buckets, Vec3 cameraPosition);
-  void DrawImpostors(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
+  void DrawFarFigures(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
   void SetInstanceAttributes(size_t offset);
   void DrawParticles(const Camera& camera, const Matrix& vp);
 };
@@ -235,7 +253,7 @@ struct Renderer3D::Impl {
 bool Renderer3D::Impl::Init(std::string* error) {
   if (!mesh.Build(shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
   if (!particle.Build(shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
-  if (!impostor.Build(shaders::kImpostorVertex, shaders::kImpostorFragment, error)) return false;
+  if (!farFigure.Build(shaders::kFarFigureVertex, shaders::kFarFigureFragment, error)) return false;
   if (!post.Init(error)) return false;
 
   glGenVertexArrays(1, &meshVao);
@@ -259,17 +277,14 @@ bool Renderer3D::Impl::Init(std::string* error) {
     glVertexAttribDivisor(i, 1);
   }
 
-  glGenVertexArrays(1, &impostorVao);
-  glBindVertexArray(impostorVao);
-  glGenBuffers(1, &impostorVbo);
-  glBindBuffer(GL_ARRAY_BUFFER, impostorVbo);
-  glGenBuffers(1, &impostorEbo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, impostorEbo);
-  FloatAttribute<ImpostorVertex>(0, 2, offsetof(ImpostorVertex, corner));
-  FloatAttribute<ImpostorVertex>(1, 3, offsetof(ImpostorVertex, base));
-  FloatAttribute<ImpostorVertex>(2, 1, offsetof(ImpostorVertex, height));
-  FloatAttribute<ImpostorVertex>(3, 3, offsetof(ImpostorVertex, color));
-  FloatAttribute<ImpostorVertex>(4, 3, offsetof(ImpostorVertex, anim));
+  glGenVertexArrays(1, &farFigureVao);
+  glBindVertexArray(farFigureVao);
+  glGenBuffers(1, &farFigureVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, farFigureVbo);
+  FloatAttribute<FarFigureVertex>(0, 3, offsetof(FarFigureVertex, base));
+  FloatAttribute<FarFigureVertex>(1, 1, offsetof(FarFigureVertex, height));
+  FloatAttribute<FarFigureVertex>(2, 3, offsetof(FarFigureVertex, color));
+  FloatAttribute<FarFigureVertex>(3, 3, offsetof(FarFigureVertex, anim));
 
   glGenVertexArrays(1, &particleVao);
   glBindVertexArray(particleVao);
@@ -296,14 +311,13 @@ void Renderer3D::Impl::Shutdown() {
   post.Shutdown();
   mesh.Release();
   particle.Release();
-  impostor.Release();
-  for (GLuint* vao : {&meshVao, &particleVao, &impostorVao})
+  farFigure.Release();
+  for (GLuint* vao : {&meshVao, &particleVao, &farFigureVao})
     if (*vao) glDeleteVertexArrays(1, vao);
-  for (GLuint* buffer : {&meshVbo, &meshEbo, &instanceVbo, &quadVbo, &particleVbo, &impostorVbo, &impostorEbo})
+  for (GLuint* buffer : {&meshVbo, &meshEbo, &instanceVbo, &quadVbo, &particleVbo, &farFigureVbo})
     if (*buffer) glDeleteBuffers(1, buffer);
-  meshVao = particleVao = impostorVao = 0;
-  meshVbo = meshEbo = instanceVbo = quadVbo = particleVbo = impostorVbo = impostorEbo = 0;
-  impostorQuadsIndexed = 0;
+  meshVao = particleVao = farFigureVao = 0;
+  meshVbo = meshEbo = instanceVbo = quadVbo = particleVbo = farFigureVbo = 0;
 }
 
 Renderer3D::Impl::Layer Renderer3D::Impl::Classify(uint64_t key, const Instance& in, bool figure) {
@@ -344,9 +358,10 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
   for (auto& layer : layers)
     for (auto& pass : layer)
       for (auto& bucket : pass) bucket.clear();
-  impostors.clear();
+  farFigures.clear();
   effects.clear();
   lights.clear();
+  WorldPlacements placements;
   for (const SceneObject* o : scene.Objects()) {
     if (o->destroyed() || !DrawsSomething(*o) || !o->ActiveInHierarchy()) continue;
     uint64_t rendererNumber = 0;
@@ -358,12 +373,12 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
       const std::type_info& type = typeid(*c);
       if (&type == &typeid(MeshRenderer)) {
         auto* renderer = static_cast<const MeshRenderer*>(c);
-        Instance in = MakeInstance(*o, *renderer);
+        Instance in = MakeInstance(*o, *renderer, placements.Of(*o));
         size_t shape = size_t(renderer->mesh);
         bool figure = renderer->mesh == MeshShape::Figure;
         Layer layer = Classify(o->serial() * 8 + rendererNumber++, in, figure);
-        if (figure && Distance(PositionOf(in), cameraPosition) > kImpostorDistance) {
-          impostors.push_back(in);
+        if (figure && Distance(PositionOf(in), cameraPosition) > kFarFigureDistance) {
+          farFigures.push_back(in);
           continue;
         }
         bool transparent = in.color[3] < 0.999f;
@@ -440,45 +455,40 @@ void Renderer3D::Impl::DrawBuckets(Layer layer, Pass pass, size_t& offset) {
   }
 }
 
-void Renderer3D::Impl::DrawImpostors(const Scene& scene, const Camera& camera, const Matrix& vp,
-                                     const QualityPreset& q, float now) {
-  if (impostors.empty()) return;
-  impostorVertices.clear();
-  constexpr float kCorners[4][2] = {{-0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {-0.5f, 1}};
-  for (const Instance& in : impostors) {
+void Renderer3D::Impl::DrawFarFigures(const Scene& scene, const Camera& camera, const Matrix& vp,
+                                      const QualityPreset& q, float now) {
+  if (farFigures.empty()) return;
+  farFigureVertices.clear();
+  for (const Instance& in : farFigures) {
     Vec3 up{in.row0[1], in.row1[1], in.row2[1]};
-    float height = up.Length();
-    for (const auto& c : kCorners)
-      impostorVertices.push_back({{c[0], c[1]}, {in.row0[3], in.row1[3], in.row2[3]}, height,
-                                  {in.color[0], in.color[1], in.color[2]}, {in.params[1], in.params[2], in.params[3]}});
+    farFigureVertices.push_back({{in.row0[3], in.row1[3], in.row2[3]},
+                                 up.Length(),
+                                 {in.color[0], in.color[1], in.color[2]},
+                                 {in.params[1], in.params[2], in.params[3]}});
   }
-  glBindVertexArray(impostorVao);
-  glBindBuffer(GL_ARRAY_BUFFER, impostorVbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(impostorVertices.size() * sizeof(ImpostorVertex)), impostorVertices.data(),
-               GL_STREAM_DRAW);
-  if (impostors.size() > impostorQuadsIndexed) {
-    impostorQuadsIndexed = std::max(impostors.size(), impostorQuadsIndexed * 2);
-    std::vector<uint32_t> indices;
-    indices.reserve(impostorQuadsIndexed * 6);
-    for (uint32_t i = 0; i < impostorQuadsIndexed; ++i)
-      indices.insert(indices.end(), {i * 4, i * 4 + 1, i * 4 + 2, i * 4, i * 4 + 2, i * 4 + 3});
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
-  }
+  glBindVertexArray(farFigureVao);
+  glBindBuffer(GL_ARRAY_BUFFER, farFigureVbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(farFigureVertices.size() * sizeof(FarFigureVertex)),
+               farFigureVertices.data(), GL_STREAM_DRAW);
   const RenderSettings& look = scene.renderSettings;
-  glUseProgram(impostor.id());
-  glUniformMatrix4fv(impostor.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
+  glUseProgram(farFigure.id());
+  glUniformMatrix4fv(farFigure.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glUniform2f(farFigure.Uniform("uViewport"), float(viewport[2]), float(viewport[3]));
   Vec3 right = camera.gameObject().right(), eye = camera.gameObject().position();
   Vec3 sun = kSunDirection.Normalized();
-  glUniform3f(impostor.Uniform("uCamRight"), right.x, right.y, right.z);
-  glUniform3f(impostor.Uniform("uSunDir"), sun.x, sun.y, sun.z);
-  glUniform3f(impostor.Uniform("uSunColor"), kSunColor.r, kSunColor.g, kSunColor.b);
-  glUniform3f(impostor.Uniform("uAmbient"), look.ambient.r, look.ambient.g, look.ambient.b);
-  glUniform3f(impostor.Uniform("uCameraPos"), eye.x, eye.y, eye.z);
+  glUniform3f(farFigure.Uniform("uCamRight"), right.x, right.y, right.z);
+  glUniform3f(farFigure.Uniform("uSunDir"), sun.x, sun.y, sun.z);
+  glUniform3f(farFigure.Uniform("uSunColor"), kSunColor.r, kSunColor.g, kSunColor.b);
+  glUniform3f(farFigure.Uniform("uAmbient"), look.ambient.r, look.ambient.g, look.ambient.b);
+  glUniform3f(farFigure.Uniform("uCameraPos"), eye.x, eye.y, eye.z);
   float density = q.fog && look.fog ? look.fogDensity : 0.0f;
-  glUniform4f(impostor.Uniform("uFog"), look.fogColor.r, look.fogColor.g, look.fogColor.b, density);
-  glUniform1f(impostor.Uniform("uTime"), now);
-  glDisable(GL_CULL_FACE);
-  glDrawElements(GL_TRIANGLES, GLsizei(impostors.size() * 6), GL_UNSIGNED_INT, nullptr);
+  glUniform4f(farFigure.Uniform("uFog"), look.fogColor.r, look.fogColor.g, look.fogColor.b, density);
+  glUniform1f(farFigure.Uniform("uTime"), now);
+  // Desktop OpenGL takes the point size from the shader only when asked; OpenGL ES always does.
+  if (epoxy_is_desktop_gl()) glEnable(GL_PROGRAM_POINT_SIZE);
+  glDrawArrays(GL_POINTS, 0, GLsizei(farFigureVertices.size()));
   ++stats.drawCalls;
   glBindVertexArray(meshVao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
@@ -600,7 +610,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   append(Impl::kMoving, Impl::kOpaque);
   append(Impl::kMoving, Impl::kTransparent);
   if (q.shadows) append(Impl::kMoving, Impl::kShadow);
-  r.stats.instances = int(r.upload.size() + r.impostors.size());
+  r.stats.instances = int(r.upload.size() + r.farFigures.size());
   r.stats.lights = int(r.lights.size());
 
   auto opaqueState = [] {
@@ -661,7 +671,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   opaqueState();
   size_t offset = movingStart;
   r.DrawBuckets(Impl::kMoving, Impl::kOpaque, offset);
-  r.DrawImpostors(scene, *camera, vp, q, game.clock.now);
+  r.DrawFarFigures(scene, *camera, vp, q, game.clock.now);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -680,6 +690,9 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   if (offscreen) r.post.End();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
+  // Hands the picture to the driver now: a rasteriser with threads of its own draws it while the
+  // caller goes on with the interface.
+  glFlush();
 }
 
 }  // namespace mf

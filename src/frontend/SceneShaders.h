@@ -155,49 +155,58 @@ void main() {
 }
 )";
 
-// Far walking figures as one upright camera-facing quad each, the figure drawn into it: head,
-// body, legs swinging while walking, arms swinging or chopping while attacking. Plain vertices
-// (a software rasteriser draws one large batch much faster than many instances): the corner
-// (x -0.5..0.5, y 0..1), the figure's feet, height, colour and (walk, attack, seed).
-inline constexpr const char* kImpostorVertex = R"(
+// Far walking figures as one screen-aligned point sprite each, the figure drawn into it: head,
+// body, legs swinging while walking, arms swinging or chopping while attacking. A software
+// rasteriser sets up and bins every primitive on one thread, so one point per figure costs far
+// less than a quad of two triangles. Per vertex: the figure's feet, height, colour and
+// (walk, attack, seed). The point is square, as tall or as wide as the figure on screen; the
+// fragment shader scales its coordinates back to the figure's own (x -0.5..0.5, y 0..1).
+inline constexpr const char* kFarFigureVertex = R"(
 precision highp float;
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec3 aBase;
-layout(location = 2) in float aHeight;
-layout(location = 3) in vec3 aColor;
-layout(location = 4) in vec3 aAnim;
+layout(location = 0) in vec3 aBase;
+layout(location = 1) in float aHeight;
+layout(location = 2) in vec3 aColor;
+layout(location = 3) in vec3 aAnim;
 uniform mat4 uViewProj;
+uniform vec2 uViewport;
 uniform vec3 uCamRight;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec4 uFog;
-out vec2 vCorner;
 flat out vec3 vColor;
 flat out vec3 vAnim;
-out float vFog;
+flat out vec2 vScale;
 void main() {
-  vec3 side = vec3(uCamRight.x, 0.0, uCamRight.z);
-  side = length(side) > 0.001 ? normalize(side) : vec3(1.0, 0.0, 0.0);
-  vec3 world = aBase + side * (aCorner.x * 0.7 * aHeight) + vec3(0.0, aCorner.y * aHeight, 0.0);
-  vCorner = vec2(aCorner.x * 0.7, aCorner.y);
+  vec4 foot = uViewProj * vec4(aBase, 1.0);
+  vec4 head = uViewProj * vec4(aBase + vec3(0.0, aHeight, 0.0), 1.0);
+  vec4 side = uViewProj * vec4(aBase + uCamRight * aHeight, 1.0);
+  if (min(foot.w, min(head.w, side.w)) < 0.001) {
+    gl_Position = vec4(0.0, 0.0, 2.0, 1.0);  // behind the camera: outside the clip volume
+    gl_PointSize = 1.0;
+    return;
+  }
+  vec3 a = foot.xyz / foot.w, b = head.xyz / head.w;
+  float tall = max(length((b.xy - a.xy) * 0.5 * uViewport), 0.5);
+  float wide = max(length((side.xy / side.w - a.xy) * 0.5 * uViewport), 0.5);
+  float size = max(tall, 0.7 * wide) + 1.0;
+  gl_PointSize = size;
+  gl_Position = vec4((a + b) * 0.5, 1.0);
+  vScale = vec2(size / wide, size / tall);
   vec3 light = uAmbient + uSunColor * (0.35 + 0.65 * max(uSunDir.y, 0.0));
-  vColor = aColor * light;
+  float fog = uFog.w > 0.0 ? exp(-uFog.w * length(aBase - uCameraPos)) : 1.0;
+  vColor = mix(uFog.rgb, aColor * light, fog);
   vAnim = aAnim;
-  vFog = uFog.w > 0.0 ? exp(-uFog.w * length(world - uCameraPos)) : 1.0;
-  gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
 
-inline constexpr const char* kImpostorFragment = R"(
+inline constexpr const char* kFarFigureFragment = R"(
 precision highp float;
-in vec2 vCorner;
 flat in vec3 vColor;
 flat in vec3 vAnim;
-in float vFog;
+flat in vec2 vScale;
 uniform float uTime;
-uniform vec4 uFog;
 layout(location = 0) out vec4 fragColor;
 float Segment(vec2 p, vec2 a, vec2 b) {
   vec2 pa = p - a, ba = b - a;
@@ -205,7 +214,7 @@ float Segment(vec2 p, vec2 a, vec2 b) {
   return length(pa - ba * h);
 }
 void main() {
-  vec2 p = vCorner;
+  vec2 p = vec2((gl_PointCoord.x - 0.5) * vScale.x, 0.5 - (gl_PointCoord.y - 0.5) * vScale.y);
   float swing = vAnim.x * sin(uTime * 8.0 + vAnim.z);
   bool inside = length(p - vec2(0.0, 0.9)) < 0.1 || (abs(p.x) < 0.15 && p.y > 0.45 && p.y < 0.8);
   inside = inside || Segment(p, vec2(-0.07, 0.45), vec2(-0.07 + 0.16 * swing, 0.02)) < 0.06;
@@ -218,7 +227,7 @@ void main() {
   }
   inside = inside || Segment(p, vec2(-0.19, 0.76), handL) < 0.05 || Segment(p, vec2(0.19, 0.76), handR) < 0.05;
   if (!inside) discard;
-  fragColor = vec4(mix(uFog.rgb, vColor, vFog), 1.0);
+  fragColor = vec4(vColor, 1.0);
 }
 )";
 
