@@ -29,6 +29,11 @@ constexpr int kMaxLights = 8;
 // Walking figures farther than this from the camera are a few pixels tall: they are drawn as one
 // point sprite each instead of six boxes.
 constexpr float kFarFigureDistance = 150;
+// Far figures move a pixel or two a frame: they are drawn onto a copy of the still city's picture
+// every this many frames, and the frames between start from that picture. The far crowd then
+// walks and swings at a third of the frame rate, which at their size reads the same, and most
+// frames spare the thousands of primitives a software rasteriser sets up one by one.
+constexpr int kFarFigureFrames = 3;
 constexpr Vec3 kSunDirection{0.35f, 0.85f, 0.4f};  // toward the sun, before normalising
 constexpr Color kSunColor{0.75f, 0.72f, 0.66f};
 // Shapes drawn in this order: small things first, the big ground planes last, so most of the
@@ -229,6 +234,8 @@ struct Renderer3D::Impl {
   size_t trackCursor = 0;
   std::unordered_map<uint64_t, size_t> lastTrackIndex;  // built only when the order changed
   StaticLayerCache cache;
+  StaticLayerCache farLayer;  // the still picture with the far figures on it
+  int framesSinceFarDrawn = 0;
   bool cacheWorks = true;  // false once copying the cached picture failed on this context
   std::vector<Instance> farFigures;
   std::vector<Instance> upload;
@@ -658,11 +665,23 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
       drawStill();
       r.cache.EndRedraw(geometryKey, game.clock.now);
     }
-    copied = r.cache.CopyTo(GLuint(target));
+    bool farDue = ++r.framesSinceFarDrawn >= kFarFigureFrames;
+    bool layered = true;
+    if (redraw || farDue || r.farLayer.NeedsRedraw(geometryKey, game.clock.now, viewport[2], viewport[3], samples)) {
+      r.farLayer.BeginRedraw(viewport[2], viewport[3], samples);
+      layered = r.cache.CopyTo(r.farLayer.framebuffer());
+      glViewport(0, 0, viewport[2], viewport[3]);
+      opaqueState();
+      r.DrawFarFigures(scene, *camera, vp, q, game.clock.now);
+      r.farLayer.EndRedraw(geometryKey, game.clock.now);
+      r.framesSinceFarDrawn = 0;
+    }
+    copied = layered && r.farLayer.CopyTo(GLuint(target));
     if (!copied) {
       // This context cannot copy depth into the target: draw everything every frame from now on.
       r.cacheWorks = false;
       r.cache.Release();
+      r.farLayer.Release();
     }
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
@@ -671,7 +690,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   opaqueState();
   size_t offset = movingStart;
   r.DrawBuckets(Impl::kMoving, Impl::kOpaque, offset);
-  r.DrawFarFigures(scene, *camera, vp, q, game.clock.now);
+  if (!copied) r.DrawFarFigures(scene, *camera, vp, q, game.clock.now);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

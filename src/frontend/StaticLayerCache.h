@@ -28,6 +28,7 @@ class StaticLayerCache {
   void EndRedraw(uint64_t geometryKey, float now);
   // Copies the picture into the framebuffer `target`; false when the copy is not possible there.
   bool CopyTo(GLuint target);
+  GLuint framebuffer() const { return framebuffer_; }
   void Invalidate() { valid_ = false; }
   void Release();
 
