@@ -246,7 +246,8 @@ struct Renderer3D::Impl {
 
   bool Init(std::string* error);
   void Shutdown();
-  void Collect(const Scene& scene, Vec3 cameraPosition);
+  // Sorts the scene's drawn things into the buckets; shadow buckets are filled only when `shadows`.
+  void Collect(const Scene& scene, Vec3 cameraPosition, bool shadows);
   void SetMeshUniforms(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
   // Still or moving, by how long the renderer has kept its place.
   Layer Classify(uint64_t key, const Instance& in, bool figure);
@@ -357,7 +358,7 @@ void Renderer3D::Impl::SortNearFirst(Buckets& buckets, Vec3 cameraPosition) {
     std::sort(bucket.begin(), bucket.end(), [&](const Instance& a, const Instance& b) { return distance(a) < distance(b); });
 }
 
-void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
+void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition, bool shadows) {
   std::swap(lastTracks, tracks);
   tracks.clear();
   trackCursor = 0;
@@ -391,7 +392,7 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition) {
         bool transparent = in.color[3] < 0.999f;
         if (transparent) layer = kMoving;  // blended over whatever is drawn, so drawn last
         layers[layer][transparent ? kTransparent : kOpaque][shape].push_back(in);
-        if (renderer->castShadows && renderer->mesh != MeshShape::Plane && !transparent)
+        if (shadows && renderer->castShadows && renderer->mesh != MeshShape::Plane && !transparent)
           layers[layer][kShadow][shape].push_back(in);
       } else if (&type == &typeid(ParticleEffect)) {
         effects.push_back({o, static_cast<const ParticleEffect*>(c)});
@@ -581,7 +582,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   glGetIntegerv(GL_VIEWPORT, viewport);
   int samples = offscreen ? q.msaaSamples : 0;
 
-  r.Collect(scene, camera->gameObject().position());
+  r.Collect(scene, camera->gameObject().position(), q.shadows);
   r.particles.Update(r.effects, game.looks, game.clock.now, dt);
   Matrix vp = ViewProjection(*camera, float(width) / float(height));
 
@@ -591,7 +592,6 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   const float setting[] = {sky.r, sky.g, sky.b, float(q.shadows), float(fog), look.fogDensity};
   geometryKey = HashWords(setting, 6, geometryKey);
   for (auto pass : {Impl::kOpaque, Impl::kShadow}) {
-    if (pass == Impl::kShadow && !q.shadows) continue;
     for (const auto& bucket : r.layers[Impl::kStill][pass]) {
       for (const Instance& in : bucket) geometryKey = HashWords(in.row0, 12, geometryKey);
     }
