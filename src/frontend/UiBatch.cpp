@@ -54,8 +54,7 @@ void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
   scale_ = UiSystem::ScaleFor(screenSize);
   if (layoutCache_.size() > kLayoutCacheLimit) layoutCache_.clear();
   const UiSystem& ui = scene.ui();
-  for (const SceneObject* element : ui.ShownElements()) {
-    Rect rect = ui.ScreenRect(*element, screenSize);
+  for (auto [element, rect] : ui.ShownElements(screenSize)) {
     Look look = LookOf(*element, ui.Pressed());
     if (look.pressed) rect = Shrunk(rect, kPressedShrink);
     if (auto* image = element->Get<Image>(); image && image->enabled) DrawImage(*image, rect, look);
