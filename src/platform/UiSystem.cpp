@@ -90,11 +90,11 @@ std::vector<SceneObject*> UiSystem::Roots() const {
   };
   std::vector<Root> roots;
   for (SceneObject* o : elements_) {
-    if (o->destroyed()) continue;
+    if (o->destroyed() || (o->parent() && IsUiElement(*o->parent()))) continue;
     const Canvas* canvas = o->Get<Canvas>();
-    bool onWorldObject = o->parent() && !IsUiElement(*o->parent()) && canvas;
-    if ((!o->parent() || onWorldObject) && o->ActiveInHierarchy())
-      roots.push_back({o, onWorldObject, canvas ? canvas->sortOrder : 0});
+    bool onWorldObject = o->parent() != nullptr;
+    if ((onWorldObject && !canvas) || !o->ActiveInHierarchy()) continue;
+    roots.push_back({o, onWorldObject, canvas ? canvas->sortOrder : 0});
   }
   std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
     if (a.onWorldObject != b.onWorldObject) return a.onWorldObject;
