@@ -25,7 +25,7 @@ struct Image;
 struct Button;
 struct ParticleEffect;
 
-class Building : public ComponentOf<Building> {
+class Building final : public ComponentOf<Building> {
  public:
   // The floating display's children in every building template.
   static constexpr const char* kDisplayName = "BuildingDisplay";

@@ -28,7 +28,7 @@ struct Slider;
 
 enum class LevelOutcome { Running, Won, Lost };
 
-class CityManager : public ComponentOf<CityManager> {
+class CityManager final : public ComponentOf<CityManager> {
  public:
   using Grid = std::vector<std::vector<Vec2>>;
 

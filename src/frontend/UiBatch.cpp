@@ -52,10 +52,10 @@ void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
   groups_.clear();
   if (screenSize.x <= 0 || screenSize.y <= 0) return;
   scale_ = UiSystem::ScaleFor(screenSize);
+  screen_ = screenSize;
   if (layoutCache_.size() > kLayoutCacheLimit) layoutCache_.clear();
   const UiSystem& ui = scene.ui();
-  for (const SceneObject* element : ui.ShownElements()) {
-    Rect rect = ui.ScreenRect(*element, screenSize);
+  for (auto [element, rect] : ui.ShownElements(screenSize)) {
     Look look = LookOf(*element, ui.Pressed());
     if (look.pressed) rect = Shrunk(rect, kPressedShrink);
     if (auto* image = element->Get<Image>(); image && image->enabled) DrawImage(*image, rect, look);
@@ -71,6 +71,7 @@ void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
 UiBatch::Look UiBatch::LookOf(const SceneObject& element, const SceneObject* pressed) const {
   Look look;
   for (const SceneObject* o = &element; o; o = o->parent()) {
+    if (!o->isUiElement()) continue;  // a button makes its object an interface element
     const auto* button = o->Get<Button>();
     if (!button || !button->enabled) continue;
     look.greyed = look.greyed || !button->interactable;
@@ -145,13 +146,12 @@ void UiBatch::DrawSlider(const Slider& slider, Rect rect, Look look) {
 
 const LaidOutText& UiBatch::LayoutOf(const Text& text, Vec2 box, float pixelSize) {
   char shape[96];
-  std::snprintf(shape, sizeof shape, "|%.2f|%.1f|%.1f|%d|%d", pixelSize, box.x, box.y,
-                static_cast<int>(text.align), text.wrap ? 1 : 0);
-  std::string key = text.text + shape;
-  auto it = layoutCache_.find(key);
-  if (it == layoutCache_.end())
-    it = layoutCache_.emplace(std::move(key), layout_.Layout(DecodeUtf8(text.text), box, pixelSize, text.align, text.wrap)).first;
-  return it->second;
+  int length = std::snprintf(shape, sizeof shape, "|%.2f|%.1f|%.1f|%d|%d", pixelSize, box.x, box.y,
+                             static_cast<int>(text.align), text.wrap ? 1 : 0);
+  layoutKey_.assign(text.text).append(shape, static_cast<size_t>(length));  // keeps its buffer
+  if (auto it = layoutCache_.find(layoutKey_); it != layoutCache_.end()) return it->second;
+  LaidOutText laid = layout_.Layout(DecodeUtf8(text.text), box, pixelSize, text.align, text.wrap);
+  return layoutCache_.emplace(layoutKey_, std::move(laid)).first->second;
 }
 
 void UiBatch::DrawText(const Text& text, Rect rect, Look look) {
@@ -205,23 +205,41 @@ void UiBatch::Add(const Quad& q) {
   Place(mode, corners, q.drawn);
 }
 
+uint64_t UiBatch::CellsOf(Rect r) const {
+  auto cell = [](float at, float extent) {
+    float v = at / extent * kGridCells;
+    return v >= 0 ? (v < kGridCells - 1 ? static_cast<int>(v) : kGridCells - 1) : 0;  // NaN: 0
+  };
+  int x0 = cell(r.x, screen_.x), x1 = cell(r.x + r.width, screen_.x);
+  int y0 = cell(r.y, screen_.y), y1 = cell(r.y + r.height, screen_.y);
+  uint64_t row = ((uint64_t{2} << x1) - 1) & ~((uint64_t{1} << x0) - 1);
+  uint64_t cells = 0;
+  for (int y = y0; y <= y1; ++y) cells |= row << (y * kGridCells);
+  return cells;
+}
+
 void UiBatch::Place(QuadMode mode, const UiVertex* corners, Rect bounds) {
+  uint64_t cells = CellsOf(bounds);
   Group* target = nullptr;
   for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
     if (it->mode == mode) {
       target = &*it;
       break;
     }
-    if (!Overlap(it->bounds, bounds)) continue;
-    if (std::any_of(it->quads.begin(), it->quads.end(), [&](Rect r) { return Overlap(r, bounds); })) break;
+    if (!(it->cells & cells) || !Overlap(it->bounds, bounds)) continue;
+    // Latest first: a quad drawn just before is the likeliest to lie under this one.
+    if (std::any_of(it->quads.rbegin(), it->quads.rend(),
+                    [&](Rect r) { return Overlap(r, bounds); }))
+      break;
   }
   if (!target) {
-    groups_.push_back({mode, {}, {}, bounds});
+    groups_.push_back({mode, {}, {}, bounds, 0});
     target = &groups_.back();
   }
   target->vertices.insert(target->vertices.end(), corners, corners + 4);
   target->quads.push_back(bounds);
   target->bounds = Union(target->bounds, bounds);
+  target->cells |= cells;
 }
 
 }  // namespace mf

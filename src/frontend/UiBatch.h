@@ -11,6 +11,7 @@
 // every pixel of every panel. A quad joins the last run of its mode unless something drawn since
 // then overlaps it, so the picture is the same as drawing in element order.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -86,22 +87,29 @@ class UiBatch {
   void Add(const Quad& q);
   // Puts a quad's corners into the earliest run that keeps the drawing order where it matters.
   void Place(QuadMode mode, const UiVertex* corners, Rect bounds);
+  // The cells of a coarse grid over the screen that a rectangle touches, one bit each: rectangles
+  // that share no cell cannot overlap, which spares most quad-by-quad overlap tests.
+  uint64_t CellsOf(Rect r) const;
+  static constexpr int kGridCells = 8;  // per side
 
   struct Group {
     QuadMode mode;
     std::vector<UiVertex> vertices;
     std::vector<Rect> quads;
     Rect bounds;
+    uint64_t cells;  // of every quad
   };
 
   FontAtlas& fonts_;
   const Sprites& sprites_;
   TextLayout layout_;
   float scale_ = 1;  // pixels per reference unit
+  Vec2 screen_;
   std::vector<Group> groups_;
   std::vector<UiVertex> vertices_;
   std::vector<Run> runs_;
   std::unordered_map<std::string, LaidOutText> layoutCache_;
+  std::string layoutKey_;  // the key being looked up
 };
 
 }  // namespace mf

@@ -8,7 +8,7 @@
 
 namespace mf {
 
-class Blink : public ComponentOf<Blink> {
+class Blink final : public ComponentOf<Blink> {
  public:
   // Seconds; the "Init" fields hold the clock's `now` when the matching period began.
   bool blinking = false;

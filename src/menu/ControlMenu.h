@@ -20,7 +20,7 @@ namespace mf {
 
 class SceneObject;
 
-class ControlMenu : public ComponentOf<ControlMenu> {
+class ControlMenu final : public ComponentOf<ControlMenu> {
  public:
   static constexpr float kGlideStep = 0.3f;  // units per frame
   static constexpr float kBoxMin = -10;

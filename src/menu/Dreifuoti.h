@@ -10,7 +10,7 @@
 
 namespace mf {
 
-class Dreifuoti : public ComponentOf<Dreifuoti> {
+class Dreifuoti final : public ComponentOf<Dreifuoti> {
  public:
   float dreifavimoGreitis = 5;      // angular speed of the sine
   float dreifavimoDiapazonas = 200;  // divisor of the sine

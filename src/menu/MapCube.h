@@ -7,7 +7,7 @@
 
 namespace mf {
 
-class MapCube : public ComponentOf<MapCube> {
+class MapCube final : public ComponentOf<MapCube> {
  public:
   static constexpr float kSpeed = 1.5f;  // z scale units per second
 

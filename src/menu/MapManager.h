@@ -20,7 +20,7 @@ struct Material;
 class MenuManager;
 class SceneObject;
 
-class MapManager : public ComponentOf<MapManager> {
+class MapManager final : public ComponentOf<MapManager> {
  public:
   static constexpr float kMarkerSpacing = 2;  // world units between neighbouring markers
   static constexpr int kUnlockStep = 10;      // levels opened by a win of the highest open one

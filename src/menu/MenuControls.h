@@ -15,7 +15,7 @@ namespace mf {
 
 class MenuManager;
 
-class MenuControls : public ComponentOf<MenuControls> {
+class MenuControls final : public ComponentOf<MenuControls> {
  public:
   enum class Dialog { Quit, Tutorial, Settings, Rate, SignIn, Language, Quality, ConsentError };
 

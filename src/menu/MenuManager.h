@@ -15,7 +15,7 @@
 
 namespace mf {
 
-class MenuManager : public ComponentOf<MenuManager> {
+class MenuManager final : public ComponentOf<MenuManager> {
  public:
   // Graphics quality levels 0 (fastest) to 5 (fantastic); fog from this level up.
   static constexpr int kQualityLevels = 6;

@@ -8,7 +8,7 @@
 
 namespace mf {
 
-struct Camera : ComponentOf<Camera> {
+struct Camera final : ComponentOf<Camera> {
   Camera() { SkipFrameSteps(); }
   bool orthographic = false;
   float orthographicSize = 100;  // half the view's height in world units

@@ -20,7 +20,7 @@ enum class ColliderShape { Box, Sphere };
 
 // A box (centre and size in the object's own space, turned and scaled with it) or a sphere
 // (centre and radius, scaled by the largest axis of the object's scale).
-struct Collider : ComponentOf<Collider> {
+struct Collider final : ComponentOf<Collider> {
   Collider() { SkipFrameSteps(); }
   ColliderShape shape = ColliderShape::Box;
   Vec3 center;

@@ -22,7 +22,7 @@ enum class MeshShape {
   Roof,       // a pitched roof
 };
 
-struct MeshRenderer : ComponentOf<MeshRenderer> {
+struct MeshRenderer final : ComponentOf<MeshRenderer> {
   MeshRenderer() { SkipFrameSteps(); }
   MeshShape mesh = MeshShape::Box;
   const Material* material = nullptr;
@@ -31,7 +31,7 @@ struct MeshRenderer : ComponentOf<MeshRenderer> {
 
 enum class ParticleKind { Explosion, Blood, Smoke, MuzzleFlash, Flame, Plasma, Sparks };
 
-struct ParticleEffect : ComponentOf<ParticleEffect> {
+struct ParticleEffect final : ComponentOf<ParticleEffect> {
   ParticleEffect() { SkipFrameSteps(); }
   ParticleKind kind = ParticleKind::Explosion;
   bool playing = false;
@@ -43,7 +43,7 @@ struct ParticleEffect : ComponentOf<ParticleEffect> {
 };
 
 // Named boolean flags that pick the animation a model shows ("walk", "attack", ...).
-struct Animator : ComponentOf<Animator> {
+struct Animator final : ComponentOf<Animator> {
   Animator() { SkipFrameSteps(); }
   std::map<std::string, bool> flags;
   void SetBool(const std::string& name, bool value) { flags[name] = value; }
@@ -53,7 +53,7 @@ struct Animator : ComponentOf<Animator> {
   }
 };
 
-struct PointLight : ComponentOf<PointLight> {
+struct PointLight final : ComponentOf<PointLight> {
   PointLight() { SkipFrameSteps(); }
   Color color{1, 0.9f, 0.7f};
   float intensity = 1;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -65,10 +67,13 @@ class SceneObject {
 
   Scene& scene() const { return *scene_; }
 
+  // The first component that is a T. A final class can only be matched by its own type, so its
+  // type record is compared directly (the program is one executable, so each type has one record);
+  // that skips dynamic_cast, which compares type names on every miss.
   template <class T>
   T* Get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = As<T>(*c)) return t;
     return nullptr;
   }
   // The first T on this object or any descendant, depth first.
@@ -90,6 +95,14 @@ class SceneObject {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
+  template <class T>
+  static T* As(Component& c) {
+    if constexpr (std::is_final_v<T>)
+      return &typeid(c) == &typeid(T) ? static_cast<T*>(&c) : nullptr;
+    else
+      return dynamic_cast<T*>(&c);
+  }
+
   friend class Scene;
   friend class UiSystem;
   Scene* scene_;

@@ -22,7 +22,7 @@ void RegisterUiElement(Component& element);
 // Placement relative to the parent's rectangle, in reference units. The anchor is a point of the
 // parent (0..1 on each axis), the pivot the matching point of this element. `stretch` fills the
 // parent instead, inset by `offset` on every side.
-struct RectTransform : UiElement<RectTransform> {
+struct RectTransform final : UiElement<RectTransform> {
   Vec2 anchor{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
   Vec2 offset;
@@ -31,13 +31,13 @@ struct RectTransform : UiElement<RectTransform> {
 };
 
 // A layer of the interface, shown or hidden as a whole by `enabled`.
-struct Canvas : UiElement<Canvas> {
+struct Canvas final : UiElement<Canvas> {
   int sortOrder = 0;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial };
 
-struct Image : UiElement<Image> {
+struct Image final : UiElement<Image> {
   std::string sprite;  // name of a sprite the front end knows; empty draws a plain rectangle
   Color color{1, 1, 1, 1};
   float fillAmount = 1;
@@ -46,7 +46,7 @@ struct Image : UiElement<Image> {
 
 enum class TextAlign { Left, Centre, Right };
 
-struct Text : UiElement<Text> {
+struct Text final : UiElement<Text> {
   std::string text;  // UTF-8
   float fontSize = 32;
   Color color{1, 1, 1, 1};
@@ -57,14 +57,14 @@ struct Text : UiElement<Text> {
 // A button fires its click handler on a release inside it after a press on it, and its press and
 // release handlers on the press and on the release. Handlers are named and bound through the scene's
 // UI system; an empty name binds nothing.
-struct Button : UiElement<Button> {
+struct Button final : UiElement<Button> {
   bool interactable = true;
   std::string onClick;
   std::string onPress;
   std::string onRelease;
 };
 
-struct Slider : UiElement<Slider> {
+struct Slider final : UiElement<Slider> {
   float value = 0;
   float minValue = 0;
   float maxValue = 1;

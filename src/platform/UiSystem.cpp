@@ -24,16 +24,9 @@ float UiSystem::ScaleFor(Vec2 screenSize) {
 
 namespace {
 
-// The element's rectangle in reference units within the root rectangle.
-Rect ReferenceRect(const SceneObject& o, Rect root) {
-  const auto* rt = o.Get<RectTransform>();
-  Rect parent = root;
-  for (const SceneObject* p = o.parent(); p; p = p->parent()) {
-    if (p->Get<RectTransform>()) {
-      parent = ReferenceRect(*p, root);
-      break;
-    }
-  }
+// The element's rectangle in reference units within the parent's. An object without a
+// RectTransform takes its parent's rectangle.
+Rect PlaceIn(const RectTransform* rt, Rect parent) {
   if (!rt) return parent;
   if (rt->stretch) {
     return {parent.x + rt->offset.x, parent.y + rt->offset.y, parent.width - 2 * rt->offset.x,
@@ -42,6 +35,20 @@ Rect ReferenceRect(const SceneObject& o, Rect root) {
   float ax = parent.x + rt->anchor.x * parent.width + rt->offset.x;
   float ay = parent.y + rt->anchor.y * parent.height + rt->offset.y;
   return {ax - rt->pivot.x * rt->size.x, ay - rt->pivot.y * rt->size.y, rt->size.x, rt->size.y};
+}
+
+// The object's rectangle in reference units within the root rectangle (the root for none).
+Rect ReferenceRect(const SceneObject* o, Rect root) {
+  return o ? PlaceIn(o->Get<RectTransform>(), ReferenceRect(o->parent(), root)) : root;
+}
+
+Rect Scaled(Rect r, float scale) {
+  return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+// The screen in reference units.
+Rect RootRect(Vec2 screenSize, float scale) {
+  return {0, 0, screenSize.x / scale, screenSize.y / scale};
 }
 
 bool IsUiElement(const SceneObject& o) { return o.isUiElement(); }
@@ -60,9 +67,7 @@ const Component* MainElement(const SceneObject& o) {
 
 Rect UiSystem::ScreenRect(const SceneObject& element, Vec2 screenSize) const {
   float scale = ScaleFor(screenSize);
-  Rect root{0, 0, screenSize.x / scale, screenSize.y / scale};
-  Rect r = ReferenceRect(element, root);
-  return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+  return Scaled(ReferenceRect(&element, RootRect(screenSize, scale)), scale);
 }
 
 bool UiSystem::IsShown(const SceneObject& element) const {
@@ -73,41 +78,62 @@ bool UiSystem::IsShown(const SceneObject& element) const {
   return true;
 }
 
-std::vector<SceneObject*> UiSystem::ShownElements() const {
+std::vector<SceneObject*> UiSystem::Roots() const {
   // Roots are the top elements of the screen's interface and the canvases that hang on 3D
   // objects (the buildings' floating displays), which come first: they belong to the world
   // behind the interface. A lone element on a 3D object without a canvas (a slider that only
-  // holds a value for a mesh to show) is not drawn.
-  auto onWorldObject = [](const SceneObject* o) {
-    return o->parent() && !IsUiElement(*o->parent()) && o->Get<Canvas>();
+  // holds a value for a mesh to show) is not drawn. Then by canvas sort order, then by age.
+  struct Root {
+    SceneObject* object;
+    bool onWorldObject;
+    int sortOrder;
   };
-  std::vector<SceneObject*> roots;
-  for (SceneObject* o : elements_)
-    if (!o->destroyed() && (!o->parent() || onWorldObject(o)) && o->ActiveInHierarchy())
-      roots.push_back(o);
-  std::sort(roots.begin(), roots.end(),
-            [](SceneObject* a, SceneObject* b) { return a->serial() < b->serial(); });
-  std::stable_sort(roots.begin(), roots.end(), [&](SceneObject* a, SceneObject* b) {
-    auto order = [](SceneObject* o) { auto* c = o->Get<Canvas>(); return c ? c->sortOrder : 0; };
-    if (onWorldObject(a) != onWorldObject(b)) return onWorldObject(a);
-    return order(a) < order(b);
+  std::vector<Root> roots;
+  for (SceneObject* o : elements_) {
+    if (o->destroyed() || (o->parent() && IsUiElement(*o->parent()))) continue;
+    const Canvas* canvas = o->Get<Canvas>();
+    bool onWorldObject = o->parent() != nullptr;
+    if ((onWorldObject && !canvas) || !o->ActiveInHierarchy()) continue;
+    roots.push_back({o, onWorldObject, canvas ? canvas->sortOrder : 0});
+  }
+  std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+    if (a.onWorldObject != b.onWorldObject) return a.onWorldObject;
+    if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
+    return a.object->serial() < b.object->serial();
   });
-  // Depth first from the roots. Every element on the way down is active with its canvas enabled,
-  // so each one needs only its own flags checked; a disabled element that is not a canvas still
-  // shows its children.
-  std::vector<SceneObject*> shown;
-  std::vector<SceneObject*> stack(roots.rbegin(), roots.rend());
+  std::vector<SceneObject*> ordered;
+  ordered.reserve(roots.size());
+  for (const Root& root : roots) ordered.push_back(root.object);
+  return ordered;
+}
+
+std::vector<UiSystem::ShownElement> UiSystem::ShownElements(Vec2 screenSize) const {
+  float scale = ScaleFor(screenSize);
+  Rect screen = RootRect(screenSize, scale);
+  // Depth first from the roots, each object with its parent's rectangle in reference units.
+  // Every element on the way down is active with its canvas enabled, so each one needs only its
+  // own flags checked; a disabled element that is not a canvas still shows its children.
+  struct Visit {
+    SceneObject* object;
+    Rect parentRect;
+  };
+  std::vector<Visit> stack;
+  std::vector<SceneObject*> roots = Roots();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+    stack.push_back({*it, ReferenceRect((*it)->parent(), screen)});
+  std::vector<ShownElement> shown;
   while (!stack.empty()) {
-    SceneObject* o = stack.back();
+    auto [o, parentRect] = stack.back();
     stack.pop_back();
     if (o->destroyed() || !o->activeSelf()) continue;
     auto* canvas = o->Get<Canvas>();
     if (canvas && !canvas->enabled) continue;
+    Rect rect = PlaceIn(o->Get<RectTransform>(), parentRect);
     const Component* main = MainElement(*o);
-    if (!main || main->enabled) shown.push_back(o);
+    if (!main || main->enabled) shown.push_back({o, Scaled(rect, scale)});
     const auto& kids = o->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      if (IsUiElement(**it)) stack.push_back(*it);
+      if (IsUiElement(**it)) stack.push_back({*it, rect});
   }
   return shown;
 }
@@ -121,13 +147,12 @@ void UiSystem::Register(SceneObject& element) {
 void RegisterUiElement(Component& element) { element.scene().ui().Register(element.gameObject()); }
 
 SceneObject* UiSystem::ButtonAt(Vec2 point, Vec2 screenSize) const {
-  auto shown = ShownElements();
+  auto shown = ShownElements(screenSize);
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-    SceneObject* o = *it;
-    auto* button = o->Get<Button>();
-    if (!button) continue;
+    SceneObject* o = it->object;
+    if (!o->Get<Button>()) continue;
     if (auto* image = o->Get<Image>(); image && !image->enabled) continue;
-    if (RectangleContainsScreenPoint(*o, point, screenSize)) return o;
+    if (it->rect.Contains(point)) return o;
   }
   return nullptr;
 }

@@ -38,8 +38,14 @@ class UiSystem {
   // Pixels per reference unit for a screen of that size.
   static float ScaleFor(Vec2 screenSize);
   bool IsShown(const SceneObject& element) const;
-  // Every shown element in drawing order (later ones on top).
-  std::vector<SceneObject*> ShownElements() const;
+  // A shown element and its screen-pixel rectangle (the same as ScreenRect gives).
+  struct ShownElement {
+    SceneObject* object;
+    Rect rect;
+  };
+  // Every shown element in drawing order (later ones on top) for a screen of the given size. One
+  // walk down from the roots places each element within its parent's rectangle as it goes.
+  std::vector<ShownElement> ShownElements(Vec2 screenSize) const;
   // The topmost shown button under a screen point, or nullptr.
   SceneObject* ButtonAt(Vec2 point, Vec2 screenSize) const;
 
@@ -60,6 +66,9 @@ class UiSystem {
   const std::vector<SceneObject*>& Elements() const { return elements_; }
 
  private:
+  // The roots of the drawn interface in drawing order.
+  std::vector<SceneObject*> Roots() const;
+
   Scene& scene_;
   std::map<std::string, std::function<void()>> handlers_;
   SceneObject* currentSelected_ = nullptr;

@@ -9,7 +9,7 @@ namespace mf {
 class SceneObject;
 struct Slider;
 
-class Baricade : public ComponentOf<Baricade> {
+class Baricade final : public ComponentOf<Baricade> {
  public:
   // The bar above the barricade and its fill, which shrinks with the health.
   static constexpr const char* kHealthBarName = "HealthBar";

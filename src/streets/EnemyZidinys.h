@@ -26,7 +26,7 @@ struct Animator;
 struct MeshRenderer;
 struct ParticleEffect;
 
-class EnemyZidinys : public ComponentOf<EnemyZidinys> {
+class EnemyZidinys final : public ComponentOf<EnemyZidinys> {
  public:
   using StreetGrid = std::vector<std::vector<Vec2>>;
   static constexpr const char* kStreetTag = "zidinysGatvej";

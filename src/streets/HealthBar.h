@@ -5,7 +5,7 @@
 
 namespace mf {
 
-class HealthBar : public ComponentOf<HealthBar> {
+class HealthBar final : public ComponentOf<HealthBar> {
  public:
   void LateUpdate() override;
 };

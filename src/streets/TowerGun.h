@@ -16,7 +16,7 @@ namespace mf {
 class SceneObject;
 struct ParticleEffect;
 
-class TowerGun : public ComponentOf<TowerGun> {
+class TowerGun final : public ComponentOf<TowerGun> {
  public:
   // The child that carries the turning gun head.
   static constexpr const char* kGunHeadName = "GunHead";

@@ -13,7 +13,7 @@
 
 namespace mf {
 
-class GameplayTranslate : public ComponentOf<GameplayTranslate> {
+class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
  public:
   // One key: its active text, the labels it fills, and its text per language column.
   using Table = TextTable<GameplayTranslate, LanguageCodes::kCityColumns>;

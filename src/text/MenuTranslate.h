@@ -13,7 +13,7 @@
 
 namespace mf {
 
-class MenuTranslate : public ComponentOf<MenuTranslate> {
+class MenuTranslate final : public ComponentOf<MenuTranslate> {
  public:
   // One key: its active text, the labels it fills, and its text per language column.
   using Table = TextTable<MenuTranslate, LanguageCodes::kMenuColumns>;

@@ -21,7 +21,7 @@ struct Image;
 struct Slider;
 struct Text;
 
-class BuildingStats : public ComponentOf<BuildingStats> {
+class BuildingStats final : public ComponentOf<BuildingStats> {
  public:
   static constexpr const char* kCanvasName = "CanvasBuilding";
   static constexpr long kRefreshEveryFrames = 15;

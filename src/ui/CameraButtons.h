@@ -10,7 +10,7 @@ namespace mf {
 
 class ControlInput;
 
-class CameraButtons : public ComponentOf<CameraButtons> {
+class CameraButtons final : public ComponentOf<CameraButtons> {
  public:
   void Awake() override;
 

@@ -18,7 +18,7 @@ namespace mf {
 struct Camera;
 class SceneObject;
 
-class ControlInput : public ComponentOf<ControlInput> {
+class ControlInput final : public ComponentOf<ControlInput> {
  public:
   static constexpr int kSelectableLayer = 8;  // buildings and empty lots
   static constexpr float kRayLength = 1000;

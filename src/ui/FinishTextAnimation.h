@@ -12,7 +12,7 @@ namespace mf {
 
 struct Text;
 
-class FinishTextAnimation : public ComponentOf<FinishTextAnimation> {
+class FinishTextAnimation final : public ComponentOf<FinishTextAnimation> {
  public:
   // The rows' value labels in the layout.
   static constexpr const char* kKillsLabel = "KillStatsValueText";

@@ -28,7 +28,7 @@ class GameplayTranslate;
 class SceneObject;
 struct MovableKind;
 
-class GameplayControls : public ComponentOf<GameplayControls> {
+class GameplayControls final : public ComponentOf<GameplayControls> {
  public:
   // Binds every handler name below to this component.
   void Awake() override;

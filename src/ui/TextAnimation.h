@@ -12,7 +12,7 @@
 
 namespace mf {
 
-class TextAnimation : public ComponentOf<TextAnimation> {
+class TextAnimation final : public ComponentOf<TextAnimation> {
  public:
   Vec3 initScale;
   bool animationActive = false;

@@ -271,5 +271,37 @@ TEST_F(UiBatchTest, RunsMergeOnlyWhereNothingDrawnInBetweenOverlaps) {
   EXPECT_EQ(batch.runs()[2].quadCount, 1u);
 }
 
+// A panel joins the earlier panel's run only when the icon drawn between them does not overlap it,
+// wherever they lie: across the batch's coarse screen cells, touching, or off the screen.
+TEST_F(UiBatchTest, APanelSkipsBackOverAnIconOnlyWhenTheyDoNotOverlap) {
+  struct Case {
+    const char* what;
+    Rect icon, panel;
+    bool merged;
+  };
+  const Case cases[] = {
+      {"overlap just past a cell edge", {230, 0, 20, 20}, {245, 5, 50, 50}, false},
+      {"overlap just below a cell edge", {500, 130, 10, 10}, {505, 138, 10, 10}, false},
+      {"touching edges", {0, 0, 100, 100}, {100, 0, 100, 100}, true},
+      {"far apart", {1700, 900, 100, 100}, {0, 0, 50, 50}, true},
+      {"both above and left of the screen", {-300, -300, 100, 100}, {-250, -250, 100, 100}, false},
+      {"both right of the screen", {2000, 500, 100, 100}, {2050, 550, 10, 10}, false},
+      {"an icon wider than the screen", {-10, -10, 1940, 1100}, {900, 500, 20, 20}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject& group = Element("Group", {0, 0, 1920, 1080});
+    Element("First", {1200, 400, 10, 10}, &group).Add<Image>();
+    Element("Icon", c.icon, &group).Add<Image>().sprite = "coin";
+    Element("Second", c.panel, &group).Add<Image>();
+    batch.Build(scene(), {1920, 1080});
+    ASSERT_EQ(batch.runs().size(), c.merged ? 2u : 3u);
+    EXPECT_EQ(batch.runs()[0].quadCount, c.merged ? 2u : 1u);
+    EXPECT_EQ(batch.runs()[1].mode, QuadMode::Sprite);
+    scene().Destroy(group);
+    test.Frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace mf

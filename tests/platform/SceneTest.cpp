@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Camera.h"
 #include "platform/TestGame.h"
+#include "platform/UiElements.h"
 
 namespace mf {
 namespace {
@@ -60,6 +62,33 @@ TEST(Scene, FindsChildrenByPath) {
   EXPECT_NE(scene.Find("FLAT 03/Lights/Cylinder.002"), nullptr);
   EXPECT_EQ(scene.Find("FLAT 03/Cylinder.002"), nullptr);
   EXPECT_EQ(scene.Find("FLAT 03")->FindChild("Lights/Cylinder.002")->name(), "Cylinder.002");
+}
+
+// Final classes are matched by their exact type, others (bases, classes open for deriving) through
+// their hierarchy; either way the first match in attachment order wins, on copies too.
+TEST(Scene, GetFindsComponentsByExactTypeOrByBase) {
+  TestGame t;
+  Scene& scene = t.Load([](Scene& s) {
+    SceneObject& panel = s.Create("panel");
+    panel.Add<Counter>();
+    panel.Add<Image>().color = {1, 0, 0, 1};
+    panel.Add<Text>().text = "first";
+    panel.Add<Text>().text = "second";
+    s.Create("icon", &s.Create("row", &panel)).Add<Slider>().value = 0.5f;
+  });
+  for (const SceneObject* panel : {scene.Find("panel"), &scene.Instantiate(*scene.Find("panel"))}) {
+    ASSERT_NE(panel->Get<Text>(), nullptr);
+    EXPECT_EQ(panel->Get<Text>()->text, "first");
+    EXPECT_EQ(&panel->Get<Text>()->gameObject(), panel);
+    EXPECT_EQ(panel->Get<Image>()->color.r, 1);
+    EXPECT_EQ(panel->Get<Button>(), nullptr);
+    EXPECT_EQ(panel->Get<Component>(), panel->Get<Counter>());
+    EXPECT_EQ(panel->Get<UiElement<Image>>(), panel->Get<Image>());
+    ASSERT_NE(panel->GetInChildren<Slider>(), nullptr);
+    EXPECT_EQ(panel->GetInChildren<Slider>()->value, 0.5f);
+    EXPECT_EQ(panel->GetInChildren<Slider>()->gameObject().parent()->parent(), panel);
+    EXPECT_EQ(panel->GetInChildren<Camera>(), nullptr);
+  }
 }
 
 TEST(Scene, TemplateCopyHasItsOwnTreeAndStartsBeforeItsFirstUpdate) {

@@ -101,5 +101,53 @@ TEST_F(UiFixture, NonInteractableOrHiddenButtonsFireNothing) {
   EXPECT_TRUE(calls.empty());
 }
 
+// The drawing list: displays on 3D objects first, then screen canvases by sort order and age, each
+// tree depth first; every entry carries the rectangle ScreenRect gives, through stretched parents,
+// objects without a RectTransform and hidden elements whose children still show.
+TEST(UiLayout, ShownElementsInDrawingOrderWithTheirScreenRectangles) {
+  TestGame t;
+  Scene& scene = t.Load([](Scene& s) {
+    SceneObject& top = s.Create("Top");
+    top.Add<Canvas>().sortOrder = 5;
+    top.Add<RectTransform>().stretch = true;
+    SceneObject& hud = s.Create("Hud");
+    hud.Add<Canvas>();
+    auto& inset = hud.Add<RectTransform>();
+    inset.stretch = true;
+    inset.offset = {30, 40};
+    SceneObject& group = s.Create("Group", &hud);
+    group.Add<Image>();  // no RectTransform: the parent's rectangle
+    Element(s, "Icon", &group, {1, 1}, {-10, -20}, {64, 32}).Add<Image>();
+    SceneObject& hidden = Element(s, "Hidden", &hud, {0, 0}, {100, 50}, {300, 200});
+    hidden.Add<Image>().enabled = false;
+    Element(s, "Inner", &hidden, {0.5f, 0}, {0, 10}, {80, 40}).Add<Text>();
+    s.Create("Bottom").Add<Canvas>().sortOrder = -1;
+    SceneObject& house = s.Create("House");
+    house.localPosition = {5, 0, 5};
+    SceneObject& display = Element(s, "Display", &house, {0.5f, 0.5f}, {200, -100}, {120, 60});
+    display.Add<Canvas>().sortOrder = 10;
+    Element(s, "Bar", &display, {0, 0}, {5, 5}, {50, 10}).Add<Slider>();
+    s.Create("Later").Add<Canvas>().sortOrder = 5;
+  });
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{2560, 1080}}) {
+    auto shown = scene.ui().ShownElements(screen);
+    std::vector<std::string> names;
+    for (auto& [object, rect] : shown) {
+      names.push_back(object->name());
+      Rect fresh = scene.ui().ScreenRect(*object, screen);
+      EXPECT_FLOAT_EQ(rect.x, fresh.x) << object->name();
+      EXPECT_FLOAT_EQ(rect.y, fresh.y) << object->name();
+      EXPECT_FLOAT_EQ(rect.width, fresh.width) << object->name();
+      EXPECT_FLOAT_EQ(rect.height, fresh.height) << object->name();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Display", "Bar", "Bottom", "Hud", "Group", "Icon",
+                                               "Inner", "Top", "Later"}));
+  }
+  // The icon sits in the hud's inset corner: 1280 x 720 is two thirds of the reference size.
+  Rect icon = scene.ui().ScreenRect(*scene.Find("Hud/Group/Icon"), {1280, 720});
+  EXPECT_NEAR(icon.x, 1280 - (30 + 10 + 64) * 2.0f / 3, 1e-3);
+  EXPECT_NEAR(icon.y, 720 - (40 + 20 + 32) * 2.0f / 3, 1e-3);
+}
+
 }  // namespace
 }  // namespace mf

@@ -62,8 +62,11 @@ TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
 
   // The displays are drawn (and hit-tested) under the screen's interface; a lone slider on a 3D
   // object is not an element of its own.
-  auto shown = scene.ui().ShownElements();
-  auto at = [&](const SceneObject* o) { return std::find(shown.begin(), shown.end(), o) - shown.begin(); };
+  auto shown = scene.ui().ShownElements(screen);
+  auto at = [&](const SceneObject* o) {
+    return std::find_if(shown.begin(), shown.end(), [o](auto& e) { return e.object == o; }) -
+           shown.begin();
+  };
   ASSERT_LT(at(&front), long(shown.size()));
   EXPECT_LT(at(&front), at(scene.Find("Hud")));
   EXPECT_EQ(at(scene.Find("Barricade/HealthBar")), long(shown.size()));
