@@ -26,6 +26,7 @@ namespace mf {
 namespace {
 
 constexpr int kMaxLights = 8;
+constexpr GLint kStillDepthUnit = 3;  // where moving things read the still picture's depth
 // Walking figures farther than this from the camera are a few pixels tall: they are drawn as one
 // point sprite each instead of six boxes.
 constexpr float kFarFigureDistance = 150;
@@ -236,6 +237,10 @@ struct Renderer3D::Impl {
   StaticLayerCache cache;
   StaticLayerCache farLayer;  // the still picture with the far figures on it
   int framesSinceFarDrawn = 0;
+  // Whether this frame's moving things test against the still picture's depth texture (only its
+  // colour was copied), and the viewport's corner that texture's texels start at.
+  bool stillTest = false;
+  Vec2 viewportOrigin;
   bool cacheWorks = true;  // false once copying the cached picture failed on this context
   std::vector<Instance> farFigures;
   std::vector<Instance> upload;
@@ -256,6 +261,7 @@ struct Renderer3D::Impl {
   void DrawFarFigures(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
   void SetInstanceAttributes(size_t offset);
   void DrawParticles(const Camera& camera, const Matrix& vp);
+  void SetStillTest(const ShaderProgram& program) const;
 };
 
 bool Renderer3D::Impl::Init(std::string* error) {
@@ -515,6 +521,7 @@ void Renderer3D::Impl::DrawParticles(const Camera& camera, const Matrix& vp) {
   stats.particles = int(particleUpload.size());
   if (particleUpload.empty()) return;
   glUseProgram(particle.id());
+  SetStillTest(particle);
   glUniformMatrix4fv(particle.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
   Vec3 right = camera.gameObject().right(), up = camera.gameObject().up();
   glUniform3f(particle.Uniform("uCamRight"), right.x, right.y, right.z);
@@ -530,6 +537,13 @@ void Renderer3D::Impl::DrawParticles(const Camera& camera, const Matrix& vp) {
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(particleUpload.size()));
   ++stats.drawCalls;
   glDepthMask(GL_TRUE);
+}
+
+// Expects `program` in use.
+void Renderer3D::Impl::SetStillTest(const ShaderProgram& program) const {
+  glUniform1f(program.Uniform("uStillTest"), stillTest ? 1.0f : 0.0f);
+  glUniform1i(program.Uniform("uStillDepth"), kStillDepthUnit);
+  glUniform2f(program.Uniform("uViewportOrigin"), viewportOrigin.x, viewportOrigin.y);
 }
 
 Renderer3D::Renderer3D() : impl_(std::make_unique<Impl>()) {}
@@ -653,7 +667,9 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
     if (q.shadows) drawShadows(Impl::kStill, offset);
   };
 
+  r.stillTest = false;
   r.SetMeshUniforms(scene, *camera, vp, q, game.clock.now);
+  r.SetStillTest(r.mesh);
   glBindVertexArray(r.meshVao);
   glBindBuffer(GL_ARRAY_BUFFER, r.instanceVbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(r.upload.size() * sizeof(Instance)), r.upload.data(), GL_STREAM_DRAW);
@@ -676,7 +692,18 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
       r.farLayer.EndRedraw(geometryKey, game.clock.now);
       r.framesSinceFarDrawn = 0;
     }
-    copied = layered && r.farLayer.CopyTo(GLuint(target));
+    GLuint stillDepth = r.farLayer.depthTexture();
+    copied = layered && r.farLayer.CopyTo(GLuint(target), stillDepth == 0);
+    if (copied && stillDepth) {
+      r.stillTest = true;
+      r.viewportOrigin = {float(viewport[0]), float(viewport[1])};
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glActiveTexture(GL_TEXTURE0 + kStillDepthUnit);
+      glBindTexture(GL_TEXTURE_2D, stillDepth);
+      glActiveTexture(GL_TEXTURE0);
+      r.SetStillTest(r.mesh);
+    }
     if (!copied) {
       // This context cannot copy depth into the target: draw everything every frame from now on.
       r.cacheWorks = false;

@@ -107,9 +107,18 @@ in float vFog;
 uniform vec4 uFog;
 uniform float uTime;
 uniform float uShadowPass;
+uniform highp sampler2D uStillDepth;
+uniform float uStillTest;
+uniform vec2 uViewportOrigin;
 layout(location = 0) out vec4 fragColor;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+
+// Whether the still city's picture, whose depth is read from a texture rather than copied into the
+// depth buffer, has something nearer at this pixel.
+bool HiddenByStill() {
+  return gl_FragCoord.z > texelFetch(uStillDepth, ivec2(gl_FragCoord.xy - uViewportOrigin), 0).r;
+}
 
 // The windows of a floor. Healthy floors (1) show lit panes with a cross of mullions, infected
 // floors (2) dim panes behind horizontal blinds, zombie floors (3) panes struck through with an X,
@@ -134,6 +143,7 @@ vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
 }
 
 void main() {
+  if (uStillTest > 0.5 && HiddenByStill()) discard;
   if (uShadowPass > 0.5) {
     fragColor = vec4(0.0, 0.0, 0.0, 0.38);
     return;
@@ -255,8 +265,15 @@ inline constexpr const char* kParticleFragment = R"(
 precision highp float;
 in vec2 vCorner;
 in vec4 vColor;
+uniform highp sampler2D uStillDepth;
+uniform float uStillTest;
+uniform vec2 uViewportOrigin;
 layout(location = 0) out vec4 fragColor;
+bool HiddenByStill() {
+  return gl_FragCoord.z > texelFetch(uStillDepth, ivec2(gl_FragCoord.xy - uViewportOrigin), 0).r;
+}
 void main() {
+  if (uStillTest > 0.5 && HiddenByStill()) discard;
   float fade = 1.0 - smoothstep(0.25, 1.0, length(vCorner));
   fragColor = vec4(vColor.rgb, vColor.a * fade);
 }

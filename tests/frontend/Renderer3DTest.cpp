@@ -1,6 +1,7 @@
 // The 3D pass on real OpenGL contexts (desktop 3.3 core and ES 3.0): a far walking figure is in
 // the picture where its object stands, and when it walks the picture follows within the frames
-// the far crowd is redrawn in, leaving nothing behind. Needs a display (the end-to-end run gives
+// the far crowd is redrawn in, leaving nothing behind; a moving thing behind a still wall stays
+// hidden once the wall is only in the cached picture. Needs a display (the end-to-end run gives
 // one); skipped without.
 
 #include <gtest/gtest.h>
@@ -38,24 +39,59 @@ Reddish ReadRed() {
   return red;
 }
 
+SceneObject& AddCamera(Scene& s, Vec3 at, Vec3 target) {
+  s.renderSettings.clearColor = {0, 0, 0.3f, 1};
+  SceneObject& camera = s.Create("Camera");
+  camera.SetTag("MainCamera");
+  camera.Add<Camera>();
+  camera.SetPosition(at);
+  camera.LookAt(target);
+  return camera;
+}
+
+SceneObject& AddFigure(Scene& s, Vec3 at, float height) {
+  SceneObject& figure = s.Create("Walker");
+  auto& mesh = figure.Add<MeshRenderer>();
+  mesh.mesh = MeshShape::Figure;
+  mesh.material = &s.materials.Define("red", {1, 0, 0, 1});
+  figure.localScale = Vec3::One() * height;
+  figure.SetPosition(at);
+  return figure;
+}
+
+TEST(Renderer3D, MovingThingBehindStillWallStaysHidden) {
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
+  testing::InEachGlContext([] {
+    testing::TestGame t;
+    Scene& scene = t.Load([&](Scene& s) {
+      AddCamera(s, {0, 10, -60}, {0, 10, 0});
+      SceneObject& wall = s.Create("Wall");
+      wall.Add<MeshRenderer>().material = &s.materials.Define("grey", {0.5f, 0.5f, 0.5f, 1});
+      wall.localScale = {40, 60, 1};
+      wall.SetPosition({-20, 0, -10});  // covers the left half of the view
+      AddFigure(s, {-12, 0, 0}, 20);    // behind the wall
+      AddFigure(s, {12, 0, 0}, 20);     // in the open
+    });
+    Renderer3D renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Init(&error)) << error;
+    // Enough frames for the wall to count as still and go into the cached picture.
+    for (int frame = 0; frame < 15; ++frame) renderer.Draw(scene, t.game, {float(kSize), float(kSize)}, 2, 0.1f);
+    Reddish red = ReadRed();
+    EXPECT_EQ(red.left, 0);
+    EXPECT_GT(red.right, 10);
+    renderer.Shutdown();
+  });
+}
+
 TEST(Renderer3D, FarFigureIsDrawnAndFollowedWhenItWalks) {
   if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
   testing::InEachGlContext([] {
     testing::TestGame t;
     SceneObject* figure = nullptr;
     Scene& scene = t.Load([&](Scene& s) {
-      s.renderSettings.clearColor = {0, 0, 0.3f, 1};
-      SceneObject& camera = s.Create("Camera");
-      camera.SetTag("MainCamera");
-      camera.Add<Camera>();
-      camera.SetPosition({0, 60, -200});
-      camera.LookAt({0, 20, 0});
-      figure = &s.Create("Walker");
-      auto& mesh = figure->Add<MeshRenderer>();
-      mesh.mesh = MeshShape::Figure;
-      mesh.material = &s.materials.Define("red", {1, 0, 0, 1});
-      figure->localScale = Vec3::One() * 40;  // far from the camera, yet many pixels tall
-      figure->SetPosition({-40, 0, 0});
+      AddCamera(s, {0, 60, -200}, {0, 20, 0});
+      figure = &AddFigure(s, {-40, 0, 0}, 40);  // far from the camera, yet many pixels tall
     });
     Renderer3D renderer;
     std::string error;
