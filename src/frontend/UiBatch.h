@@ -45,6 +45,7 @@ struct UiVertex {
   Vec2 halfSize;
   float radius = 0;
   float radialFill = 1;
+  bool operator==(const UiVertex&) const = default;
 };
 
 class UiBatch {
@@ -57,6 +58,7 @@ class UiBatch {
   struct Run {
     QuadMode mode;
     size_t firstQuad, quadCount;
+    bool operator==(const Run&) const = default;
   };
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<Run>& runs() const { return runs_; }
