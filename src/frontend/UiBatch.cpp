@@ -36,12 +36,6 @@ bool Overlap(Rect a, Rect b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-Rect Union(Rect a, Rect b) {
-  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 UiBatch::UiBatch(FontAtlas& fonts, const Sprites& sprites) : fonts_(fonts), sprites_(sprites), layout_(fonts) {}
@@ -50,6 +44,7 @@ void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
   vertices_.clear();
   runs_.clear();
   groups_.clear();
+  for (auto& cell : cells_) cell.clear();
   if (screenSize.x <= 0 || screenSize.y <= 0) return;
   scale_ = UiSystem::ScaleFor(screenSize);
   screen_ = screenSize;
@@ -63,7 +58,7 @@ void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
     if (auto* text = element->Get<Text>(); text && text->enabled) DrawText(*text, rect, look);
   }
   for (const Group& group : groups_) {
-    runs_.push_back({group.mode, vertices_.size() / 4, group.quads.size()});
+    runs_.push_back({group.mode, vertices_.size() / 4, group.vertices.size() / 4});
     vertices_.insert(vertices_.end(), group.vertices.begin(), group.vertices.end());
   }
 }
@@ -205,41 +200,42 @@ void UiBatch::Add(const Quad& q) {
   Place(mode, corners, q.drawn);
 }
 
-uint64_t UiBatch::CellsOf(Rect r) const {
+UiBatch::CellRange UiBatch::CellsOf(Rect r) const {
   auto cell = [](float at, float extent) {
     float v = at / extent * kGridCells;
     return v >= 0 ? (v < kGridCells - 1 ? static_cast<int>(v) : kGridCells - 1) : 0;  // NaN: 0
   };
-  int x0 = cell(r.x, screen_.x), x1 = cell(r.x + r.width, screen_.x);
-  int y0 = cell(r.y, screen_.y), y1 = cell(r.y + r.height, screen_.y);
-  uint64_t row = ((uint64_t{2} << x1) - 1) & ~((uint64_t{1} << x0) - 1);
-  uint64_t cells = 0;
-  for (int y = y0; y <= y1; ++y) cells |= row << (y * kGridCells);
-  return cells;
+  return {cell(r.x, screen_.x), cell(r.y, screen_.y), cell(r.x + r.width, screen_.x),
+          cell(r.y + r.height, screen_.y)};
+}
+
+bool UiBatch::LaterRunOverlaps(Rect bounds, size_t run) const {
+  CellRange range = CellsOf(bounds);
+  for (int y = range.y0; y <= range.y1; ++y)
+    for (int x = range.x0; x <= range.x1; ++x)
+      for (const PlacedQuad& placed : cells_[y * kGridCells + x])
+        if (placed.group > run && Overlap(placed.bounds, bounds)) return true;
+  return false;
 }
 
 void UiBatch::Place(QuadMode mode, const UiVertex* corners, Rect bounds) {
-  uint64_t cells = CellsOf(bounds);
-  Group* target = nullptr;
-  for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
-    if (it->mode == mode) {
-      target = &*it;
-      break;
-    }
-    if (!(it->cells & cells) || !Overlap(it->bounds, bounds)) continue;
-    // Latest first: a quad drawn just before is the likeliest to lie under this one.
-    if (std::any_of(it->quads.rbegin(), it->quads.rend(),
-                    [&](Rect r) { return Overlap(r, bounds); }))
-      break;
+  // The last run of the mode takes the quad unless a quad of a later run overlaps it.
+  size_t target = groups_.size();
+  for (size_t g = groups_.size(); g-- > 0;) {
+    if (groups_[g].mode != mode) continue;
+    target = g;
+    break;
   }
-  if (!target) {
-    groups_.push_back({mode, {}, {}, bounds, 0});
-    target = &groups_.back();
+  if (target == groups_.size() || LaterRunOverlaps(bounds, target)) {
+    target = groups_.size();
+    groups_.push_back({mode, {}});
   }
-  target->vertices.insert(target->vertices.end(), corners, corners + 4);
-  target->quads.push_back(bounds);
-  target->bounds = Union(target->bounds, bounds);
-  target->cells |= cells;
+  std::vector<UiVertex>& vertices = groups_[target].vertices;
+  vertices.insert(vertices.end(), corners, corners + 4);
+  CellRange range = CellsOf(bounds);
+  for (int y = range.y0; y <= range.y1; ++y)
+    for (int x = range.x0; x <= range.x1; ++x)
+      cells_[y * kGridCells + x].push_back({bounds, target});
 }
 
 }  // namespace mf

@@ -11,7 +11,7 @@
 // every pixel of every panel. A quad joins the last run of its mode unless something drawn since
 // then overlaps it, so the picture is the same as drawing in element order.
 
-#include <cstdint>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +45,7 @@ struct UiVertex {
   Vec2 halfSize;
   float radius = 0;
   float radialFill = 1;
+  bool operator==(const UiVertex&) const = default;
 };
 
 class UiBatch {
@@ -57,6 +58,7 @@ class UiBatch {
   struct Run {
     QuadMode mode;
     size_t firstQuad, quadCount;
+    bool operator==(const Run&) const = default;
   };
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<Run>& runs() const { return runs_; }
@@ -87,18 +89,25 @@ class UiBatch {
   void Add(const Quad& q);
   // Puts a quad's corners into the earliest run that keeps the drawing order where it matters.
   void Place(QuadMode mode, const UiVertex* corners, Rect bounds);
-  // The cells of a coarse grid over the screen that a rectangle touches, one bit each: rectangles
-  // that share no cell cannot overlap, which spares most quad-by-quad overlap tests.
-  uint64_t CellsOf(Rect r) const;
-  static constexpr int kGridCells = 8;  // per side
+  // Whether a quad of a run after `run` overlaps the rectangle.
+  bool LaterRunOverlaps(Rect bounds, size_t run) const;
 
   struct Group {
     QuadMode mode;
     std::vector<UiVertex> vertices;
-    std::vector<Rect> quads;
-    Rect bounds;
-    uint64_t cells;  // of every quad
   };
+  // The quads placed so far are kept by the cells of a coarse grid over the screen that they
+  // touch, so an overlap test visits only the quads near the new one.
+  static constexpr int kGridCells = 16;  // per side
+  struct PlacedQuad {
+    Rect bounds;
+    size_t group;
+  };
+  struct CellRange {
+    int x0, y0, x1, y1;  // inclusive
+  };
+  // The cells a rectangle touches; a rectangle off the screen takes the nearest ones.
+  CellRange CellsOf(Rect r) const;
 
   FontAtlas& fonts_;
   const Sprites& sprites_;
@@ -106,6 +115,7 @@ class UiBatch {
   float scale_ = 1;  // pixels per reference unit
   Vec2 screen_;
   std::vector<Group> groups_;
+  std::array<std::vector<PlacedQuad>, kGridCells * kGridCells> cells_;
   std::vector<UiVertex> vertices_;
   std::vector<Run> runs_;
   std::unordered_map<std::string, LaidOutText> layoutCache_;

@@ -1,6 +1,7 @@
 #include "frontend/UiRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -83,15 +84,39 @@ void main() {
 }
 )";
 
+// Lays the interface picture over the frame: one quad, two triangles from the vertex index, over
+// `uRect` (left, bottom, right, top in clip space). The picture is the size of the frame, so each
+// pixel reads its own texel.
+constexpr const char* kPictureVertexShader = R"(
+uniform vec4 uRect;
+void main() {
+  vec2 corner = vec2(gl_VertexID % 2 == 0 ? uRect.x : uRect.z, gl_VertexID < 2 ? uRect.y : uRect.w);
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPictureFragmentShader = R"(
+precision mediump float;
+uniform mediump sampler2D uPicture;
+out vec4 fragColor;
+void main() {
+  fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 // The GL state the pass changes, read before and put back after.
 struct SavedState {
-  GLint program, vertexArray, arrayBuffer, activeTexture, texture0, unpackAlignment;
+  GLint program, vertexArray, arrayBuffer, activeTexture, texture0, unpackAlignment,
+      drawFramebuffer;
   GLint blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha, blendEqRgb, blendEqAlpha;
   GLint viewport[4];
+  GLfloat clearColor[4];
   GLboolean blend, depthTest, cullFace, scissorTest;
 
   void Save() {
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
     glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
@@ -113,6 +138,8 @@ struct SavedState {
 
   void Restore() const {
     glUseProgram(program);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
     glActiveTexture(GL_TEXTURE0);
@@ -190,26 +217,71 @@ void UploadMipmapped(std::vector<uint8_t> level, int width, int height) {
   }
 }
 
+// The whole pixels that quads with these corners can reach (a pixel is drawn when its centre lies
+// in a quad), as clip-space left, bottom, right, top.
+void CoveredClipRect(const std::vector<UiVertex>& vertices, Vec2 screen, GLfloat out[4]) {
+  float x0 = screen.x, y0 = screen.y, x1 = 0, y1 = 0;
+  for (const UiVertex& v : vertices) {
+    x0 = std::min(x0, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x);
+    y1 = std::max(y1, v.position.y);
+  }
+  x0 = std::max(0.0f, std::floor(x0));
+  y0 = std::max(0.0f, std::floor(y0));
+  x1 = std::min(screen.x, std::ceil(x1));
+  y1 = std::min(screen.y, std::ceil(y1));
+  const GLfloat rect[4] = {x0 / screen.x * 2 - 1, 1 - y1 / screen.y * 2, x1 / screen.x * 2 - 1,
+                           1 - y0 / screen.y * 2};
+  std::copy(rect, rect + 4, out);
+}
+
 }  // namespace
+
+// The interface as last drawn, kept as a premultiplied picture (colour times coverage, and the
+// coverage) to lay over the following frames while nothing in it changes: one quad instead of
+// hundreds, which matters to software rasterisers that set up every triangle on the calling thread.
+struct Picture {
+  GLuint texture = 0, framebuffer = 0;
+  int width = 0, height = 0;
+  bool renderable = false;  // the framebuffer is complete
+  bool valid = false;       // holds `vertices` and `runs` with the glyph texture as it is
+  std::vector<UiVertex> vertices;
+  std::vector<UiBatch::Run> runs;
+  GLfloat rect[4] = {};  // clip-space left, bottom, right, top of the whole pixels it covers
+
+  bool Shows(const UiBatch& batch, int w, int h) const {
+    return valid && width == w && height == h && runs == batch.runs() &&
+           vertices == batch.vertices();
+  }
+};
 
 struct UiRenderer::Impl {
   FontAtlas fonts;
   Sprites sprites;
   UiBatch batch{fonts, sprites};
   Program programs[kQuadModes];
-  GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  ShaderProgram pictureShader;
+  GLint pictureRect = -1;
+  GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, pictureArray = 0;
   GLuint spriteTexture = 0, glyphTexture = 0;
   size_t indexedQuads = 0;    // quads the index buffer covers
   size_t vertexCapacity = 0;  // vertices the vertex buffer holds
   int glyphGeneration = -1;   // atlas generation the glyph texture holds
+  Picture picture;
 
   bool ready() const { return programs[0].shader.id() != 0; }
   bool Build(std::string* error);
   void MakeBuffers();
   void MakeTextures();
-  void UploadGlyphs();
+  bool UploadGlyphs();
   void EnsureIndices(size_t quads);
+  void DrawBatch(Vec2 screen);
   void DrawRun(const UiBatch::Run& run, Vec2 screen);
+  bool MakePicture(int width, int height);
+  void Paint(Vec2 screen, GLuint target);
+  void Composite();
+  void ReleasePicture();
   void Release();
 };
 
@@ -226,6 +298,12 @@ bool UiRenderer::Impl::Build(std::string* error) {
       return false;
     }
   }
+  if (!pictureShader.Build(kPictureVertexShader, kPictureFragmentShader, error)) {
+    if (error) *error = "interface picture shader: " + *error;
+    Release();
+    return false;
+  }
+  pictureRect = pictureShader.Uniform("uRect");  // uPicture keeps its default, texture unit 0
   MakeBuffers();
   MakeTextures();
   if (glGetError() == GL_NO_ERROR) return true;
@@ -258,6 +336,7 @@ void UiRenderer::Impl::MakeBuffers() {
     glVertexAttribPointer(i, layout[i].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(layout[i].offset));
   }
+  glGenVertexArrays(1, &pictureArray);  // no attributes: the corners come from the vertex index
   glBindVertexArray(savedVertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, savedBuffer);
 }
@@ -278,18 +357,19 @@ void UiRenderer::Impl::MakeTextures() {
 }
 
 // Sends what the atlas gained since the last frame: everything after a resize, else the new rows.
-// Expects the glyph texture bound and an unpack alignment of 1.
-void UiRenderer::Impl::UploadGlyphs() {
+// True when anything was sent. Expects the glyph texture bound and an unpack alignment of 1.
+bool UiRenderer::Impl::UploadGlyphs() {
   auto [first, last] = fonts.TakeDirtyRows();
   if (glyphGeneration != fonts.generation()) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, fonts.width(), fonts.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                  fonts.pixels().data());
     glyphGeneration = fonts.generation();
-    return;
+    return true;
   }
-  if (first == last) return;
+  if (first == last) return false;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, fonts.width(), last - first, GL_RED, GL_UNSIGNED_BYTE,
                   fonts.pixels().data() + static_cast<size_t>(first) * fonts.width());
+  return true;
 }
 
 // Expects the pass's vertex array to be bound (it holds the index buffer binding).
@@ -303,6 +383,22 @@ void UiRenderer::Impl::EnsureIndices(size_t quads) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                indices.data(), GL_STATIC_DRAW);
   indexedQuads = capacity;
+}
+
+// Draws the batch's quads into the bound framebuffer, with the pass's blending set up.
+void UiRenderer::Impl::DrawBatch(Vec2 screen) {
+  const std::vector<UiVertex>& vertices = batch.vertices();
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  if (vertices.size() > vertexCapacity) {
+    vertexCapacity = std::max(vertices.size(), vertexCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity * sizeof(UiVertex)),
+                 nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                  vertices.data());
+  EnsureIndices(batch.quadCount());
+  for (const UiBatch::Run& run : batch.runs()) DrawRun(run, screen);
 }
 
 void UiRenderer::Impl::DrawRun(const UiBatch::Run& run, Vec2 screen) {
@@ -319,7 +415,66 @@ void UiRenderer::Impl::DrawRun(const UiBatch::Run& run, Vec2 screen) {
                  reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(GLuint)));
 }
 
+// Makes the picture the frame's size (anew when the size changed) and binds its framebuffer for
+// drawing. False when the driver cannot render into it. Leaves texture unit 0 unbound.
+bool UiRenderer::Impl::MakePicture(int width, int height) {
+  if (!picture.framebuffer || picture.width != width || picture.height != height) {
+    ReleasePicture();
+    picture.texture = MakeTexture(false);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &picture.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           picture.texture, 0);
+    picture.renderable = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    picture.width = width;
+    picture.height = height;
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);  // never sampled while it is drawn into
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
+  return picture.renderable;
+}
+
+// Draws the batch into the picture over a transparent clear, with the same premultiplied blending
+// for colour and coverage, then binds `target` again. Leaves the picture invalid when it cannot
+// be drawn into.
+void UiRenderer::Impl::Paint(Vec2 screen, GLuint target) {
+  picture.valid = false;
+  bool renderable = MakePicture(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  if (renderable) {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawBatch(screen);
+  }
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  if (!renderable) return;
+  picture.vertices = batch.vertices();
+  picture.runs = batch.runs();
+  CoveredClipRect(picture.vertices, screen, picture.rect);
+  picture.valid = true;
+}
+
+// Lays the picture over the bound framebuffer, with the pass's blending set up.
+void UiRenderer::Impl::Composite() {
+  glUseProgram(pictureShader.id());
+  glUniform4fv(pictureRect, 1, picture.rect);
+  glBindTexture(GL_TEXTURE_2D, picture.texture);
+  glBindVertexArray(pictureArray);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void UiRenderer::Impl::ReleasePicture() {
+  glDeleteFramebuffers(1, &picture.framebuffer);
+  glDeleteTextures(1, &picture.texture);
+  picture = Picture{};
+}
+
 void UiRenderer::Impl::Release() {
+  ReleasePicture();
+  pictureShader.Release();
+  pictureRect = -1;
+  glDeleteVertexArrays(1, &pictureArray);
+  pictureArray = 0;
   for (Program& program : programs) {
     program.shader.Release();
     program.screen = program.textureSize = -1;
@@ -350,8 +505,7 @@ void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
   if (!r.ready()) return;
   r.fonts.StartOverIfFull();
   r.batch.Build(scene, screenSizePixels);
-  const std::vector<UiVertex>& vertices = r.batch.vertices();
-  if (vertices.empty()) return;
+  if (r.batch.vertices().empty()) return;
 
   SavedState saved;
   saved.Save();
@@ -365,19 +519,14 @@ void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, r.glyphTexture);
-  r.UploadGlyphs();
-
-  glBindVertexArray(r.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, r.vertexBuffer);
-  if (vertices.size() > r.vertexCapacity) {
-    r.vertexCapacity = std::max(vertices.size(), r.vertexCapacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.vertexCapacity * sizeof(UiVertex)), nullptr,
-                 GL_DYNAMIC_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
-                  vertices.data());
-  r.EnsureIndices(r.batch.quadCount());
-  for (const UiBatch::Run& run : r.batch.runs()) r.DrawRun(run, screenSizePixels);
+  bool glyphsChanged = r.UploadGlyphs();
+  int width = static_cast<int>(screenSizePixels.x), height = static_cast<int>(screenSizePixels.y);
+  if (glyphsChanged || !r.picture.Shows(r.batch, width, height))
+    r.Paint(screenSizePixels, static_cast<GLuint>(saved.drawFramebuffer));
+  if (r.picture.valid)
+    r.Composite();
+  else
+    r.DrawBatch(screenSizePixels);
   saved.Restore();
 }
 

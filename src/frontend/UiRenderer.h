@@ -3,9 +3,15 @@
 // buttons and text) as one batch of textured quads over the 3D picture, exactly in the pixel
 // rectangles the UI system hit-tests, so what is clicked is what is drawn.
 //
+// The interface is drawn into a picture of the frame's size (premultiplied colour and coverage)
+// that is laid over the frame as one quad; while a frame's quads, the frame's size and the glyph
+// atlas stay as they were, the picture is only laid over again. Software rasterisers set up every
+// triangle on the calling thread, so this spares the frame hundreds of them.
+//
 // Needs a current OpenGL 3.3 core (or ES 3.0) context for Init() and Draw(). Draw() restores the
-// GL state it touches: the bound program, vertex array, array buffer, active texture and its 2D
-// binding, blending and its function, depth test, face culling, scissor test and the viewport.
+// GL state it touches: the bound program, vertex array, array buffer, draw framebuffer, active
+// texture and its 2D binding, blending and its function, depth test, face culling, scissor test,
+// the clear colour and the viewport.
 
 #include <memory>
 #include <string>

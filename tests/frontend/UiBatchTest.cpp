@@ -282,6 +282,7 @@ TEST_F(UiBatchTest, APanelSkipsBackOverAnIconOnlyWhenTheyDoNotOverlap) {
   const Case cases[] = {
       {"overlap just past a cell edge", {230, 0, 20, 20}, {245, 5, 50, 50}, false},
       {"overlap just below a cell edge", {500, 130, 10, 10}, {505, 138, 10, 10}, false},
+      {"overlap at the panel's far corner", {250, 140, 20, 20}, {200, 100, 60, 50}, false},
       {"touching edges", {0, 0, 100, 100}, {100, 0, 100, 100}, true},
       {"far apart", {1700, 900, 100, 100}, {0, 0, 50, 50}, true},
       {"both above and left of the screen", {-300, -300, 100, 100}, {-250, -250, 100, 100}, false},

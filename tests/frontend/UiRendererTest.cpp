@@ -1,11 +1,14 @@
 // The interface pass on real OpenGL contexts (desktop 3.3 core and ES 3.0): its shaders build,
 // an element's pixels land in the element's rectangle and nowhere else, text leaves glyph ink in
-// its label, and the GL state the 3D pass set up is as it was afterwards. Needs a display (the
-// end-to-end run gives one); skipped without.
+// its label, the GL state the 3D pass set up is as it was afterwards, and repeated frames draw the
+// same pixels as a first one while changes show at once. Needs a display (the end-to-end run
+// gives one); skipped without.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,12 @@ class Target {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(1, &colour_);
     glDeleteFramebuffers(1, &fbo_);
+  }
+  GLuint framebuffer() const { return fbo_; }
+  static void Clear(Color c) {
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
   // RGBA of the pixel at (x, y) counted from the top-left corner.
   std::vector<uint8_t> Read() const {
@@ -80,9 +89,7 @@ void CheckPass() {
   ASSERT_TRUE(ui.Init(&error)) << error;
   Target target;
   ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
-  glViewport(0, 0, kWidth, kHeight);
-  glClearColor(0, 0, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  Target::Clear({0, 0, 1, 1});
   // State of a 3D pass that the interface must leave alone.
   glViewport(3, 4, 50, 60);
   glEnable(GL_DEPTH_TEST);
@@ -90,12 +97,17 @@ void CheckPass() {
   glUseProgram(0);
   ui.Draw(*test.game.scene(), {kWidth, kHeight});
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  GLint viewport[4], program = -1;
+  GLint viewport[4], program = -1, framebuffer = -1;
+  GLfloat clearColour[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
   EXPECT_EQ(viewport[0], 3);
   EXPECT_EQ(viewport[3], 60);
   EXPECT_EQ(program, 0);
+  EXPECT_EQ(framebuffer, static_cast<GLint>(target.framebuffer()));
+  EXPECT_EQ(clearColour[2], 1);
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
 
@@ -124,10 +136,91 @@ void CheckPass() {
   ui.Shutdown();
 }
 
-TEST(UiRenderer, DrawsElementsWhereTheyAreOnDesktopAndEmbeddedContexts) {
-  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
-  // Mesa's interpreting renderer: llvmpipe's shader compiler registers unwind tables while this
-  // binary's sanitizer options make every allocation unwind the stack, and the two deadlock.
+// The largest difference of any channel of any pixel between two pictures.
+int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
+}
+
+void ExpectPixel(const std::vector<uint8_t>& px, int x, int y, Color expected) {
+  const uint8_t* p = Target::At(px, x, y);
+  const float want[] = {expected.r, expected.g, expected.b};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(p[k], want[k] * 255, 2) << x << "," << y << " channel " << k;
+}
+
+// Frames that repeat the last one lay the kept picture of the interface over whatever is below:
+// the pixels are those of a renderer drawing the scene for the first time, blended as if each
+// element were drawn straight over the frame; any change shows in the very next frame.
+void CheckKeptPicture() {
+  testing::TestGame test;
+  test.Load([](Scene& s) {
+    SceneObject& root = s.Create("Canvas");
+    root.Add<RectTransform>().stretch = true;
+    root.Add<Canvas>();
+    Element(s, root, "Back", {200, 200, 800, 400}).Add<Image>().color = {0, 1, 0, 1};
+    Element(s, root, "Veil", {600, 300, 800, 400}).Add<Image>().color = {1, 0, 0, 0.5f};
+    Text& label = Element(s, root, "Label", {1100, 600, 700, 400}).Add<Text>();
+    label.text = "Ж게";
+    label.fontSize = 300;
+  });
+  Scene& scene = *test.game.scene();
+  UiRenderer ui, fresh;
+  std::string error;
+  ASSERT_TRUE(ui.Init(&error)) << error;
+  ASSERT_TRUE(fresh.Init(&error)) << error;
+  Target target;
+  auto frame = [&](UiRenderer& renderer, Color ground) {
+    Target::Clear(ground);
+    renderer.Draw(scene, {kWidth, kHeight});
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    return target.Read();
+  };
+
+  const Color ground{0.2f, 0.4f, 0.6f, 1}, otherGround{0.6f, 0.1f, 0.3f, 1};
+  auto first = frame(ui, ground);
+  ExpectPixel(first, 10, 10, ground);
+  ExpectPixel(first, 40, 40, {0, 1, 0});
+  ExpectPixel(first, 120, 40, {0.5f + 0.1f, 0.2f, 0.3f});  // half red over the ground
+  ExpectPixel(first, 80, 45, {0.5f, 0.5f, 0});             // half red over green
+  EXPECT_EQ(MaxDifference(frame(ui, ground), first), 0) << "the same frame again";
+  auto repeated = frame(ui, otherGround);
+  ExpectPixel(repeated, 120, 40, {0.5f + 0.3f, 0.05f, 0.15f});
+  EXPECT_LE(MaxDifference(repeated, frame(fresh, otherGround)), 1);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  Image& veil = *scene.Find("Canvas/Veil")->Get<Image>();
+  Text& label = *scene.Find("Canvas/Label")->Get<Text>();
+  const Change changes[] = {
+      {"a colour",
+       [&] {
+         veil.color = {0, 0, 1, 0.5f};
+       }},
+      {"a text of glyphs drawn before", [&] { label.text = "게Ж"; }},
+      {"a text with a new glyph", [&] { label.text = "ゲ"; }},
+      {"an element hidden", [&] { veil.enabled = false; }},
+  };
+  auto last = repeated;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    auto next = frame(ui, otherGround);
+    EXPECT_GT(MaxDifference(next, last), 100) << "the change shows at once";
+    EXPECT_LE(MaxDifference(next, frame(fresh, otherGround)), 1);
+    last = next;
+  }
+  ExpectPixel(last, 120, 40, otherGround);
+  ui.Shutdown();
+  fresh.Shutdown();
+}
+
+// Mesa's interpreting renderer: llvmpipe's shader compiler registers unwind tables while this
+// binary's sanitizer options make every allocation unwind the stack, and the two deadlock.
+void InEachGlContextOnSoftpipe(const std::function<void()>& check) {
   setenv("GALLIUM_DRIVER", "softpipe", 1);
 #if defined(__SANITIZE_ADDRESS__)
   // The driver keeps what it compiles for the first draw until the process ends; its frames carry
@@ -135,8 +228,18 @@ TEST(UiRenderer, DrawsElementsWhereTheyAreOnDesktopAndEmbeddedContexts) {
   // of the font atlas, sprites and quad batch.
   __lsan::ScopedDisabler driverAllocations;
 #endif
-  testing::InEachGlContext(CheckPass);
+  testing::InEachGlContext(check);
   unsetenv("GALLIUM_DRIVER");
+}
+
+TEST(UiRenderer, DrawsElementsWhereTheyAreOnDesktopAndEmbeddedContexts) {
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
+  InEachGlContextOnSoftpipe(CheckPass);
+}
+
+TEST(UiRenderer, RepeatedFramesShowTheKeptPictureAndChangesAtOnce) {
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
+  InEachGlContextOnSoftpipe(CheckKeptPicture);
 }
 
 }  // namespace
