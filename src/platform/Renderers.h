@@ -2,8 +2,10 @@
 // What the front end draws: meshes made from simple shapes with a material, particle effects that
 // play and stop, animator flags, and point lights. Headless runs keep the same state unseen.
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Materials.h"
@@ -45,9 +47,9 @@ struct ParticleEffect final : ComponentOf<ParticleEffect> {
 // Named boolean flags that pick the animation a model shows ("walk", "attack", ...).
 struct Animator final : ComponentOf<Animator> {
   Animator() { SkipFrameSteps(); }
-  std::map<std::string, bool> flags;
+  std::map<std::string, bool, std::less<>> flags;  // looked up by any string, without a copy
   void SetBool(const std::string& name, bool value) { flags[name] = value; }
-  bool GetBool(const std::string& name) const {
+  bool GetBool(std::string_view name) const {
     auto it = flags.find(name);
     return it != flags.end() && it->second;
   }
