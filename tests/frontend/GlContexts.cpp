@@ -6,12 +6,11 @@
 
 #include <SDL.h>
 
-// SDL and the GL driver keep a few allocations for the life of the process; full stacks let the
-// suppressions below recognise them even when the driver's own frames have no symbols.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus\nleak:libfontconfig\nleak:libX11\nleak:libGLX\nleak:libgallium\nleak:swrast\nleak:libLLVM\n";
-}
+// No leak check in this program: the GL driver keeps a few allocations for the life of the
+// process and unloads before the check, so they cannot be told apart from ours by their stacks;
+// the full stacks that would name them deadlock against the driver's shader compiler, which
+// allocates while it holds the unwinder's lock. Memory errors are still caught.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace mf::testing {
 
