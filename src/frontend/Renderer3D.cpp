@@ -265,8 +265,9 @@ struct Renderer3D::Impl {
 };
 
 bool Renderer3D::Impl::Init(std::string* error) {
-  if (!mesh.Build(shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
-  if (!particle.Build(shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
+  auto withStillTest = [](const char* fragment) { return std::string(shaders::kStillDepthTest) + fragment; };
+  if (!mesh.Build(shaders::kMeshVertex, withStillTest(shaders::kMeshFragment).c_str(), error)) return false;
+  if (!particle.Build(shaders::kParticleVertex, withStillTest(shaders::kParticleFragment).c_str(), error)) return false;
   if (!farFigure.Build(shaders::kFarFigureVertex, shaders::kFarFigureFragment, error)) return false;
   if (!post.Init(error)) return false;
 

@@ -4,6 +4,19 @@
 
 namespace mf::shaders {
 
+// Put in front of the fragment shaders of things drawn over the still city's cached picture. When
+// only the picture's colour was copied into the frame (uStillTest 1), its depth is read from a
+// texture: HiddenByStill() says whether the picture has something nearer at this pixel.
+inline constexpr const char* kStillDepthTest = R"(
+precision highp float;
+uniform highp sampler2D uStillDepth;
+uniform float uStillTest;
+uniform vec2 uViewportOrigin;
+bool HiddenByStill() {
+  return gl_FragCoord.z > texelFetch(uStillDepth, ivec2(gl_FragCoord.xy - uViewportOrigin), 0).r;
+}
+)";
+
 // Instanced meshes. Per vertex: position, normal, uv, figure limb. Per instance: three rows of the
 // world matrix, colour, emission, and (window pattern, walk, attack, seed).
 inline constexpr const char* kMeshVertex = R"(
@@ -107,18 +120,9 @@ in float vFog;
 uniform vec4 uFog;
 uniform float uTime;
 uniform float uShadowPass;
-uniform highp sampler2D uStillDepth;
-uniform float uStillTest;
-uniform vec2 uViewportOrigin;
 layout(location = 0) out vec4 fragColor;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
-
-// Whether the still city's picture, whose depth is read from a texture rather than copied into the
-// depth buffer, has something nearer at this pixel.
-bool HiddenByStill() {
-  return gl_FragCoord.z > texelFetch(uStillDepth, ivec2(gl_FragCoord.xy - uViewportOrigin), 0).r;
-}
 
 // The windows of a floor. Healthy floors (1) show lit panes with a cross of mullions, infected
 // floors (2) dim panes behind horizontal blinds, zombie floors (3) panes struck through with an X,
@@ -265,13 +269,7 @@ inline constexpr const char* kParticleFragment = R"(
 precision highp float;
 in vec2 vCorner;
 in vec4 vColor;
-uniform highp sampler2D uStillDepth;
-uniform float uStillTest;
-uniform vec2 uViewportOrigin;
 layout(location = 0) out vec4 fragColor;
-bool HiddenByStill() {
-  return gl_FragCoord.z > texelFetch(uStillDepth, ivec2(gl_FragCoord.xy - uViewportOrigin), 0).r;
-}
 void main() {
   if (uStillTest > 0.5 && HiddenByStill()) discard;
   float fade = 1.0 - smoothstep(0.25, 1.0, length(vCorner));
