@@ -686,8 +686,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
     bool layered = true;
     if (redraw || farDue || r.farLayer.NeedsRedraw(geometryKey, game.clock.now, viewport[2], viewport[3], samples)) {
       r.farLayer.BeginRedraw(viewport[2], viewport[3], samples);
-      layered = r.cache.CopyTo(r.farLayer.framebuffer());
-      glViewport(0, 0, viewport[2], viewport[3]);
+      layered = r.cache.CopyTo(r.farLayer.framebuffer());  // keeps the viewport BeginRedraw set
       opaqueState();
       r.DrawFarFigures(scene, *camera, vp, q, game.clock.now);
       r.farLayer.EndRedraw(geometryKey, game.clock.now);
