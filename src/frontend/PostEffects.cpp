@@ -88,11 +88,15 @@ void PostEffects::Resize(int width, int height, int samples, bool bloom) {
   }
 }
 
+bool PostEffects::DrawsOffscreen(float renderScale, int samples, bool bloom) {
+  return renderScale < 1 || samples > 0 || bloom;
+}
+
 bool PostEffects::Begin(int width, int height, float renderScale, int samples, bool bloom) {
   windowWidth_ = width;
   windowHeight_ = height;
   bloom_ = bloom;
-  if (renderScale >= 1 && samples == 0 && !bloom) {
+  if (!DrawsOffscreen(renderScale, samples, bloom)) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     return false;

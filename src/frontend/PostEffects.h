@@ -20,6 +20,8 @@ class PostEffects {
   PostEffects& operator=(const PostEffects&) = delete;
 
   bool Init(std::string* error);
+  // Whether a frame with these settings is drawn offscreen first, as Begin() would do.
+  static bool DrawsOffscreen(float renderScale, int samples, bool bloom);
   // Binds the framebuffer the 3D pass draws into for a window of `width` x `height` pixels and
   // sets its viewport. Returns false (and binds the window) when the plain window will do.
   bool Begin(int width, int height, float renderScale, int samples, bool bloom);

@@ -219,8 +219,9 @@ int RunRenderBenchmark(Options options) {
     app.StepFrame(kDt);
     simulation.push_back(std::chrono::duration<float>(WallClock::now() - simStart).count());
     heavy.push_back(timeFrame([&] {
-      renderer.Draw(scene, game, pixels, quality, kDt);
-      ui.Draw(scene, pixels);
+      renderer.StartFrame(scene, game, pixels, quality);
+      const InterfacePicture* interface = ui.Prepare(scene, pixels);
+      if (!renderer.Draw(scene, game, pixels, quality, kDt, interface)) ui.Present(pixels);
     }));
   }
   const Renderer3D::Stats& stats = renderer.stats();

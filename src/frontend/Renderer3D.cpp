@@ -6,12 +6,14 @@
 #include <cstring>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "frontend/MeshLibrary.h"
 #include "frontend/ParticleSystem.h"
+#include "frontend/PictureCompositor.h"
 #include "frontend/PostEffects.h"
 #include "frontend/QualityPresets.h"
 #include "frontend/SceneShaders.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int kMaxLights = 8;
 constexpr GLint kStillDepthUnit = 3;  // where moving things read the still picture's depth
+constexpr GLint kInterfaceUnit = 4;   // and the interface picture they are drawn under
 // Walking figures farther than this from the camera are a few pixels tall: they are drawn as one
 // point sprite each instead of six boxes.
 constexpr float kFarFigureDistance = 150;
@@ -222,6 +225,7 @@ struct Renderer3D::Impl {
 
   ShaderProgram mesh, particle, farFigure;
   PostEffects post;
+  PictureCompositor compositor;  // lays the interface picture into the far picture
   MeshLibrary library;
   ParticleSystem particles;
   GLuint meshVao = 0, meshVbo = 0, meshEbo = 0, instanceVbo = 0;
@@ -235,12 +239,19 @@ struct Renderer3D::Impl {
   size_t trackCursor = 0;
   std::unordered_map<uint64_t, size_t> lastTrackIndex;  // built only when the order changed
   StaticLayerCache cache;
-  StaticLayerCache farLayer;  // the still picture with the far figures on it
+  // The still picture with the far figures on it, and the interface over them when the frame's
+  // interface picture is laid in here.
+  StaticLayerCache farLayer;
   int framesSinceFarDrawn = 0;
+  uint64_t farInterfaceVersion = 0;  // the interface picture's version in farLayer; 0 for none
+  uint64_t lastViewKey = 0, lastStillKey = 0;  // the keys of the last drawn frame
+  bool baseStarted = false;  // StartFrame() copied the far picture into the window already
   // Whether this frame's moving things test against the still picture's depth texture (only its
-  // colour was copied), and the viewport's corner that texture's texels start at.
+  // colour was copied), and the viewport's corner that texture's texels start at; whether they
+  // are drawn under the interface picture, which is then in the frame already.
   bool stillTest = false;
   Vec2 viewportOrigin;
+  bool underInterface = false;
   bool cacheWorks = true;  // false once copying the cached picture failed on this context
   std::vector<Instance> farFigures;
   std::vector<Instance> upload;
@@ -261,15 +272,29 @@ struct Renderer3D::Impl {
   void DrawFarFigures(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
   void SetInstanceAttributes(size_t offset);
   void DrawParticles(const Camera& camera, const Matrix& vp);
-  void SetStillTest(const ShaderProgram& program) const;
+  void SetOverPictureUniforms(const ShaderProgram& program) const;
+  // The view a frame is drawn with, and a key of it and of the look settings the still picture
+  // depends on.
+  struct View {
+    int width = 1, height = 1;
+    bool fog = false;
+    Color sky;
+    Matrix vp;
+    uint64_t key = 0;
+  };
+  static View ViewOf(const Scene& scene, const Camera& camera, Vec2 framebufferSize, const QualityPreset& q);
+  // The view key with the places of this frame's still parts.
+  uint64_t StillKey(uint64_t viewKey) const;
+  void CopyBase(GLuint target);
+  void LayInterface(const InterfacePicture& picture);
 };
 
 bool Renderer3D::Impl::Init(std::string* error) {
-  auto withStillTest = [](const char* fragment) { return std::string(shaders::kStillDepthTest) + fragment; };
-  if (!mesh.Build(shaders::kMeshVertex, withStillTest(shaders::kMeshFragment).c_str(), error)) return false;
-  if (!particle.Build(shaders::kParticleVertex, withStillTest(shaders::kParticleFragment).c_str(), error)) return false;
+  auto overPicture = [](const char* fragment) { return std::string(shaders::kOverCachedPicture) + fragment; };
+  if (!mesh.Build(shaders::kMeshVertex, overPicture(shaders::kMeshFragment).c_str(), error)) return false;
+  if (!particle.Build(shaders::kParticleVertex, overPicture(shaders::kParticleFragment).c_str(), error)) return false;
   if (!farFigure.Build(shaders::kFarFigureVertex, shaders::kFarFigureFragment, error)) return false;
-  if (!post.Init(error)) return false;
+  if (!post.Init(error) || !compositor.Init(error)) return false;
 
   glGenVertexArrays(1, &meshVao);
   glBindVertexArray(meshVao);
@@ -324,6 +349,7 @@ bool Renderer3D::Impl::Init(std::string* error) {
 
 void Renderer3D::Impl::Shutdown() {
   post.Shutdown();
+  compositor.Release();
   mesh.Release();
   particle.Release();
   farFigure.Release();
@@ -522,7 +548,7 @@ void Renderer3D::Impl::DrawParticles(const Camera& camera, const Matrix& vp) {
   stats.particles = int(particleUpload.size());
   if (particleUpload.empty()) return;
   glUseProgram(particle.id());
-  SetStillTest(particle);
+  SetOverPictureUniforms(particle);
   glUniformMatrix4fv(particle.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
   Vec3 right = camera.gameObject().right(), up = camera.gameObject().up();
   glUniform3f(particle.Uniform("uCamRight"), right.x, right.y, right.z);
@@ -541,10 +567,25 @@ void Renderer3D::Impl::DrawParticles(const Camera& camera, const Matrix& vp) {
 }
 
 // Expects `program` in use.
-void Renderer3D::Impl::SetStillTest(const ShaderProgram& program) const {
+void Renderer3D::Impl::SetOverPictureUniforms(const ShaderProgram& program) const {
   glUniform1f(program.Uniform("uStillTest"), stillTest ? 1.0f : 0.0f);
   glUniform1i(program.Uniform("uStillDepth"), kStillDepthUnit);
   glUniform2f(program.Uniform("uViewportOrigin"), viewportOrigin.x, viewportOrigin.y);
+  glUniform1f(program.Uniform("uUnderInterface"), underInterface ? 1.0f : 0.0f);
+  glUniform1i(program.Uniform("uInterface"), kInterfaceUnit);
+}
+
+// Lays the premultiplied interface picture over the bound framebuffer, then binds the mesh
+// program and its vertex array again; depth test and culling are left off.
+void Renderer3D::Impl::LayInterface(const InterfacePicture& picture) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  compositor.Draw(picture.texture, PictureCompositor::kWholeFrame);
+  glDisable(GL_BLEND);
+  glBindVertexArray(meshVao);
+  glUseProgram(mesh.id());
 }
 
 Renderer3D::Renderer3D() : impl_(std::make_unique<Impl>()) {}
@@ -575,44 +616,107 @@ uint64_t HashWords(const float* data, size_t count, uint64_t hash) {
   return hash;
 }
 
+const Camera* MainCamera(const Scene& scene) {
+  SceneObject* holder = scene.FindWithTag("MainCamera");
+  return holder ? holder->Get<Camera>() : nullptr;
+}
+
 }  // namespace
 
-void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt) {
+Renderer3D::Impl::View Renderer3D::Impl::ViewOf(const Scene& scene, const Camera& camera, Vec2 framebufferSize,
+                                               const QualityPreset& q) {
+  View v;
+  const RenderSettings& look = scene.renderSettings;
+  v.width = std::max(1, int(framebufferSize.x));
+  v.height = std::max(1, int(framebufferSize.y));
+  v.fog = q.fog && look.fog;
+  v.sky = v.fog ? look.fogColor : look.clearColor;
+  v.vp = ViewProjection(camera, float(v.width) / float(v.height));
+  v.key = HashWords(v.vp.m, 16, kHashStart);
+  const float setting[] = {v.sky.r, v.sky.g, v.sky.b, float(q.shadows), float(v.fog), look.fogDensity};
+  v.key = HashWords(setting, 6, v.key);
+  return v;
+}
+
+uint64_t Renderer3D::Impl::StillKey(uint64_t viewKey) const {
+  uint64_t key = viewKey;
+  for (auto pass : {kOpaque, kShadow}) {
+    for (const auto& bucket : layers[kStill][pass]) {
+      for (const Instance& in : bucket) key = HashWords(in.row0, 12, key);
+    }
+  }
+  return key;
+}
+
+// Draws the far picture's colour into `target`, whose viewport starts at its corner, and clears
+// its depth: the moving things then test against the picture's depth texture. Binds the mesh
+// program and its vertex array again; depth test, blending and culling are left off.
+void Renderer3D::Impl::CopyBase(GLuint target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  compositor.Draw(farLayer.colorTexture(), PictureCompositor::kWholeFrame);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glBindVertexArray(meshVao);
+  glUseProgram(mesh.id());
+}
+
+void Renderer3D::StartFrame(const Scene& scene, const GameContext& game, Vec2 framebufferSize, int qualityLevel) {
   Impl& r = *impl_;
+  r.baseStarted = false;
+  const QualityPreset& q = QualityPresetFor(qualityLevel);
+  const Camera* camera = MainCamera(scene);
+  if (!camera || !r.cacheWorks || !r.farLayer.depthTexture()) return;
+  if (PostEffects::DrawsOffscreen(q.renderScale, q.msaaSamples, q.bloom && camera->bloom)) return;
+  Impl::View view = Impl::ViewOf(scene, *camera, framebufferSize, q);
+  float now = game.clock.now;
+  // Sure to hold unless a still part moved or the interface changed, which Draw() finds out.
+  bool holds = view.key == r.lastViewKey && r.framesSinceFarDrawn + 1 < kFarFigureFrames &&
+               !r.cache.NeedsRedraw(r.lastStillKey, now, view.width, view.height, 0) &&
+               !r.farLayer.NeedsRedraw(r.lastStillKey, now, view.width, view.height, 0);
+  if (!holds) return;
+  glViewport(0, 0, view.width, view.height);
+  r.CopyBase(0);
+  r.baseStarted = true;
+  glFlush();
+}
+
+bool Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt,
+                      const InterfacePicture* interface) {
+  Impl& r = *impl_;
+  bool baseStarted = std::exchange(r.baseStarted, false);
   r.stats = {.stillRedraws = r.stats.stillRedraws};
   const QualityPreset& q = QualityPresetFor(qualityLevel);
-  const RenderSettings& look = scene.renderSettings;
-  SceneObject* holder = scene.FindWithTag("MainCamera");
-  const Camera* camera = holder ? holder->Get<Camera>() : nullptr;
-  int width = std::max(1, int(framebufferSize.x)), height = std::max(1, int(framebufferSize.y));
+  const Camera* camera = MainCamera(scene);
   if (!camera) {
-    Clear(look.clearColor, framebufferSize);
-    return;
+    Clear(scene.renderSettings.clearColor, framebufferSize);
+    return false;
   }
-  bool fog = q.fog && look.fog;
-  Color sky = fog ? look.fogColor : look.clearColor;
-  bool offscreen = r.post.Begin(width, height, q.renderScale, q.msaaSamples, q.bloom && camera->bloom);
+  Impl::View view = Impl::ViewOf(scene, *camera, framebufferSize, q);
+  bool offscreen = r.post.Begin(view.width, view.height, q.renderScale, q.msaaSamples, q.bloom && camera->bloom);
   GLint target = 0, viewport[4] = {};
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glGetIntegerv(GL_VIEWPORT, viewport);
   int samples = offscreen ? q.msaaSamples : 0;
+  // Drawn straight into the window, the far picture is the whole frame's and can hold the interface.
+  const InterfacePicture* laid =
+      interface && !offscreen && interface->width == view.width && interface->height == view.height ? interface
+                                                                                                      : nullptr;
+  uint64_t interfaceVersion = laid ? laid->version : 0;
 
   r.Collect(scene, camera->gameObject().position(), q.shadows);
   r.particles.Update(r.effects, game.looks, game.clock.now, dt);
-  Matrix vp = ViewProjection(*camera, float(width) / float(height));
-
   // The still parts' places and the view: when they change, the cached picture is drawn at once.
-  uint64_t geometryKey = kHashStart;
-  geometryKey = HashWords(vp.m, 16, geometryKey);
-  const float setting[] = {sky.r, sky.g, sky.b, float(q.shadows), float(fog), look.fogDensity};
-  geometryKey = HashWords(setting, 6, geometryKey);
-  for (auto pass : {Impl::kOpaque, Impl::kShadow}) {
-    for (const auto& bucket : r.layers[Impl::kStill][pass]) {
-      for (const Instance& in : bucket) geometryKey = HashWords(in.row0, 12, geometryKey);
-    }
-  }
-  bool redraw = !r.cacheWorks || r.cache.NeedsRedraw(geometryKey, game.clock.now, viewport[2], viewport[3], samples);
+  uint64_t stillKey = r.StillKey(view.key);
+  r.lastViewKey = view.key;
+  r.lastStillKey = stillKey;
+  bool redraw = !r.cacheWorks || r.cache.NeedsRedraw(stillKey, game.clock.now, viewport[2], viewport[3], samples);
   if (redraw) Impl::SortNearFirst(r.layers[Impl::kStill], camera->gameObject().position());
+  bool farDue = ++r.framesSinceFarDrawn >= kFarFigureFrames;
+  bool farRedraw = redraw || farDue || interfaceVersion != r.farInterfaceVersion ||
+                   r.farLayer.NeedsRedraw(stillKey, game.clock.now, viewport[2], viewport[3], samples);
 
   // The instance buffer holds, in drawing order: the still opaque meshes and their shadows when
   // they are drawn this frame, then the moving opaque meshes, transparent meshes and moving
@@ -660,7 +764,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
     glDisable(GL_BLEND);
   };
   auto drawStill = [&] {
-    glClearColor(sky.r, sky.g, sky.b, 1);
+    glClearColor(view.sky.r, view.sky.g, view.sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     opaqueState();
     size_t offset = 0;
@@ -668,9 +772,9 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
     if (q.shadows) drawShadows(Impl::kStill, offset);
   };
 
-  r.stillTest = false;
-  r.SetMeshUniforms(scene, *camera, vp, q, game.clock.now);
-  r.SetStillTest(r.mesh);
+  r.stillTest = r.underInterface = false;
+  r.SetMeshUniforms(scene, *camera, view.vp, q, game.clock.now);
+  r.SetOverPictureUniforms(r.mesh);
   glBindVertexArray(r.meshVao);
   glBindBuffer(GL_ARRAY_BUFFER, r.instanceVbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(r.upload.size() * sizeof(Instance)), r.upload.data(), GL_STREAM_DRAW);
@@ -680,35 +784,43 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
       ++r.stats.stillRedraws;
       r.cache.BeginRedraw(viewport[2], viewport[3], samples);
       drawStill();
-      r.cache.EndRedraw(geometryKey, game.clock.now);
+      r.cache.EndRedraw(stillKey, game.clock.now);
     }
-    bool farDue = ++r.framesSinceFarDrawn >= kFarFigureFrames;
     bool layered = true;
-    if (redraw || farDue || r.farLayer.NeedsRedraw(geometryKey, game.clock.now, viewport[2], viewport[3], samples)) {
+    if (farRedraw) {
       r.farLayer.BeginRedraw(viewport[2], viewport[3], samples);
       layered = r.cache.CopyTo(r.farLayer.framebuffer());  // keeps the viewport BeginRedraw set
       opaqueState();
-      r.DrawFarFigures(scene, *camera, vp, q, game.clock.now);
-      r.farLayer.EndRedraw(geometryKey, game.clock.now);
+      r.DrawFarFigures(scene, *camera, view.vp, q, game.clock.now);
+      if (interfaceVersion) r.LayInterface(*laid);
+      r.farLayer.EndRedraw(stillKey, game.clock.now);
+      r.farInterfaceVersion = interfaceVersion;
       r.framesSinceFarDrawn = 0;
     }
     GLuint stillDepth = r.farLayer.depthTexture();
-    copied = layered && r.farLayer.CopyTo(GLuint(target), stillDepth == 0);
+    if (!stillDepth) {
+      copied = layered && r.farLayer.CopyTo(GLuint(target));
+    } else if (layered) {
+      if (!baseStarted || farRedraw) r.CopyBase(GLuint(target));
+      copied = true;
+    }
     if (copied && stillDepth) {
       r.stillTest = true;
       r.viewportOrigin = {float(viewport[0]), float(viewport[1])};
-      glDepthMask(GL_TRUE);
-      glClear(GL_DEPTH_BUFFER_BIT);
+      r.underInterface = interfaceVersion != 0;
       glActiveTexture(GL_TEXTURE0 + kStillDepthUnit);
       glBindTexture(GL_TEXTURE_2D, stillDepth);
+      glActiveTexture(GL_TEXTURE0 + kInterfaceUnit);
+      glBindTexture(GL_TEXTURE_2D, laid ? laid->texture : 0);
       glActiveTexture(GL_TEXTURE0);
-      r.SetStillTest(r.mesh);
+      r.SetOverPictureUniforms(r.mesh);
     }
     if (!copied) {
       // This context cannot copy depth into the target: draw everything every frame from now on.
       r.cacheWorks = false;
       r.cache.Release();
       r.farLayer.Release();
+      r.farInterfaceVersion = 0;
     }
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
@@ -717,7 +829,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   opaqueState();
   size_t offset = movingStart;
   r.DrawBuckets(Impl::kMoving, Impl::kOpaque, offset);
-  if (!copied) r.DrawFarFigures(scene, *camera, vp, q, game.clock.now);
+  if (!copied) r.DrawFarFigures(scene, *camera, view.vp, q, game.clock.now);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -725,7 +837,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   r.DrawBuckets(Impl::kMoving, Impl::kTransparent, offset);
   glDepthMask(GL_TRUE);
   if (q.shadows) drawShadows(Impl::kMoving, offset);
-  r.DrawParticles(*camera, vp);
+  r.DrawParticles(*camera, view.vp);
 
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
@@ -735,10 +847,11 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   glUseProgram(0);
   if (offscreen) r.post.End();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, view.width, view.height);
   // Hands the picture to the driver now: a rasteriser with threads of its own draws it while the
-  // caller goes on with the interface.
+  // caller goes on.
   glFlush();
+  return r.underInterface;
 }
 
 }  // namespace mf

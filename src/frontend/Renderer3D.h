@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/InterfacePicture.h"
 #include "platform/Math.h"
 
 namespace mf {
@@ -35,9 +36,18 @@ class Renderer3D {
 
   // Compiles the shaders and uploads the shapes; false with a one-line reason.
   bool Init(std::string* error);
+  // Optional, before the frame's other work (building the interface, say): when the view is as
+  // it was last frame and nothing cached is due to be drawn again, starts copying the cached
+  // picture into the window, so a rasteriser with threads of its own does it while the caller
+  // goes on. Draw() copies again if a still part moved or the interface changed after all.
+  void StartFrame(const Scene& scene, const GameContext& game, Vec2 framebufferSize, int qualityLevel);
   // Draws the scene into the default framebuffer of `framebufferSize` pixels at a quality level
-  // 0..5; `dt` advances the particles (seconds since the last drawn frame).
-  void Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt);
+  // 0..5; `dt` advances the particles (seconds since the last drawn frame). When `interface` is
+  // given (the frame's interface picture, of the framebuffer's size) the pass may lay it into its
+  // cached picture and draw its moving things under it; true when it did, and the frame then
+  // shows the interface already.
+  bool Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt,
+            const InterfacePicture* interface = nullptr);
   // Only clears the default framebuffer (the empty frame of the render benchmark).
   void Clear(Color color, Vec2 framebufferSize);
   void Shutdown();

@@ -6,14 +6,24 @@ namespace mf::shaders {
 
 // Put in front of the fragment shaders of things drawn over the still city's cached picture. When
 // only the picture's colour was copied into the frame (uStillTest 1), its depth is read from a
-// texture: HiddenByStill() says whether the picture has something nearer at this pixel.
-inline constexpr const char* kStillDepthTest = R"(
+// texture: HiddenByStill() says whether the picture has something nearer at this pixel. When the
+// cached picture holds the interface too (uUnderInterface 1), UnderInterface() gives the colour to
+// write so that the pixel reads as the interface over this fragment: it is exact for opaque
+// fragments and, blended by their alpha, for translucent ones.
+inline constexpr const char* kOverCachedPicture = R"(
 precision highp float;
 uniform highp sampler2D uStillDepth;
 uniform float uStillTest;
 uniform vec2 uViewportOrigin;
+uniform mediump sampler2D uInterface;
+uniform float uUnderInterface;
 bool HiddenByStill() {
   return gl_FragCoord.z > texelFetch(uStillDepth, ivec2(gl_FragCoord.xy - uViewportOrigin), 0).r;
+}
+vec3 UnderInterface(vec3 color) {
+  if (uUnderInterface < 0.5) return color;
+  vec4 ui = texelFetch(uInterface, ivec2(gl_FragCoord.xy), 0);
+  return ui.rgb + (1.0 - ui.a) * color;
 }
 )";
 
@@ -149,7 +159,7 @@ vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
 void main() {
   if (uStillTest > 0.5 && HiddenByStill()) discard;
   if (uShadowPass > 0.5) {
-    fragColor = vec4(0.0, 0.0, 0.0, 0.38);
+    fragColor = vec4(UnderInterface(vec3(0.0)), 0.38);
     return;
   }
   vec3 base = vColor.rgb;
@@ -165,7 +175,7 @@ void main() {
   } else {
     color = base * vLight + emission;
   }
-  fragColor = vec4(mix(uFog.rgb, color, vFog), vColor.a);
+  fragColor = vec4(UnderInterface(mix(uFog.rgb, color, vFog)), vColor.a);
 }
 )";
 
@@ -273,7 +283,7 @@ layout(location = 0) out vec4 fragColor;
 void main() {
   if (uStillTest > 0.5 && HiddenByStill()) discard;
   float fade = 1.0 - smoothstep(0.25, 1.0, length(vCorner));
-  fragColor = vec4(vColor.rgb, vColor.a * fade);
+  fragColor = vec4(UnderInterface(vColor.rgb), vColor.a * fade);
 }
 )";
 

@@ -6,9 +6,10 @@
 // once; the picture is also drawn again every `kRefresh` seconds, which takes in changes of look
 // (a floor's windows switching, lights) and keeps the lit windows flickering.
 //
-// Without multisampling the depth is kept in a texture, so a frame can take only the colour and
-// test its moving things against that texture: copying depth costs a software rasteriser as much
-// again as copying colour.
+// Without multisampling colour and depth are kept in textures, so a frame can take only the
+// colour, by drawing it (a copy by blit runs on the calling thread in a software rasteriser, a
+// drawn one on its worker threads), and test its moving things against the depth texture:
+// copying depth costs a software rasteriser as much again as copying colour.
 
 #include <cstdint>
 
@@ -30,11 +31,12 @@ class StaticLayerCache {
   // Binds the cache's framebuffer (made or remade for the size and sample count) to draw into.
   void BeginRedraw(int width, int height, int samples);
   void EndRedraw(uint64_t geometryKey, float now);
-  // Copies the picture into the framebuffer `target`, its depth too when `withDepth`; false when
-  // the copy is not possible there.
-  bool CopyTo(GLuint target, bool withDepth = true);
-  // The depth as a texture, or 0 when it is multisampled (kept in a renderbuffer).
-  GLuint depthTexture() const { return depthIsTexture_ ? depth_ : 0; }
+  // Copies the picture, colour and depth, into the framebuffer `target`; false when the copy is
+  // not possible there.
+  bool CopyTo(GLuint target);
+  // The colour and the depth as textures, or 0 when they are multisampled (kept in renderbuffers).
+  GLuint colorTexture() const { return texturesHeld_ ? color_ : 0; }
+  GLuint depthTexture() const { return texturesHeld_ ? depth_ : 0; }
   GLuint framebuffer() const { return framebuffer_; }
   void Invalidate() { valid_ = false; }
   void Release();
@@ -45,7 +47,7 @@ class StaticLayerCache {
   uint64_t geometryKey_ = 0;
   float drawnAt_ = 0;
   bool valid_ = false;
-  bool depthIsTexture_ = false;
+  bool texturesHeld_ = false;
 };
 
 }  // namespace mf

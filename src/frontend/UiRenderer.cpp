@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include "frontend/FontAtlas.h"
+#include "frontend/PictureCompositor.h"
 #include "frontend/ShaderProgram.h"
 #include "frontend/Sprites.h"
 #include "frontend/UiBatch.h"
@@ -81,26 +82,6 @@ void main() {
 constexpr const char* kGlyphMain = R"(
 void main() {
   fragColor = vec4(vColor.rgb, 1.0) * vColor.a * texture(uTexture, vUv / uTextureSize).r;
-}
-)";
-
-// Lays the interface picture over the frame: one quad, two triangles from the vertex index, over
-// `uRect` (left, bottom, right, top in clip space). The picture is the size of the frame, so each
-// pixel reads its own texel.
-constexpr const char* kPictureVertexShader = R"(
-uniform vec4 uRect;
-void main() {
-  vec2 corner = vec2(gl_VertexID % 2 == 0 ? uRect.x : uRect.z, gl_VertexID < 2 ? uRect.y : uRect.w);
-  gl_Position = vec4(corner, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kPictureFragmentShader = R"(
-precision mediump float;
-uniform mediump sampler2D uPicture;
-out vec4 fragColor;
-void main() {
-  fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
 }
 )";
 
@@ -242,8 +223,8 @@ void CoveredClipRect(const std::vector<UiVertex>& vertices, Vec2 screen, GLfloat
 // coverage) to lay over the following frames while nothing in it changes: one quad instead of
 // hundreds, which matters to software rasterisers that set up every triangle on the calling thread.
 struct Picture {
-  GLuint texture = 0, framebuffer = 0;
-  int width = 0, height = 0;
+  InterfacePicture shown;  // the texture, its size and the version drawn last
+  GLuint framebuffer = 0;
   bool renderable = false;  // the framebuffer is complete
   bool valid = false;       // holds `vertices` and `runs` with the glyph texture as it is
   std::vector<UiVertex> vertices;
@@ -251,7 +232,7 @@ struct Picture {
   GLfloat rect[4] = {};  // clip-space left, bottom, right, top of the whole pixels it covers
 
   bool Shows(const UiBatch& batch, int w, int h) const {
-    return valid && width == w && height == h && runs == batch.runs() &&
+    return valid && shown.width == w && shown.height == h && runs == batch.runs() &&
            vertices == batch.vertices();
   }
 };
@@ -261,14 +242,15 @@ struct UiRenderer::Impl {
   Sprites sprites;
   UiBatch batch{fonts, sprites};
   Program programs[kQuadModes];
-  ShaderProgram pictureShader;
-  GLint pictureRect = -1;
-  GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, pictureArray = 0;
+  PictureCompositor compositor;
+  GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   GLuint spriteTexture = 0, glyphTexture = 0;
   size_t indexedQuads = 0;    // quads the index buffer covers
   size_t vertexCapacity = 0;  // vertices the vertex buffer holds
   int glyphGeneration = -1;   // atlas generation the glyph texture holds
   Picture picture;
+  uint64_t paintedVersions = 0;  // pictures drawn since Init(), numbering their versions
+  bool prepared = false;         // this frame's batch is built and not empty
 
   bool ready() const { return programs[0].shader.id() != 0; }
   bool Build(std::string* error);
@@ -280,7 +262,7 @@ struct UiRenderer::Impl {
   void DrawRun(const UiBatch::Run& run, Vec2 screen);
   bool MakePicture(int width, int height);
   void Paint(Vec2 screen, GLuint target);
-  void Composite();
+  static void SetPassState(Vec2 screen);
   void ReleasePicture();
   void Release();
 };
@@ -298,12 +280,11 @@ bool UiRenderer::Impl::Build(std::string* error) {
       return false;
     }
   }
-  if (!pictureShader.Build(kPictureVertexShader, kPictureFragmentShader, error)) {
-    if (error) *error = "interface picture shader: " + *error;
+  if (!compositor.Init(error)) {
+    if (error) *error = "interface " + *error;
     Release();
     return false;
   }
-  pictureRect = pictureShader.Uniform("uRect");  // uPicture keeps its default, texture unit 0
   MakeBuffers();
   MakeTextures();
   if (glGetError() == GL_NO_ERROR) return true;
@@ -336,7 +317,6 @@ void UiRenderer::Impl::MakeBuffers() {
     glVertexAttribPointer(i, layout[i].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(layout[i].offset));
   }
-  glGenVertexArrays(1, &pictureArray);  // no attributes: the corners come from the vertex index
   glBindVertexArray(savedVertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, savedBuffer);
 }
@@ -418,17 +398,17 @@ void UiRenderer::Impl::DrawRun(const UiBatch::Run& run, Vec2 screen) {
 // Makes the picture the frame's size (anew when the size changed) and binds its framebuffer for
 // drawing. False when the driver cannot render into it. Leaves texture unit 0 unbound.
 bool UiRenderer::Impl::MakePicture(int width, int height) {
-  if (!picture.framebuffer || picture.width != width || picture.height != height) {
+  if (!picture.framebuffer || picture.shown.width != width || picture.shown.height != height) {
     ReleasePicture();
-    picture.texture = MakeTexture(false);
+    picture.shown.texture = MakeTexture(false);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glGenFramebuffers(1, &picture.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           picture.texture, 0);
+                           picture.shown.texture, 0);
     picture.renderable = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    picture.width = width;
-    picture.height = height;
+    picture.shown.width = width;
+    picture.shown.height = height;
   }
   glBindTexture(GL_TEXTURE_2D, 0);  // never sampled while it is drawn into
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
@@ -451,30 +431,31 @@ void UiRenderer::Impl::Paint(Vec2 screen, GLuint target) {
   picture.vertices = batch.vertices();
   picture.runs = batch.runs();
   CoveredClipRect(picture.vertices, screen, picture.rect);
+  picture.shown.version = ++paintedVersions;
   picture.valid = true;
 }
 
-// Lays the picture over the bound framebuffer, with the pass's blending set up.
-void UiRenderer::Impl::Composite() {
-  glUseProgram(pictureShader.id());
-  glUniform4fv(pictureRect, 1, picture.rect);
-  glBindTexture(GL_TEXTURE_2D, picture.texture);
-  glBindVertexArray(pictureArray);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+// The pass draws over the whole frame with premultiplied blending, depth and culling off.
+void UiRenderer::Impl::SetPassState(Vec2 screen) {
+  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void UiRenderer::Impl::ReleasePicture() {
   glDeleteFramebuffers(1, &picture.framebuffer);
-  glDeleteTextures(1, &picture.texture);
+  glDeleteTextures(1, &picture.shown.texture);
   picture = Picture{};
 }
 
 void UiRenderer::Impl::Release() {
   ReleasePicture();
-  pictureShader.Release();
-  pictureRect = -1;
-  glDeleteVertexArrays(1, &pictureArray);
-  pictureArray = 0;
+  compositor.Release();
   for (Program& program : programs) {
     program.shader.Release();
     program.screen = program.textureSize = -1;
@@ -500,34 +481,44 @@ bool UiRenderer::Init(std::string* error) {
   return impl_->Build(error);
 }
 
-void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
+const InterfacePicture* UiRenderer::Prepare(const Scene& scene, Vec2 screenSizePixels) {
   Impl& r = *impl_;
-  if (!r.ready()) return;
+  r.prepared = false;
+  if (!r.ready()) return nullptr;
   r.fonts.StartOverIfFull();
   r.batch.Build(scene, screenSizePixels);
-  if (r.batch.vertices().empty()) return;
+  if (r.batch.vertices().empty()) return nullptr;
+  r.prepared = true;
 
   SavedState saved;
   saved.Save();
-  glViewport(0, 0, static_cast<GLsizei>(screenSizePixels.x), static_cast<GLsizei>(screenSizePixels.y));
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_BLEND);
-  glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
-  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Impl::SetPassState(screenSizePixels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, r.glyphTexture);
   bool glyphsChanged = r.UploadGlyphs();
   int width = static_cast<int>(screenSizePixels.x), height = static_cast<int>(screenSizePixels.y);
   if (glyphsChanged || !r.picture.Shows(r.batch, width, height))
     r.Paint(screenSizePixels, static_cast<GLuint>(saved.drawFramebuffer));
+  saved.Restore();
+  return r.picture.valid ? &r.picture.shown : nullptr;
+}
+
+void UiRenderer::Present(Vec2 screenSizePixels) {
+  Impl& r = *impl_;
+  if (!r.prepared) return;
+  SavedState saved;
+  saved.Save();
+  Impl::SetPassState(screenSizePixels);
   if (r.picture.valid)
-    r.Composite();
+    r.compositor.Draw(r.picture.shown.texture, r.picture.rect);
   else
     r.DrawBatch(screenSizePixels);
   saved.Restore();
+}
+
+void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
+  Prepare(scene, screenSizePixels);
+  Present(screenSizePixels);
 }
 
 void UiRenderer::Shutdown() {
