@@ -34,7 +34,8 @@ constexpr GLint kInterfaceUnit = 4;   // and the interface picture they are draw
 // point sprite each instead of six boxes.
 constexpr float kFarFigureDistance = 150;
 // Far figures move a pixel or two a frame: they are drawn onto a copy of the still city's picture
-// every this many frames, and the frames between start from that picture. The far crowd then
+// every this many frames, shown from the frame after, and the frames between start from that
+// picture. The far crowd then
 // walks and swings at a third of the frame rate, which at their size reads the same, and most
 // frames spare the thousands of primitives a software rasteriser sets up one by one.
 constexpr int kFarFigureFrames = 3;
@@ -207,6 +208,19 @@ Instance MakeInstance(const SceneObject& o, const MeshRenderer& renderer, const 
 
 Vec3 PositionOf(const Instance& in) { return {in.row0[3], in.row1[3], in.row2[3]}; }
 
+// Depth test and writes on, back faces culled, no blending.
+void SetOpaqueState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  // The view keeps the world's handedness, so faces wound counter-clockwise from outside arrive
+  // clockwise on the screen.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+}
+
 }  // namespace
 
 struct Renderer3D::Impl {
@@ -240,10 +254,19 @@ struct Renderer3D::Impl {
   std::unordered_map<uint64_t, size_t> lastTrackIndex;  // built only when the order changed
   StaticLayerCache cache;
   // The still picture with the far figures on it, and the interface over them when the frame's
-  // interface picture is laid in here.
-  StaticLayerCache farLayer;
+  // interface picture is laid in here. There are two: a redraw that is only the far crowd's turn
+  // goes into the one not shown, which is shown from the next frame on. A draw that reads a
+  // picture drawn since the last flush waits for the rasteriser to finish it; this way no frame
+  // reads the far picture it has just drawn, unless the view, the still city or the interface
+  // changed.
+  struct FarPicture {
+    StaticLayerCache layer;
+    uint64_t interfaceVersion = 0;  // the interface picture's version in it; 0 for none
+  };
+  std::array<FarPicture, 2> far;
+  int farFront = 0;           // the one frames copy
+  bool farBackDrawn = false;  // the other one was drawn last frame, to be shown from this one
   int framesSinceFarDrawn = 0;
-  uint64_t farInterfaceVersion = 0;  // the interface picture's version in farLayer; 0 for none
   uint64_t lastViewKey = 0, lastStillKey = 0;  // the keys of the last drawn frame
   bool baseStarted = false;  // StartFrame() copied the far picture into the window already
   // Whether this frame's moving things test against the still picture's depth texture (only its
@@ -264,6 +287,8 @@ struct Renderer3D::Impl {
   void Shutdown();
   // Sorts the scene's drawn things into the buckets; shadow buckets are filled only when `shadows`.
   void Collect(const Scene& scene, Vec3 cameraPosition, bool shadows);
+  void StartCopy(const Scene& scene, const Camera& camera, const GameContext& game, Vec2 framebufferSize,
+                 const QualityPreset& q);
   void SetMeshUniforms(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
   // Still or moving, by how long the renderer has kept its place.
   Layer Classify(uint64_t key, const Instance& in, bool figure);
@@ -286,6 +311,12 @@ struct Renderer3D::Impl {
   // The view key with the places of this frame's still parts.
   uint64_t StillKey(uint64_t viewKey) const;
   void CopyBase(GLuint target);
+  bool CopyStill(StaticLayerCache& into);
+  void TakeNewFarPicture();
+  bool DrawFarPicture(FarPicture& into, const Scene& scene, const Camera& camera, const View& view,
+                      const QualityPreset& q, float now, const InterfacePicture* laid, uint64_t stillKey,
+                      const GLint viewport[4], int samples);
+  void ReleasePictures();
   void LayInterface(const InterfacePicture& picture);
 };
 
@@ -656,37 +687,91 @@ void Renderer3D::Impl::CopyBase(GLuint target) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  compositor.Draw(farLayer.colorTexture(), PictureCompositor::kWholeFrame);
+  compositor.Draw(far[farFront].layer.colorTexture(), PictureCompositor::kWholeFrame);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glBindVertexArray(meshVao);
   glUseProgram(mesh.id());
 }
 
+// Copies the still picture, colour and depth, into the far picture being drawn, by drawing it
+// where both are textures. False when the copy failed.
+bool Renderer3D::Impl::CopyStill(StaticLayerCache& into) {
+  if (!cache.colorTexture()) return cache.CopyTo(into.framebuffer());  // keeps the viewport
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  compositor.CopyWithDepth(cache.colorTexture(), cache.depthTexture());
+  glBindVertexArray(meshVao);
+  glUseProgram(mesh.id());
+  return true;
+}
+
+void Renderer3D::Impl::TakeNewFarPicture() {
+  if (farBackDrawn) farFront = 1 - farFront;
+  farBackDrawn = false;
+}
+
+// Draws the still picture with the far figures on it, and the interface over them when `laid`,
+// into `into`, and starts the far crowd's count of frames again. False when the still picture
+// could not be copied.
+bool Renderer3D::Impl::DrawFarPicture(FarPicture& into, const Scene& scene, const Camera& camera, const View& view,
+                                      const QualityPreset& q, float now, const InterfacePicture* laid,
+                                      uint64_t stillKey, const GLint viewport[4], int samples) {
+  into.layer.BeginRedraw(viewport[2], viewport[3], samples);
+  bool copied = CopyStill(into.layer);
+  SetOpaqueState();
+  DrawFarFigures(scene, camera, view.vp, q, now);
+  if (laid) LayInterface(*laid);
+  into.layer.EndRedraw(stillKey, now);
+  into.interfaceVersion = laid ? laid->version : 0;
+  framesSinceFarDrawn = 0;
+  return copied;
+}
+
+void Renderer3D::Impl::ReleasePictures() {
+  cache.Release();
+  for (FarPicture& picture : far) {
+    picture.layer.Release();
+    picture.interfaceVersion = 0;
+  }
+  farBackDrawn = false;
+}
+
+void Renderer3D::Impl::StartCopy(const Scene& scene, const Camera& camera, const GameContext& game,
+                                 Vec2 framebufferSize, const QualityPreset& q) {
+  const StaticLayerCache& front = far[farFront].layer;
+  if (!cacheWorks || !front.depthTexture()) return;
+  if (PostEffects::DrawsOffscreen(q.renderScale, q.msaaSamples, q.bloom && camera.bloom)) return;
+  View view = ViewOf(scene, camera, framebufferSize, q);
+  float now = game.clock.now;
+  // Sure to hold unless a still part moved or the interface changed, which Draw() finds out.
+  bool holds = view.key == lastViewKey && !cache.NeedsRedraw(lastStillKey, now, view.width, view.height, 0) &&
+               !front.NeedsRedraw(lastStillKey, now, view.width, view.height, 0);
+  if (!holds) return;
+  glViewport(0, 0, view.width, view.height);
+  CopyBase(0);
+  baseStarted = true;
+  glFlush();
+}
+
 void Renderer3D::StartFrame(const Scene& scene, const GameContext& game, Vec2 framebufferSize, int qualityLevel) {
   Impl& r = *impl_;
   r.baseStarted = false;
-  const QualityPreset& q = QualityPresetFor(qualityLevel);
+  r.TakeNewFarPicture();
   const Camera* camera = MainCamera(scene);
-  if (!camera || !r.cacheWorks || !r.farLayer.depthTexture()) return;
-  if (PostEffects::DrawsOffscreen(q.renderScale, q.msaaSamples, q.bloom && camera->bloom)) return;
-  Impl::View view = Impl::ViewOf(scene, *camera, framebufferSize, q);
-  float now = game.clock.now;
-  // Sure to hold unless a still part moved or the interface changed, which Draw() finds out.
-  bool holds = view.key == r.lastViewKey && r.framesSinceFarDrawn + 1 < kFarFigureFrames &&
-               !r.cache.NeedsRedraw(r.lastStillKey, now, view.width, view.height, 0) &&
-               !r.farLayer.NeedsRedraw(r.lastStillKey, now, view.width, view.height, 0);
-  if (!holds) return;
-  glViewport(0, 0, view.width, view.height);
-  r.CopyBase(0);
-  r.baseStarted = true;
-  glFlush();
+  if (!camera) return;
+  const QualityPreset& q = QualityPresetFor(qualityLevel);
+  r.StartCopy(scene, *camera, game, framebufferSize, q);
 }
 
 bool Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt,
                       const InterfacePicture* interface) {
   Impl& r = *impl_;
   bool baseStarted = std::exchange(r.baseStarted, false);
+  r.TakeNewFarPicture();
   r.stats = {.stillRedraws = r.stats.stillRedraws};
   const QualityPreset& q = QualityPresetFor(qualityLevel);
   const Camera* camera = MainCamera(scene);
@@ -714,9 +799,12 @@ bool Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   r.lastStillKey = stillKey;
   bool redraw = !r.cacheWorks || r.cache.NeedsRedraw(stillKey, game.clock.now, viewport[2], viewport[3], samples);
   if (redraw) Impl::SortNearFirst(r.layers[Impl::kStill], camera->gameObject().position());
+  // The far picture shown is drawn again now when anything but the far crowd changed; on the far
+  // crowd's turn alone, the other one is drawn, to be shown from the next frame.
+  Impl::FarPicture& front = r.far[r.farFront];
+  bool farNow = redraw || interfaceVersion != front.interfaceVersion ||
+                front.layer.NeedsRedraw(stillKey, game.clock.now, viewport[2], viewport[3], samples);
   bool farDue = ++r.framesSinceFarDrawn >= kFarFigureFrames;
-  bool farRedraw = redraw || farDue || interfaceVersion != r.farInterfaceVersion ||
-                   r.farLayer.NeedsRedraw(stillKey, game.clock.now, viewport[2], viewport[3], samples);
 
   // The instance buffer holds, in drawing order: the still opaque meshes and their shadows when
   // they are drawn this frame, then the moving opaque meshes, transparent meshes and moving
@@ -739,17 +827,6 @@ bool Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   r.stats.instances = int(r.upload.size() + r.farFigures.size());
   r.stats.lights = int(r.lights.size());
 
-  auto opaqueState = [] {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    // The view keeps the world's handedness, so faces wound counter-clockwise from outside arrive
-    // clockwise on the screen.
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-  };
   auto drawShadows = [&r](Impl::Layer layer, size_t& offset) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -766,7 +843,7 @@ bool Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   auto drawStill = [&] {
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    opaqueState();
+    SetOpaqueState();
     size_t offset = 0;
     r.DrawBuckets(Impl::kStill, Impl::kOpaque, offset);
     if (q.shadows) drawShadows(Impl::kStill, offset);
@@ -787,21 +864,18 @@ bool Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
       r.cache.EndRedraw(stillKey, game.clock.now);
     }
     bool layered = true;
-    if (farRedraw) {
-      r.farLayer.BeginRedraw(viewport[2], viewport[3], samples);
-      layered = r.cache.CopyTo(r.farLayer.framebuffer());  // keeps the viewport BeginRedraw set
-      opaqueState();
-      r.DrawFarFigures(scene, *camera, view.vp, q, game.clock.now);
-      if (interfaceVersion) r.LayInterface(*laid);
-      r.farLayer.EndRedraw(stillKey, game.clock.now);
-      r.farInterfaceVersion = interfaceVersion;
-      r.framesSinceFarDrawn = 0;
-    }
-    GLuint stillDepth = r.farLayer.depthTexture();
+    float now = game.clock.now;
+    if (farNow)
+      layered = r.DrawFarPicture(front, scene, *camera, view, q, now, laid, stillKey, viewport, samples);
+    else if (farDue)
+      r.farBackDrawn = r.DrawFarPicture(r.far[1 - r.farFront], scene, *camera, view, q, now, laid, stillKey,
+                                        viewport, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    GLuint stillDepth = front.layer.depthTexture();
     if (!stillDepth) {
-      copied = layered && r.farLayer.CopyTo(GLuint(target));
+      copied = layered && front.layer.CopyTo(GLuint(target));
     } else if (layered) {
-      if (!baseStarted || farRedraw) r.CopyBase(GLuint(target));
+      if (!baseStarted || farNow) r.CopyBase(GLuint(target));
       copied = true;
     }
     if (copied && stillDepth) {
@@ -818,15 +892,13 @@ bool Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
     if (!copied) {
       // This context cannot copy depth into the target: draw everything every frame from now on.
       r.cacheWorks = false;
-      r.cache.Release();
-      r.farLayer.Release();
-      r.farInterfaceVersion = 0;
+      r.ReleasePictures();
     }
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
   if (!copied) drawStill();
 
-  opaqueState();
+  SetOpaqueState();
   size_t offset = movingStart;
   r.DrawBuckets(Impl::kMoving, Impl::kOpaque, offset);
   if (!copied) r.DrawFarFigures(scene, *camera, view.vp, q, game.clock.now);

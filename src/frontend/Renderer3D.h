@@ -37,9 +37,9 @@ class Renderer3D {
   // Compiles the shaders and uploads the shapes; false with a one-line reason.
   bool Init(std::string* error);
   // Optional, before the frame's other work (building the interface, say): when the view is as
-  // it was last frame and nothing cached is due to be drawn again, starts copying the cached
-  // picture into the window, so a rasteriser with threads of its own does it while the caller
-  // goes on. Draw() copies again if a still part moved or the interface changed after all.
+  // it was last frame and the cached pictures hold, starts copying the cached picture into the
+  // window, which a rasteriser with threads of its own does while the caller goes on. Draw()
+  // copies again if a still part moved or the interface changed after all.
   void StartFrame(const Scene& scene, const GameContext& game, Vec2 framebufferSize, int qualityLevel);
   // Draws the scene into the default framebuffer of `framebufferSize` pixels at a quality level
   // 0..5; `dt` advances the particles (seconds since the last drawn frame). When `interface` is

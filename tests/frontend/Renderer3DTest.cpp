@@ -1,6 +1,6 @@
 // The 3D pass on real OpenGL contexts (desktop 3.3 core and ES 3.0): a far walking figure is in
 // the picture where its object stands, and when it walks the picture follows within the frames
-// the far crowd is redrawn in, leaving nothing behind; a moving thing behind a still wall stays
+// the far crowd is redrawn and shown in, leaving nothing behind; a moving thing behind a still wall stays
 // hidden once the wall is only in the cached picture, and a still wall that moves shows in its
 // new place in a frame whose copy was started early; an interface picture laid into the cached
 // picture gives the frame laying it over afterwards would, and a new version of it shows in the
@@ -187,8 +187,9 @@ TEST(Renderer3D, FarFigureIsDrawnAndFollowedWhenItWalks) {
     EXPECT_GT(before.left, 10);
     EXPECT_EQ(before.right, 0);
 
+    // The far crowd is drawn every third frame, and shown from the frame after.
     figure->SetPosition({40, 0, 0});
-    for (int frame = 0; frame < 3; ++frame) DrawFrame(renderer, scene, t);
+    for (int frame = 0; frame < 4; ++frame) DrawFrame(renderer, scene, t);
     Reddish after = ReadRed();
     EXPECT_EQ(after.left, 0);
     EXPECT_GT(after.right, 10);
