@@ -59,6 +59,8 @@ class FontAtlas : public TextMeasure {
   int generation() const { return generation_; }
   // Rows [first, last) written since the last call; first == last when nothing changed.
   std::pair<int, int> TakeDirtyRows();
+  // Whether rows were written since the last TakeDirtyRows().
+  bool HasDirtyRows() const { return dirtyFirst_ != dirtyLast_; }
 
  private:
   struct Face;

@@ -197,8 +197,7 @@ int RunRenderBenchmark(Options options) {
     return std::chrono::duration<float>(WallClock::now() - start).count();
   };
   std::vector<float> empty, interfaceOnly, worldOnly, heavy, simulation;
-  for (int i = 0; i < kMeasuredFrames; ++i)
-    empty.push_back(timeFrame([&] { renderer.Clear(scene.renderSettings.clearColor, pixels); }));
+  auto emptyFrame = [&] { renderer.Clear(scene.renderSettings.clearColor, pixels); };
   for (int i = 0; i < kMeasuredFrames / 4; ++i)
     interfaceOnly.push_back(timeFrame([&] {
       renderer.Clear(scene.renderSettings.clearColor, pixels);
@@ -210,8 +209,10 @@ int RunRenderBenchmark(Options options) {
     app.StepFrame(kDt);
     worldOnly.push_back(timeFrame([&] { renderer.Draw(scene, game, pixels, quality, kDt); }));
   }
+  // Empty and heavy frames take turns, so a change of the machine's load touches both alike.
   int redrawsBefore = renderer.stats().stillRedraws;
   for (int i = 0; i < kMeasuredFrames; ++i) {
+    empty.push_back(timeFrame(emptyFrame));
     SDL_PumpEvents();
     auto simStart = WallClock::now();
     MoveWalkers(walkers);

@@ -276,7 +276,13 @@ struct Renderer3D::Impl {
   Vec2 viewportOrigin;
   bool underInterface = false;
   bool cacheWorks = true;  // false once copying the cached picture failed on this context
-  std::vector<Instance> farFigures;
+  // Far figures as gathered: their look is read only on the frames that draw them.
+  struct FarFigure {
+    const SceneObject* object;
+    const MeshRenderer* renderer;
+    Affine placement;
+  };
+  std::vector<FarFigure> farFigures;
   std::vector<Instance> upload;
   std::vector<ParticleInstance> particleUpload;
   std::vector<EffectSource> effects;
@@ -291,7 +297,7 @@ struct Renderer3D::Impl {
                  const QualityPreset& q);
   void SetMeshUniforms(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
   // Still or moving, by how long the renderer has kept its place.
-  Layer Classify(uint64_t key, const Instance& in, bool figure);
+  Layer Classify(uint64_t key, const Instance& in);
   void DrawBuckets(Layer layer, Pass pass, size_t& offset);
   static void SortNearFirst(Buckets& buckets, Vec3 cameraPosition);
   void DrawFarFigures(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
@@ -392,7 +398,7 @@ void Renderer3D::Impl::Shutdown() {
   meshVbo = meshEbo = instanceVbo = quadVbo = particleVbo = farFigureVbo = 0;
 }
 
-Renderer3D::Impl::Layer Renderer3D::Impl::Classify(uint64_t key, const Instance& in, bool figure) {
+Renderer3D::Impl::Layer Renderer3D::Impl::Classify(uint64_t key, const Instance& in) {
   const Track* last = nullptr;
   if (trackCursor < lastTracks.size() && lastTracks[trackCursor].key == key) {
     last = &lastTracks[trackCursor++];
@@ -409,7 +415,7 @@ Renderer3D::Impl::Layer Renderer3D::Impl::Classify(uint64_t key, const Instance&
   std::memcpy(t.rows, in.row0, sizeof t.rows);
   bool same = last && std::memcmp(t.rows, last->rows, sizeof t.rows) == 0;
   t.stillFrames = same ? last->stillFrames + 1 : 0;
-  return !figure && t.stillFrames >= kStillFrames ? kStill : kMoving;
+  return t.stillFrames >= kStillFrames ? kStill : kMoving;
 }
 
 // Near things first, so the depth test spares the shading of what they hide.
@@ -445,14 +451,17 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition, bool sha
       const std::type_info& type = typeid(*c);
       if (&type == &typeid(MeshRenderer)) {
         auto* renderer = static_cast<const MeshRenderer*>(c);
-        Instance in = MakeInstance(*o, *renderer, placements.Of(*o));
-        size_t shape = size_t(renderer->mesh);
+        Affine placement = placements.Of(*o);
         bool figure = renderer->mesh == MeshShape::Figure;
-        Layer layer = Classify(o->serial() * 8 + rendererNumber++, in, figure);
-        if (figure && Distance(PositionOf(in), cameraPosition) > kFarFigureDistance) {
-          farFigures.push_back(in);
+        Vec3 at{placement.m[0][3], placement.m[1][3], placement.m[2][3]};
+        if (figure && Distance(at, cameraPosition) > kFarFigureDistance) {
+          farFigures.push_back({o, renderer, placement});
           continue;
         }
+        Instance in = MakeInstance(*o, *renderer, placement);
+        size_t shape = size_t(renderer->mesh);
+        // Figures walk and swing: they never count as still, so their places are not tracked.
+        Layer layer = figure ? kMoving : Classify(o->serial() * 8 + rendererNumber++, in);
         bool transparent = in.color[3] < 0.999f;
         if (transparent) layer = kMoving;  // blended over whatever is drawn, so drawn last
         layers[layer][transparent ? kTransparent : kOpaque][shape].push_back(in);
@@ -531,7 +540,8 @@ void Renderer3D::Impl::DrawFarFigures(const Scene& scene, const Camera& camera, 
                                       const QualityPreset& q, float now) {
   if (farFigures.empty()) return;
   farFigureVertices.clear();
-  for (const Instance& in : farFigures) {
+  for (const FarFigure& figure : farFigures) {
+    Instance in = MakeInstance(*figure.object, *figure.renderer, figure.placement);
     Vec3 up{in.row0[1], in.row1[1], in.row2[1]};
     farFigureVertices.push_back({{in.row0[3], in.row1[3], in.row2[3]},
                                  up.Length(),

@@ -489,6 +489,9 @@ const InterfacePicture* UiRenderer::Prepare(const Scene& scene, Vec2 screenSizeP
   r.batch.Build(scene, screenSizePixels);
   if (r.batch.vertices().empty()) return nullptr;
   r.prepared = true;
+  int width = static_cast<int>(screenSizePixels.x), height = static_cast<int>(screenSizePixels.y);
+  bool glyphsPending = r.glyphGeneration != r.fonts.generation() || r.fonts.HasDirtyRows();
+  if (!glyphsPending && r.picture.Shows(r.batch, width, height)) return &r.picture.shown;  // no GL work
 
   SavedState saved;
   saved.Save();
@@ -496,7 +499,6 @@ const InterfacePicture* UiRenderer::Prepare(const Scene& scene, Vec2 screenSizeP
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glBindTexture(GL_TEXTURE_2D, r.glyphTexture);
   bool glyphsChanged = r.UploadGlyphs();
-  int width = static_cast<int>(screenSizePixels.x), height = static_cast<int>(screenSizePixels.y);
   if (glyphsChanged || !r.picture.Shows(r.batch, width, height))
     r.Paint(screenSizePixels, static_cast<GLuint>(saved.drawFramebuffer));
   saved.Restore();
