@@ -30,15 +30,15 @@ namespace {
 constexpr int kMaxLights = 8;
 constexpr GLint kStillDepthUnit = 3;  // where moving things read the still picture's depth
 constexpr GLint kInterfaceUnit = 4;   // and the interface picture they are drawn under
-// Walking figures farther than this from the camera are a few pixels tall: they are drawn as one
-// point sprite each instead of six boxes.
-constexpr float kFarFigureDistance = 150;
-// Far figures move a pixel or two a frame: they are drawn onto a copy of the still city's picture
-// every this many frames, shown from the frame after, and the frames between start from that
-// picture. The far crowd then
-// walks and swings at a third of the frame rate, which at their size reads the same, and most
-// frames spare the thousands of primitives a software rasteriser sets up one by one.
-constexpr int kFarFigureFrames = 3;
+// Moving things farther than this from the camera are a few pixels big. Walking figures there are
+// drawn as one point sprite each instead of six boxes.
+constexpr float kFarDistance = 150;
+// Far moving things move a pixel or two a frame: they are drawn onto a copy of the still city's
+// picture every this many frames, shown from the frame after, and the frames between start from
+// that picture. The far crowd then walks and swings, and far guns turn, at a third of the frame
+// rate, which at their size reads the same, and most frames spare the thousands of primitives a
+// software rasteriser sets up one by one.
+constexpr int kFarFrames = 3;
 constexpr Vec3 kSunDirection{0.35f, 0.85f, 0.4f};  // toward the sun, before normalising
 constexpr Color kSunColor{0.75f, 0.72f, 0.66f};
 // Shapes drawn in this order: small things first, the big ground planes last, so most of the
@@ -225,8 +225,9 @@ void SetOpaqueState() {
 
 struct Renderer3D::Impl {
   enum Pass { kOpaque, kTransparent, kShadow, kPassCount };
-  // Still parts go into the cached picture; moving ones are drawn every frame.
-  enum Layer { kStill, kMoving, kLayerCount };
+  // Still parts go into the cached picture, far moving ones into the far picture drawn every few
+  // frames; near moving ones are drawn every frame.
+  enum Layer { kStill, kFar, kMoving, kLayerCount };
   using Buckets = std::array<std::array<std::vector<Instance>, MeshLibrary::kShapeCount>, kPassCount>;
   // How long a renderer must keep its place before it counts as still.
   static constexpr int kStillFrames = 10;
@@ -247,6 +248,7 @@ struct Renderer3D::Impl {
   GLuint farFigureVao = 0, farFigureVbo = 0;
   std::vector<FarFigureVertex> farFigureVertices;
   std::array<Buckets, kLayerCount> layers;
+  std::array<size_t, kLayerCount> layerStart{};  // where each layer's instances start in `upload`
   // Every renderer's recent places, in scene order: last frame's and this frame's. Scene order
   // rarely changes, so a renderer's old track is almost always where the cursor stands.
   std::vector<Track> lastTracks, tracks;
@@ -299,6 +301,10 @@ struct Renderer3D::Impl {
   // Still or moving, by how long the renderer has kept its place.
   Layer Classify(uint64_t key, const Instance& in);
   void DrawBuckets(Layer layer, Pass pass, size_t& offset);
+  // A layer's opaque, transparent and, when `shadows`, shadow instances, as `upload` holds them.
+  void AppendLayer(Layer layer, bool shadows);
+  void DrawLayer(Layer layer, bool shadows);
+  void DrawShadows(Layer layer, size_t& offset);
   static void SortNearFirst(Buckets& buckets, Vec3 cameraPosition);
   void DrawFarFigures(const Scene& scene, const Camera& camera, const Matrix& vp, const QualityPreset& q, float now);
   void SetInstanceAttributes(size_t offset);
@@ -454,7 +460,7 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition, bool sha
         Affine placement = placements.Of(*o);
         bool figure = renderer->mesh == MeshShape::Figure;
         Vec3 at{placement.m[0][3], placement.m[1][3], placement.m[2][3]};
-        if (figure && Distance(at, cameraPosition) > kFarFigureDistance) {
+        if (figure && Distance(at, cameraPosition) > kFarDistance) {
           farFigures.push_back({o, renderer, placement});
           continue;
         }
@@ -464,6 +470,7 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition, bool sha
         Layer layer = figure ? kMoving : Classify(o->serial() * 8 + rendererNumber++, in);
         bool transparent = in.color[3] < 0.999f;
         if (transparent) layer = kMoving;  // blended over whatever is drawn, so drawn last
+        if (layer == kMoving && Distance(at, cameraPosition) > kFarDistance) layer = kFar;
         layers[layer][transparent ? kTransparent : kOpaque][shape].push_back(in);
         if (shadows && renderer->castShadows && renderer->mesh != MeshShape::Plane && !transparent)
           layers[layer][kShadow][shape].push_back(in);
@@ -474,6 +481,7 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition, bool sha
       }
     }
   }
+  SortNearFirst(layers[kFar], cameraPosition);
   SortNearFirst(layers[kMoving], cameraPosition);
   if (lights.size() > kMaxLights) {
     std::partial_sort(lights.begin(), lights.begin() + kMaxLights, lights.end(),
@@ -534,6 +542,46 @@ void Renderer3D::Impl::DrawBuckets(Layer layer, Pass pass, size_t& offset) {
     offset += bucket.size();
     ++stats.drawCalls;
   }
+}
+
+void Renderer3D::Impl::AppendLayer(Layer layer, bool shadows) {
+  layerStart[layer] = upload.size();
+  for (Pass pass : {kOpaque, kTransparent, kShadow}) {
+    if (pass == kShadow && !shadows) continue;
+    for (MeshShape shape : kDrawOrder) {
+      const auto& bucket = layers[layer][pass][size_t(shape)];
+      upload.insert(upload.end(), bucket.begin(), bucket.end());
+    }
+  }
+}
+
+// Expects the mesh program and its vertex array bound; leaves blending off.
+void Renderer3D::Impl::DrawLayer(Layer layer, bool shadows) {
+  size_t offset = layerStart[layer];
+  SetOpaqueState();
+  DrawBuckets(layer, kOpaque, offset);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  DrawBuckets(layer, kTransparent, offset);
+  glDepthMask(GL_TRUE);
+  if (shadows) DrawShadows(layer, offset);
+  glDisable(GL_BLEND);
+}
+
+void Renderer3D::Impl::DrawShadows(Layer layer, size_t& offset) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glUniform1f(mesh.Uniform("uShadowPass"), 1);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -1);
+  DrawBuckets(layer, kShadow, offset);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glUniform1f(mesh.Uniform("uShadowPass"), 0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void Renderer3D::Impl::DrawFarFigures(const Scene& scene, const Camera& camera, const Matrix& vp,
@@ -724,14 +772,15 @@ void Renderer3D::Impl::TakeNewFarPicture() {
   farBackDrawn = false;
 }
 
-// Draws the still picture with the far figures on it, and the interface over them when `laid`,
-// into `into`, and starts the far crowd's count of frames again. False when the still picture
-// could not be copied.
+// Draws the still picture with the far moving things on it, and the interface over them when
+// `laid`, into `into`, and starts the far crowd's count of frames again. False when the still
+// picture could not be copied.
 bool Renderer3D::Impl::DrawFarPicture(FarPicture& into, const Scene& scene, const Camera& camera, const View& view,
                                       const QualityPreset& q, float now, const InterfacePicture* laid,
                                       uint64_t stillKey, const GLint viewport[4], int samples) {
   into.layer.BeginRedraw(viewport[2], viewport[3], samples);
   bool copied = CopyStill(into.layer);
+  DrawLayer(kFar, q.shadows);
   SetOpaqueState();
   DrawFarFigures(scene, camera, view.vp, q, now);
   if (laid) LayInterface(*laid);
@@ -814,49 +863,21 @@ bool Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   Impl::FarPicture& front = r.far[r.farFront];
   bool farNow = redraw || interfaceVersion != front.interfaceVersion ||
                 front.layer.NeedsRedraw(stillKey, game.clock.now, viewport[2], viewport[3], samples);
-  bool farDue = ++r.framesSinceFarDrawn >= kFarFigureFrames;
+  bool farDue = ++r.framesSinceFarDrawn >= kFarFrames;
 
-  // The instance buffer holds, in drawing order: the still opaque meshes and their shadows when
-  // they are drawn this frame, then the moving opaque meshes, transparent meshes and moving
-  // shadows. Far figures have their own vertex stream.
+  // The instance buffer holds, in drawing order: the still meshes when they are drawn this frame,
+  // then the far and the near moving ones. Far figures have their own vertex stream.
   r.upload.clear();
-  auto append = [&r](Impl::Layer layer, Impl::Pass pass) {
-    for (MeshShape shape : kDrawOrder) {
-      const auto& bucket = r.layers[layer][pass][size_t(shape)];
-      r.upload.insert(r.upload.end(), bucket.begin(), bucket.end());
-    }
-  };
-  if (redraw) {
-    append(Impl::kStill, Impl::kOpaque);
-    if (q.shadows) append(Impl::kStill, Impl::kShadow);
-  }
-  size_t movingStart = r.upload.size();
-  append(Impl::kMoving, Impl::kOpaque);
-  append(Impl::kMoving, Impl::kTransparent);
-  if (q.shadows) append(Impl::kMoving, Impl::kShadow);
+  if (redraw) r.AppendLayer(Impl::kStill, q.shadows);
+  r.AppendLayer(Impl::kFar, q.shadows);
+  r.AppendLayer(Impl::kMoving, q.shadows);
   r.stats.instances = int(r.upload.size() + r.farFigures.size());
   r.stats.lights = int(r.lights.size());
 
-  auto drawShadows = [&r](Impl::Layer layer, size_t& offset) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glUniform1f(r.mesh.Uniform("uShadowPass"), 1);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1, -1);
-    r.DrawBuckets(layer, Impl::kShadow, offset);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glUniform1f(r.mesh.Uniform("uShadowPass"), 0);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-  };
   auto drawStill = [&] {
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetOpaqueState();
-    size_t offset = 0;
-    r.DrawBuckets(Impl::kStill, Impl::kOpaque, offset);
-    if (q.shadows) drawShadows(Impl::kStill, offset);
+    r.DrawLayer(Impl::kStill, q.shadows);
   };
 
   r.stillTest = r.underInterface = false;
@@ -906,19 +927,13 @@ bool Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
     }
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
-  if (!copied) drawStill();
-
-  SetOpaqueState();
-  size_t offset = movingStart;
-  r.DrawBuckets(Impl::kMoving, Impl::kOpaque, offset);
-  if (!copied) r.DrawFarFigures(scene, *camera, view.vp, q, game.clock.now);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  r.DrawBuckets(Impl::kMoving, Impl::kTransparent, offset);
-  glDepthMask(GL_TRUE);
-  if (q.shadows) drawShadows(Impl::kMoving, offset);
+  if (!copied) {
+    drawStill();
+    r.DrawLayer(Impl::kFar, q.shadows);
+    SetOpaqueState();
+    r.DrawFarFigures(scene, *camera, view.vp, q, game.clock.now);
+  }
+  r.DrawLayer(Impl::kMoving, q.shadows);
   r.DrawParticles(*camera, view.vp);
 
   glDisable(GL_BLEND);

@@ -1,6 +1,6 @@
-// The 3D pass on real OpenGL contexts (desktop 3.3 core and ES 3.0): a far walking figure is in
-// the picture where its object stands, and when it walks the picture follows within the frames
-// the far crowd is redrawn and shown in, leaving nothing behind; a moving thing behind a still wall stays
+// The 3D pass on real OpenGL contexts (desktop 3.3 core and ES 3.0): a far walking figure or
+// moving box is in the picture where its object stands, and when it moves the picture follows
+// within the frames the far picture is redrawn and shown in, leaving nothing behind; a moving thing behind a still wall stays
 // hidden once the wall is only in the cached picture, and a still wall that moves shows in its
 // new place in a frame whose copy was started early; an interface picture laid into the cached
 // picture gives the frame laying it over afterwards would, and a new version of it shows in the
@@ -54,10 +54,10 @@ SceneObject& AddCamera(Scene& s, Vec3 at, Vec3 target) {
   return camera;
 }
 
-SceneObject& AddFigure(Scene& s, Vec3 at, float height) {
+SceneObject& AddFigure(Scene& s, Vec3 at, float height, MeshShape shape = MeshShape::Figure) {
   SceneObject& figure = s.Create("Walker");
   auto& mesh = figure.Add<MeshRenderer>();
-  mesh.mesh = MeshShape::Figure;
+  mesh.mesh = shape;
   mesh.material = &s.materials.Define("red", {1, 0, 0, 1});
   figure.localScale = Vec3::One() * height;
   figure.SetPosition(at);
@@ -170,14 +170,17 @@ TEST(Renderer3D, MovingThingBehindStillWallStaysHiddenAndAMovedWallShowsAtOnce) 
   });
 }
 
-TEST(Renderer3D, FarFigureIsDrawnAndFollowedWhenItWalks) {
+// A walking figure (a point sprite there) and a moving box far from the camera.
+class FarThing : public ::testing::TestWithParam<MeshShape> {};
+
+TEST_P(FarThing, IsDrawnAndFollowedWhenItMoves) {
   if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
   testing::InEachGlContext([] {
     testing::TestGame t;
     SceneObject* figure = nullptr;
     Scene& scene = t.Load([&](Scene& s) {
       AddCamera(s, {0, 60, -200}, {0, 20, 0});
-      figure = &AddFigure(s, {-40, 0, 0}, 40);  // far from the camera, yet many pixels tall
+      figure = &AddFigure(s, {-40, 0, 0}, 40, GetParam());  // far from the camera, yet many pixels tall
     });
     Renderer3D renderer;
     std::string error;
@@ -187,15 +190,21 @@ TEST(Renderer3D, FarFigureIsDrawnAndFollowedWhenItWalks) {
     EXPECT_GT(before.left, 10);
     EXPECT_EQ(before.right, 0);
 
-    // The far crowd is drawn every third frame, and shown from the frame after.
-    figure->SetPosition({40, 0, 0});
-    for (int frame = 0; frame < 4; ++frame) DrawFrame(renderer, scene, t);
+    // Far moving things are drawn every third frame, and shown from the frame after; the box
+    // keeps moving, as a thing that stopped would count as still after a while.
+    for (int frame = 0; frame < 4; ++frame) {
+      figure->SetPosition({40 + float(frame), 0, 0});
+      DrawFrame(renderer, scene, t);
+    }
     Reddish after = ReadRed();
     EXPECT_EQ(after.left, 0);
     EXPECT_GT(after.right, 10);
     renderer.Shutdown();
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderer3D, FarThing, ::testing::Values(MeshShape::Figure, MeshShape::Box),
+                         [](const auto& info) { return std::string(info.param == MeshShape::Figure ? "Figure" : "Box"); });
 
 TEST(Renderer3D, InterfaceLaidIntoTheCachedPictureShowsAsIfLaidOver) {
   if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
