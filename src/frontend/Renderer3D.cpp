@@ -477,7 +477,9 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition, bool sha
       } else if (&type == &typeid(ParticleEffect)) {
         effects.push_back({o, static_cast<const ParticleEffect*>(c)});
       } else if (&type == &typeid(PointLight)) {
-        lights.emplace_back(Distance(o->position(), cameraPosition), static_cast<const PointLight*>(c));
+        Affine placement = placements.Of(*o);
+        Vec3 at{placement.m[0][3], placement.m[1][3], placement.m[2][3]};
+        lights.emplace_back(Distance(at, cameraPosition), static_cast<const PointLight*>(c));
       }
     }
   }

@@ -41,11 +41,14 @@ bool Overlap(Rect a, Rect b) {
 UiBatch::UiBatch(FontAtlas& fonts, const Sprites& sprites) : fonts_(fonts), sprites_(sprites), layout_(fonts) {}
 
 void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
-  vertices_.clear();
-  runs_.clear();
-  groups_.clear();
-  for (auto& cell : cells_) cell.clear();
-  if (screenSize.x <= 0 || screenSize.y <= 0) return;
+  std::swap(emitted_, lastEmitted_);
+  emitted_.clear();
+  if (screenSize.x <= 0 || screenSize.y <= 0) {
+    vertices_.clear();
+    runs_.clear();
+    lastEmitted_.clear();
+    return;
+  }
   scale_ = UiSystem::ScaleFor(screenSize);
   screen_ = screenSize;
   if (layoutCache_.size() > kLayoutCacheLimit) layoutCache_.clear();
@@ -57,6 +60,16 @@ void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
     if (auto* slider = element->Get<Slider>(); slider && slider->enabled) DrawSlider(*slider, rect, look);
     if (auto* text = element->Get<Text>(); text && text->enabled) DrawText(*text, rect, look);
   }
+  if (emitted_ != lastEmitted_ || screen_ != lastScreen_) MakeRuns();
+  lastScreen_ = screen_;
+}
+
+void UiBatch::MakeRuns() {
+  vertices_.clear();
+  runs_.clear();
+  groups_.clear();
+  for (auto& cell : cells_) cell.clear();
+  for (const Emitted& quad : emitted_) Place(quad.mode, quad.corners.data(), quad.bounds);
   for (const Group& group : groups_) {
     runs_.push_back({group.mode, vertices_.size() / 4, group.vertices.size() / 4});
     vertices_.insert(vertices_.end(), group.vertices.begin(), group.vertices.end());
@@ -176,7 +189,8 @@ void UiBatch::Add(const Quad& q) {
   if (q.drawn.width <= 0 || q.drawn.height <= 0) return;
   Vec2 centre = q.shape.Centre();
   Vec2 half{q.shape.width / 2, q.shape.height / 2};
-  UiVertex corners[4];
+  Emitted& emitted = emitted_.emplace_back();
+  UiVertex* corners = emitted.corners.data();
   int n = 0;
   auto corner = [&](float x, float y) {
     UiVertex& v = corners[n++];
@@ -195,9 +209,10 @@ void UiBatch::Add(const Quad& q) {
   corner(x1, y0);
   corner(x1, y1);
   corner(x0, y1);
-  QuadMode mode = q.mode;
-  if (q.radialFill < 1) mode = mode == QuadMode::Sprite ? QuadMode::RadialSprite : QuadMode::RadialShape;
-  Place(mode, corners, q.drawn);
+  emitted.mode = q.mode;
+  if (q.radialFill < 1)
+    emitted.mode = q.mode == QuadMode::Sprite ? QuadMode::RadialSprite : QuadMode::RadialShape;
+  emitted.bounds = q.drawn;
 }
 
 UiBatch::CellRange UiBatch::CellsOf(Rect r) const {

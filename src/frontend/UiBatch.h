@@ -9,7 +9,8 @@
 // Quads are grouped into runs of one mode, each drawn by its own small shader: software renderers
 // run every branch of a shader, so one shader doing all three would pay for two texture reads on
 // every pixel of every panel. A quad joins the last run of its mode unless something drawn since
-// then overlaps it, so the picture is the same as drawing in element order.
+// then overlaps it, so the picture is the same as drawing in element order. When a frame's quads
+// are the last frame's, the runs are kept as they were.
 
 #include <array>
 #include <string>
@@ -87,6 +88,8 @@ class UiBatch {
   void DrawText(const Text& text, Rect rect, Look look);
   const LaidOutText& LayoutOf(const Text& text, Vec2 box, float pixelSize);
   void Add(const Quad& q);
+  // Sorts this frame's quads into runs and lays the runs out in `vertices_` and `runs_`.
+  void MakeRuns();
   // Puts a quad's corners into the earliest run that keeps the drawing order where it matters.
   void Place(QuadMode mode, const UiVertex* corners, Rect bounds);
   // Whether a quad of a run after `run` overlaps the rectangle.
@@ -95,6 +98,13 @@ class UiBatch {
   struct Group {
     QuadMode mode;
     std::vector<UiVertex> vertices;
+  };
+  // A quad as the elements gave it, before it is sorted into a run.
+  struct Emitted {
+    QuadMode mode;
+    std::array<UiVertex, 4> corners;
+    Rect bounds;
+    bool operator==(const Emitted&) const = default;
   };
   // The quads placed so far are kept by the cells of a coarse grid over the screen that they
   // touch, so an overlap test visits only the quads near the new one.
@@ -114,6 +124,8 @@ class UiBatch {
   TextLayout layout_;
   float scale_ = 1;  // pixels per reference unit
   Vec2 screen_;
+  std::vector<Emitted> emitted_, lastEmitted_;  // this frame's quads, and those of the last build
+  Vec2 lastScreen_;
   std::vector<Group> groups_;
   std::array<std::vector<PlacedQuad>, kGridCells * kGridCells> cells_;
   std::vector<UiVertex> vertices_;

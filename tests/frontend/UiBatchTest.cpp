@@ -271,6 +271,35 @@ TEST_F(UiBatchTest, RunsMergeOnlyWhereNothingDrawnInBetweenOverlaps) {
   EXPECT_EQ(batch.runs()[2].quadCount, 1u);
 }
 
+// Building again with nothing changed keeps the runs; any change of a quad, or of the screen,
+// shows in the next build exactly as a fresh batch builds it.
+TEST_F(UiBatchTest, ABuildAfterAChangeMatchesAFreshBatch) {
+  Image& image = Element("Panel", {100, 100, 400, 200}).Add<Image>();
+  Element("Label", {100, 100, 400, 200}).Add<Text>().text = "Gold";
+  auto matchesFresh = [&](Vec2 screen) {
+    UiBatch fresh{*fonts, *sprites};
+    fresh.Build(scene(), screen);
+    EXPECT_EQ(batch.vertices(), fresh.vertices());
+    EXPECT_EQ(batch.runs(), fresh.runs());
+  };
+  batch.Build(scene(), {1920, 1080});
+  std::vector<UiVertex> first = batch.vertices();
+  batch.Build(scene(), {1920, 1080});
+  EXPECT_EQ(batch.vertices(), first);
+  matchesFresh({1920, 1080});
+
+  image.color = {1, 0, 0, 1};
+  batch.Build(scene(), {1920, 1080});
+  EXPECT_NE(batch.vertices(), first);
+  matchesFresh({1920, 1080});
+
+  batch.Build(scene(), {960, 540});
+  matchesFresh({960, 540});
+  batch.Build(scene(), {0, 0});
+  EXPECT_TRUE(batch.vertices().empty());
+  EXPECT_TRUE(batch.runs().empty());
+}
+
 // A panel joins the earlier panel's run only when the icon drawn between them does not overlap it,
 // wherever they lie: across the batch's coarse screen cells, touching, or off the screen.
 TEST_F(UiBatchTest, APanelSkipsBackOverAnIconOnlyWhenTheyDoNotOverlap) {
