@@ -63,7 +63,11 @@ struct FarFigureVertex {
   float anim[3];
 };
 
-struct ParticleInstance {
+// A corner of a particle's camera-facing square. Particles go up as plain triangles, six corners
+// each, rather than as instances of one square: a software rasteriser runs its vertex stage once
+// per instance, and a few hundred tiny instances cost more than their corners.
+struct ParticleVertex {
+  float corner[2];  // -1..1
   float positionSize[4];
   float color[4];
 };
@@ -244,7 +248,7 @@ struct Renderer3D::Impl {
   MeshLibrary library;
   ParticleSystem particles;
   GLuint meshVao = 0, meshVbo = 0, meshEbo = 0, instanceVbo = 0;
-  GLuint particleVao = 0, quadVbo = 0, particleVbo = 0;
+  GLuint particleVao = 0, particleVbo = 0;
   GLuint farFigureVao = 0, farFigureVbo = 0;
   std::vector<FarFigureVertex> farFigureVertices;
   std::array<Buckets, kLayerCount> layers;
@@ -286,7 +290,7 @@ struct Renderer3D::Impl {
   };
   std::vector<FarFigure> farFigures;
   std::vector<Instance> upload;
-  std::vector<ParticleInstance> particleUpload;
+  std::vector<ParticleVertex> particleUpload;
   std::vector<EffectSource> effects;
   std::vector<std::pair<float, const PointLight*>> lights;
   Stats stats;
@@ -371,20 +375,11 @@ bool Renderer3D::Impl::Init(std::string* error) {
 
   glGenVertexArrays(1, &particleVao);
   glBindVertexArray(particleVao);
-  const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-  glGenBuffers(1, &quadVbo);
-  glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glGenBuffers(1, &particleVbo);
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
-  for (GLuint i = 1; i <= 2; ++i) {
-    glEnableVertexAttribArray(i);
-    glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
-                          reinterpret_cast<void*>(i == 1 ? 0 : offsetof(ParticleInstance, color)));
-    glVertexAttribDivisor(i, 1);
-  }
+  FloatAttribute<ParticleVertex>(0, 2, offsetof(ParticleVertex, corner));
+  FloatAttribute<ParticleVertex>(1, 4, offsetof(ParticleVertex, positionSize));
+  FloatAttribute<ParticleVertex>(2, 4, offsetof(ParticleVertex, color));
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   return true;
@@ -398,10 +393,10 @@ void Renderer3D::Impl::Shutdown() {
   farFigure.Release();
   for (GLuint* vao : {&meshVao, &particleVao, &farFigureVao})
     if (*vao) glDeleteVertexArrays(1, vao);
-  for (GLuint* buffer : {&meshVbo, &meshEbo, &instanceVbo, &quadVbo, &particleVbo, &farFigureVbo})
+  for (GLuint* buffer : {&meshVbo, &meshEbo, &instanceVbo, &particleVbo, &farFigureVbo})
     if (*buffer) glDeleteBuffers(1, buffer);
   meshVao = particleVao = farFigureVao = 0;
-  meshVbo = meshEbo = instanceVbo = quadVbo = particleVbo = farFigureVbo = 0;
+  meshVbo = meshEbo = instanceVbo = particleVbo = farFigureVbo = 0;
 }
 
 Renderer3D::Impl::Layer Renderer3D::Impl::Classify(uint64_t key, const Instance& in) {
@@ -628,15 +623,18 @@ void Renderer3D::Impl::DrawFarFigures(const Scene& scene, const Camera& camera, 
 }
 
 void Renderer3D::Impl::DrawParticles(const Camera& camera, const Matrix& vp) {
+  static constexpr float kCorners[6][2] = {{-1, -1}, {1, -1}, {-1, 1}, {-1, 1}, {1, -1}, {1, 1}};
   particleUpload.clear();
   for (const Particle& p : particles.particles()) {
     float t = Clamp(p.age / p.life, 0, 1);
     auto mix = [t](float a, float b) { return a + (b - a) * t; };
-    particleUpload.push_back({{p.position.x, p.position.y, p.position.z, p.size * (1 + t)},
-                              {mix(p.color.r, p.fadeColor.r), mix(p.color.g, p.fadeColor.g),
-                               mix(p.color.b, p.fadeColor.b), mix(p.color.a, p.fadeColor.a)}});
+    for (const auto& corner : kCorners)
+      particleUpload.push_back({{corner[0], corner[1]},
+                                {p.position.x, p.position.y, p.position.z, p.size * (1 + t)},
+                                {mix(p.color.r, p.fadeColor.r), mix(p.color.g, p.fadeColor.g),
+                                 mix(p.color.b, p.fadeColor.b), mix(p.color.a, p.fadeColor.a)}});
   }
-  stats.particles = int(particleUpload.size());
+  stats.particles = int(particles.particles().size());
   if (particleUpload.empty()) return;
   glUseProgram(particle.id());
   SetOverPictureUniforms(particle);
@@ -646,13 +644,13 @@ void Renderer3D::Impl::DrawParticles(const Camera& camera, const Matrix& vp) {
   glUniform3f(particle.Uniform("uCamUp"), up.x, up.y, up.z);
   glBindVertexArray(particleVao);
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleUpload.size() * sizeof(ParticleInstance)),
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleUpload.size() * sizeof(ParticleVertex)),
                particleUpload.data(), GL_STREAM_DRAW);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(particleUpload.size()));
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(particleUpload.size()));
   ++stats.drawCalls;
   glDepthMask(GL_TRUE);
 }

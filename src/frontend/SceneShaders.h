@@ -255,22 +255,22 @@ void main() {
 }
 )";
 
-// Camera-facing particle quads. Per vertex: the corner (-1..1); per instance: position and size,
-// colour with alpha.
+// Camera-facing particle squares. Per vertex: the corner (-1..1), the particle's position and
+// size, colour with alpha.
 inline constexpr const char* kParticleVertex = R"(
 precision highp float;
 layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 iPosSize;
-layout(location = 2) in vec4 iColor;
+layout(location = 1) in vec4 aPosSize;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec3 uCamRight;
 uniform vec3 uCamUp;
 out vec2 vCorner;
 out vec4 vColor;
 void main() {
-  vec3 world = iPosSize.xyz + (uCamRight * aCorner.x + uCamUp * aCorner.y) * iPosSize.w;
+  vec3 world = aPosSize.xyz + (uCamRight * aCorner.x + uCamUp * aCorner.y) * aPosSize.w;
   vCorner = aCorner;
-  vColor = iColor;
+  vColor = aColor;
   gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
