@@ -1,11 +1,12 @@
 // The 3D pass on real OpenGL contexts (desktop 3.3 core and ES 3.0): a far walking figure or
 // moving box is in the picture where its object stands, and when it moves the picture follows
-// within the frames the far picture is redrawn and shown in, leaving nothing behind; a moving thing behind a still wall stays
-// hidden once the wall is only in the cached picture, and a still wall that moves shows in its
-// new place in a frame whose copy was started early; an interface picture laid into the cached
-// picture gives the frame laying it over afterwards would, and a new version of it shows in the
-// next frame. Frames are drawn as the game draws them, started early. Needs a display (the
-// end-to-end run gives one); skipped without.
+// within the frames the far picture is redrawn and shown in, leaving nothing behind; at every
+// quality level's way of drawing, a moving thing behind a still wall stays hidden once the wall
+// is only in the cached picture, and a still wall that moves shows in its new place in a frame
+// whose copy was started early; an interface picture laid into the cached picture gives the
+// frame laying it over afterwards would, and a new version of it shows in the next frame. Frames
+// are drawn as the game draws them, started early. Needs a display (the end-to-end run gives
+// one); skipped without.
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,10 @@ SceneObject& AddFigure(Scene& s, Vec3 at, float height, MeshShape shape = MeshSh
 constexpr Vec2 kFrame{float(kSize), float(kSize)};
 
 // A frame as the game draws it: the copy of the cached picture started first, then the frame.
-bool DrawFrame(Renderer3D& renderer, Scene& scene, testing::TestGame& t, const InterfacePicture* interface = nullptr) {
-  renderer.StartFrame(scene, t.game, kFrame, 2);
-  return renderer.Draw(scene, t.game, kFrame, 2, 0.1f, interface);
+bool DrawFrame(Renderer3D& renderer, Scene& scene, testing::TestGame& t, const InterfacePicture* interface = nullptr,
+               int quality = 2) {
+  renderer.StartFrame(scene, t.game, kFrame, quality);
+  return renderer.Draw(scene, t.game, kFrame, quality, 0.1f, interface);
 }
 
 SceneObject& AddWall(Scene& s, float left) {
@@ -140,9 +142,13 @@ std::vector<uint8_t> FrameWithInterfaceOver(Renderer3D& renderer, Scene& scene, 
   return ReadFrame();
 }
 
-TEST(Renderer3D, MovingThingBehindStillWallStaysHiddenAndAMovedWallShowsAtOnce) {
+// At every way of drawing: scaled down, straight into the window, multisampled, with bloom.
+class StillWall : public ::testing::TestWithParam<int> {};
+
+TEST_P(StillWall, HidesAMovingThingBehindItAndShowsAtOnceWhereItMoved) {
   if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
-  testing::InEachGlContext([] {
+  int quality = GetParam();
+  testing::InEachGlContext([quality] {
     testing::TestGame t;
     SceneObject* wall = nullptr;
     Scene& scene = t.Load([&](Scene& s) {
@@ -155,20 +161,23 @@ TEST(Renderer3D, MovingThingBehindStillWallStaysHiddenAndAMovedWallShowsAtOnce) 
     std::string error;
     ASSERT_TRUE(renderer.Init(&error)) << error;
     // Enough frames for the wall to count as still and go into the cached picture.
-    for (int frame = 0; frame < 15; ++frame) DrawFrame(renderer, scene, t);
+    for (int frame = 0; frame < 15; ++frame) DrawFrame(renderer, scene, t, nullptr, quality);
     Reddish red = ReadRed();
     EXPECT_EQ(red.left, 0);
     EXPECT_GT(red.right, 10);
 
     // The next frame's copy starts from the old picture; the frame must find the wall moved.
     wall->SetPosition({20, 0, -10});
-    DrawFrame(renderer, scene, t);
+    DrawFrame(renderer, scene, t, nullptr, quality);
     red = ReadRed();
     EXPECT_GT(red.left, 10);
     EXPECT_EQ(red.right, 0);
     renderer.Shutdown();
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderer3D, StillWall, ::testing::Values(0, 2, 3, 5),
+                         [](const auto& info) { return "Quality" + std::to_string(info.param); });
 
 // A walking figure (a point sprite there) and a moving box far from the camera.
 class FarThing : public ::testing::TestWithParam<MeshShape> {};
