@@ -11,7 +11,7 @@ namespace mf {
 struct InterfacePicture {
   unsigned texture = 0;  // an OpenGL texture name
   int width = 0, height = 0;
-  uint64_t version = 0;  // a new number each time the picture is drawn again; never 0
+  uint64_t version = 0;  // a number of its own in the process each time it is drawn again; never 0
 };
 
 }  // namespace mf

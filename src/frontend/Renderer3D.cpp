@@ -211,6 +211,7 @@ Instance MakeInstance(const SceneObject& o, const MeshRenderer& renderer, const 
 }
 
 Vec3 PositionOf(const Instance& in) { return {in.row0[3], in.row1[3], in.row2[3]}; }
+Vec3 TranslationOf(const Affine& a) { return {a.m[0][3], a.m[1][3], a.m[2][3]}; }
 
 // Depth test and writes on, back faces culled, no blending.
 void SetOpaqueState() {
@@ -244,7 +245,7 @@ struct Renderer3D::Impl {
 
   ShaderProgram mesh, particle, farFigure;
   PostEffects post;
-  PictureCompositor compositor;  // lays the interface picture into the far picture
+  PictureCompositor compositor;  // copies the cached pictures and lays the interface picture in
   MeshLibrary library;
   ParticleSystem particles;
   GLuint meshVao = 0, meshVbo = 0, meshEbo = 0, instanceVbo = 0;
@@ -259,8 +260,8 @@ struct Renderer3D::Impl {
   size_t trackCursor = 0;
   std::unordered_map<uint64_t, size_t> lastTrackIndex;  // built only when the order changed
   StaticLayerCache cache;
-  // The still picture with the far figures on it, and the interface over them when the frame's
-  // interface picture is laid in here. There are two: a redraw that is only the far crowd's turn
+  // The still picture with the far moving things on it, and the interface over them when the
+  // frame's interface picture is laid in here. There are two: a redraw that is only the far crowd's turn
   // goes into the one not shown, which is shown from the next frame on. A draw that reads a
   // picture drawn since the last flush waits for the rasteriser to finish it; this way no frame
   // reads the far picture it has just drawn, unless the view, the still city or the interface
@@ -334,6 +335,8 @@ struct Renderer3D::Impl {
                       const GLint viewport[4], int samples);
   void ReleasePictures();
   void LayInterface(const InterfacePicture& picture);
+  // Binds the mesh program and its vertex array again after another program drew.
+  void BindMesh() const;
 };
 
 bool Renderer3D::Impl::Init(std::string* error) {
@@ -454,7 +457,7 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition, bool sha
         auto* renderer = static_cast<const MeshRenderer*>(c);
         Affine placement = placements.Of(*o);
         bool figure = renderer->mesh == MeshShape::Figure;
-        Vec3 at{placement.m[0][3], placement.m[1][3], placement.m[2][3]};
+        Vec3 at = TranslationOf(placement);
         if (figure && Distance(at, cameraPosition) > kFarDistance) {
           farFigures.push_back({o, renderer, placement});
           continue;
@@ -472,8 +475,7 @@ void Renderer3D::Impl::Collect(const Scene& scene, Vec3 cameraPosition, bool sha
       } else if (&type == &typeid(ParticleEffect)) {
         effects.push_back({o, static_cast<const ParticleEffect*>(c)});
       } else if (&type == &typeid(PointLight)) {
-        Affine placement = placements.Of(*o);
-        Vec3 at{placement.m[0][3], placement.m[1][3], placement.m[2][3]};
+        Vec3 at = TranslationOf(placements.Of(*o));
         lights.emplace_back(Distance(at, cameraPosition), static_cast<const PointLight*>(c));
       }
     }
@@ -617,9 +619,8 @@ void Renderer3D::Impl::DrawFarFigures(const Scene& scene, const Camera& camera, 
   if (epoxy_is_desktop_gl()) glEnable(GL_PROGRAM_POINT_SIZE);
   glDrawArrays(GL_POINTS, 0, GLsizei(farFigureVertices.size()));
   ++stats.drawCalls;
-  glBindVertexArray(meshVao);
+  BindMesh();
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-  glUseProgram(mesh.id());
 }
 
 void Renderer3D::Impl::DrawParticles(const Camera& camera, const Matrix& vp) {
@@ -673,6 +674,10 @@ void Renderer3D::Impl::LayInterface(const InterfacePicture& picture) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   compositor.Draw(picture.texture, PictureCompositor::kWholeFrame);
   glDisable(GL_BLEND);
+  BindMesh();
+}
+
+void Renderer3D::Impl::BindMesh() const {
   glBindVertexArray(meshVao);
   glUseProgram(mesh.id());
 }
@@ -748,8 +753,7 @@ void Renderer3D::Impl::CopyBase(GLuint target) {
   compositor.Draw(far[farFront].layer.colorTexture(), PictureCompositor::kWholeFrame);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glBindVertexArray(meshVao);
-  glUseProgram(mesh.id());
+  BindMesh();
 }
 
 // Copies the still picture, colour and depth, into the far picture being drawn, by drawing it
@@ -762,8 +766,7 @@ bool Renderer3D::Impl::CopyStill(StaticLayerCache& into) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   compositor.CopyWithDepth(cache.colorTexture(), cache.depthTexture());
-  glBindVertexArray(meshVao);
-  glUseProgram(mesh.id());
+  BindMesh();
   return true;
 }
 

@@ -240,7 +240,7 @@ float Segment(vec2 p, vec2 a, vec2 b) {
 void main() {
   vec2 p = vec2((gl_PointCoord.x - 0.5) * vScale.x, 0.5 - (gl_PointCoord.y - 0.5) * vScale.y);
   // Most of the square lies beside the figure: those pixels leave before the limbs are worked out.
-  if (abs(p.x) > 0.35 || p.y < -0.05 || p.y > 1.2) discard;
+  if (abs(p.x) > 0.4 || p.y < -0.05 || p.y > 1.2) discard;
   float swing = vAnim.x * sin(uTime * 8.0 + vAnim.z);
   bool inside = length(p - vec2(0.0, 0.9)) < 0.1 || (abs(p.x) < 0.15 && p.y > 0.45 && p.y < 0.8);
   inside = inside || Segment(p, vec2(-0.07, 0.45), vec2(-0.07 + 0.16 * swing, 0.02)) < 0.06;

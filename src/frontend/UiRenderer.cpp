@@ -217,6 +217,13 @@ void CoveredClipRect(const std::vector<UiVertex>& vertices, Vec2 screen, GLfloat
   std::copy(rect, rect + 4, out);
 }
 
+// A number no interface picture of this process had before, so a picture's version tells it
+// apart from every other renderer's too.
+uint64_t NewPictureVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 // The interface as last drawn, kept as a premultiplied picture (colour times coverage, and the
@@ -249,7 +256,6 @@ struct UiRenderer::Impl {
   size_t vertexCapacity = 0;  // vertices the vertex buffer holds
   int glyphGeneration = -1;   // atlas generation the glyph texture holds
   Picture picture;
-  uint64_t paintedVersions = 0;  // pictures drawn since Init(), numbering their versions
   bool prepared = false;         // this frame's batch is built and not empty
 
   bool ready() const { return programs[0].shader.id() != 0; }
@@ -431,7 +437,7 @@ void UiRenderer::Impl::Paint(Vec2 screen, GLuint target) {
   picture.vertices = batch.vertices();
   picture.runs = batch.runs();
   CoveredClipRect(picture.vertices, screen, picture.rect);
-  picture.shown.version = ++paintedVersions;
+  picture.shown.version = NewPictureVersion();
   picture.valid = true;
 }
 
