@@ -72,6 +72,14 @@ struct ParticleVertex {
   float color[4];
 };
 
+// A new vertex array with a new array buffer, both left bound for their attributes to be set.
+void MakeBoundStream(GLuint& vertexArray, GLuint& buffer) {
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+}
+
 // A float vertex attribute read from the bound array buffer of `Vertex` records.
 template <class Vertex>
 void FloatAttribute(GLuint index, GLint size, size_t offset) {
@@ -346,10 +354,7 @@ bool Renderer3D::Impl::Init(std::string* error) {
   if (!farFigure.Build(shaders::kFarFigureVertex, shaders::kFarFigureFragment, error)) return false;
   if (!post.Init(error) || !compositor.Init(error)) return false;
 
-  glGenVertexArrays(1, &meshVao);
-  glBindVertexArray(meshVao);
-  glGenBuffers(1, &meshVbo);
-  glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+  MakeBoundStream(meshVao, meshVbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(library.vertices().size() * sizeof(MeshVertex)),
                library.vertices().data(), GL_STATIC_DRAW);
   glGenBuffers(1, &meshEbo);
@@ -367,19 +372,13 @@ bool Renderer3D::Impl::Init(std::string* error) {
     glVertexAttribDivisor(i, 1);
   }
 
-  glGenVertexArrays(1, &farFigureVao);
-  glBindVertexArray(farFigureVao);
-  glGenBuffers(1, &farFigureVbo);
-  glBindBuffer(GL_ARRAY_BUFFER, farFigureVbo);
+  MakeBoundStream(farFigureVao, farFigureVbo);
   FloatAttribute<FarFigureVertex>(0, 3, offsetof(FarFigureVertex, base));
   FloatAttribute<FarFigureVertex>(1, 1, offsetof(FarFigureVertex, height));
   FloatAttribute<FarFigureVertex>(2, 3, offsetof(FarFigureVertex, color));
   FloatAttribute<FarFigureVertex>(3, 3, offsetof(FarFigureVertex, anim));
 
-  glGenVertexArrays(1, &particleVao);
-  glBindVertexArray(particleVao);
-  glGenBuffers(1, &particleVbo);
-  glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+  MakeBoundStream(particleVao, particleVbo);
   FloatAttribute<ParticleVertex>(0, 2, offsetof(ParticleVertex, corner));
   FloatAttribute<ParticleVertex>(1, 4, offsetof(ParticleVertex, positionSize));
   FloatAttribute<ParticleVertex>(2, 4, offsetof(ParticleVertex, color));
