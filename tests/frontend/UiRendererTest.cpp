@@ -73,12 +73,18 @@ SceneObject& Element(Scene& s, SceneObject& parent, const char* name, Rect r) {
   return o;
 }
 
+// A canvas over the whole screen, for the elements of a test.
+SceneObject& AddCanvas(Scene& s) {
+  SceneObject& root = s.Create("Canvas");
+  root.Add<RectTransform>().stretch = true;
+  root.Add<Canvas>();
+  return root;
+}
+
 void CheckPass() {
   testing::TestGame test;
   test.Load([](Scene& s) {
-    SceneObject& root = s.Create("Canvas");
-    root.Add<RectTransform>().stretch = true;
-    root.Add<Canvas>();
+    SceneObject& root = AddCanvas(s);
     Element(s, root, "Red", {400, 200, 600, 300}).Add<Image>().color = {1, 0, 0, 1};
     Text& label = Element(s, root, "Label", {1100, 600, 700, 400}).Add<Text>();
     label.text = "Ж 게 ゲ";
@@ -157,9 +163,7 @@ void ExpectPixel(const std::vector<uint8_t>& px, int x, int y, Color expected) {
 void CheckKeptPicture() {
   testing::TestGame test;
   test.Load([](Scene& s) {
-    SceneObject& root = s.Create("Canvas");
-    root.Add<RectTransform>().stretch = true;
-    root.Add<Canvas>();
+    SceneObject& root = AddCanvas(s);
     Element(s, root, "Back", {200, 200, 800, 400}).Add<Image>().color = {0, 1, 0, 1};
     Element(s, root, "Veil", {600, 300, 800, 400}).Add<Image>().color = {1, 0, 0, 0.5f};
     Text& label = Element(s, root, "Label", {1100, 600, 700, 400}).Add<Text>();
