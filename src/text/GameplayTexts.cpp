@@ -1,7 +1,9 @@
 #include "text/GameplayTranslate.h"
 
-// The city's texts. Columns: "en", "ru", "es", "pr", "de", "fr". Most tutorial steps have a
-// Russian text of their own and show the English one in the other languages; the building
+// The city's texts. Columns: "en", "ru", "es", "pr", "de", "fr", "it", "jp", "kr"; a row may
+// stop early, and the cells it leaves out keep the text already shown (the English one). Most
+// tutorial steps have a Russian text of their own and show the English one in the other
+// languages; the building
 // descriptions of the tutorial (steps 8 to 14) are written out in every language and tell a
 // little more than the English text.
 

@@ -1,6 +1,6 @@
 #pragma once
 // The interface languages and their codes, as stored under "vir_language". The menu has a text
-// column for all nine codes, the city for the first six. The empty code means English.
+// column for all nine codes, and so does the city. The empty code means English.
 
 #include <array>
 #include <optional>
@@ -11,11 +11,11 @@ namespace mf {
 
 class LanguageCodes {
  public:
-  // Codes in the order they are compared: the menu's nine columns, the city's first six.
+  // Codes in the order they are compared: one column each in both tables.
   static constexpr std::array<std::string_view, 9> kCodes = {"en", "ru", "es", "pr", "de",
                                                              "fr", "it", "jp", "kr"};
   static constexpr std::size_t kMenuColumns = 9;
-  static constexpr std::size_t kCityColumns = 6;
+  static constexpr std::size_t kCityColumns = 9;
 
   // The column of `code` in a table of `columnCount` columns: the empty code and "en" are column
   // 0; a code without a column in such a table (or no code at all) has none.

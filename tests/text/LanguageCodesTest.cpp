@@ -22,9 +22,9 @@ TEST(LanguageCodes, ColumnOfFollowsTheCodeOrderAndTheTableWidth) {
       {"pr", 3, 3},
       {"de", 4, 4},
       {"fr", 5, 5},
-      {"it", 6, std::nullopt},
-      {"jp", 7, std::nullopt},
-      {"kr", 8, std::nullopt},
+      {"it", 6, 6},
+      {"jp", 7, 7},
+      {"kr", 8, 8},
       // Neither the usual ISO codes of the last ones nor other spellings are columns.
       {"pt", std::nullopt, std::nullopt},
       {"ja", std::nullopt, std::nullopt},

@@ -14,7 +14,7 @@
 namespace mf {
 namespace {
 
-constexpr std::size_t kRu = 1, kEs = 2, kPr = 3, kDe = 4, kFr = 5, kJp = 7, kKr = 8;
+constexpr std::size_t kRu = 1, kEs = 2, kPr = 3, kDe = 4, kFr = 5, kIt = 6, kJp = 7, kKr = 8;
 
 bool IsUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -86,10 +86,11 @@ TEST(MenuTextTable, EveryKeyHasItsLabelAndAllNineLanguagesButTheTutorialPrompt) 
   }
 }
 
-TEST(CityTextTable, EveryKeyHasATextInAllSixLanguages) {
+TEST(CityTextTable, EveryKeyHasATextInTheFirstSixLanguages) {
   const auto& rows = GameplayTranslate::Rows();
   EXPECT_EQ(rows.size(), 100u);  // the table's keys and the two refusals of the panels
-  ExpectSoundCells(rows, [](std::string_view, std::size_t) { return false; });
+  // Italian, Japanese and Korean cells are still being written; a missing one shows English.
+  ExpectSoundCells(rows, [](std::string_view, std::size_t column) { return column >= kIt; });
   for (const auto& row : rows)
     EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key << ": " << row.texts[kRu];
 }
@@ -125,7 +126,7 @@ TEST(CityTextTable, TutorialBuildingDescriptionsTellMoreThanTheEnglish) {
     if (!IsTutorialStep(row.key, 8, 14)) continue;
     ++described;
     std::string_view english = row.texts[0];
-    for (std::size_t column = 1; column < row.texts.size(); ++column)
+    for (std::size_t column = 1; column < kIt; ++column)
       EXPECT_GT(std::string_view(row.texts[column]).size(), english.size())
           << row.key << " column " << column;
   }

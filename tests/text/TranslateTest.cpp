@@ -103,7 +103,7 @@ TEST_F(CityTexts, NoStoredLanguageMeansEnglishAndStoresTheEmptyCode) {
 }
 
 TEST_F(CityTexts, LanguagesWithoutACityColumnKeepTheInitialTexts) {
-  for (const char* code : {"it", "jp", "kr", "xx", "pt"}) {
+  for (const char* code : {"xx", "pt"}) {
     SCOPED_TRACE(code);
     t.prefs.SetString("vir_language", code);
     auto& texts = Start([](GameplayTranslate& tr) {
@@ -123,8 +123,8 @@ TEST_F(CityTexts, ChangingToALanguageWithoutAColumnKeepsThePreviousOne) {
   texts.SetLanguage("ru");
   EXPECT_EQ(LabelText(*scene, "WinText"), "ПОБЕДА!");
   scene->Find("WinText")->Get<Text>()->text = "scribbled";
-  texts.SetLanguage("kr");
-  EXPECT_EQ(t.prefs.GetString("vir_language"), "kr");
+  texts.SetLanguage("xx");
+  EXPECT_EQ(t.prefs.GetString("vir_language"), "xx");
   EXPECT_EQ(texts.defeatText, "ПОРАЖЕНИЕ");
   EXPECT_EQ(LabelText(*scene, "WinText"), "ПОБЕДА!");  // rewritten with the text it had
   texts.SetLanguage("");
