@@ -40,7 +40,8 @@ int Application::Prepare(std::unique_ptr<Device> device) {
   if (int failed = LoadScript()) return failed;
 
   device_ = device ? std::move(device) : std::make_unique<Device>();
-  if (const char* lang = std::getenv("LANG")) device_->systemLanguage = LanguageNameFromLocale(lang);
+  if (std::string locale = MessagesLocale(std::getenv); !locale.empty())
+    device_->systemLanguage = LanguageNameFromLocale(locale);
   if (!device) device_->screenSize = {float(options_.windowWidth), float(options_.windowHeight)};
   game_ = std::make_unique<Game>(*prefs_, *device_);
   unsigned long long seed = options_.seed.value_or(std::random_device{}());

@@ -22,4 +22,10 @@ std::string LanguageNameFromLocale(std::string_view locale) {
   return "English";
 }
 
+std::string MessagesLocale(const std::function<const char*(const char*)>& lookup) {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = lookup(variable); value && *value) return value;
+  return {};
+}
+
 }  // namespace mf

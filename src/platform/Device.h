@@ -5,6 +5,7 @@
 // parts that reach the real system.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,10 @@ class Device {
 // "English" for a locale such as "en_GB.UTF-8", "Russian" for "ru_RU", and so on; "English"
 // for anything unknown.
 std::string LanguageNameFromLocale(std::string_view locale);
+
+// The locale that names the language of messages, as POSIX orders the variables: LC_ALL, then
+// LC_MESSAGES, then LANG, the first that is set and not empty; empty when none is. `lookup`
+// reads one variable (std::getenv in the game) and returns null for an unset one.
+std::string MessagesLocale(const std::function<const char*(const char*)>& lookup);
 
 }  // namespace mf

@@ -1,8 +1,7 @@
 #pragma once
-// The city's text table: for each of its keys one fixed text per language (six columns: "en",
-// "ru", "es", "pr", "de", "fr") and the active text that the city shows and that the panels,
-// buildings and tutorial read. Lives on the city's "Internal" object. Italian, Japanese and
-// Korean have no city column: with those codes the city keeps its initial texts (English).
+// The city's text table: for each of its keys one fixed text per language (the nine columns of
+// LanguageCodes) and the active text that the city shows and that the panels, buildings and
+// tutorial read. Lives on the city's "Internal" object.
 
 #include <string>
 #include <string_view>
@@ -124,6 +123,10 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string removeText;
   std::string resourcesText;
   std::string buildingEvacuation;
+  std::string loadingText;
+  std::string stageDescriptionText;
+  std::string okText;
+  std::string videoText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, so that no building can start before it, then again with the labels at scene start.
@@ -140,6 +143,11 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   // "military", "police", "lab", "hospital"); empty for any other tag.
   std::string GetFullMessageByBuildingType(std::string_view buildingType) const;
 
+  // The title of a building's panel: the active name of its kind and the number of the scene
+  // object's name in two digits ("SKYSCRAPER 03" for "FLAT 03" of kind "flat"). A name without a
+  // number gives the kind alone; a tag that is no building kind gives the name in capitals.
+  std::string BuildingTitle(std::string_view buildingType, std::string_view objectName) const;
+
   // The active text of `key` ("noSpaceText", "tutorialStep3Text", ...); empty for a key the
   // table does not have.
   const std::string& Text(std::string_view key) const;
@@ -147,6 +155,10 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   // The active text of `key` from the GameplayTranslate on the scene's "Internal" object; empty
   // when there is none.
   static std::string ActiveText(const Scene& scene, std::string_view key);
+  // BuildingTitle of the GameplayTranslate on the scene's "Internal" object; the name in capitals
+  // when there is none.
+  static std::string ActiveBuildingTitle(const Scene& scene, std::string_view buildingType,
+                                         std::string_view objectName);
 
  private:
   void ApplyColumn(std::string_view lang);

@@ -8,7 +8,8 @@ namespace {
 
 // System language names that the first run maps to a language other than English.
 constexpr std::pair<std::string_view, std::string_view> kSystemLanguages[] = {
-    {"Russian", "ru"}, {"Spanish", "es"}, {"Portuguese", "pr"}, {"German", "de"}, {"French", "fr"},
+    {"Russian", "ru"}, {"Spanish", "es"},  {"Portuguese", "pr"}, {"German", "de"},
+    {"French", "fr"},  {"Italian", "it"},  {"Japanese", "jp"},   {"Korean", "kr"},
 };
 
 constexpr std::string_view kNativeNames[] = {

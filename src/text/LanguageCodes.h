@@ -22,7 +22,7 @@ class LanguageCodes {
   static std::optional<std::size_t> ColumnOf(std::string_view code, std::size_t columnCount);
 
   // The code chosen on the first run for the device's system language name ("English",
-  // "Russian", ...): one of "en", "ru", "es", "pr", "de", "fr"; anything unlisted is "en".
+  // "Russian", ...): the code of that language when the game speaks it, "en" for anything else.
   static std::string FromSystemLanguage(std::string_view systemLanguage);
 
   // The language's own name, for the language buttons ("Русский" for "ru"); empty for an

@@ -1,6 +1,6 @@
 #pragma once
-// The menu's text table: for each of its keys one fixed text per language (nine columns, the
-// tutorial prompt only six) and the active text that the menu shows. Lives on the menu's
+// The menu's text table: for each of its keys one fixed text per language (nine columns) and the
+// active text that the menu shows. Lives on the menu's
 // "Internal" object. Choosing a language stores its code, copies its column into the active texts
 // and writes them into the menu's labels.
 
@@ -39,6 +39,12 @@ class MenuTranslate final : public ComponentOf<MenuTranslate> {
   std::string scaleText;
   std::string completedText;
   std::string startTutorialText;
+  std::string settingsText;
+  std::string tutorialText;
+  std::string leaderboardText;
+  std::string rateButtonText;
+  std::string quitText;
+  std::string privacyOptionsText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, then again with the labels at scene start.

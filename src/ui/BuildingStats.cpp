@@ -1,7 +1,6 @@
 #include "ui/BuildingStats.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "platform/Game.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
+#include "text/GameplayTranslate.h"
 #include "ui/NumberFormat.h"
 #include "ui/TextAnimation.h"
 #include "ui/UiAccess.h"
@@ -212,10 +212,8 @@ void BuildingStats::SetBuilding(const std::string& buildingName) {
     for (const CountedKind& kind : kCounted)
       SetLabel(this->*kind.count, Count((b->*kind.list).size()));
   }
-  std::string header = buildingName;
-  std::transform(header.begin(), header.end(), header.begin(),
-                 [](unsigned char c) { return char(std::toupper(c)); });
-  UiAccess::SetText(scene(), "BuildingHeaderText", header);
+  UiAccess::SetText(scene(), "BuildingHeaderText",
+                    GameplayTranslate::ActiveBuildingTitle(scene(), tag, buildingName));
   updateStats = true;
 
   CheckTrain();

@@ -32,7 +32,7 @@ play ru
 expect "English citizens header" "$(shown CitizenHeaderText en)" "CITIZENS"
 expect "Russian citizens header" "$(shown CitizenHeaderText ru)" "ГРАЖДАНЕ"
 expect "Russian cops header" "$(shown PolicemanHeaderText ru)" "ПОЛИЦЕЙСКИЕ"
-expect "Russian zombies header" "$(shown ZombiesHeaderText ru)" "МЕРТВЕЦЫ"
+expect "Russian zombies header" "$(shown ZombiesHeaderText ru)" "ЗОМБИ"
 expect "language kept" "$("$game" --data-dir "$work/data-ru" --prefs | awk -F'\t' '$1 == "vir_language" { print $3 }')" ru
 
 # The citizens' header: 167 x 27 pixels at (96, 247) in a 1280 x 720 window. The Russian word is

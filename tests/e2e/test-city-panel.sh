@@ -42,7 +42,7 @@ play "$work/add.txt" after
 for run in before after; do
   grep -qx "selected POLICE 01" "$work/$run.txt" || { echo "$run: the tap did not select the police station"; exit 1; }
   grep -qx "selected SURVIVAL 01" "$work/$run.txt" || { echo "$run: the tap did not select the survival centre"; exit 1; }
-  expect "$run: panel header" "$(shown BuildingHeaderText $run)" "SURVIVAL 01"
+  expect "$run: panel header" "$(shown BuildingHeaderText $run)" "SURVIVAL CENTRE 01"
 done
 before=$(shown PolicemanQtyText before)
 after=$(shown PolicemanQtyText after)

@@ -137,9 +137,9 @@ TEST(MenuDialogs, LanguageButtonsApplyTheirCodeAndClose) {
     const char* quitText;
   };
   const Case cases[] = {
-      {"EnButton", "en", "Quit the game?"}, {"RuButton", "ru", "Вы уверены, что хотите выйти?"},
+      {"EnButton", "en", "Quit the game?"}, {"RuButton", "ru", "Выйти из игры?"},
       {"PrButton", "pr", "Sair do jogo?"},   {"DeButton", "de", "Das Spiel beenden?"},
-      {"KrButton", "kr", "게임을 그만하시겠습니까?"}, {"ItButton", "it", "Abbandonare il gioco?"},
+      {"KrButton", "kr", "게임을 종료하시겠습니까?"}, {"ItButton", "it", "Vuoi uscire dal gioco?"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);

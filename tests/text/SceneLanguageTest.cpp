@@ -42,7 +42,7 @@ TEST_F(SceneLanguage, CityLabelsAreAllInTheLayoutAndInGerman) {
   Scene& scene = Open(kCityScene, "de");
   auto* texts = scene.FindWithTag("Internal")->Get<GameplayTranslate>();
   ASSERT_NE(texts, nullptr);
-  EXPECT_EQ(texts->fullFlatText, "Wolkenkratzer ist voll.");
+  EXPECT_EQ(texts->fullFlatText, "Der Wolkenkratzer ist voll.");
   for (const auto& row : GameplayTranslate::Rows())
     for (auto label : row.labels) {
       auto found = Labels(scene, label);
@@ -52,14 +52,12 @@ TEST_F(SceneLanguage, CityLabelsAreAllInTheLayoutAndInGerman) {
   EXPECT_EQ(prefs.GetString("vir_language"), "de");
 }
 
-TEST_F(SceneLanguage, MenuLabelsSpeakJapaneseWithTheEarlierTutorialPrompt) {
+TEST_F(SceneLanguage, MenuLabelsAreAllInTheLayoutAndInJapanese) {
   Scene& scene = Open(kMenuScene, "jp");
   auto* texts = scene.FindWithTag("Internal")->Get<MenuTranslate>();
   ASSERT_NE(texts, nullptr);
   for (const auto& row : MenuTranslate::Rows()) {
-    const char* expected = row.key == "startTutorialText" ? "Start tutorial?" : row.texts[7];
-    for (Text* text : Labels(scene, row.labels[0]))
-      EXPECT_EQ(text->text, expected) << row.labels[0];
+    for (Text* text : Labels(scene, row.labels[0])) EXPECT_EQ(text->text, row.texts[7]) << row.labels[0];
   }
   ASSERT_FALSE(Labels(scene, "QuitText").empty());
   EXPECT_EQ(Labels(scene, "QuitText")[0]->text, "ゲームを終了しますか？");

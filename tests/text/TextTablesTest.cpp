@@ -1,5 +1,6 @@
-// Checks over the text data itself: every key has a text in every language column it should, the
-// cells are sound UTF-8 without escaping slips, and no translation was left in English by mistake.
+// Checks over the text data itself: every key has a text in every language, the cells are sound
+// UTF-8 without escaping slips and in their language's script, and no translation was left in
+// English by mistake.
 
 #include <gtest/gtest.h>
 
@@ -39,60 +40,85 @@ bool HasCyrillic(std::string_view s) {
   return false;
 }
 
-bool HasNonAscii(std::string_view s) {
-  for (unsigned char c : s)
-    if (c >= 0x80) return true;
+// The code points of sound UTF-8 (the cells are checked for that separately).
+std::u32string Decode(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (std::size_t k = 1; k <= extra && i + k < s.size(); ++k) c = (c << 6) | (s[i + k] & 0x3F);
+    out.push_back(c);
+    i += extra + 1;
+  }
+  return out;
+}
+
+bool HasHangul(std::string_view s) {
+  for (char32_t c : Decode(s))
+    if (c >= 0xAC00 && c <= 0xD7A3) return true;
   return false;
 }
 
-// Checks every cell that must hold a text; `mayBeEmpty(row, column)` names the cells that are
-// meant to have none.
-template <class Rows, class MayBeEmpty>
-void ExpectSoundCells(const Rows& rows, MayBeEmpty mayBeEmpty) {
+bool HasKanaOrKanji(std::string_view s) {
+  for (char32_t c : Decode(s))
+    if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF)) return true;
+  return false;
+}
+
+// Cells that are the same word as the English one on purpose: loan words and words that are
+// spelt alike. Anything else equal to its English text was left untranslated.
+const std::set<std::pair<std::string_view, std::size_t>> kSameWordOnPurpose = {
+    {"tutorialText", kEs},          {"tutorialText", kPr},         {"tutorialText", kDe},
+    {"tutorialText", kIt},          {"levelText", kDe},            {"zombieText", kDe},
+    {"zombieText", kFr},            {"bankBuildingText", kDe},     {"hospitalBuildingText", kEs},
+    {"hospitalBuildingText", kPr},  {"populationText", kFr},       {"bonusText", kDe},
+    {"bonusText", kFr},             {"bonusText", kIt},            {"descriptionText", kFr},
+    {"barricadesUpgradeText", kFr}, {"okText", kPr},               {"okText", kDe},
+    {"okText", kFr},                {"okText", kIt},               {"okText", kJp},
+    {"videoText", kIt},
+};
+
+// Every cell of every row: present, not empty, sound UTF-8 without escaping slips, written in
+// its language's script, and not the English text unless listed above.
+template <class Rows>
+void ExpectEveryLanguageWritten(const Rows& rows) {
   std::set<std::string_view> keys, labels;
-  std::set<const void*> fields;
   for (const auto& row : rows) {
     EXPECT_TRUE(keys.insert(row.key).second) << "key twice: " << row.key;
     for (auto label : row.labels)
       EXPECT_TRUE(labels.insert(label).second) << "label twice: " << label;
     for (std::size_t column = 0; column < row.texts.size(); ++column) {
       const char* text = row.texts[column];
-      if (mayBeEmpty(row.key, column)) {
-        EXPECT_EQ(text, nullptr) << row.key << " column " << column;
-        continue;
-      }
       ASSERT_NE(text, nullptr) << row.key << " has no text in column " << column;
       std::string_view t = text;
       EXPECT_FALSE(t.empty()) << row.key << " column " << column;
       EXPECT_TRUE(IsUtf8(t)) << row.key << " column " << column;
-      EXPECT_EQ(t.find('\\'), std::string_view::npos)
-          << row.key << " column " << column << ": " << t;
+      EXPECT_EQ(t.find('\\'), std::string_view::npos) << row.key << " column " << column << ": " << t;
+      if (column == 0) continue;
+      bool same = t == row.texts[0];
+      EXPECT_EQ(same, kSameWordOnPurpose.count({row.key, column}) > 0)
+          << row.key << " column " << column << (same ? " is still English: " : " is listed but differs: ")
+          << t;
     }
-  }
-}
-
-TEST(MenuTextTable, EveryKeyHasItsLabelAndAllNineLanguagesButTheTutorialPrompt) {
-  const auto& rows = MenuTranslate::Rows();
-  EXPECT_EQ(rows.size(), 16u);
-  ExpectSoundCells(rows, [](std::string_view key, std::size_t column) {
-    return key == "startTutorialText" && column >= 6;
-  });
-  for (const auto& row : rows) {
-    EXPECT_EQ(row.labels.size(), 1u) << row.key;
-    EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key;
-    if (row.key == "levelText" || row.key == "startTutorialText") continue;  // "LEVEL" in all three
-    EXPECT_TRUE(HasNonAscii(row.texts[kJp])) << row.key;
-    EXPECT_TRUE(HasNonAscii(row.texts[kKr])) << row.key;
-  }
-}
-
-TEST(CityTextTable, EveryKeyHasATextInTheFirstSixLanguages) {
-  const auto& rows = GameplayTranslate::Rows();
-  EXPECT_EQ(rows.size(), 100u);  // the table's keys and the two refusals of the panels
-  // Italian, Japanese and Korean cells are still being written; a missing one shows English.
-  ExpectSoundCells(rows, [](std::string_view, std::size_t column) { return column >= kIt; });
-  for (const auto& row : rows)
     EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key << ": " << row.texts[kRu];
+    for (std::size_t column : {kEs, kPr, kDe, kFr, kIt})
+      EXPECT_FALSE(HasCyrillic(row.texts[column]) || HasKanaOrKanji(row.texts[column]) ||
+                   HasHangul(row.texts[column]))
+          << row.key << " column " << column << ": " << row.texts[column];
+    bool latinOnPurpose = kSameWordOnPurpose.count({row.key, kJp}) > 0;
+    EXPECT_TRUE(latinOnPurpose || HasKanaOrKanji(row.texts[kJp])) << row.key << ": " << row.texts[kJp];
+    EXPECT_TRUE(HasHangul(row.texts[kKr])) << row.key << ": " << row.texts[kKr];
+  }
+}
+
+TEST(MenuTextTable, EveryKeyFillsOneLabelInAllNineLanguages) {
+  ExpectEveryLanguageWritten(MenuTranslate::Rows());
+  for (const auto& row : MenuTranslate::Rows()) EXPECT_EQ(row.labels.size(), 1u) << row.key;
+}
+
+TEST(CityTextTable, EveryKeyIsWrittenInAllNineLanguages) {
+  ExpectEveryLanguageWritten(GameplayTranslate::Rows());
 }
 
 bool IsTutorialStep(std::string_view key, int first, int last) {
@@ -101,32 +127,13 @@ bool IsTutorialStep(std::string_view key, int first, int last) {
   return false;
 }
 
-TEST(CityTextTable, OnlyTheRussianTutorialAndRealLoanWordsRepeatTheEnglishText) {
-  // Words that are the same in the language as in English.
-  const std::set<std::pair<std::string_view, std::size_t>> sameWord = {
-      {"zombieText", kEs},       {"zombieText", kFr},           {"defeatText", kPr},
-      {"bankBuildingText", kDe}, {"hospitalBuildingText", kEs}, {"hospitalBuildingText", kPr},
-      {"powerUpGoldText", kDe},  {"populationText", kFr},       {"bonusText", kDe},
-      {"bonusText", kFr},        {"descriptionText", kFr},      {"barricadesUpgradeText", kFr},
-  };
-  for (const auto& row : GameplayTranslate::Rows()) {
-    std::string_view english = row.texts[0];
-    bool englishTutorial = row.key.starts_with("tutorialStep") && !IsTutorialStep(row.key, 8, 14);
-    for (std::size_t column : {kEs, kPr, kDe, kFr}) {
-      bool same = english == row.texts[column];
-      bool expected = englishTutorial || sameWord.count({row.key, column}) > 0;
-      EXPECT_EQ(same, expected) << row.key << " column " << column << ": " << row.texts[column];
-    }
-  }
-}
-
 TEST(CityTextTable, TutorialBuildingDescriptionsTellMoreThanTheEnglish) {
   int described = 0;
   for (const auto& row : GameplayTranslate::Rows()) {
     if (!IsTutorialStep(row.key, 8, 14)) continue;
     ++described;
     std::string_view english = row.texts[0];
-    for (std::size_t column = 1; column < kIt; ++column)
+    for (std::size_t column = 1; column < row.texts.size(); ++column)
       EXPECT_GT(std::string_view(row.texts[column]).size(), english.size())
           << row.key << " column " << column;
   }

@@ -74,11 +74,14 @@ TEST_F(CityTexts, StoredLanguageFillsTheLabelsAndTheBuildingsAtSceneStart) {
     const char* gold;
   };
   const Case cases[] = {
-      {"ru", "МЕРТВЕЦЫ", "ЛЕЧИТ", "ПОБЕДА!", "Недостаточно золота."},
-      {"es", "ZOMBIES", "SANAR", "¡VICTORIA!", "Insuficiente oro."},
+      {"ru", "ЗОМБИ", "ЛЕЧИТЬ", "ПОБЕДА!", "Недостаточно золота."},
+      {"es", "ZOMBIS", "SANAR", "¡VICTORIA!", "No tienes suficiente oro."},
       {"pr", "ZUMBIS", "CURAR", "VITÓRIA!", "Ouro insuficiente."},
-      {"de", "ZOMBI", "HEILEN", "SIEG!", "Nicht genug Gold."},
-      {"fr", "ZOMBIES", "GUÉRIR", "LA VICTOIRE!", "Pas assez d'or."},
+      {"de", "ZOMBIES", "HEILEN", "SIEG!", "Nicht genug Gold."},
+      {"fr", "ZOMBIES", "SOIGNER", "VICTOIRE !", "Pas assez d’or."},
+      {"it", "ZOMBI", "CURA", "VITTORIA!", "Oro insufficiente."},
+      {"jp", "ゾンビ", "回復", "勝利！", "ゴールドが足りません。"},
+      {"kr", "좀비", "회복", "승리!", "골드가 부족합니다."},
       {"en", "ZOMBIES", "HEAL", "VICTORY!", "Not enough gold."},
   };
   for (const auto& c : cases) {
@@ -102,7 +105,7 @@ TEST_F(CityTexts, NoStoredLanguageMeansEnglishAndStoresTheEmptyCode) {
   EXPECT_EQ(t.prefs.GetString("vir_language", "unset"), "");
 }
 
-TEST_F(CityTexts, LanguagesWithoutACityColumnKeepTheInitialTexts) {
+TEST_F(CityTexts, CodesWithoutAColumnKeepTheInitialTexts) {
   for (const char* code : {"xx", "pt"}) {
     SCOPED_TRACE(code);
     t.prefs.SetString("vir_language", code);
@@ -113,7 +116,7 @@ TEST_F(CityTexts, LanguagesWithoutACityColumnKeepTheInitialTexts) {
     EXPECT_EQ(LabelText(*scene, "WinText"), "WIN");
     EXPECT_EQ(LabelText(*scene, "ZombiesHeaderText"), "ZOMBIES");
     EXPECT_EQ(copiedByBuilding(), "No gold.");
-    EXPECT_EQ(texts.fullFlatText, "Skyscraper is full.");
+    EXPECT_EQ(texts.fullFlatText, "The skyscraper is full.");
     EXPECT_EQ(t.prefs.GetString("vir_language"), code);
   }
 }
@@ -157,16 +160,39 @@ TEST_F(CityTexts, FullMessageByBuildingKind) {
     EXPECT_EQ(texts.GetFullMessageByBuildingType(c.kind), c.message) << c.kind;
 }
 
+TEST_F(CityTexts, BuildingTitleIsTheTranslatedKindAndTheNumberOfTheName) {
+  t.prefs.SetString("vir_language", "de");
+  auto& texts = Start();
+  struct Case {
+    const char* kind;
+    const char* name;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"flat", "FLAT 03", "WOLKENKRATZER 03"},
+      {"flat_8", "FLAT 8 01", "WOLKENKRATZER 01"},  // the kind's own 8 is not the number
+      {"survival", "SURVIVAL 01", "ÜBERLEBENSZENTRUM 01"},
+      {"police", "POLICE 012", "POLIZEIWACHE 12"},  // the twelfth copy of a kind
+      {"bank", "BANK 7", "BANK 07"},
+      {"hospital", "HOSPITAL 0", "KRANKENHAUS 00"},
+      {"lab", "lab", "LABOR"},                      // a template without a number
+      {"empty", "EMPTY 04", "EMPTY 04"},            // no building kind: the name itself
+      {"", "some name", "SOME NAME"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(texts.BuildingTitle(c.kind, c.name), c.title) << c.name;
+  TestGame bare;
+  Scene& scene = bare.Load([](Scene& s) { s.Create("Internal").SetTag("Internal"); });
+  EXPECT_EQ(GameplayTranslate::ActiveBuildingTitle(scene, "flat", "Flat 01"), "FLAT 01");
+}
+
 TEST_F(CityTexts, LookupByKey) {
   t.prefs.SetString("vir_language", "es");
   auto& texts = Start();
   EXPECT_EQ(texts.Text("fullFlatText"), "El rascacielos está lleno.");
-  EXPECT_EQ(GameplayTranslate::ActiveText(*scene, "addText"), "Agregar");
-  // Tutorial steps outside the building descriptions show the English text in Spanish.
-  EXPECT_EQ(texts.Text("tutorialStep20Text"), "Well done! Skyscraper is cleaned now.");
-  EXPECT_NE(texts.Text("tutorialStep10Text"), "Bank produces gold during the game.");
+  EXPECT_EQ(GameplayTranslate::ActiveText(*scene, "addText"), "Añadir");
+  EXPECT_EQ(texts.Text("tutorialStep20Text"), "¡Bien hecho! El rascacielos ya está despejado.");
   EXPECT_EQ(texts.Text("tutorialStep1Text").find("\n\n"),
-            std::string("Let's start with basics tutorial!").size());
+            std::string("¡Empecemos por lo básico!").size());
   EXPECT_EQ(texts.Text("noSuchText"), "");
   texts.SetLanguage("ru");
   EXPECT_EQ(texts.Text("tutorialStep20Text"), "Отлично! Небоскреб очищен.");
@@ -196,36 +222,26 @@ struct MenuTexts : ::testing::Test {
   }
 };
 
-TEST_F(MenuTexts, KoreanAfterGermanKeepsTheGermanTutorialPrompt) {
+TEST_F(MenuTexts, KoreanAfterGermanRewritesEveryLabel) {
   auto& texts = Start();
   texts.SetLanguage("de");
   EXPECT_EQ(LabelText(*scene, "QuitText"), "Das Spiel beenden?");
-  texts.SetLanguage("kr");
-  EXPECT_EQ(LabelText(*scene, "QuitText"), "게임을 그만하시겠습니까?");
-  EXPECT_EQ(LabelText(*scene, "CompletedText"), "완료");
   EXPECT_EQ(LabelText(*scene, "TutorialText"), "Tutorial starten?");
-  for (const auto& row : MenuTranslate::Rows()) {
-    if (row.key == "startTutorialText") continue;
+  texts.SetLanguage("kr");
+  EXPECT_EQ(LabelText(*scene, "QuitText"), "게임을 종료하시겠습니까?");
+  EXPECT_EQ(LabelText(*scene, "TutorialText"), "튜토리얼을 시작하시겠습니까?");
+  for (const auto& row : MenuTranslate::Rows())
     EXPECT_EQ(LabelText(*scene, std::string(row.labels[0])), row.texts[8]) << row.key;
-  }
   EXPECT_EQ(t.prefs.GetString("vir_language"), "kr");
 }
 
-TEST_F(MenuTexts, StoredItalianShowsItalianWithTheEnglishTutorialPrompt) {
+TEST_F(MenuTexts, StoredItalianShowsItalian) {
   t.prefs.SetString("vir_language", "it");
   Start();
-  EXPECT_EQ(LabelText(*scene, "QuitText"), "Abbandonare il gioco?");
-  EXPECT_EQ(LabelText(*scene, "FastestText"), "PIÙ VELOCE");
-  EXPECT_EQ(LabelText(*scene, "TutorialText"), "Start tutorial?");
+  EXPECT_EQ(LabelText(*scene, "QuitText"), "Vuoi uscire dal gioco?");
+  EXPECT_EQ(LabelText(*scene, "FastestText"), "VELOCISSIMA");
+  EXPECT_EQ(LabelText(*scene, "TutorialText"), "Vuoi iniziare il tutorial?");
   EXPECT_EQ(t.prefs.GetString("vir_language"), "it");
-}
-
-TEST_F(MenuTexts, JapaneseKeepsATutorialPromptTheSceneGave) {
-  t.prefs.SetString("vir_language", "jp");
-  auto& texts = Start([](MenuTranslate& tr) { tr.startTutorialText = "Tutorial?"; });
-  EXPECT_EQ(LabelText(*scene, "QualityText"), "品質");
-  EXPECT_EQ(texts.startTutorialText, "Tutorial?");
-  EXPECT_EQ(LabelText(*scene, "TutorialText"), "Tutorial?");
 }
 
 TEST_F(MenuTexts, UnknownCodeIsStoredAndRewritesTheLabelsUnchanged) {
@@ -235,7 +251,7 @@ TEST_F(MenuTexts, UnknownCodeIsStoredAndRewritesTheLabelsUnchanged) {
   texts.SetLanguage("xx");
   EXPECT_EQ(t.prefs.GetString("vir_language"), "xx");
   EXPECT_EQ(LabelText(*scene, "LevelNoHeader"), "NIVEAU");
-  EXPECT_EQ(texts.Text("swipeText"), "Tourner!");
+  EXPECT_EQ(texts.Text("swipeText"), "Tourner !");
   EXPECT_EQ(MenuTranslate::ActiveText(*scene, "difficultyText"), "DIFFICULTÉ");
 }
 
@@ -246,7 +262,8 @@ TEST_F(MenuTexts, FirstRunLanguageComesFromTheSystemLanguage) {
     const char* quality;
   };
   const Case cases[] = {
-      {"Italian", "en", "QUALITY"},
+      {"Italian", "it", "QUALITÀ"},
+      {"Korean", "kr", "그래픽 품질"},
       {"Portuguese", "pr", "QUALIDADE"},
       {"Russian", "ru", "КАЧЕСТВО"},
       {"Unknown", "en", "QUALITY"},

@@ -262,7 +262,7 @@ TEST(BuildingPanel, TrainingRefusals) {
     city.scene().ui().ClickElement(*UiAccess::Element(city.scene(), "PolicemanTrainButton5"));
     std::string expected =
         c.expected == "limit"
-            ? "Cannot create more. Max is 15 units."
+            ? "Cannot create more. The most is 15 units at a time."
             : c.expected;
     EXPECT_EQ(city.Info(), expected);
     EXPECT_FALSE(expected.empty());
@@ -315,7 +315,7 @@ TEST(BuildingPanel, OpeningAndClosingSwitchCanvasesAndCameraFlags) {
   EXPECT_TRUE(city.camera().buildingCanvasActive);
   EXPECT_TRUE(city.camera().cannotTouch);
   EXPECT_EQ(city.Info(), "");
-  EXPECT_EQ(city.TextOf("BuildingHeaderText"), "FLAT 01");
+  EXPECT_EQ(city.TextOf("BuildingHeaderText"), "SKYSCRAPER 01");
 
   city.controls().ShowCitizenButtons();
   city.Click("CloseBuildingButton");
@@ -340,7 +340,8 @@ TEST(BuildingPanel, CaptionsAndRefusalsSpeakTheStoredLanguage) {
   city.AddBuilding(kKindPolice, "POLICE 01");
   city.Select("POLICE 01");
   city.controls().ShowPolicemanButtons();
-  EXPECT_EQ(city.TextOf("PolicemanTrainOneText"), "СОЗДАТ 1");
+  EXPECT_EQ(city.TextOf("BuildingHeaderText"), "ПОЛИЦЕЙСКИЙ УЧАСТОК 01");
+  EXPECT_EQ(city.TextOf("PolicemanTrainOneText"), "СОЗДАТЬ 1");
   city.Click("PolicemanTrainButton1");
   EXPECT_EQ(city.Info(), "Недостаточно золота.");
   EXPECT_EQ(city.TextOf("PolicemanHeaderText"), "ПОЛИЦЕЙСКИЕ");
