@@ -116,17 +116,14 @@ std::vector<TextLine> TextLayout::WrapLines(std::u32string_view text, float maxW
           resume = i + 1;
         }
         float advance = measure_.Advance(c) + (i > lineStart ? measure_.Kerning(text[i - 1], c) : 0);
-        if (!IsBreakSpace(c) && i > lineStart && width + advance > maxWidth) break;
+        // A first word wider than the line runs on to its end: words are never cut.
+        bool overflows = !IsBreakSpace(c) && i > lineStart && width + advance > maxWidth;
+        if (overflows && breakEnd > lineStart) break;
         width += advance;
       }
       if (i >= paragraphEnd) break;
-      if (breakEnd > lineStart) {
-        addLine(lineStart, breakEnd);
-        lineStart = resume;
-      } else {  // one word longer than the line: break it where it overflows
-        addLine(lineStart, i);
-        lineStart = i;
-      }
+      addLine(lineStart, breakEnd);
+      lineStart = resume;
       while (lineStart < paragraphEnd && IsBreakSpace(text[lineStart])) ++lineStart;
     }
     addLine(lineStart, paragraphEnd);
@@ -143,6 +140,18 @@ bool TextLayout::Fits(const std::vector<TextLine>& lines, Vec2 boxSize, float pi
   });
 }
 
+float TextLayout::ReadableFloor(float pixelSize) {
+  return std::min(pixelSize, std::max(pixelSize * kMinShrink, kMinPixelSize));
+}
+
+void TextLayout::ShrinkTo(float floor, std::u32string_view text, Vec2 boxSize, bool wrap, float& size,
+                          std::vector<TextLine>& lines) const {
+  while (!Fits(lines, boxSize, size) && size > floor) {
+    size = std::max(floor, size * 0.92f);
+    lines = WrapLines(text, boxSize.x / size, wrap);
+  }
+}
+
 LaidOutText TextLayout::Layout(std::u32string_view text, Vec2 boxSize, float pixelSize, TextAlign align,
                                bool wrap) const {
   LaidOutText out;
@@ -150,15 +159,14 @@ LaidOutText TextLayout::Layout(std::u32string_view text, Vec2 boxSize, float pix
     out.fits = false;
     return out;
   }
-  float minSize = std::min(pixelSize, std::max(pixelSize * kMinShrink, kMinPixelSize));
+  float floor = ReadableFloor(pixelSize);
   float size = pixelSize;
   std::vector<TextLine> lines = WrapLines(text, boxSize.x / size, wrap);
-  while (!Fits(lines, boxSize, size) && size > minSize) {
-    size = std::max(minSize, size * 0.92f);
-    lines = WrapLines(text, boxSize.x / size, wrap);
-  }
+  ShrinkTo(floor, text, boxSize, wrap, size, lines);
+  ShrinkTo(std::min(floor, kSmallestPixelSize), text, boxSize, wrap, size, lines);
   out.pixelSize = size;
   out.fits = Fits(lines, boxSize, size);
+  out.belowFloor = size < floor;
 
   float ascent = measure_.Ascent(), descent = measure_.Descent();
   float baselineInLine = ascent - descent > 0 ? ascent / (ascent - descent) : 0.8f;
@@ -176,6 +184,7 @@ LaidOutText TextLayout::Layout(std::u32string_view text, Vec2 boxSize, float pix
       pen += measure_.Advance(text[i]) * size;
     }
   }
+  out.lines = std::move(lines);
   return out;
 }
 

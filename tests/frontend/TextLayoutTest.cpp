@@ -63,7 +63,15 @@ TEST(TextLayout, BreaksLinesAtWordsIdeographsAndNewlines) {
       {"no wrapping", U"aa bb cc", 2.5f, false, {U"aa bb cc"}},
       {"newline always breaks", U"aa\nbb", 100, false, {U"aa", U"bb"}},
       {"empty line kept", U"aa\n\nbb", 100, true, {U"aa", U"", U"bb"}},
-      {"long word split where it overflows", U"aaaaaaaa", 2, true, {U"aaaa", U"aaaa"}},
+      {"a long word is never cut", U"aaaaaaaa", 2, true, {U"aaaaaaaa"}},
+      {"a long word gets a line of its own", U"aa VERBESSERUNGEN aa", 2, true,
+       {U"aa", U"VERBESSERUNGEN", U"aa"}},
+      {"accented letters are part of the word", U"AMÉLIORATIONS", 3, true, {U"AMÉLIORATIONS"}},
+      {"korean words stay whole", U"파란 엘릭서가 부족합니다.", 2.0f, true,
+       {U"파란", U"엘릭서가", U"부족합니다."}},
+      {"japanese after a long latin word", U"ABCDEFゲーム", 1.5f, true, {U"ABCDEF", U"ゲーム"}},
+      {"no line starts with a japanese comma or closing bracket", U"治療（＋）、終了", 1.0f, true,
+       {U"治療", U"（＋）、", U"終了"}},
       {"spaces at a break vanish", U"aa    bb", 1.5f, true, {U"aa", U"bb"}},
       {"japanese breaks between characters", U"ゲームを終了", 1.5f, true, {U"ゲーム", U"を終了"}},
       {"closing mark never starts a line", U"終了。", 1.0f, true, {U"終", U"了。"}},
@@ -127,17 +135,31 @@ TEST(TextLayout, ShrinksUntilTheTextFits) {
   EXPECT_FLOAT_EQ(layout.Layout(U"aa", {60, 30}, 20, TextAlign::Left, true).pixelSize, 20);
 }
 
-TEST(TextLayout, StopsShrinkingAtTheSmallestReadableSize) {
+TEST(TextLayout, StopsAtTheReadableFloorUnlessAWordIsTooLongForIt) {
   FixedMeasure measure;
   TextLayout layout(measure);
+  // 40 px asked: the floor is 24 px. Four short words fit in 100 x 60 px at the floor in two lines.
+  LaidOutText words = layout.Layout(U"aa aa aa aa", {100, 60}, 40, TextAlign::Left, true);
+  EXPECT_TRUE(words.fits);
+  EXPECT_FALSE(words.belowFloor);
+  EXPECT_GE(words.pixelSize, TextLayout::ReadableFloor(40));
+  // One word of 12 letters is 6 em: at the 24 px floor it is 144 px, wider than 50 px. It stays
+  // whole on one line and shrinks further, to at most 50 / 6 px.
+  LaidOutText word = layout.Layout(U"aaaaaaaaaaaa", {50, 40}, 40, TextAlign::Left, true);
+  EXPECT_TRUE(word.fits);
+  EXPECT_TRUE(word.belowFloor);
+  EXPECT_LE(word.pixelSize, 50.0f / 6);
+  EXPECT_EQ(word.lines.size(), 1u);
+  // Far too much text stops at the smallest size and says it does not fit.
   std::u32string lots(400, U'a');
   LaidOutText big = layout.Layout(lots, {50, 20}, 40, TextAlign::Centre, true);
   EXPECT_FALSE(big.fits);
-  EXPECT_FLOAT_EQ(big.pixelSize, 40 * TextLayout::kMinShrink);
-  LaidOutText small = layout.Layout(lots, {50, 20}, 12, TextAlign::Centre, true);
-  EXPECT_FLOAT_EQ(small.pixelSize, TextLayout::kMinPixelSize);
-  // Text already below the floor is never enlarged.
-  EXPECT_FLOAT_EQ(layout.Layout(lots, {50, 20}, 6, TextAlign::Centre, true).pixelSize, 6);
+  EXPECT_FLOAT_EQ(big.pixelSize, TextLayout::kSmallestPixelSize);
+  // The floor is a share of the asked size, at least kMinPixelSize; text asked below the floor is
+  // never enlarged.
+  EXPECT_FLOAT_EQ(TextLayout::ReadableFloor(40), 40 * TextLayout::kMinShrink);
+  EXPECT_FLOAT_EQ(TextLayout::ReadableFloor(14), TextLayout::kMinPixelSize);
+  EXPECT_FLOAT_EQ(layout.Layout(U"aa", {50, 20}, 6, TextAlign::Centre, true).pixelSize, 6);
 }
 
 TEST(TextLayout, EmptyOrDegenerateBoxesPlaceNothing) {

@@ -1,0 +1,234 @@
+// Every text the player reads in the game's two scenes, in every language and at the two common
+// window sizes, laid out with the real interface fonts in its element's rectangle: it must fit at
+// a readable size and break only between words. The same scenes also show that every text with
+// words in it comes from a text table.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/FontAtlas.h"
+#include "frontend/TextLayout.h"
+#include "platform/Game.h"
+#include "platform/UiElements.h"
+#include "platform/UiSystem.h"
+#include "scenes/SceneRegistry.h"
+#include "text/GameplayTranslate.h"
+#include "text/LanguageCodes.h"
+#include "text/MenuTranslate.h"
+
+namespace mf {
+namespace {
+
+// Chinese and Japanese characters, between which a line may break without a space.
+bool IsIdeographic(char32_t c) {
+  return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool CannotStartALine(char32_t c) {
+  return std::u32string_view(U"、。，．！？）」』ー・：；ゃゅょっャュョッ").find(c) !=
+         std::u32string_view::npos;
+}
+
+bool IsLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F) ||
+         (c >= 0x400 && c <= 0x4FF) || (c >= 0x3040 && c <= 0x30FF) ||
+         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3);
+}
+
+// The first place where the layout broke a line inside a word, or -1: a break must follow a
+// space or a line break, or touch a Chinese or Japanese character without a closing mark starting
+// the new line.
+long BreakInsideAWord(std::u32string_view text, const std::vector<TextLine>& lines) {
+  for (size_t n = 1; n < lines.size(); ++n) {
+    size_t at = lines[n].begin;
+    if (at == 0 || at >= text.size()) continue;
+    char32_t before = text[at - 1], after = text[at];
+    if (before == U' ' || before == U'\n' || before == 0x3000) continue;
+    if ((IsIdeographic(before) || IsIdeographic(after)) && !CannotStartALine(after)) continue;
+    return long(at);
+  }
+  return -1;
+}
+
+struct Problem {
+  std::string where;
+  std::string text;
+  std::string what;
+};
+
+class TextFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(fonts.LoadSystemFonts(), 2) << "Noto Sans and Noto Sans CJK are needed";
+  }
+
+  Scene& Open(int index, std::string_view language, Vec2 screen) {
+    prefs.SetString("vir_language", std::string(language));
+    prefs.SetInt("vir_notFirstTime", 1);  // not the first run: the stored language stands
+    device.screenSize = screen;
+    RegisterScenes(game, Assets{MURKFIELD_DATA_DIR});
+    game.LoadSceneNow(index);
+    game.Frame(1.0f / 30);
+    return *game.scene();
+  }
+
+  // Lays `text` out in `label`'s rectangle as the renderer does and records what is wrong.
+  void Check(const Scene& scene, const SceneObject& label, const std::string& text, Vec2 screen,
+             const std::string& where) {
+    const Text& t = *label.Get<Text>();
+    Rect rect = scene.ui().ScreenRect(label, screen);
+    float pixelSize = t.fontSize * UiSystem::ScaleFor(screen);
+    std::u32string decoded = DecodeUtf8(text);
+    LaidOutText laid =
+        TextLayout(fonts).Layout(decoded, {rect.width, rect.height}, pixelSize, t.align, t.wrap);
+    std::string place = where + " " + label.name();
+    if (!laid.fits) problems.push_back({place, text, "does not fit"});
+    if (laid.belowFloor) {
+      std::ostringstream size;
+      size << "shrinks below the readable floor, to " << laid.pixelSize << " px of " << pixelSize;
+      problems.push_back({place, text, size.str()});
+    }
+    if (long at = BreakInsideAWord(decoded, laid.lines); at >= 0)
+      problems.push_back({place, text, "breaks a word at character " + std::to_string(at)});
+  }
+
+  // Every label of the scene with a text, the hidden ones (closed panels and dialogs) included.
+  std::vector<const SceneObject*> Labels(const Scene& scene) const {
+    std::vector<const SceneObject*> out;
+    for (const SceneObject* o : scene.Objects())
+      if (!o->destroyed() && o->Get<Text>() && !o->Get<Text>()->text.empty()) out.push_back(o);
+    return out;
+  }
+
+  void CheckEveryLabel(const Scene& scene, Vec2 screen, const std::string& where) {
+    for (const SceneObject* label : Labels(scene))
+      Check(scene, *label, label->Get<Text>()->text, screen, where);
+  }
+
+  const SceneObject& Label(const Scene& scene, const char* name) {
+    const SceneObject* found = scene.Find(name);
+    EXPECT_TRUE(found && found->Get<Text>()) << "no label " << name;
+    return *found;
+  }
+
+  // The texts that the city writes into its panels while it runs: the building panel's title of
+  // every kind, every refusal in the panel's message line and the training captions.
+  void CheckCityRuntimeTexts(const Scene& scene, Vec2 screen, const std::string& where) {
+    const auto& texts = *scene.FindWithTag("Internal")->Get<GameplayTranslate>();
+    const SceneObject& header = Label(scene, "BuildingHeaderText");
+    for (const char* kind :
+         {"flat", "flat_8", "police", "lab", "hospital", "survival", "military", "bank"})
+      Check(scene, header, texts.BuildingTitle(kind, "X 12"), screen, where);
+    const SceneObject& info = Label(scene, "BuildingInfoText");
+    for (const char* key :
+         {"notEnoughGoldText", "notEnoughCureText", "notEnoughElixir", "notEnoughCitizensText",
+          "notEnoughMilitaryText", "notEnoughPoliceText", "fullSurvivalText", "fullMilitaryText",
+          "fullPoliceText", "fullFlatText", "fullLabText", "fullHospitalText", "noSpaceText",
+          "buildingNotEmptyText", "limiteTrainText", "infectedsRemoveText"})
+      Check(scene, info, texts.Text(key), screen, where);
+    for (const char* kind : {"Policeman", "Military"})
+      for (auto [word, count] : {std::pair{"One", "1"}, {"5", "5"}, {"10", "10"}})
+        Check(scene, Label(scene, (std::string(kind) + "Train" + word + "Text").c_str()),
+              texts.trainText + " " + count, screen, where);
+  }
+
+  MemoryPreferences prefs;
+  Device device;
+  Game game{prefs, device};
+  FontAtlas fonts;
+  std::vector<Problem> problems;
+};
+
+constexpr Vec2 kScreens[] = {{1280, 720}, {1920, 1080}};
+
+std::string Describe(const std::vector<Problem>& problems) {
+  std::string out;
+  for (const Problem& p : problems) out += p.where + ": \"" + p.text + "\" " + p.what + "\n";
+  return out;
+}
+
+std::string ScreenName(Vec2 screen) {
+  return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+}
+
+TEST_F(TextFit, EveryMenuTextFitsInEveryLanguage) {
+  for (std::string_view language : LanguageCodes::kCodes)
+    for (Vec2 screen : kScreens) {
+      Scene& scene = Open(kMenuScene, language, screen);
+      CheckEveryLabel(scene, screen, "menu " + std::string(language) + " " + ScreenName(screen));
+    }
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+TEST_F(TextFit, EveryCityTextFitsInEveryLanguage) {
+  for (std::string_view language : LanguageCodes::kCodes)
+    for (Vec2 screen : kScreens) {
+      Scene& scene = Open(kCityScene, language, screen);
+      std::string where = "city " + std::string(language) + " " + ScreenName(screen);
+      CheckEveryLabel(scene, screen, where);
+      CheckCityRuntimeTexts(scene, screen, where);
+    }
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+// Texts shown without a key, on purpose: the language buttons name each language in itself, the
+// icon captions are symbols, the map's grid size reads "5X5", and the product's name is the same
+// everywhere.
+bool IsFixedOnPurpose(const std::string& text, const Device& device) {
+  static const std::set<std::string> kFixed = {"Aa", "f", "t", "2D", "3D"};
+  static const std::regex kGridSize("[0-9]+X[0-9]+");
+  if (kFixed.count(text) || std::regex_match(text, kGridSize)) return true;
+  if (text == device.productName + " " + device.version) return true;
+  for (std::string_view code : LanguageCodes::kCodes)
+    if (text == LanguageCodes::NativeName(code)) return true;
+  return false;
+}
+
+bool HasLetters(const std::string& text) {
+  for (char32_t c : DecodeUtf8(text))
+    if (IsLetter(c)) return true;
+  return false;
+}
+
+// A text from the table: an active text, or one followed by a number (the training captions, the
+// building panel's title).
+template <class Rows, class Owner>
+bool FromTable(const std::string& text, const Rows& rows, const Owner& owner) {
+  static const std::regex kWithNumber("(.*) [0-9]+");
+  std::smatch match;
+  std::string base = std::regex_match(text, match, kWithNumber) ? match[1].str() : text;
+  for (const auto& row : rows)
+    if (owner.*row.active == text || owner.*row.active == base) return true;
+  return false;
+}
+
+TEST_F(TextFit, EveryShownTextWithWordsComesFromATable) {
+  for (std::string_view language : {"de", "jp"}) {
+    Scene& menu = Open(kMenuScene, language, kScreens[0]);
+    const auto& menuTexts = *menu.FindWithTag("Internal")->Get<MenuTranslate>();
+    for (const SceneObject* label : Labels(menu)) {
+      const std::string& text = label->Get<Text>()->text;
+      EXPECT_TRUE(!HasLetters(text) || IsFixedOnPurpose(text, device) ||
+                  FromTable(text, MenuTranslate::Rows(), menuTexts))
+          << language << " menu " << label->name() << ": " << text;
+    }
+    Scene& city = Open(kCityScene, language, kScreens[0]);
+    const auto& cityTexts = *city.FindWithTag("Internal")->Get<GameplayTranslate>();
+    for (const SceneObject* label : Labels(city)) {
+      const std::string& text = label->Get<Text>()->text;
+      EXPECT_TRUE(!HasLetters(text) || IsFixedOnPurpose(text, device) ||
+                  FromTable(text, GameplayTranslate::Rows(), cityTexts))
+          << language << " city " << label->name() << ": " << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mf
