@@ -109,6 +109,10 @@ void ExpectEveryLanguageWritten(const Rows& rows) {
     bool latinOnPurpose = kSameWordOnPurpose.count({row.key, kJp}) > 0;
     EXPECT_TRUE(latinOnPurpose || HasKanaOrKanji(row.texts[kJp])) << row.key << ": " << row.texts[kJp];
     EXPECT_TRUE(HasHangul(row.texts[kKr])) << row.key << ": " << row.texts[kKr];
+    // French sets ? ! : ; after a space that does not break, so that no line starts with one.
+    std::string_view french = row.texts[kFr];
+    for (std::string_view mark : {" ?", " !", " :", " ;"})
+      EXPECT_EQ(french.find(mark), std::string_view::npos) << row.key << ": " << french;
   }
 }
 

@@ -78,7 +78,7 @@ TEST_F(CityTexts, StoredLanguageFillsTheLabelsAndTheBuildingsAtSceneStart) {
       {"es", "ZOMBIS", "SANAR", "¡VICTORIA!", "No tienes suficiente oro."},
       {"pr", "ZUMBIS", "CURAR", "VITÓRIA!", "Ouro insuficiente."},
       {"de", "ZOMBIES", "HEILEN", "SIEG!", "Nicht genug Gold."},
-      {"fr", "ZOMBIES", "SOIGNER", "VICTOIRE !", "Pas assez d’or."},
+      {"fr", "ZOMBIES", "SOIGNER", "VICTOIRE\u00A0!", "Pas assez d’or."},
       {"it", "ZOMBI", "CURA", "VITTORIA!", "Oro insufficiente."},
       {"jp", "ゾンビ", "回復", "勝利！", "ゴールドが足りません。"},
       {"kr", "좀비", "회복", "승리!", "골드가 부족합니다."},
@@ -251,7 +251,7 @@ TEST_F(MenuTexts, UnknownCodeIsStoredAndRewritesTheLabelsUnchanged) {
   texts.SetLanguage("xx");
   EXPECT_EQ(t.prefs.GetString("vir_language"), "xx");
   EXPECT_EQ(LabelText(*scene, "LevelNoHeader"), "NIVEAU");
-  EXPECT_EQ(texts.Text("swipeText"), "Tourner !");
+  EXPECT_EQ(texts.Text("swipeText"), "Tourner\u00A0!");
   EXPECT_EQ(MenuTranslate::ActiveText(*scene, "difficultyText"), "DIFFICULTÉ");
 }
 
