@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 #include "platform/Game.h"
 #include "store/PrefKeys.h"
@@ -11,28 +10,28 @@ namespace mf {
 
 namespace {
 
-// The "is full" message of each building kind that can hold units.
-constexpr std::pair<std::string_view, std::string GameplayTranslate::*> kFullMessages[] = {
-    {"flat", &GameplayTranslate::fullFlatText},
-    {"flat_8", &GameplayTranslate::fullFlatText},
-    {"survival", &GameplayTranslate::fullSurvivalText},
-    {"military", &GameplayTranslate::fullMilitaryText},
-    {"police", &GameplayTranslate::fullPoliceText},
-    {"lab", &GameplayTranslate::fullLabText},
-    {"hospital", &GameplayTranslate::fullHospitalText},
+// Each building kind's name and "is full" message (none for the bank, which holds no units).
+struct KindTexts {
+  std::string_view tag;
+  std::string GameplayTranslate::*name;
+  std::string GameplayTranslate::*fullMessage;
+};
+constexpr KindTexts kKinds[] = {
+    {"flat", &GameplayTranslate::flatBuildingText, &GameplayTranslate::fullFlatText},
+    {"flat_8", &GameplayTranslate::flatBuildingText, &GameplayTranslate::fullFlatText},
+    {"survival", &GameplayTranslate::survivalBuildingText, &GameplayTranslate::fullSurvivalText},
+    {"military", &GameplayTranslate::militaryBuildingText, &GameplayTranslate::fullMilitaryText},
+    {"police", &GameplayTranslate::policeBuildingText, &GameplayTranslate::fullPoliceText},
+    {"lab", &GameplayTranslate::labBuildingText, &GameplayTranslate::fullLabText},
+    {"hospital", &GameplayTranslate::hospitalBuildingText, &GameplayTranslate::fullHospitalText},
+    {"bank", &GameplayTranslate::bankBuildingText, nullptr},
 };
 
-// The name of each building kind.
-constexpr std::pair<std::string_view, std::string GameplayTranslate::*> kKindNames[] = {
-    {"flat", &GameplayTranslate::flatBuildingText},
-    {"flat_8", &GameplayTranslate::flatBuildingText},
-    {"survival", &GameplayTranslate::survivalBuildingText},
-    {"military", &GameplayTranslate::militaryBuildingText},
-    {"police", &GameplayTranslate::policeBuildingText},
-    {"lab", &GameplayTranslate::labBuildingText},
-    {"hospital", &GameplayTranslate::hospitalBuildingText},
-    {"bank", &GameplayTranslate::bankBuildingText},
-};
+const KindTexts* FindKind(std::string_view tag) {
+  for (const KindTexts& kind : kKinds)
+    if (kind.tag == tag) return &kind;
+  return nullptr;
+}
 
 std::string Capitals(std::string_view text) {
   std::string out(text);
@@ -67,19 +66,16 @@ void GameplayTranslate::SetLanguage(const std::string& lang) {
 void GameplayTranslate::UpdateControlsLanguage() { Table::WriteLabels(*this, scene(), Rows()); }
 
 std::string GameplayTranslate::GetFullMessageByBuildingType(std::string_view buildingType) const {
-  for (auto [kind, message] : kFullMessages)
-    if (kind == buildingType) return this->*message;
-  return {};
+  const KindTexts* kind = FindKind(buildingType);
+  return kind && kind->fullMessage ? this->*kind->fullMessage : std::string();
 }
 
 std::string GameplayTranslate::BuildingTitle(std::string_view buildingType,
                                              std::string_view objectName) const {
-  for (auto [kind, title] : kKindNames) {
-    if (kind != buildingType) continue;
-    std::string number = TrailingNumber(objectName);
-    return number.empty() ? this->*title : this->*title + " " + number;
-  }
-  return Capitals(objectName);
+  const KindTexts* kind = FindKind(buildingType);
+  if (!kind) return Capitals(objectName);
+  std::string number = TrailingNumber(objectName);
+  return number.empty() ? this->*kind->name : this->*kind->name + " " + number;
 }
 
 const std::string& GameplayTranslate::Text(std::string_view key) const {

@@ -209,24 +209,26 @@ bool FromTable(const std::string& text, const Rows& rows, const Owner& owner) {
   return false;
 }
 
+// Every label of `scene` with letters in it shows a text of the scene's table `Table`.
+template <class Table>
+void ExpectEveryTextFromTheTable(const Scene& scene, const std::vector<const SceneObject*>& labels,
+                                 const Device& device, const std::string& where) {
+  const Table& texts = *scene.FindWithTag("Internal")->Get<Table>();
+  for (const SceneObject* label : labels) {
+    const std::string& text = label->Get<Text>()->text;
+    EXPECT_TRUE(!HasLetters(text) || IsFixedOnPurpose(text, device) ||
+                FromTable(text, Table::Rows(), texts))
+        << where << " " << label->name() << ": " << text;
+  }
+}
+
 TEST_F(TextFit, EveryShownTextWithWordsComesFromATable) {
   for (std::string_view language : {"de", "jp"}) {
+    std::string code(language);
     Scene& menu = Open(kMenuScene, language, kScreens[0]);
-    const auto& menuTexts = *menu.FindWithTag("Internal")->Get<MenuTranslate>();
-    for (const SceneObject* label : Labels(menu)) {
-      const std::string& text = label->Get<Text>()->text;
-      EXPECT_TRUE(!HasLetters(text) || IsFixedOnPurpose(text, device) ||
-                  FromTable(text, MenuTranslate::Rows(), menuTexts))
-          << language << " menu " << label->name() << ": " << text;
-    }
+    ExpectEveryTextFromTheTable<MenuTranslate>(menu, Labels(menu), device, code + " menu");
     Scene& city = Open(kCityScene, language, kScreens[0]);
-    const auto& cityTexts = *city.FindWithTag("Internal")->Get<GameplayTranslate>();
-    for (const SceneObject* label : Labels(city)) {
-      const std::string& text = label->Get<Text>()->text;
-      EXPECT_TRUE(!HasLetters(text) || IsFixedOnPurpose(text, device) ||
-                  FromTable(text, GameplayTranslate::Rows(), cityTexts))
-          << language << " city " << label->name() << ": " << text;
-    }
+    ExpectEveryTextFromTheTable<GameplayTranslate>(city, Labels(city), device, code + " city");
   }
 }
 
