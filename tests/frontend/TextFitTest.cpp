@@ -223,7 +223,8 @@ void ExpectEveryTextFromTheTable(const Scene& scene, const std::vector<const Sce
 }
 
 TEST_F(TextFit, EveryShownTextWithWordsComesFromATable) {
-  for (std::string_view language : {"de", "jp"}) {
+  for (std::string_view language : LanguageCodes::kCodes) {
+    if (language == "en") continue;  // English texts would pass as the layouts' own placeholders
     std::string code(language);
     Scene& menu = Open(kMenuScene, language, kScreens[0]);
     ExpectEveryTextFromTheTable<MenuTranslate>(menu, Labels(menu), device, code + " menu");
