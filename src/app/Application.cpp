@@ -33,10 +33,14 @@ int Application::LoadScript() {
   return 0;
 }
 
-int Application::Prepare(std::unique_ptr<Device> device) {
-  OpenedStore opened = OpenPreferences(options_);
-  if (!opened.store) return opened.exitCode ? opened.exitCode : 1;
-  prefs_ = std::move(opened.store);
+int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store) {
+  if (store) {
+    prefs_ = std::move(store);
+  } else {
+    OpenedStore opened = OpenPreferences(options_);
+    if (!opened.store) return opened.exitCode ? opened.exitCode : 1;
+    prefs_ = std::move(opened.store);
+  }
   if (int failed = LoadScript()) return failed;
 
   device_ = device ? std::move(device) : std::make_unique<Device>();

@@ -21,8 +21,10 @@ class Application {
   ~Application();
 
   // Opens the store and builds the first scene. Returns 0, or the exit code of a failure after
-  // printing one line that says what went wrong. `device` is the front end's, or null headless.
-  int Prepare(std::unique_ptr<Device> device = nullptr);
+  // printing one line that says what went wrong. `device` is the front end's, or null headless;
+  // `store` is one the front end keeps progress in itself (the page's storage in the browser), or
+  // null for the data folder's file.
+  int Prepare(std::unique_ptr<Device> device = nullptr, std::unique_ptr<PreferencesStore> store = nullptr);
   Game& game() { return *game_; }
   const Options& options() const { return options_; }
 
