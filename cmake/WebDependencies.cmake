@@ -43,7 +43,9 @@ function(add_web_programs)
   # The page's game: the data folder at /data and the fonts at /fonts in one package.
   target_link_options(murkfield PRIVATE
     -sENVIRONMENT=web -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+    # SDL2's audio calls these from its inline JavaScript; the names begin with "$", which the
+    # build tools would take for variables, so they are read from a file.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/WebLibraryFunctions.json"
     "--preload-file=${CMAKE_SOURCE_DIR}/data@/data"
     "--preload-file=${MURKFIELD_WEB_FONTS}@/fonts")
   set_property(TARGET murkfield APPEND PROPERTY LINK_DEPENDS "${MURKFIELD_WEB_FONTS}/NotoSans.ttf")

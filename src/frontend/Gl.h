@@ -26,4 +26,11 @@ inline constexpr ContextRequest kContext{3, 3, false};
 inline bool IsDesktop() { return epoxy_is_desktop_gl(); }
 #endif
 
+// Lets vertex shaders set gl_PointSize: a switch in desktop GL, always so in OpenGL ES.
+inline void AllowShaderPointSize() {
+#ifdef GL_PROGRAM_POINT_SIZE
+  if (IsDesktop()) glEnable(GL_PROGRAM_POINT_SIZE);
+#endif
+}
+
 }  // namespace mf::gl
