@@ -9,6 +9,7 @@
 #include "app/CityLaunch.h"
 #include "app/PreferencesSetup.h"
 #include "app/UiDump.h"
+#include "city/CityManager.h"
 #include "scenes/SceneRegistry.h"
 
 namespace mf {
@@ -88,6 +89,20 @@ bool Application::Finished() const {
   if (exitCode_ != 0 || game_->device.quitRequested) return true;
   if (report_ && report_->ended()) return true;
   return options_.frames && game_->clock.frameCount >= *options_.frames;
+}
+
+void Application::SetHidden(bool hidden) {
+  SceneObject* internal = game_ && game_->scene() ? game_->scene()->FindWithTag("Internal") : nullptr;
+  CityManager* city = internal ? internal->Get<CityManager>() : nullptr;
+  if (hidden) {
+    if (!city || city->pauseGame) return;
+    city->PauseGame();
+    pausedWhileHidden_ = true;
+    return;
+  }
+  if (!pausedWhileHidden_) return;
+  pausedWhileHidden_ = false;
+  if (city && city->pauseGame) city->ResumeGame();
 }
 
 void Application::Finish() {

@@ -36,6 +36,9 @@ class Application {
   int exitCode() const { return exitCode_; }
   // Prints what the end of the run prints (the UI dump).
   void Finish();
+  // The window or the page was hidden or shown again: a running city pauses while it is hidden
+  // and goes on when it is shown, unless something else (a dialog, the level's end) paused it too.
+  void SetHidden(bool hidden);
 
   int RunHeadless();
 
@@ -49,6 +52,7 @@ class Application {
   std::optional<InputScript> script_;
   std::unique_ptr<StateReport> report_;
   int exitCode_ = 0;
+  bool pausedWhileHidden_ = false;
 };
 
 }  // namespace mf

@@ -6,7 +6,10 @@
 
 namespace mf {
 
+class Game;
+
 struct FrameLoop {
+  Game* game = nullptr;         // the running game, which the page may ask what it shows
   std::function<bool()> frame;  // draws one frame; false once the run is over
   std::function<void()> pace;   // waits until the next frame is due (the page has its own timing)
   std::function<int()> finish;  // ends the run and gives its exit code

@@ -118,6 +118,12 @@ GameWindow::Translated GameWindow::Translate(const SDL_Event& e) const {
     case SDL_QUIT:
       out.command = Command::Quit;
       break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        out.command = Command::Hidden;
+      if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        out.command = Command::Shown;
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;

@@ -43,6 +43,7 @@ class WindowedSession {
   void Pace();
   // Closes everything; the run's exit code.
   int End();
+  Game& game() { return app_.game(); }
 
  private:
   int Open();
@@ -92,6 +93,8 @@ void WindowedSession::Pump() {
       case GameWindow::Command::Quit: game.device.Quit(); break;
       case GameWindow::Command::ToggleFullscreen: window_.ToggleFullscreen(); break;
       case GameWindow::Command::Screenshot: screenshotAsked_ = true; break;
+      case GameWindow::Command::Hidden: app_.SetHidden(true); break;
+      case GameWindow::Command::Shown: app_.SetHidden(false); break;
       case GameWindow::Command::None: break;
     }
   }
@@ -190,7 +193,7 @@ int RunWindowed(std::unique_ptr<Application> app) {
   if (app->options().benchRender) return RunRenderBenchmark(app->options());
   auto session = std::make_shared<WindowedSession>(std::move(app));
   if (int failed = session->Start()) return failed;
-  return RunFrameLoop({[session] { return session->Frame(); }, [session] { session->Pace(); },
+  return RunFrameLoop({&session->game(), [session] { return session->Frame(); }, [session] { session->Pace(); },
                        [session] { return session->End(); }});
 }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "FloatBits.h"
+#include "ChildProcesses.h"
 #include "TempFolder.h"
 #include "platform/SqlitePreferences.h"
 
@@ -93,6 +94,7 @@ TEST_F(SqlitePreferencesTest, DeleteAllSurvivesReopening) {
 // A child process opens the store, writes, tells the parent it is done and waits; the parent kills
 // it with SIGKILL, so nothing of the child's shutdown runs, and then reads the file.
 TEST_F(SqlitePreferencesTest, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   pid_t child = fork();
