@@ -9,6 +9,7 @@
 #include "app/CityLaunch.h"
 #include "app/PreferencesSetup.h"
 #include "app/UiDump.h"
+#include "city/CityManager.h"
 #include "scenes/SceneRegistry.h"
 
 namespace mf {
@@ -33,10 +34,14 @@ int Application::LoadScript() {
   return 0;
 }
 
-int Application::Prepare(std::unique_ptr<Device> device) {
-  OpenedStore opened = OpenPreferences(options_);
-  if (!opened.store) return opened.exitCode ? opened.exitCode : 1;
-  prefs_ = std::move(opened.store);
+int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store) {
+  if (store) {
+    prefs_ = std::move(store);
+  } else {
+    OpenedStore opened = OpenPreferences(options_);
+    if (!opened.store) return opened.exitCode ? opened.exitCode : 1;
+    prefs_ = std::move(opened.store);
+  }
   if (int failed = LoadScript()) return failed;
 
   device_ = device ? std::move(device) : std::make_unique<Device>();
@@ -85,6 +90,20 @@ bool Application::Finished() const {
   if (exitCode_ != 0 || game_->device.quitRequested) return true;
   if (report_ && report_->ended()) return true;
   return options_.frames && game_->clock.frameCount >= *options_.frames;
+}
+
+void Application::SetHidden(bool hidden) {
+  SceneObject* internal = game_ && game_->scene() ? game_->scene()->FindWithTag("Internal") : nullptr;
+  CityManager* city = internal ? internal->Get<CityManager>() : nullptr;
+  if (hidden) {
+    if (!city || city->pauseGame) return;
+    city->PauseGame();
+    pausedWhileHidden_ = true;
+    return;
+  }
+  if (!pausedWhileHidden_) return;
+  pausedWhileHidden_ = false;
+  if (city && city->pauseGame) city->ResumeGame();
 }
 
 void Application::Finish() {

@@ -21,8 +21,10 @@ class Application {
   ~Application();
 
   // Opens the store and builds the first scene. Returns 0, or the exit code of a failure after
-  // printing one line that says what went wrong. `device` is the front end's, or null headless.
-  int Prepare(std::unique_ptr<Device> device = nullptr);
+  // printing one line that says what went wrong. `device` is the front end's, or null headless;
+  // `store` is one the front end keeps progress in itself (the page's storage in the browser), or
+  // null for the data folder's file.
+  int Prepare(std::unique_ptr<Device> device = nullptr, std::unique_ptr<PreferencesStore> store = nullptr);
   Game& game() { return *game_; }
   const Options& options() const { return options_; }
 
@@ -34,6 +36,9 @@ class Application {
   int exitCode() const { return exitCode_; }
   // Prints what the end of the run prints (the UI dump).
   void Finish();
+  // The window or the page was hidden or shown again: a running city pauses while it is hidden
+  // and goes on when it is shown, unless something else (a dialog, the level's end) paused it too.
+  void SetHidden(bool hidden);
 
   int RunHeadless();
 
@@ -47,6 +52,7 @@ class Application {
   std::optional<InputScript> script_;
   std::unique_ptr<StateReport> report_;
   int exitCode_ = 0;
+  bool pausedWhileHidden_ = false;
 };
 
 }  // namespace mf

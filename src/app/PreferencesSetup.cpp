@@ -1,6 +1,5 @@
 #include "app/PreferencesSetup.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -10,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/FloatText.h"
 #include "platform/SqlitePreferences.h"
 
 namespace mf {
@@ -119,12 +119,6 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-std::string ShortestFloat(float value) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, end);
-}
-
 int ListPreferences(const Options& options, std::ostream& out, std::ostream& errors) {
   DataFolder folder = FolderOf(options);
   if (!folder.error.empty()) return Fail(errors, folder.error);
@@ -211,7 +205,7 @@ OpenedStore OpenPreferences(const Options& options) { return OpenPreferences(opt
 std::string FormatPreferenceLine(const PreferenceEntry& entry) {
   std::string line = Escaped(entry.key) + "\t";
   if (auto* i = std::get_if<std::int32_t>(&entry.value)) return line + "int\t" + std::to_string(*i);
-  if (auto* f = std::get_if<float>(&entry.value)) return line + "float\t" + ShortestFloat(*f);
+  if (auto* f = std::get_if<float>(&entry.value)) return line + "float\t" + FloatText::Shortest(*f);
   return line + "text\t" + Escaped(std::get<std::string>(entry.value));
 }
 

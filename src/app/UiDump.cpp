@@ -41,7 +41,7 @@ std::string TextOf(const SceneObject& o) {
   return {};
 }
 
-void DumpTree(const Scene& scene, const SceneObject& o, std::ostream& out) {
+void DumpTree(const Scene& scene, const SceneObject& o, std::ostream& out, const std::optional<Vec2>& screen) {
   if (!o.ActiveInHierarchy()) return;
   auto* canvas = o.Get<Canvas>();
   if (canvas && !canvas->enabled) return;
@@ -49,17 +49,22 @@ void DumpTree(const Scene& scene, const SceneObject& o, std::ostream& out) {
   if (kind && scene.ui().IsShown(o)) {
     auto* button = o.Get<Button>();
     out << o.name() << '\t' << kind << '\t' << (button ? (button->interactable ? "yes" : "no") : "-")
-        << '\t' << Escaped(TextOf(o)) << '\n';
+        << '\t' << Escaped(TextOf(o));
+    if (screen) {
+      Rect r = scene.ui().ScreenRect(o, *screen);
+      out << '\t' << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height;
+    }
+    out << '\n';
   }
   for (const SceneObject* child : o.children())
-    if (!child->destroyed()) DumpTree(scene, *child, out);
+    if (!child->destroyed()) DumpTree(scene, *child, out, screen);
 }
 
 }  // namespace
 
-void DumpUi(const Scene& scene, std::ostream& out) {
+void DumpUi(const Scene& scene, std::ostream& out, std::optional<Vec2> screenForRectangles) {
   for (const SceneObject* o : scene.Objects())
-    if (!o->parent() && !o->destroyed()) DumpTree(scene, *o, out);
+    if (!o->parent() && !o->destroyed()) DumpTree(scene, *o, out, screenForRectangles);
 }
 
 }  // namespace mf

@@ -1,6 +1,7 @@
 // Murkfield: command line, then a one-shot store command, a windowed run or a headless run.
 
 #include <iostream>
+#include <memory>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -21,10 +22,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (int done = mf::RunPreferencesCommand(options); done >= 0) return done;
-  mf::Application app(options);
+  auto app = std::make_unique<mf::Application>(options);
 #ifdef MURKFIELD_HAS_FRONTEND
-  if (!options.headless) return mf::RunWindowed(app);
+  if (!options.headless) return mf::RunWindowed(std::move(app));
 #endif
-  if (int failed = app.Prepare()) return failed;
-  return app.RunHeadless();
+  if (int failed = app->Prepare()) return failed;
+  return app->RunHeadless();
 }

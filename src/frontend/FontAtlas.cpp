@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include <fontconfig/fontconfig.h>
+#include "frontend/FontFiles.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -49,77 +49,8 @@ class MappedFile {
   size_t size_;
 };
 
-// The interface faces in the order characters look for their glyph.
-struct FamilyChoice {
-  const char* family;
-  const char* language;  // steers fontconfig to the right face of a collection
-};
-constexpr FamilyChoice kFamilies[] = {
-    {"Noto Sans", nullptr},
-    {"Noto Sans CJK JP", "ja"},
-    {"Noto Sans CJK KR", "ko"},
-};
-constexpr int kMaxFallbackLookups = 16;  // fontconfig searches for characters the faces lack
+constexpr int kMaxFallbackLookups = 16;  // searches for characters the faces lack
 constexpr size_t kMaxFaces = 8;
-
-struct FontFileRef {
-  std::string path;
-  int index = 0;
-};
-
-FontFileRef FileOf(FcPattern* match) {
-  FcChar8* file = nullptr;
-  int index = 0;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) return {};
-  FcPatternGetInteger(match, FC_INDEX, 0, &index);
-  return {reinterpret_cast<const char*>(file), index};
-}
-
-// Runs a fontconfig match; the pattern is consumed.
-FcPattern* Match(FcPattern* pattern) {
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  return match;
-}
-
-// fontconfig always answers with some font; only accept one of the family asked for.
-FontFileRef FindFamily(const FamilyChoice& choice) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(choice.family));
-  if (choice.language) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(choice.language));
-  FcPattern* match = Match(pattern);
-  if (!match) return {};
-  FontFileRef ref;
-  FcChar8* family = nullptr;
-  for (int n = 0; FcPatternGetString(match, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
-    if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(choice.family)) == 0) {
-      ref = FileOf(match);
-      break;
-    }
-  }
-  FcPatternDestroy(match);
-  return ref;
-}
-
-FontFileRef FindFontWith(char32_t codepoint) {
-  FcPattern* pattern = FcPatternCreate();
-  FcCharSet* wanted = FcCharSetCreate();
-  FcCharSetAddChar(wanted, codepoint);
-  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-  FcCharSetDestroy(wanted);
-  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcPattern* match = Match(pattern);
-  if (!match) return {};
-  FontFileRef ref;
-  FcCharSet* has = nullptr;
-  if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, codepoint))
-    ref = FileOf(match);
-  FcPatternDestroy(match);
-  return ref;
-}
 
 uint64_t GlyphKey(char32_t codepoint, int rasterSize) {
   return (static_cast<uint64_t>(codepoint) << 16) | static_cast<uint64_t>(rasterSize);
@@ -144,10 +75,7 @@ FontAtlas::~FontAtlas() = default;
 int FontAtlas::faceCount() const { return static_cast<int>(faces_.size()); }
 
 int FontAtlas::LoadSystemFonts() {
-  for (const FamilyChoice& choice : kFamilies) {
-    FontFileRef ref = FindFamily(choice);
-    if (!ref.path.empty()) LoadFontFile(ref.path, ref.index);
-  }
+  for (const FontFileRef& ref : FontFiles::InterfaceFaces()) LoadFontFile(ref.path, ref.index);
   return faceCount();
 }
 
@@ -176,7 +104,7 @@ bool FontAtlas::OpenFace(const std::string& path, int faceIndex) const {
 bool FontAtlas::LoadFallbackFor(char32_t codepoint) const {
   if (fallbackLookups_ >= kMaxFallbackLookups || faces_.size() >= kMaxFaces) return false;
   ++fallbackLookups_;
-  FontFileRef ref = FindFontWith(codepoint);
+  FontFileRef ref = FontFiles::FileWith(codepoint);
   if (ref.path.empty()) return false;
   size_t before = faces_.size();
   OpenFace(ref.path, ref.index);

@@ -1,9 +1,7 @@
 #pragma once
-// The interface fonts and the atlas of their rasterised glyphs. Fonts are Debian's Noto faces found
-// through fontconfig: Noto Sans for Latin and Cyrillic, Noto Sans CJK (Japanese, then Korean faces of
-// the same collection) for the East Asian scripts, and, for a character none of them has, whatever
-// installed font fontconfig names for it. A character that no font has draws as the first font's
-// missing-glyph box. Glyphs are rasterised (stb_truetype) into one single-channel atlas on first use
+// The interface fonts and the atlas of their rasterised glyphs. The fonts are the ones FontFiles
+// names (Noto Sans, then Noto Sans CJK's Japanese and Korean faces, then whatever other font has
+// a missing character). A character that no font has draws as the first font's missing-glyph box. Glyphs are rasterised (stb_truetype) into one single-channel atlas on first use
 // at each pixel size; the atlas grows downwards and starts over when it is full at its largest size.
 // No graphics calls: the renderer uploads the pixels.
 

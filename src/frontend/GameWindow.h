@@ -19,7 +19,8 @@ namespace mf {
 class GameWindow {
  public:
   // What the window loop does with an event beside queueing input.
-  enum class Command { None, Quit, ToggleFullscreen, Screenshot };
+  // Hidden and Shown: the window was minimised or the page put in the background, and back.
+  enum class Command { None, Quit, ToggleFullscreen, Screenshot, Hidden, Shown };
 
   GameWindow() = default;
   ~GameWindow();

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include <epoxy/gl.h>
+#include "frontend/Gl.h"
 
 #include "frontend/ShaderProgram.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "frontend/Gl.h"
 
 #include "app/Application.h"
 #include "frontend/AudioOutput.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "frontend/Gl.h"
 
 #include "frontend/MeshLibrary.h"
 #include "frontend/ParticleSystem.h"
@@ -615,7 +615,7 @@ void Renderer3D::Impl::DrawFarFigures(const Scene& scene, const Camera& camera, 
   glUniform4f(farFigure.Uniform("uFog"), look.fogColor.r, look.fogColor.g, look.fogColor.b, density);
   glUniform1f(farFigure.Uniform("uTime"), now);
   // Desktop OpenGL takes the point size from the shader only when asked; OpenGL ES always does.
-  if (epoxy_is_desktop_gl()) glEnable(GL_PROGRAM_POINT_SIZE);
+  gl::AllowShaderPointSize();
   glDrawArrays(GL_POINTS, 0, GLsizei(farFigureVertices.size()));
   ++stats.drawCalls;
   BindMesh();

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "frontend/Gl.h"
 
 // The library is someone else's C code; its warnings are not ours to fix.
 #pragma GCC diagnostic push

@@ -28,7 +28,7 @@ GLuint Compile(GLenum kind, const char* body, std::string* error) {
 ShaderProgram::~ShaderProgram() { Release(); }
 
 const char* ShaderProgram::VersionLine() {
-  return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+  return gl::IsDesktop() ? "#version 330 core\n" : "#version 300 es\n";
 }
 
 void ShaderProgram::Release() {

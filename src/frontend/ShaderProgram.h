@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <epoxy/gl.h>
+#include "frontend/Gl.h"
 
 namespace mf {
 

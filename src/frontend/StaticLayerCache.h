@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include <epoxy/gl.h>
+#include "frontend/Gl.h"
 
 namespace mf {
 

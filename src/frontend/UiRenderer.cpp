@@ -7,7 +7,7 @@
 #include <iostream>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "frontend/Gl.h"
 
 #include "frontend/FontAtlas.h"
 #include "frontend/PictureCompositor.h"

@@ -6,12 +6,14 @@
 #include <thread>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "frontend/Gl.h"
 
 #include "app/Application.h"
 #include "app/PreferencesSetup.h"
 #include "frontend/AudioOutput.h"
+#include "frontend/FrameLoop.h"
 #include "frontend/GameWindow.h"
+#include "frontend/PlatformStore.h"
 #include "frontend/RenderBenchmark.h"
 #include "frontend/Renderer3D.h"
 #include "frontend/Screenshot.h"
@@ -27,19 +29,30 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr float kLongestFrame = 0.1f;  // a stall (window drag, debugger) never jumps the game far
 
-// The window, its two render passes and the sound, for one windowed run.
+// The window, its two render passes and the sound, for one windowed run. It owns the
+// application, so that in the browser the whole run outlives main().
 class WindowedSession {
  public:
-  explicit WindowedSession(Application& app) : app_(app) {}
-  int Run();
+  explicit WindowedSession(std::unique_ptr<Application> app) : owned_(std::move(app)), app_(*owned_) {}
+  // Opens the window and prepares the application; 0, or the exit code of a failure.
+  int Start();
+  // One frame: input, game step, drawing. False once the run is over.
+  bool Frame();
+  // Sleeps until the next frame is due at the device's target rate (the display's rate when the
+  // game asks for none); a screenshot run never waits.
+  void Pace();
+  // Closes everything; the run's exit code.
+  int End();
+  Game& game() { return app_.game(); }
 
  private:
   int Open();
   void Pump();
   void Draw(float dt);
   void SaveScreenshot(const std::filesystem::path& file);
-  void Pace(WallClock::time_point frameStart);
+  void SaveAskedScreenshot();
 
+  std::unique_ptr<Application> owned_;
   Application& app_;
   GameWindow window_;
   AudioOutput audio_;
@@ -47,6 +60,9 @@ class WindowedSession {
   UiRenderer ui_;
   bool uiReady_ = false;
   bool screenshotAsked_ = false;
+  bool screenshotRun_ = false;
+  std::optional<float> fixedDt_;
+  WallClock::time_point last_{};  // when the last frame started
   WallClock::time_point deadline_{};
 };
 
@@ -77,6 +93,8 @@ void WindowedSession::Pump() {
       case GameWindow::Command::Quit: game.device.Quit(); break;
       case GameWindow::Command::ToggleFullscreen: window_.ToggleFullscreen(); break;
       case GameWindow::Command::Screenshot: screenshotAsked_ = true; break;
+      case GameWindow::Command::Hidden: app_.SetHidden(true); break;
+      case GameWindow::Command::Shown: app_.SetHidden(false); break;
       case GameWindow::Command::None: break;
     }
   }
@@ -104,9 +122,9 @@ void WindowedSession::SaveScreenshot(const std::filesystem::path& file) {
   else std::cerr << "murkfield: screenshot not saved: " << error << "\n";
 }
 
-// Sleeps until the next frame is due at the device's target rate (the display's rate when the
-// game asks for none).
-void WindowedSession::Pace(WallClock::time_point frameStart) {
+void WindowedSession::Pace() {
+  if (screenshotRun_) return;
+  WallClock::time_point frameStart = last_;
   const Device& device = app_.game().device;
   int target = device.targetFrameRate > 0 ? device.targetFrameRate : device.refreshRate;
   if (target <= 0) return;
@@ -116,43 +134,51 @@ void WindowedSession::Pace(WallClock::time_point frameStart) {
   std::this_thread::sleep_until(deadline_);
 }
 
-int WindowedSession::Run() {
+int WindowedSession::Start() {
   if (int failed = Open()) return failed;
   auto device = std::make_unique<WindowDevice>(audio_);
   device->ReadDisplay(window_.handle());
   device->screenSize = window_.windowSize();
-  if (int failed = app_.Prepare(std::move(device))) return failed;
-
+  if (int failed = app_.Prepare(std::move(device), OpenPlatformStore())) return failed;
   const Options& o = app_.options();
-  bool screenshotRun = !o.screenshotFile.empty();
+  screenshotRun_ = !o.screenshotFile.empty();
   // A screenshot run steps a fixed delta as fast as it can, so frame N is the same every time.
-  std::optional<float> fixedDt = o.dt;
-  if (screenshotRun && !fixedDt) fixedDt = 1.0f / 30.0f;
+  fixedDt_ = o.dt;
+  if (screenshotRun_ && !fixedDt_) fixedDt_ = 1.0f / 30.0f;
+  last_ = WallClock::now();
+  return 0;
+}
+
+void WindowedSession::SaveAskedScreenshot() {
+  screenshotAsked_ = false;
+  const Options& o = app_.options();
+  DataFolder folder = ResolveDataFolder(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (folder.error.empty()) SaveScreenshot(Screenshot::NewFileIn(folder.path));
+  else std::cerr << "murkfield: screenshot not saved: " << folder.error << "\n";
+}
+
+bool WindowedSession::Frame() {
+  auto frameStart = WallClock::now();
+  float measured = std::chrono::duration<float>(frameStart - last_).count();
+  last_ = frameStart;
+  float dt = fixedDt_ ? *fixedDt_ : std::min(measured > 0 ? measured : 1.0f / 60.0f, kLongestFrame);
   Game& game = app_.game();
-  auto last = WallClock::now();
-  while (true) {
-    auto frameStart = WallClock::now();
-    float measured = std::chrono::duration<float>(frameStart - last).count();
-    last = frameStart;
-    float dt = fixedDt ? *fixedDt : std::min(measured > 0 ? measured : 1.0f / 60.0f, kLongestFrame);
-    Pump();
-    app_.StepFrame(dt);
-    audio_.SetVolume(game.device.audioVolume);
-    Draw(dt);
-    if (screenshotRun && game.clock.frameCount == *o.screenshotFrame) {
-      SaveScreenshot(o.screenshotFile);
-      break;
-    }
-    if (screenshotAsked_) {
-      screenshotAsked_ = false;
-      DataFolder folder = ResolveDataFolder(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-      if (folder.error.empty()) SaveScreenshot(Screenshot::NewFileIn(folder.path));
-      else std::cerr << "murkfield: screenshot not saved: " << folder.error << "\n";
-    }
-    if (app_.Finished()) break;
-    window_.Swap();
-    if (!screenshotRun) Pace(frameStart);
+  Pump();
+  app_.StepFrame(dt);
+  audio_.SetVolume(game.device.audioVolume);
+  Draw(dt);
+  const Options& o = app_.options();
+  if (screenshotRun_ && game.clock.frameCount == *o.screenshotFrame) {
+    SaveScreenshot(o.screenshotFile);
+    return false;
   }
+  if (screenshotAsked_) SaveAskedScreenshot();
+  if (app_.Finished()) return false;
+  window_.Swap();
+  return true;
+}
+
+int WindowedSession::End() {
   app_.Finish();
   renderer_.Shutdown();
   if (uiReady_) ui_.Shutdown();
@@ -162,11 +188,13 @@ int WindowedSession::Run() {
 
 }  // namespace
 
-int RunWindowed(Application& app) {
-  ControlInput::logSelections = app.options().verbose;
-  if (app.options().benchRender) return RunRenderBenchmark(app.options());
-  WindowedSession session(app);
-  return session.Run();
+int RunWindowed(std::unique_ptr<Application> app) {
+  ControlInput::logSelections = app->options().verbose;
+  if (app->options().benchRender) return RunRenderBenchmark(app->options());
+  auto session = std::make_shared<WindowedSession>(std::move(app));
+  if (int failed = session->Start()) return failed;
+  return RunFrameLoop({&session->game(), [session] { return session->Frame(); }, [session] { session->Pace(); },
+                       [session] { return session->End(); }});
 }
 
 }  // namespace mf

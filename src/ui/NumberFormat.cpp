@@ -1,14 +1,13 @@
 #include "ui/NumberFormat.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/FloatText.h"
 
 namespace mf {
 
 std::string NumberFormat::Decimal(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-  std::string text(buffer, result.ptr);
+  std::string text = FloatText::General(value, 7);
   if (text == "-0") text = "0";
   return text;
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "frontend/Gl.h"
 
 #include "GlContexts.h"
 #include "frontend/UiRenderer.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
+#include "FloatBits.h"
 #include "TempFolder.h"
 #include "platform/SqlitePreferences.h"
 
@@ -88,7 +88,7 @@ TYPED_TEST(PreferencesContract, FloatsReadBackBitForBit) {
                          std::nextafter(1.0f, 2.0f)};
   for (float value : cases) {
     prefs->SetFloat("vir_goldActual", value);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(prefs->GetFloat("vir_goldActual")), std::bit_cast<std::uint32_t>(value))
+    EXPECT_EQ(FloatBits(prefs->GetFloat("vir_goldActual")), FloatBits(value))
         << "value " << value;
   }
   prefs->SetFloat("vir_goldActual", std::numeric_limits<float>::quiet_NaN());

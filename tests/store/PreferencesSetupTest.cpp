@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "ChildProcesses.h"
 #include "TempFolder.h"
 #include "app/PreferencesSetup.h"
 #include "platform/SqlitePreferences.h"
@@ -195,6 +196,7 @@ TEST(OpenPreferences, AFolderThatCannotBeUsedIsOneErrorLineAndExitCodeOne) {
 }
 
 TEST(GameStart, ADamagedStoreIsMovedAsideAndTheGameRunsFromDefaults) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
   TempFolder folder;
   WriteFile(folder / "preferences.sqlite3", "SQLite format 3 but only in name");
   TempFolder scratch;
@@ -209,6 +211,7 @@ TEST(GameStart, ADamagedStoreIsMovedAsideAndTheGameRunsFromDefaults) {
 }
 
 TEST(GameStart, AnUnusableDataFolderStopsTheGameWithExitCodeOne) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
   TempFolder scratch;
   WriteFile(scratch / "plain-file", "x");
   for (const char* command : {"--headless --frames 1", "--reset-progress --yes"}) {
@@ -245,6 +248,7 @@ TEST(PrefsListing, OneLinePerKeyWithTheShortestExactFloat) {
 }
 
 TEST(PrefsCommand, ListsTheSavedKeysSortedByKey) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
   TempFolder folder;
   {
     auto store = OpenPreferences(WithDataDir(folder.path())).store;
@@ -266,6 +270,7 @@ TEST(PrefsCommand, ListsTheSavedKeysSortedByKey) {
 }
 
 TEST(PrefsCommand, ListsNothingAndCreatesNothingWhenNothingIsSaved) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
   TempFolder scratch;
   fs::path folder = scratch / "never-played";
   RunResult run = RunGame(scratch, "--data-dir '" + folder.string() + "' --prefs");
@@ -275,6 +280,7 @@ TEST(PrefsCommand, ListsNothingAndCreatesNothingWhenNothingIsSaved) {
 }
 
 TEST(PrefsCommand, ReportsADamagedFileWithoutTouchingIt) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
   TempFolder folder;
   WriteFile(folder / "preferences.sqlite3", "garbage garbage garbage");
   TempFolder scratch;
@@ -286,6 +292,7 @@ TEST(PrefsCommand, ReportsADamagedFileWithoutTouchingIt) {
 }
 
 TEST(ResetProgressCommand, ErasesOnlyAfterATypedYes) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
   struct Case {
     const char* what;
     std::string flags, input;

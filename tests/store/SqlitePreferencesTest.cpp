@@ -6,12 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <bit>
 #include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sstream>
 
+#include "FloatBits.h"
+#include "ChildProcesses.h"
 #include "TempFolder.h"
 #include "platform/SqlitePreferences.h"
 
@@ -76,7 +77,7 @@ TEST_F(SqlitePreferencesTest, ValuesSurviveReopening) {
   }
   auto prefs = OpenStore();
   EXPECT_EQ(prefs->GetInt("vir_currentMission"), 31);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(prefs->GetFloat("vir_goldActual")), std::bit_cast<std::uint32_t>(1234.56f));
+  EXPECT_EQ(FloatBits(prefs->GetFloat("vir_goldActual")), FloatBits(1234.56f));
   EXPECT_EQ(prefs->GetString("vir_language"), "jp");
   EXPECT_FALSE(prefs->HasKey("gone"));
   EXPECT_EQ(prefs->GetFloat("vir_qsLevel"), 0.25f);
@@ -93,6 +94,7 @@ TEST_F(SqlitePreferencesTest, DeleteAllSurvivesReopening) {
 // A child process opens the store, writes, tells the parent it is done and waits; the parent kills
 // it with SIGKILL, so nothing of the child's shutdown runs, and then reads the file.
 TEST_F(SqlitePreferencesTest, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   pid_t child = fork();

@@ -1,0 +1,15 @@
+#pragma once
+// Where a windowed run keeps progress when that is not the data folder's file: in the browser, the
+// page's own storage. On the desktop there is no such store, and the application opens the data
+// folder's file itself.
+
+#include <memory>
+
+#include "platform/Preferences.h"
+
+namespace mf {
+
+// The platform's store, or null where progress lives in the data folder's file.
+std::unique_ptr<PreferencesStore> OpenPlatformStore();
+
+}  // namespace mf

@@ -1,0 +1,35 @@
+#include <emscripten.h>
+
+#include <memory>
+
+#include "frontend/FrameLoop.h"
+#include "web/PageQueries.h"
+
+namespace mf {
+
+namespace {
+
+FrameLoop* running = nullptr;
+
+void OneFrame(void* state) {
+  auto* loop = static_cast<FrameLoop*>(state);
+  if (loop->frame()) return;
+  emscripten_cancel_main_loop();
+  loop->finish();
+  running = nullptr;
+  delete loop;
+}
+
+}  // namespace
+
+Game* RunningGame() { return running ? running->game : nullptr; }
+
+// The loop lives on the heap until its last frame: main() returns right after this, and the
+// page's animation frames call OneFrame from then on.
+int RunFrameLoop(FrameLoop loop) {
+  running = new FrameLoop(std::move(loop));
+  emscripten_set_main_loop_arg(OneFrame, running, 0, false);
+  return 0;
+}
+
+}  // namespace mf

@@ -1,0 +1,13 @@
+#pragma once
+// What the page may ask the running game from JavaScript, for the browser tests and for anyone
+// who wants to look inside: Module.ccall("murkfield_shown_ui", "string") gives the shown
+// interface elements as --dump-ui lists them, each with its rectangle in the page's pixels.
+
+namespace mf {
+
+class Game;
+
+// The game the page's frames run, or null before the first frame and after the last.
+Game* RunningGame();
+
+}  // namespace mf
