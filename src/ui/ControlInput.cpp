@@ -161,9 +161,12 @@ void ControlInput::RefreshBlockedRects() {
                                     {&ControlInput::rotateRect, kRotateArea},
                                     {&ControlInput::bannerAdRect, kBannerAdArea}};
   Vec2 screen = game().device.screenSize;
+  const UiSystem& ui = scene().ui();
   for (const Area& area : kAreas) {
     SceneObject* element = scene().Find(area.element);
-    this->*area.field = element ? scene().ui().ScreenRect(*element, screen) : Rect{};
+    Rect rect = element ? ui.ScreenRect(*element, screen) : Rect{};
+    // An area blocks only while controls of it are shown: the pan area is idle in the 3D view.
+    this->*area.field = ui.AnyButtonShownIn(rect, screen) ? rect : Rect{};
   }
 }
 
@@ -175,17 +178,21 @@ bool ControlInput::PointerBlocked(Vec2 point) const {
   return scene().ui().ButtonAt(point, game().device.screenSize) != nullptr;
 }
 
+bool ControlInput::TapSelects() {
+  const Input& in = game().input;
+  const UiSystem& ui = scene().ui();
+  // A tap selects where it ends; a touch that began on the interface or travelled is no tap.
+  if (!UiSystem::IsTapEnd(in, game().device.screenSize) || ui.PressBeganOnInterface()) return false;
+  if (CurrentHolds().Any() || cannotTouch || quitDialog || ui.AnyDialogOpen()) return false;
+  RefreshBlockedRects();
+  return !PointerBlocked(in.PrimaryPosition());
+}
+
 void ControlInput::Update() {
-  if (!pauseGame) {
-    const Input& in = game().input;
-    RefreshBlockedRects();
-    bool selecting = in.PrimaryHeld() && !CurrentHolds().Any() && !cannotTouch && !quitDialog &&
-                     !PointerBlocked(in.PrimaryPosition());
-    if (selecting) {
-      if (TrySelect(in.PrimaryPosition())) return;
-    } else if (in.GetKeyDown(Key::Back)) {
-      HandleBackKey();
-    }
+  if (!pauseGame && TapSelects()) {
+    if (TrySelect(game().input.PrimaryPosition())) return;
+  } else if (game().input.GetKeyDown(Key::Back)) {
+    HandleBackKey();
   }
   if (animateCamera && Distance(cameraObject().position(), targetPosition) < 1) animateCamera = false;
 }
@@ -229,8 +236,9 @@ void ControlInput::RestrictZombieMovement() { CameraCallouts::RestrictZombieMove
 
 void ControlInput::HandleBackKey() {
   UiSystem& ui = scene().ui();
+  // The topmost dialog closes first, even while it holds the city paused.
+  if (ui.CloseTopDialog() || pauseGame) return;
   if (buildCanvasActive) ui.Invoke("OnClickCancelBuild");
-  else if (quitCanvasActive) ui.Invoke("HideQuitToMenu");
   else if (!buildingCanvasActive && !powerUpCanvasActive) ui.Invoke("ShowQuitToMenu");
   else if (buildingCanvasActive) ui.Invoke("OnClickCancelBuilding");
   else ui.Invoke("OnClickCancelPowerups");
