@@ -13,7 +13,32 @@
 
 namespace mf {
 
+namespace {
+
+Assets AssetsFor(const Options& options) {
+  return {options.assetsDir.empty() ? std::filesystem::path(MURKFIELD_DATA_DIR)
+                                    : std::filesystem::path(options.assetsDir)};
+}
+
+}  // namespace
+
 Application::~Application() = default;
+
+int Application::CheckSceneData() const {
+  MemoryPreferences prefs;
+  Device device;
+  Game scratch(prefs, device);
+  RegisterScenes(scratch, AssetsFor(options_));
+  for (int index : {kMenuScene, kCityScene}) {
+    try {
+      scratch.LoadSceneNow(index);
+    } catch (const std::exception& e) {
+      std::cerr << "murkfield: cannot build the scene: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
 
 int Application::LoadScript() {
   if (options_.inputFile.empty()) return 0;
@@ -54,9 +79,7 @@ int Application::Prepare(std::unique_ptr<Device> device) {
     recorder.Attach(*game_);
   }
   if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
-  Assets assets{options_.assetsDir.empty() ? std::filesystem::path(MURKFIELD_DATA_DIR)
-                                           : std::filesystem::path(options_.assetsDir)};
-  RegisterScenes(*game_, assets);
+  RegisterScenes(*game_, AssetsFor(options_));
   bool city = options_.scene == "city";
   if (city && options_.level) PrepareCityLaunch(*prefs_, game_->random, *options_.level);
   try {

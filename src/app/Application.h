@@ -23,6 +23,9 @@ class Application {
   // Opens the store and builds the first scene. Returns 0, or the exit code of a failure after
   // printing one line that says what went wrong. `device` is the front end's, or null headless.
   int Prepare(std::unique_ptr<Device> device = nullptr);
+  // Builds every scene once on a scratch game, so that a damaged data file stops the run with one
+  // line naming it (exit code 1) before a window opens, whichever way the scene would be reached.
+  int CheckSceneData() const;
   Game& game() { return *game_; }
   const Options& options() const { return options_; }
 

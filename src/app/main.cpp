@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   }
   if (int done = mf::RunPreferencesCommand(options); done >= 0) return done;
   mf::Application app(options);
+  if (int failed = app.CheckSceneData()) return failed;
 #ifdef MURKFIELD_HAS_FRONTEND
   if (!options.headless) return mf::RunWindowed(app);
 #endif
