@@ -10,6 +10,7 @@ play: deps release
 test: deps sanitize release
 	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset sanitize
 	./tests/e2e/run-all build/release/murkfield
+	./tests/e2e/monkey build/sanitize/murkfield
 
 deps:
 	./scripts/install-deps

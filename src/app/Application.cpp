@@ -78,6 +78,14 @@ int Application::Prepare(std::unique_ptr<Device> device) {
     }
     recorder.Attach(*game_);
   }
+  if (!options_.pressLogFile.empty()) {
+    auto log = std::make_shared<std::ofstream>(options_.pressLogFile);
+    if (!*log) {
+      std::cerr << "murkfield: cannot write the press log " << options_.pressLogFile << "\n";
+      return 1;
+    }
+    game_->interfaceLog = [log](const std::string& line) { *log << line << '\n'; };
+  }
   if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
   RegisterScenes(*game_, AssetsFor(options_));
   bool city = options_.scene == "city";

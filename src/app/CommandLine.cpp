@@ -85,6 +85,8 @@ const std::vector<OptionSpec>& Specs() {
        }},
       {"--input", "FILE", "feed scripted input events from FILE", Text(&Options::inputFile)},
       {"--record", "FILE", "record the seed and every input event into FILE", Text(&Options::recordFile)},
+      {"--press-log", "FILE", "write every press the interface takes and every handler it runs into FILE",
+       Text(&Options::pressLogFile)},
       {"--dump-ui", "", "print every shown UI element when the run ends", Flag(&Options::dumpUi)},
       {"--window", "WxH", "window size in pixels (default 1280x720)", ParseWindowSize},
       {"--fullscreen", "", "start full screen", Flag(&Options::fullscreen)},
