@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/CityDump.h"
 #include "app/CityLaunch.h"
 #include "app/PreferencesSetup.h"
 #include "app/UiDump.h"
@@ -119,6 +120,7 @@ bool Application::Finished() const {
 
 void Application::Finish() {
   if (options_.dumpUi && game_->scene()) DumpUi(*game_->scene(), std::cout);
+  if (options_.dumpCity && game_->scene()) DumpCity(*game_->scene(), std::cout);
 }
 
 int Application::RunHeadless() {

@@ -88,6 +88,8 @@ const std::vector<OptionSpec>& Specs() {
       {"--press-log", "FILE", "write every press the interface takes and every handler it runs into FILE",
        Text(&Options::pressLogFile)},
       {"--dump-ui", "", "print every shown UI element when the run ends", Flag(&Options::dumpUi)},
+      {"--dump-city", "", "print every building's units and defences when the run ends",
+       Flag(&Options::dumpCity)},
       {"--window", "WxH", "window size in pixels (default 1280x720)", ParseWindowSize},
       {"--fullscreen", "", "start full screen", Flag(&Options::fullscreen)},
       {"--data-dir", "DIR", "folder for saved progress and settings", Text(&Options::dataDir)},

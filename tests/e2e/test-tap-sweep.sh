@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# One tap, one action: taps on a grid of screen points (every 80 px of the 1280 x 720 screen) over
+# the home view of a 5 x 5 and a 10 x 10 city, each from the same saved start, in the 3D and the 2D
+# view. A tap may open a panel and select a building, nothing more: the gold, every building's
+# units and defences and the set of buildings stay as they are without the tap. Some taps must
+# select, or the sweep proves nothing.
+set -uo pipefail
+binary=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=past-calibration.sh
+. "$here/past-calibration.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+frames=12  # the tap goes down on frame 5 and up on frame 6
+
+# A saved start: past the calibration, level 1's parameters written, then grid size and view set.
+make_start() {  # DIR SQUARES MODE
+  past_calibration "$binary" "$1"
+  "$binary" --headless --data-dir "$1" --scene city --level 1 --frames 1 >/dev/null 2>&1
+  sqlite3 "$1/preferences.sqlite3" \
+    "INSERT OR REPLACE INTO preferences VALUES ('vir_squaresSize', 'int', $2);
+     INSERT OR REPLACE INTO preferences VALUES ('vir_mode', 'int', $3)"
+}
+
+# What a tap must not change: the report's totals and gold, and every building's line.
+run_city() {  # START OUT [INPUT]
+  local data
+  data=$(mktemp -d -p "$work")
+  cp -r "$1/." "$data/"
+  local input=()
+  [ $# -ge 3 ] && input=(--input "$3")
+  "$binary" --headless --data-dir "$data" --scene city --seed 4 --frames "$frames" --report 0.1 \
+    --dump-city --dump-ui "${input[@]}" >"$2.all" 2>&1
+  grep -E '^t=|^[A-Z0-9 ]+ [0-9]+	' "$2.all" >"$2"
+  rm -rf "$data"
+}
+export -f run_city
+export binary work frames
+
+failed=0
+for squares in 5 10; do
+  for mode in 0 1; do
+    start="$work/start-$squares-$mode"
+    mkdir -p "$start"
+    make_start "$start" "$squares" "$mode"
+    run_city "$start" "$work/base-$squares-$mode"
+    grep -q $'\t' "$work/base-$squares-$mode" || { echo "no city in the baseline run"; exit 1; }
+    points=()
+    for y in $(seq 40 80 680); do
+      for x in $(seq 40 80 1240); do points+=("$x $y"); done
+    done
+    printf '%s\n' "${points[@]}" | xargs -P 6 -I{} bash -c '
+      set -- {}
+      tag='"$squares-$mode"'-$1-$2
+      echo "at=5 tap $1 $2" >"$work/in-$tag"
+      run_city "'"$start"'" "$work/out-$tag" "$work/in-$tag"'
+    selected=0
+    for p in "${points[@]}"; do
+      set -- $p
+      out="$work/out-$squares-$mode-$1-$2"
+      grep -qE '^CanvasBuild(ing)?	' "$out.all" && selected=$((selected + 1))
+      if ! diff -q "$work/base-$squares-$mode" "$out" >/dev/null; then
+        echo "$squares x $squares, view $mode: the tap at $1 $2 changed the city:"
+        diff "$work/base-$squares-$mode" "$out" | head -8
+        failed=1
+      fi
+    done
+    echo "$squares x $squares, view $mode: ${#points[@]} taps, $selected opened a panel"
+    [ "$selected" -gt 0 ] || { echo "no tap selected anything"; failed=1; }
+  done
+done
+[ "$failed" -eq 0 ] && echo "ok"
+exit "$failed"
