@@ -5,6 +5,9 @@
 # button of the dialog itself acted.
 set -uo pipefail
 binary=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=tap-grid.sh
+. "$here/tap-grid.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 start="$work/start"
@@ -21,12 +24,36 @@ run_menu() {  # OUT INPUT
     "SELECT value FROM preferences WHERE key = 'vir_currentMission'" >"$1.mission"
   rm -rf "$data"
 }
-export -f run_menu
+# One tap of the sweep, after the clicks that open the dialog named in $dialog.
+tap_menu() {  # X Y
+  local tag="$dialog-$1-$2"
+  { cat "$work/open-$dialog"; echo "at=20 tap $1 $2"; } >"$work/in-$tag"
+  run_menu "$work/out-$tag" "$work/in-$tag"
+}
+export -f run_menu tap_menu
 export binary work start
 
 : >"$work/none"
 run_menu "$work/plain" "$work/none"
 cut -f1 "$work/plain.ui" | sort -u >"$work/behind"
+
+# Whether the tap at X Y with the dialog in $dialog open reached anything behind it.
+check_menu() {  # X Y
+  local out="$work/out-$dialog-$1-$2" late element
+  taps=$((taps + 1))
+  # Handlers run from frame 20 on, when the dialog is open.
+  late=$(awk '$1 >= 20 && $2 == "act" { print $3 }' "$out.presses")
+  [ -n "$late" ] && acted=$((acted + 1))
+  for element in $late; do
+    grep -qx "$element" "$work/behind" || continue
+    echo "$dialog: the tap at $1 $2 reached $element behind the dialog"
+    failed=1
+  done
+  if [ -z "$late" ] && ! cmp -s "$out.mission" "$work/base-$dialog.mission"; then
+    echo "$dialog: the tap at $1 $2 changed the selected level behind the dialog"
+    failed=1
+  fi
+}
 
 failed=0
 # Each dialog with the clicks that open it.
@@ -45,34 +72,10 @@ for openers in "SettingsButton" "QuitButton" "TutorialButton" "RateButton" "Lead
     failed=1
     continue
   fi
-  points=()
-  for y in $(seq 40 80 680); do
-    for x in $(seq 40 80 1240); do points+=("$x $y"); done
-  done
-  printf '%s\n' "${points[@]}" | xargs -P 6 -I{} bash -c '
-    set -- {}
-    tag='"$name"'-$1-$2
-    { cat "$work/open-'"$name"'"; echo "at=20 tap $1 $2"; } >"$work/in-$tag"
-    run_menu "$work/out-$tag" "$work/in-$tag"'
+  taps=0
   acted=0
-  for p in "${points[@]}"; do
-    set -- $p
-    out="$work/out-$name-$1-$2"
-    # Presses after the dialog opened: frame 20 on.
-    late=$(awk '$1 >= 20 && $2 == "act" { print $3 }' "$out.presses")
-    [ -n "$late" ] && acted=$((acted + 1))
-    for element in $late; do
-      if grep -qx "$element" "$work/behind"; then
-        echo "$openers: the tap at $1 $2 reached $element behind the dialog"
-        failed=1
-      fi
-    done
-    if [ -z "$late" ] && ! cmp -s "$out.mission" "$work/base-$name.mission"; then
-      echo "$openers: the tap at $1 $2 changed the selected level behind the dialog"
-      failed=1
-    fi
-  done
-  echo "$openers: ${#points[@]} taps, $acted reached a button of the dialog"
+  dialog="$name" sweep tap_menu check_menu
+  echo "$openers: $taps taps, $acted reached a button of the dialog"
 done
 [ "$failed" -eq 0 ] && echo "ok"
 exit "$failed"

@@ -9,6 +9,8 @@ binary=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=past-calibration.sh
 . "$here/past-calibration.sh"
+# shellcheck source=tap-grid.sh
+. "$here/tap-grid.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 frames=12  # the tap goes down on frame 5 and up on frame 6
@@ -34,8 +36,25 @@ run_city() {  # START OUT [INPUT]
   grep -E '^t=|^[A-Z0-9 ]+ [0-9]+	' "$2.all" >"$2"
   rm -rf "$data"
 }
-export -f run_city
+# One tap of the sweep, from the saved start of the configuration in $config.
+tap_city() {  # X Y
+  local tag="$config-$1-$2"
+  echo "at=5 tap $1 $2" >"$work/in-$tag"
+  run_city "$work/start-$config" "$work/out-$tag" "$work/in-$tag"
+}
+export -f run_city tap_city
 export binary work frames
+
+# Whether the tap at X Y of the configuration in $config changed the city, and whether it selected.
+check_city() {  # X Y
+  local out="$work/out-$config-$1-$2" base="$work/base-$config"
+  taps=$((taps + 1))
+  grep -qE '^CanvasBuild(ing)?	' "$out.all" && selected=$((selected + 1))
+  diff -q "$base" "$out" >/dev/null && return
+  echo "$config: the tap at $1 $2 changed the city:"
+  diff "$base" "$out" | head -8
+  failed=1
+}
 
 failed=0
 for squares in 5 10; do
@@ -45,27 +64,10 @@ for squares in 5 10; do
     make_start "$start" "$squares" "$mode"
     run_city "$start" "$work/base-$squares-$mode"
     grep -q $'\t' "$work/base-$squares-$mode" || { echo "no city in the baseline run"; exit 1; }
-    points=()
-    for y in $(seq 40 80 680); do
-      for x in $(seq 40 80 1240); do points+=("$x $y"); done
-    done
-    printf '%s\n' "${points[@]}" | xargs -P 6 -I{} bash -c '
-      set -- {}
-      tag='"$squares-$mode"'-$1-$2
-      echo "at=5 tap $1 $2" >"$work/in-$tag"
-      run_city "'"$start"'" "$work/out-$tag" "$work/in-$tag"'
+    taps=0
     selected=0
-    for p in "${points[@]}"; do
-      set -- $p
-      out="$work/out-$squares-$mode-$1-$2"
-      grep -qE '^CanvasBuild(ing)?	' "$out.all" && selected=$((selected + 1))
-      if ! diff -q "$work/base-$squares-$mode" "$out" >/dev/null; then
-        echo "$squares x $squares, view $mode: the tap at $1 $2 changed the city:"
-        diff "$work/base-$squares-$mode" "$out" | head -8
-        failed=1
-      fi
-    done
-    echo "$squares x $squares, view $mode: ${#points[@]} taps, $selected opened a panel"
+    config="$squares-$mode" sweep tap_city check_city
+    echo "$squares x $squares, view $mode: $taps taps, $selected opened a panel"
     [ "$selected" -gt 0 ] || { echo "no tap selected anything"; failed=1; }
   done
 done
