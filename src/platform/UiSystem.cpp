@@ -161,9 +161,29 @@ SceneObject* UiSystem::ButtonAt(Vec2 point, Vec2 screenSize) const {
   return nullptr;
 }
 
-bool UiSystem::AnyButtonShownIn(Rect area, Vec2 screenSize) const {
-  for (const ShownElement& e : ShownElements(screenSize))
-    if (e.object->Get<Button>() && e.rect.Overlaps(area)) return true;
+namespace {
+
+bool IsDescendant(const SceneObject& o, const SceneObject& ancestor) {
+  for (const SceneObject* p = o.parent(); p; p = p->parent())
+    if (p == &ancestor) return true;
+  return false;
+}
+
+bool HoldsButtons(const SceneObject& o) {
+  for (const SceneObject* child : o.children())
+    if (child->Get<Button>() || HoldsButtons(*child)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool UiSystem::AreaControlsShown(const SceneObject& area, Vec2 screenSize) const {
+  const bool own = HoldsButtons(area);
+  const Rect rect = ScreenRect(area, screenSize);
+  for (const ShownElement& e : ShownElements(screenSize)) {
+    if (!e.object->Get<Button>()) continue;
+    if (own ? IsDescendant(*e.object, area) : e.rect.Overlaps(rect)) return true;
+  }
   return false;
 }
 

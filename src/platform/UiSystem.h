@@ -49,8 +49,9 @@ class UiSystem {
   // The topmost shown button under a screen point, or nullptr. While a dialog is open only the
   // topmost dialog's own buttons answer.
   SceneObject* ButtonAt(Vec2 point, Vec2 screenSize) const;
-  // Some shown button overlaps the screen rectangle.
-  bool AnyButtonShownIn(Rect area, Vec2 screenSize) const;
+  // Some shown button belongs to the area element: one of its descendants or, for an area that
+  // holds no buttons of its own, one that overlaps its rectangle.
+  bool AreaControlsShown(const SceneObject& area, Vec2 screenSize) const;
 
   // Pointer dispatch, in two steps of the frame loop. A button acts only on a press that began on
   // it while it was shown and interactable, and clicks only on a release over it: the press is

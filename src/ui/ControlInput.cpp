@@ -164,9 +164,9 @@ void ControlInput::RefreshBlockedRects() {
   const UiSystem& ui = scene().ui();
   for (const Area& area : kAreas) {
     SceneObject* element = scene().Find(area.element);
-    Rect rect = element ? ui.ScreenRect(*element, screen) : Rect{};
     // An area blocks only while controls of it are shown: the pan area is idle in the 3D view.
-    this->*area.field = ui.AnyButtonShownIn(rect, screen) ? rect : Rect{};
+    bool active = element && ui.AreaControlsShown(*element, screen);
+    this->*area.field = active ? ui.ScreenRect(*element, screen) : Rect{};
   }
 }
 

@@ -274,13 +274,29 @@ TEST_F(CameraFixture, NothingIsSelectedWhileBlocked) {
 }
 
 TEST_F(CameraFixture, AnAreaBlocksOnlyWhileItsControlsAreShown) {
-  for (bool shown : {true, false}) {
-    SCOPED_TRACE(shown ? "zoom button shown" : "zoom button hidden");
+  struct Case {
+    const char* what;
+    bool zoomShown;
+    bool otherButtonOverArea;  // a shown button of another group laid over the area
+    bool blocks;
+  };
+  const Case cases[] = {
+      {"its button shown", true, false, true},
+      {"its button hidden", false, false, false},
+      {"its button hidden, another group's button over it", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Load(5);
-    scene().Find("ButtonZoomIn")->Get<Image>()->enabled = shown;
-    scene().Find("ButtonZoomIn")->Get<Button>()->enabled = shown;
+    scene().Find("ButtonZoomIn")->Get<Image>()->enabled = c.zoomShown;
+    scene().Find("ButtonZoomIn")->Get<Button>()->enabled = c.zoomShown;
+    if (c.otherButtonOverArea) {
+      auto* rect = scene().Find("ButtonRotateLeft")->Get<RectTransform>();
+      rect->anchor = rect->pivot = {0, 1};
+      rect->offset = {150, -150};
+    }
     TapAt(PutBuildingUnderTheZoomArea());
-    EXPECT_EQ(control().cannotTouch, !shown);
+    EXPECT_EQ(control().cannotTouch, !c.blocks) << "a selection sets cannotTouch";
   }
 }
 
