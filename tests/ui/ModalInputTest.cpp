@@ -78,5 +78,17 @@ TEST(CityPanels, ClosingThePanelClosesItsActionSetsAndUpgrades) {
   EXPECT_FALSE(c.camera().buildingCanvasActive);
 }
 
+TEST(CityPanels, APanelWhoseBuildingIsDestroyedCloses) {
+  InputCity c;
+  c.AddBuilding(kKindFlat, "FLAT 01", 10, 0);
+  c.Select("FLAT 01");
+  ASSERT_TRUE(c.camera().buildingCanvasActive);
+  c.city().DestroyBuilding("flat", "FLAT 01");
+  c.game.Frame(kCityDt);
+  EXPECT_FALSE(c.camera().buildingCanvasActive);
+  EXPECT_FALSE(c.Shown("CloseBuildingButton"));
+  EXPECT_FALSE(c.camera().cannotTouch) << "the city takes taps again";
+}
+
 }  // namespace
 }  // namespace mf::testing
