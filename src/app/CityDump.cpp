@@ -13,9 +13,10 @@ void DumpCity(const Scene& scene, std::ostream& out) {
   if (!city) return;
   for (int kind = 0; kind < kBuildingKindCount; ++kind) {
     for (const Building* b : city->KindList(kind)) {
-      out << b->gameObject().name() << '\t' << b->citizensList.size() << '\t' << b->policemanList.size()
-          << '\t' << b->militaryList.size() << '\t' << b->infectedList.size() << '\t'
-          << b->zombiesList.size() << '\t' << b->hasBaricade << '\t' << b->hasTower << '\n';
+      out << b->gameObject().name() << '\t' << b->citizensList.size() << '\t'
+          << b->policemanList.size() << '\t' << b->militaryList.size() << '\t'
+          << b->infectedList.size() << '\t' << b->zombiesList.size() << '\t' << b->hasBaricade
+          << '\t' << b->hasTower << '\n';
     }
   }
 }

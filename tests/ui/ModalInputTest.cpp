@@ -14,7 +14,10 @@ struct InputCity : PanelCity {
     camera().cannotTouch = false;
   }
   Vec2 CentreOf(const std::string& name) {
-    return scene().ui().ScreenRect(*UiAccess::Element(scene(), name), game.device.screenSize).Centre();
+    return scene()
+        .ui()
+        .ScreenRect(*UiAccess::Element(scene(), name), game.device.screenSize)
+        .Centre();
   }
   // A touch down on one frame and up on the next, then one frame more.
   void Tap(Vec2 at) {
