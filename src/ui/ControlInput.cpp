@@ -38,10 +38,14 @@ bool ControlInput::Holds::Any() const {
          moveRight || moveForward || moveBackward;
 }
 
+bool ControlInput::DesktopKeysOn() const { return !scene().ui().AnyDialogOpen(); }
+
 ControlInput::Holds ControlInput::CurrentHolds() const {
   const Input& in = game().input;
-  bool left = in.GetKey(Key::Left), right = in.GetKey(Key::Right);
-  bool up = in.GetKey(Key::Up), down = in.GetKey(Key::Down);
+  // Keys and the wheel steer the camera only while no dialog covers the city.
+  const bool keys = DesktopKeysOn();
+  bool left = keys && in.GetKey(Key::Left), right = keys && in.GetKey(Key::Right);
+  bool up = keys && in.GetKey(Key::Up), down = keys && in.GetKey(Key::Down);
   bool flat = mode == 1;
   return {rotateRight || (!flat && right), rotateLeft || (!flat && left), rotateUp, rotateDown,
           zoomIn || (!flat && up),         zoomOut || (!flat && down),   moveLeft || (flat && left),
@@ -273,7 +277,7 @@ void ControlInput::LateUpdate() {
   float dt = game().clock.deltaTime;
   cam.SetPosition(relativeDistance);
   Holds h = CurrentHolds();
-  float wheel = game().input.mouseWheel();
+  float wheel = DesktopKeysOn() ? game().input.mouseWheel() : 0;
   if (animateCamera) {
     Vec3 pos = cam.position();
     cam.SetPosition(Lerp(pos, targetPosition, Clamp(10 * dt, 0, 1)));

@@ -89,6 +89,7 @@ class ControlInput final : public ComponentOf<ControlInput> {
     bool Any() const;
   };
   Holds CurrentHolds() const;
+  bool DesktopKeysOn() const;
   SceneObject& cameraObject() const;
   void RefreshBlockedRects();
   bool PointerBlocked(Vec2 point) const;

@@ -41,6 +41,14 @@ TEST(CityDialogs, TheQuitDialogBlocksWhatLiesBeneathAndBackClosesIt) {
   EXPECT_TRUE(c.camera().pauseGame);
   c.Tap(powerUps);
   EXPECT_FALSE(c.camera().powerUpCanvasActive) << "a control under the open dialog took the tap";
+  SceneObject& cam = *c.scene().FindWithTag("MainCamera");
+  const Vec3 view = cam.position();
+  c.game.input.Queue({InputEvent::Kind::KeyDown, 0, {}, 0, Key::Left});
+  c.game.input.Queue({InputEvent::Kind::Wheel, 0, {}, 3});
+  c.game.Frame(kCityDt);
+  c.game.input.Queue({InputEvent::Kind::KeyUp, 0, {}, 0, Key::Left});
+  c.game.Frame(kCityDt);
+  EXPECT_EQ(cam.position(), view) << "keys and the wheel moved the camera behind the dialog";
   c.Back();
   EXPECT_FALSE(c.Shown("QuitDialog")) << "back closes the dialog even though it paused the city";
   EXPECT_FALSE(c.camera().pauseGame);
