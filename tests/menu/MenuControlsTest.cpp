@@ -114,6 +114,26 @@ TEST(MenuDialogs, ShowAndHideTheirElementsAndFlags) {
   }
 }
 
+TEST(MenuDialogs, ADialogBlocksTheMenuButtonsBeneathIt) {
+  for (const char* opener : {"SettingsButton", "QuitButton", "TutorialButton", "RateButton"}) {
+    SCOPED_TRACE(opener);
+    MenuGame t;
+    t.Open();
+    t.Click(opener);
+    for (const char* beneath : {"PlayButton", "QuitButton", "SettingsButton", "LeaderboardButton"}) {
+      Vec2 at = t.scene().ui().ScreenRect(*t.scene().Find(beneath), t.device.screenSize).Centre();
+      t.Queue(InputEvent::Kind::TouchDown, at);
+      t.Frames(1);
+      t.Queue(InputEvent::Kind::TouchUp, at);
+      t.Frames(2);
+    }
+    EXPECT_EQ(t.scene().index(), kMenuScene) << "Play started a level";
+    EXPECT_FALSE(t.manager().settingsDialogActive && std::string(opener) != "SettingsButton");
+    EXPECT_FALSE(t.manager().quitDialogActive && std::string(opener) != "QuitButton");
+    EXPECT_FALSE(t.manager().loginDialogActive);
+  }
+}
+
 TEST(MenuDialogs, LanguageDialogOffersAllNineLanguages) {
   MenuGame t;
   t.Open();
