@@ -11,6 +11,7 @@ test: deps sanitize release web
 	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset sanitize
 	./tests/e2e/run-all build/release/murkfield
 	./tests/web/run build/release/murkfield
+	./tests/e2e/monkey build/sanitize/murkfield
 
 deps:
 	./scripts/install-deps

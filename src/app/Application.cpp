@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/CityDump.h"
 #include "app/CityLaunch.h"
 #include "app/PreferencesSetup.h"
 #include "app/UiDump.h"
@@ -14,7 +15,32 @@
 
 namespace mf {
 
+namespace {
+
+Assets AssetsFor(const Options& options) {
+  return {options.assetsDir.empty() ? std::filesystem::path(MURKFIELD_DATA_DIR)
+                                    : std::filesystem::path(options.assetsDir)};
+}
+
+}  // namespace
+
 Application::~Application() = default;
+
+int Application::CheckSceneData() const {
+  MemoryPreferences prefs;
+  Device device;
+  Game scratch(prefs, device);
+  RegisterScenes(scratch, AssetsFor(options_));
+  for (int index : {kMenuScene, kCityScene}) {
+    try {
+      scratch.LoadSceneNow(index);
+    } catch (const std::exception& e) {
+      std::cerr << "murkfield: cannot build the scene: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
 
 int Application::LoadScript() {
   if (options_.inputFile.empty()) return 0;
@@ -59,10 +85,16 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     }
     recorder.Attach(*game_);
   }
+  if (!options_.pressLogFile.empty()) {
+    auto log = std::make_shared<std::ofstream>(options_.pressLogFile);
+    if (!*log) {
+      std::cerr << "murkfield: cannot write the press log " << options_.pressLogFile << "\n";
+      return 1;
+    }
+    game_->interfaceLog = [log](const std::string& line) { *log << line << '\n'; };
+  }
   if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
-  Assets assets{options_.assetsDir.empty() ? std::filesystem::path(MURKFIELD_DATA_DIR)
-                                           : std::filesystem::path(options_.assetsDir)};
-  RegisterScenes(*game_, assets);
+  RegisterScenes(*game_, AssetsFor(options_));
   bool city = options_.scene == "city";
   if (city && options_.level) PrepareCityLaunch(*prefs_, game_->random, *options_.level);
   try {
@@ -108,6 +140,7 @@ void Application::SetHidden(bool hidden) {
 
 void Application::Finish() {
   if (options_.dumpUi && game_->scene()) DumpUi(*game_->scene(), std::cout);
+  if (options_.dumpCity && game_->scene()) DumpCity(*game_->scene(), std::cout);
 }
 
 int Application::RunHeadless() {

@@ -15,7 +15,9 @@ struct Options {
   std::optional<float> dt;  // fixed frame delta in seconds
   std::string inputFile;    // scripted input events
   std::string recordFile;   // where to record seed and input events
+  std::string pressLogFile;  // where the interface notes the presses it takes and acts on
   bool dumpUi = false;
+  bool dumpCity = false;
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::string dataDir;    // where preferences are saved; empty: the user's data folder

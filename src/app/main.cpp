@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   }
   if (int done = mf::RunPreferencesCommand(options); done >= 0) return done;
   auto app = std::make_unique<mf::Application>(options);
+  if (int failed = app->CheckSceneData()) return failed;
 #ifdef MURKFIELD_HAS_FRONTEND
   if (!options.headless) return mf::RunWindowed(std::move(app));
 #endif

@@ -82,6 +82,11 @@ void CityManager::DestroyBuilding(const std::string& tag, const std::string& bui
   if (building.nonInfectedCanvas) building.nonInfectedCanvas->enabled = false;
   Vec3 position = object.position();
   list->erase(it);
+  // For its last seconds on screen the building is gone for the game: no tap selects it, no look-up
+  // finds it and nothing happens inside it.
+  if (auto* collider = object.Get<Collider>()) collider->enabled = false;
+  scene().Unlist(object);
+  building.enabled = false;
   ReplaceByEmptyLot(object);
   SweepHordesAfterDestruction(position, buildingName);
   scene().Destroy(object, kRemovalDelay);

@@ -1,5 +1,8 @@
 #include "frontend/GameWindow.h"
 
+#include <cstdlib>
+#include <string>
+
 #include <SDL.h>
 
 #include "frontend/Gl.h"
@@ -32,6 +35,19 @@ InputEvent Event(InputEvent::Kind kind, Vec2 at = {}, int finger = 0) {
   return e;
 }
 
+// The video driver SDL picked when it is one that shows nothing and the user did not name it in
+// SDL_VIDEODRIVER; empty otherwise. Without a display SDL falls back to such a driver, and the
+// game would then run unseen until killed.
+std::string BlindDriverNobodyAskedFor() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (!current) return {};
+  std::string driver = current;
+  if (driver != "offscreen" && driver != "dummy") return {};
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && std::string(asked).find(driver) != std::string::npos) return {};
+  return driver;
+}
+
 }  // namespace
 
 GameWindow::~GameWindow() { Close(); }
@@ -46,6 +62,12 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
     return false;
   }
   sdlStarted_ = true;
+  if (std::string blind = BlindDriverNobodyAskedFor(); !blind.empty()) {
+    *error = "no display to show it on (SDL fell back to its '" + blind +
+             "' video driver, which shows nothing; set SDL_VIDEODRIVER=" + blind + " to run on it anyway)";
+    Close();
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl::kContext.major);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::kContext.minor);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,

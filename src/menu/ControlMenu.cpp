@@ -6,6 +6,7 @@
 #include "menu/MapManager.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
+#include "platform/UiSystem.h"
 
 namespace mf {
 
@@ -63,6 +64,9 @@ void ControlMenu::Update() {
   std::vector<Touch> touches = Touches();
   lastMousePosition_ = game().input.mousePosition();
   if (!inputActive || touches.empty() || !camMenu) return;
+  // A touch that began on a button or under a dialog belongs to the interface.
+  const UiSystem& ui = scene().ui();
+  if (ui.AnyDialogOpen() || ui.PressBeganOnInterface()) return;
   const Vec2 pointer = touches.front().position;
   if (PointerOver(playButton, pointer) || PointerOver(prizeButton, pointer) || PointerOver(bannerSpace, pointer))
     return;
@@ -90,6 +94,8 @@ void ControlMenu::Update() {
         break;
       }
       case TouchPhase::Ended:
+        // Only a tap selects; a drag that ends over a marker just ends.
+        if (!UiSystem::IsTapEnd(game().input, screen)) break;
         areaClicked = true;
         if (auto* camera = camMenu->Get<Camera>()) tapRay = camera->ScreenPointToRay(touch.position, screen);
         break;

@@ -27,7 +27,7 @@ struct DialogSpec {
   std::vector<std::string_view> buttons;
   std::vector<std::string_view> labels;
   bool MenuManager::*flag;  // null: the dialog has no flag
-  bool mapInputOff;
+  const char* close;        // the handler that closes it (the back key)
 };
 
 // Every dialog of the menu with the elements it shows and hides. The language dialog also carries
@@ -36,29 +36,29 @@ const std::vector<DialogSpec>& Dialogs() {
   using D = MenuControls::Dialog;
   static const std::vector<DialogSpec> dialogs = {
       {D::Quit, "QuitDialog", {"QuitYesButton", "QuitNoButton"}, {"QuitText"},
-       &MenuManager::quitDialogActive, true},
+       &MenuManager::quitDialogActive, "OnClickQuitNo"},
       {D::Tutorial, "TutorialDialog", {"TutorialYesButton", "TutorialNoButton"}, {"TutorialText"},
-       nullptr, true},
+       nullptr, "OnClickTutorialNo"},
       {D::Settings, "SettingsDialog",
        {"SettingsCancelButton", "LanguageButton", "QualityButton", "SoundButton", "FacebookButton",
         "TwitterButton", "PrivacyPolicyButton"},
-       {"SettingsText", "QualityText", "PrivacyPolicyText"}, &MenuManager::settingsDialogActive, true},
+       {"SettingsText", "QualityText", "PrivacyPolicyText"}, &MenuManager::settingsDialogActive, "OnClickCancelSettings"},
       {D::Rate, "RateDialog", {"RateNoButton", "RateYesButton"}, {"RateText"},
-       &MenuManager::rateDialogActive, true},
+       &MenuManager::rateDialogActive, "OnClickCancelRate"},
       {D::SignIn, "SignInDialog", {"SignInNoButton", "SignInYesButton"}, {"SignInText"},
-       &MenuManager::loginDialogActive, true},
+       &MenuManager::loginDialogActive, "OnClickCancelSignIn"},
       {D::Language, "LanguageDialog",
        {"LanguageCancelButton", "EnButton", "RuButton", "EsButton", "DeButton", "FrButton", "PrButton",
         "ItButton", "JpButton", "KrButton"},
        {"EnText", "RuText", "EsText", "DeText", "FrText", "PrText", "ItText", "JpText", "KrText"},
-       &MenuManager::languageDialogActive, false},
+       &MenuManager::languageDialogActive, "OnClickCancelLanguage"},
       {D::Quality, "QualityDialog",
        {"QualityCancelButton", "FastestButton", "FastButton", "SimpleButton", "GoodButton",
         "BeautifulButton", "FantasticButton"},
        {"FastestText", "FastText", "SimpleText", "GoodText", "BeautifulText", "FantasticText"},
-       &MenuManager::qualityDialogActive, false},
+       &MenuManager::qualityDialogActive, "OnClickCancelQuality"},
       {D::ConsentError, "DialogConsentError", {"ButtonCancelConsentError"}, {"TextConsentError"},
-       nullptr, false},
+       nullptr, "HideConsentError"},
   };
   return dialogs;
 }
@@ -149,6 +149,12 @@ void MenuControls::Awake() {
   }
   for (int level = 0; level < MenuManager::kQualityLevels; ++level)
     ui.Bind(kQualityButtons[level].handler, [this, level] { ChooseQuality(level); });
+  // Every dialog is modal: while it is open nothing beneath it takes input.
+  for (const DialogSpec& entry : Dialogs()) {
+    std::vector<std::string> members(entry.buttons.begin(), entry.buttons.end());
+    members.insert(members.end(), entry.labels.begin(), entry.labels.end());
+    ui.AddDialog(std::string(entry.panel), std::move(members), entry.close);
+  }
 }
 
 MenuManager* MenuControls::Manager() const { return gameObject().Get<MenuManager>(); }
@@ -167,7 +173,6 @@ void MenuControls::SetDialogShown(Dialog dialog, bool shown) {
   for (std::string_view name : entry.buttons) SetElementEnabled(scene().Find(name), shown);
   for (std::string_view name : entry.labels) SetElementEnabled(scene().Find(name), shown);
   if (MenuManager* manager = Manager(); manager && entry.flag) manager->*entry.flag = shown;
-  if (entry.mapInputOff) SetMapInput(!shown);
 }
 
 bool MenuControls::IsDialogShown(Dialog dialog) const {

@@ -5,6 +5,7 @@
 
 #include "menu/MenuControls.h"
 #include "platform/Game.h"
+#include "platform/UiSystem.h"
 #include "platform/UiElements.h"
 #include "store/PrefKeys.h"
 #include "text/MenuTranslate.h"
@@ -62,27 +63,9 @@ void MenuManager::ApplyStoredSound() {
 
 void MenuManager::Update() {
   if (!game().input.GetKeyDown(Key::Back)) return;
-  auto* controls = gameObject().Get<MenuControls>();
-  if (!controls) return;
-  using Dialog = MenuControls::Dialog;
-  if (!AnyDialogActive()) {
-    controls->ShowDialog(Dialog::Quit);
-  } else if (languageDialogActive) {
-    controls->HideDialog(Dialog::Language);
-  } else if (qualityDialogActive) {
-    controls->HideQuality();
-  } else if (quitDialogActive) {
-    controls->HideDialog(Dialog::Quit);
-  } else {
-    controls->HideDialog(Dialog::SignIn);
-    controls->HideDialog(Dialog::Rate);
-    controls->HideDialog(Dialog::Settings);
-  }
-}
-
-bool MenuManager::AnyDialogActive() const {
-  return languageDialogActive || settingsDialogActive || rateDialogActive || loginDialogActive ||
-         quitDialogActive || qualityDialogActive;
+  // The topmost dialog closes first; with none open the back key asks to quit.
+  if (scene().ui().CloseTopDialog()) return;
+  if (auto* controls = gameObject().Get<MenuControls>()) controls->ShowDialog(MenuControls::Dialog::Quit);
 }
 
 void MenuManager::ActivateSoundOnSprite() { ShowSound(soundOn, 1); }

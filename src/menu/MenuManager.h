@@ -55,8 +55,6 @@ class MenuManager final : public ComponentOf<MenuManager> {
   // The whole-number part of the carried gold, healing potion and blue elixir into their labels.
   void SetResourcesText();
 
-  bool AnyDialogActive() const;
-
  private:
   void MeasureRefreshRateOnce();
   void ApplyStoredSound();

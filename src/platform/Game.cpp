@@ -32,6 +32,7 @@ void Game::Frame(float dt) {
   RunPosted();
   input.BeginFrame();
   if (scene_) {
+    scene_->ui().BeginPointer(input, device.screenSize);
     scene_->StartPending();
     scene_->UpdateAll();
     scene_->LateUpdateAll();

@@ -2,8 +2,8 @@
 // The frame loop and what every component reaches through it: the clock, the two random sources,
 // input, the preferences store, the device, the services, and the current scene.
 //
-// One frame: (1) clock and input; (2) Start() of components new since the last frame;
-// (3) Update() of every component in creation order, then LateUpdate(); (4) trigger enter and
+// One frame: (1) clock and input, and the button this frame's press lands on; (2) Start() of
+// components new since the last frame; (3) Update() of every component in creation order, then LateUpdate(); (4) trigger enter and
 // leave events; (5) UI presses, releases and clicks to their handlers; (6) removals that are due,
 // then a requested scene load replaces the whole scene. The front end draws after Frame().
 
@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -36,6 +37,9 @@ class GameContext {
   PreferencesStore& prefs;
   Device& device;
   Services services;
+  // When set, receives a line for every press the interface takes and every handler it runs for
+  // the pointer ("FRAME press NAME interactable=1", "FRAME act NAME HANDLER").
+  std::function<void(const std::string&)> interfaceLog;
 
   Scene* scene() const { return scene_.get(); }
   // Replaces the current scene with scene `index` at the end of this frame.

@@ -19,6 +19,16 @@ void Input::BeginFrame() {
     if (!Apply(queued_.front(), downThisFrame, mouseDownThisFrame)) break;
     queued_.pop_front();
   }
+  TrackPrimaryTravel();
+}
+
+void Input::TrackPrimaryTravel() {
+  if (PrimaryDown()) {
+    primaryStart_ = PrimaryPosition();
+    primaryTravel_ = 0;
+  } else if (PrimaryHeld() || PrimaryUp()) {
+    primaryTravel_ = std::max(primaryTravel_, Distance(PrimaryPosition(), primaryStart_));
+  }
 }
 
 bool Input::Apply(const InputEvent& e, std::set<int>& downThisFrame, bool& mouseDownThisFrame) {

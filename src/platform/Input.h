@@ -60,9 +60,13 @@ class Input {
   bool PrimaryDown() const;
   bool PrimaryUp() const;
   Vec2 PrimaryPosition() const;
+  // How far (window pixels) the primary pointer has got from where it went down, during its
+  // current or just-ended press.
+  float PrimaryTravel() const { return primaryTravel_; }
 
  private:
   bool Apply(const InputEvent& e, std::set<int>& downThisFrame, bool& mouseDownThisFrame);
+  void TrackPrimaryTravel();
 
   std::deque<InputEvent> queued_;
   std::vector<Touch> touches_;
@@ -70,6 +74,8 @@ class Input {
   bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
   float wheel_ = 0;
   std::set<Key> held_, pressed_;
+  Vec2 primaryStart_;
+  float primaryTravel_ = 0;
 };
 
 }  // namespace mf

@@ -181,6 +181,8 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
       auto* button = element->Get<Button>();
       if (button && !button->interactable) return action.element + " is not interactable";
       Vec2 centre = scene->ui().ScreenRect(*element, game.device.screenSize).Centre();
+      if (button && scene->ui().ButtonAt(centre, game.device.screenSize) != element)
+        return action.element + " is covered by a dialog or another button";
       int finger = nextFinger_++;
       input.Queue(TouchEvent(K::TouchDown, centre, finger));
       if (action.verb == Verb::Click) input.Queue(TouchEvent(K::TouchUp, centre, finger));

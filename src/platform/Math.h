@@ -92,6 +92,9 @@ struct Rect {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
   constexpr Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
+  constexpr bool Overlaps(const Rect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -101,6 +101,11 @@ void Scene::MarkDestroyed(SceneObject& o) {
   for (SceneObject* child : o.children_) MarkDestroyed(*child);
 }
 
+void Scene::Unlist(SceneObject& object) {
+  IndexErase(byName_, object.name(), object);
+  IndexErase(byTag_, object.tag(), object);
+}
+
 void Scene::Destroy(SceneObject& object, float delay) {
   if (object.destroyed()) return;
   if (delay <= 0) {

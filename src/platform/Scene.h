@@ -49,6 +49,9 @@ class Scene {
   }
   // Removes the object and its descendants at the end of this frame, or `delay` seconds later.
   void Destroy(SceneObject& object, float delay = 0);
+  // Takes the object (not its descendants) out of the finds by name and tag at once, while it
+  // lingers for a delayed removal; a later rename or retag lists it again.
+  void Unlist(SceneObject& object);
 
   // An active object by name; a path "Parent/Child" searches below the first object of that name.
   SceneObject* Find(std::string_view name) const;

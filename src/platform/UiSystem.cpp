@@ -15,6 +15,7 @@ bool UiSystem::Invoke(const std::string& handler) {
   if (it == handlers_.end()) return false;
   auto fn = it->second;  // a handler may rebind or load a scene while it runs
   fn();
+  RefreshDialogs();  // dialogs opened by handlers stack in the order the handlers ran
   return true;
 }
 
@@ -147,21 +148,104 @@ void UiSystem::Register(SceneObject& element) {
 void RegisterUiElement(Component& element) { element.scene().ui().Register(element.gameObject()); }
 
 SceneObject* UiSystem::ButtonAt(Vec2 point, Vec2 screenSize) const {
+  RefreshDialogs();
+  const Dialog* top = TopDialog();
   auto shown = ShownElements(screenSize);
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     SceneObject* o = it->object;
     if (!o->Get<Button>()) continue;
     if (auto* image = o->Get<Image>(); image && !image->enabled) continue;
+    if (top && !BelongsTo(*o, *top)) continue;
     if (it->rect.Contains(point)) return o;
   }
   return nullptr;
+}
+
+namespace {
+
+bool IsDescendant(const SceneObject& o, const SceneObject& ancestor) {
+  for (const SceneObject* p = o.parent(); p; p = p->parent())
+    if (p == &ancestor) return true;
+  return false;
+}
+
+bool HoldsButtons(const SceneObject& o) {
+  for (const SceneObject* child : o.children())
+    if (child->Get<Button>() || HoldsButtons(*child)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool UiSystem::AreaControlsShown(const SceneObject& area, Vec2 screenSize) const {
+  const bool own = HoldsButtons(area);
+  const Rect rect = ScreenRect(area, screenSize);
+  for (const ShownElement& e : ShownElements(screenSize)) {
+    if (!e.object->Get<Button>()) continue;
+    if (own ? IsDescendant(*e.object, area) : e.rect.Overlaps(rect)) return true;
+  }
+  return false;
+}
+
+void UiSystem::AddDialog(std::string panel, std::vector<std::string> members, std::string close) {
+  dialogs_.push_back({std::move(panel), std::move(members), std::move(close)});
+}
+
+void UiSystem::RefreshDialogs() const {
+  for (std::size_t i = 0; i < dialogs_.size(); ++i) {
+    const SceneObject* panel = scene_.Find(dialogs_[i].panel);
+    bool open = panel && IsShown(*panel);
+    auto at = std::find(openDialogs_.begin(), openDialogs_.end(), i);
+    bool listed = at != openDialogs_.end();
+    if (open && !listed) openDialogs_.push_back(i);
+    if (!open && listed) openDialogs_.erase(at);
+  }
+}
+
+const UiSystem::Dialog* UiSystem::TopDialog() const {
+  return openDialogs_.empty() ? nullptr : &dialogs_[openDialogs_.back()];
+}
+
+bool UiSystem::AnyDialogOpen() const {
+  RefreshDialogs();
+  return !openDialogs_.empty();
+}
+
+bool UiSystem::CloseTopDialog() {
+  RefreshDialogs();
+  const Dialog* top = TopDialog();
+  if (!top) return false;
+  std::string close = top->close;  // the handler changes the list of open dialogs
+  Invoke(close);
+  return true;
+}
+
+bool UiSystem::BelongsTo(const SceneObject& element, const Dialog& dialog) const {
+  for (const SceneObject* o = &element; o; o = o->parent())
+    if (o->name() == dialog.panel) return true;
+  return std::find(dialog.members.begin(), dialog.members.end(), element.name()) != dialog.members.end();
+}
+
+bool UiSystem::IsTapEnd(const Input& input, Vec2 screenSize) {
+  return input.PrimaryUp() && input.PrimaryTravel() <= kTapSlop * ScaleFor(screenSize);
+}
+
+void UiSystem::Log(const std::string& line) const {
+  const auto& log = scene_.game().interfaceLog;
+  if (log) log(std::to_string(scene_.game().clock.frameCount) + " " + line);
+}
+
+void UiSystem::Act(const SceneObject& element, const std::string& handler) {
+  if (handler.empty() || !HasHandler(handler)) return;
+  Log("act " + element.name() + " " + handler);
+  Invoke(handler);
 }
 
 void UiSystem::Press(SceneObject& element) {
   pressed_ = &element;
   currentSelected_ = &element;
   auto* button = element.Get<Button>();
-  if (button && button->interactable) Invoke(button->onPress);
+  if (button && button->interactable) Act(element, button->onPress);
 }
 
 void UiSystem::Release(bool inside) {
@@ -169,11 +253,11 @@ void UiSystem::Release(bool inside) {
   if (!element || element->destroyed()) return;
   auto* button = element->Get<Button>();
   if (!button || !button->interactable) return;
-  Invoke(button->onRelease);
+  Act(*element, button->onRelease);
   if (!inside || element->destroyed() || !button->interactable) return;
   currentSelected_ = element;
   scene_.game().device.PlaySound("click");
-  Invoke(button->onClick);
+  Act(*element, button->onClick);
 }
 
 void UiSystem::ClickElement(SceneObject& element) {
@@ -181,17 +265,32 @@ void UiSystem::ClickElement(SceneObject& element) {
   Release(true);
 }
 
+void UiSystem::BeginPointer(const Input& input, Vec2 screenSize) {
+  if (!input.PrimaryDown()) return;
+  pressBegan_ = ButtonAt(input.PrimaryPosition(), screenSize);
+  pressOnInterface_ = pressBegan_ || !openDialogs_.empty();
+  if (!pressBegan_) return;
+  const bool interactable = pressBegan_->Get<Button>()->interactable;
+  Log("press " + pressBegan_->name() + " interactable=" + (interactable ? "1" : "0"));
+  if (!interactable) pressBegan_ = nullptr;
+}
+
 void UiSystem::DispatchPointer(const Input& input, Vec2 screenSize) {
-  Vec2 at = input.PrimaryPosition();
-  if (input.PrimaryDown()) {
-    if (SceneObject* button = ButtonAt(at, screenSize)) Press(*button);
+  // The press acts only if the frame's components left its button shown and interactable.
+  if (SceneObject* began = std::exchange(pressBegan_, nullptr);
+      began && IsShown(*began) && began->Get<Button>()->interactable) {
+    Press(*began);
   }
-  if (input.PrimaryUp() && pressed_) Release(ButtonAt(at, screenSize) == pressed_);
+  if (input.PrimaryUp() && pressed_) {
+    SceneObject* pressed = pressed_;
+    Release(IsShown(*pressed) && ButtonAt(input.PrimaryPosition(), screenSize) == pressed);
+  }
 }
 
 void UiSystem::Forget(const SceneObject& o) {
   if (currentSelected_ == &o) currentSelected_ = nullptr;
   if (pressed_ == &o) pressed_ = nullptr;
+  if (pressBegan_ == &o) pressBegan_ = nullptr;
   if (o.isUiElement()) elementsHaveRemoved_ = true;
 }
 

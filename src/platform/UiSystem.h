@@ -46,17 +46,45 @@ class UiSystem {
   // Every shown element in drawing order (later ones on top) for a screen of the given size. One
   // walk down from the roots places each element within its parent's rectangle as it goes.
   std::vector<ShownElement> ShownElements(Vec2 screenSize) const;
-  // The topmost shown button under a screen point, or nullptr.
+  // The topmost shown button under a screen point, or nullptr. While a dialog is open only the
+  // topmost dialog's own buttons answer.
   SceneObject* ButtonAt(Vec2 point, Vec2 screenSize) const;
+  // Some shown button belongs to the area element: one of its descendants or, for an area that
+  // holds no buttons of its own, one that overlaps its rectangle.
+  bool AreaControlsShown(const SceneObject& area, Vec2 screenSize) const;
 
-  // Frame-loop step: turns this frame's primary pointer into press, release and click handlers.
+  // Pointer dispatch, in two steps of the frame loop. A button acts only on a press that began on
+  // it while it was shown and interactable, and clicks only on a release over it: the press is
+  // matched against the interface as the player saw it, before any component of the frame runs,
+  // so an element that appears during a touch ignores that touch.
+  // Frame start: takes the press that began this frame.
+  void BeginPointer(const Input& input, Vec2 screenSize);
+  // After the components: runs the press, release and click handlers.
   void DispatchPointer(const Input& input, Vec2 screenSize);
-  // Presses and clicks an element as a tap at its centre would (scripted input).
+  // Presses and clicks an element at once, without the pointer (tests of the handlers).
   void ClickElement(SceneObject& element);
   void Press(SceneObject& element);
   void Release(bool inside);
   // The object whose button is held down now.
   SceneObject* Pressed() const { return pressed_; }
+  // The primary pointer's touch began on a button, or while a dialog or the loading screen was
+  // open: what lies behind the interface ignores that touch.
+  bool PressBeganOnInterface() const { return pressOnInterface_; }
+
+  // A touch that travelled farther than this from where it began (reference pixels) is a drag.
+  static constexpr float kTapSlop = 12;
+  // The primary pointer went up this frame without having travelled farther than kTapSlop.
+  static bool IsTapEnd(const Input& input, Vec2 screenSize);
+
+  // Modal dialogs. A dialog is open while its panel is shown; the last one opened is the topmost.
+  // `members` are the names of the dialog's own elements besides the panel's children; `close`
+  // names the handler that closes it (empty: the back key cannot close it, as with a loading
+  // screen).
+  void AddDialog(std::string panel, std::vector<std::string> members, std::string close);
+  bool AnyDialogOpen() const;
+  // The back key: closes the topmost open dialog. False when no dialog is open.
+  bool CloseTopDialog();
+
   void Forget(const SceneObject& o);
   // Lets go of removed objects; called once their removal is done with them.
   void DropRemoved();
@@ -66,15 +94,31 @@ class UiSystem {
   const std::vector<SceneObject*>& Elements() const { return elements_; }
 
  private:
+  struct Dialog {
+    std::string panel;
+    std::vector<std::string> members;
+    std::string close;
+  };
   // The roots of the drawn interface in drawing order.
   std::vector<SceneObject*> Roots() const;
+  // Brings the open dialogs up to date with what is shown, in the order they opened.
+  void RefreshDialogs() const;
+  const Dialog* TopDialog() const;
+  bool BelongsTo(const SceneObject& element, const Dialog& dialog) const;
+  // Runs a handler of a button the pointer acts on, and notes it in the game's interface log.
+  void Act(const SceneObject& element, const std::string& handler);
+  void Log(const std::string& line) const;
 
   Scene& scene_;
   std::map<std::string, std::function<void()>> handlers_;
   SceneObject* currentSelected_ = nullptr;
   SceneObject* pressed_ = nullptr;
+  SceneObject* pressBegan_ = nullptr;  // the button this frame's press began on, until dispatch
+  bool pressOnInterface_ = false;
   std::vector<SceneObject*> elements_;  // objects with an element, in the order they got one
   bool elementsHaveRemoved_ = false;
+  std::vector<Dialog> dialogs_;
+  mutable std::vector<std::size_t> openDialogs_;  // indexes into dialogs_, topmost last
 };
 
 }  // namespace mf

@@ -265,7 +265,11 @@ void BuildingStats::CheckHealRequired() {
 void BuildingStats::Update() {
   if (!updateStats) return;
   Building* b = SelectedComponent();
-  if (!b) return;
+  if (!b) {
+    // The building went down under the open panel: nothing on the panel can act on it any more.
+    scene().ui().Invoke("OnClickCancelBuilding");
+    return;
+  }
   if (game().clock.frameCount % kRefreshEveryFrames != 0) return;
   Refresh(*b);
 }

@@ -38,10 +38,14 @@ bool ControlInput::Holds::Any() const {
          moveRight || moveForward || moveBackward;
 }
 
+bool ControlInput::DesktopKeysOn() const { return !scene().ui().AnyDialogOpen(); }
+
 ControlInput::Holds ControlInput::CurrentHolds() const {
   const Input& in = game().input;
-  bool left = in.GetKey(Key::Left), right = in.GetKey(Key::Right);
-  bool up = in.GetKey(Key::Up), down = in.GetKey(Key::Down);
+  // Keys and the wheel steer the camera only while no dialog covers the city.
+  const bool keys = DesktopKeysOn();
+  bool left = keys && in.GetKey(Key::Left), right = keys && in.GetKey(Key::Right);
+  bool up = keys && in.GetKey(Key::Up), down = keys && in.GetKey(Key::Down);
   bool flat = mode == 1;
   return {rotateRight || (!flat && right), rotateLeft || (!flat && left), rotateUp, rotateDown,
           zoomIn || (!flat && up),         zoomOut || (!flat && down),   moveLeft || (flat && left),
@@ -161,9 +165,12 @@ void ControlInput::RefreshBlockedRects() {
                                     {&ControlInput::rotateRect, kRotateArea},
                                     {&ControlInput::bannerAdRect, kBannerAdArea}};
   Vec2 screen = game().device.screenSize;
+  const UiSystem& ui = scene().ui();
   for (const Area& area : kAreas) {
     SceneObject* element = scene().Find(area.element);
-    this->*area.field = element ? scene().ui().ScreenRect(*element, screen) : Rect{};
+    // An area blocks only while controls of it are shown: the pan area is idle in the 3D view.
+    bool active = element && ui.AreaControlsShown(*element, screen);
+    this->*area.field = active ? ui.ScreenRect(*element, screen) : Rect{};
   }
 }
 
@@ -175,17 +182,21 @@ bool ControlInput::PointerBlocked(Vec2 point) const {
   return scene().ui().ButtonAt(point, game().device.screenSize) != nullptr;
 }
 
+bool ControlInput::TapSelects() {
+  const Input& in = game().input;
+  const UiSystem& ui = scene().ui();
+  // A tap selects where it ends; a touch that began on the interface or travelled is no tap.
+  if (!UiSystem::IsTapEnd(in, game().device.screenSize) || ui.PressBeganOnInterface()) return false;
+  if (CurrentHolds().Any() || cannotTouch || quitDialog || ui.AnyDialogOpen()) return false;
+  RefreshBlockedRects();
+  return !PointerBlocked(in.PrimaryPosition());
+}
+
 void ControlInput::Update() {
-  if (!pauseGame) {
-    const Input& in = game().input;
-    RefreshBlockedRects();
-    bool selecting = in.PrimaryHeld() && !CurrentHolds().Any() && !cannotTouch && !quitDialog &&
-                     !PointerBlocked(in.PrimaryPosition());
-    if (selecting) {
-      if (TrySelect(in.PrimaryPosition())) return;
-    } else if (in.GetKeyDown(Key::Back)) {
-      HandleBackKey();
-    }
+  if (!pauseGame && TapSelects()) {
+    if (TrySelect(game().input.PrimaryPosition())) return;
+  } else if (game().input.GetKeyDown(Key::Back)) {
+    HandleBackKey();
   }
   if (animateCamera && Distance(cameraObject().position(), targetPosition) < 1) animateCamera = false;
 }
@@ -229,8 +240,9 @@ void ControlInput::RestrictZombieMovement() { CameraCallouts::RestrictZombieMove
 
 void ControlInput::HandleBackKey() {
   UiSystem& ui = scene().ui();
+  // The topmost dialog closes first, even while it holds the city paused.
+  if (ui.CloseTopDialog() || pauseGame) return;
   if (buildCanvasActive) ui.Invoke("OnClickCancelBuild");
-  else if (quitCanvasActive) ui.Invoke("HideQuitToMenu");
   else if (!buildingCanvasActive && !powerUpCanvasActive) ui.Invoke("ShowQuitToMenu");
   else if (buildingCanvasActive) ui.Invoke("OnClickCancelBuilding");
   else ui.Invoke("OnClickCancelPowerups");
@@ -265,7 +277,7 @@ void ControlInput::LateUpdate() {
   float dt = game().clock.deltaTime;
   cam.SetPosition(relativeDistance);
   Holds h = CurrentHolds();
-  float wheel = game().input.mouseWheel();
+  float wheel = DesktopKeysOn() ? game().input.mouseWheel() : 0;
   if (animateCamera) {
     Vec3 pos = cam.position();
     cam.SetPosition(Lerp(pos, targetPosition, Clamp(10 * dt, 0, 1)));

@@ -47,7 +47,8 @@ class ControlInput final : public ComponentOf<ControlInput> {
   float actualRotationAngle = 0;
   bool cannotTouch = false;
   // Screen rectangles (window pixels) where a touch never selects; refreshed from the layout's
-  // area elements every frame, so they follow the window size.
+  // area elements at every tap, so they follow the window size. An area whose controls are all
+  // hidden is empty.
   Rect settingsRect, zoomRect, moveRect, rotateRect, bannerAdRect;
   bool buildingCanvasActive = false, buildCanvasActive = false;
   bool powerUpCanvasActive = false, quitCanvasActive = false;
@@ -88,9 +89,12 @@ class ControlInput final : public ComponentOf<ControlInput> {
     bool Any() const;
   };
   Holds CurrentHolds() const;
+  bool DesktopKeysOn() const;
   SceneObject& cameraObject() const;
   void RefreshBlockedRects();
   bool PointerBlocked(Vec2 point) const;
+  // This frame ends a tap that may select what lies under it.
+  bool TapSelects();
   // Casts the selection ray; true when the frame's step ends after a building was selected.
   bool TrySelect(Vec2 point);
   void SelectBuilding(SceneObject& building);

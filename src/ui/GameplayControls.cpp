@@ -104,7 +104,10 @@ const std::pair<const char*, std::string GameplayTranslate::*> kUnkeyedLabels[] 
 
 }  // namespace
 
-void GameplayControls::Awake() { BindHandlers(); }
+void GameplayControls::Awake() {
+  BindHandlers();
+  AddDialogs();
+}
 
 void GameplayControls::BindHandlers() {
   for (const auto& [name, handler] : kHandlers)

@@ -37,8 +37,9 @@ class GameplayControls final : public ComponentOf<GameplayControls> {
 
   // ---- Building panel ----
   void ShowBuildingCanvas();
+  // Closes the panel with its action sets and its upgrades dialog.
   void HideBuildingCanvas();
-  // Closes every action set of the panel and the panel, and flies the camera back.
+  // Closes the panel and flies the camera back.
   void OnClickCancelBuilding();
   void ShowCitizenCard() { ShowCard(Citizens(), true); }
   void HideCitizenCard() { ShowCard(Citizens(), false); }
@@ -149,6 +150,8 @@ class GameplayControls final : public ComponentOf<GameplayControls> {
   static const MovableKind& Soldiers();
 
   void BindHandlers();
+  // Enters the modal dialogs of the city (quit, stage information, upgrades, loading screen).
+  void AddDialogs();
   CityManager* city() const;
   BuildingStats* stats() const;
   ControlInput* camera() const;

@@ -2,7 +2,9 @@
 // information and quit dialogs, and leaving the level.
 
 #include <array>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "city/Building.h"
 #include "city/CityManager.h"
@@ -114,12 +116,31 @@ const char* const kStageInfo[] = {"StageInfoDialog",      "StageDataImage",
                                   "StageDescHeaderText",  "StageDescText"};
 const char* const kQuitDialog[] = {"QuitDialog", "QuitYesButton", "QuitNoButton", "QuitText"};
 
+// The loading screen shows over everything and nothing closes it but the end of the loading.
+constexpr const char* kLoadingScreen = "LoadingUzsklanda";
+
 bool HoldsAnyone(const Building& b) {
   return !b.citizensList.empty() || !b.infectedList.empty() || !b.militaryList.empty() ||
          !b.policemanList.empty() || !b.zombiesList.empty();
 }
 
 }  // namespace
+
+void GameplayControls::AddDialogs() {
+  UiSystem& ui = scene().ui();
+  auto names = [](auto begin, auto end) { return std::vector<std::string>(begin, end); };
+  ui.AddDialog(kQuitDialog[0], names(std::begin(kQuitDialog) + 1, std::end(kQuitDialog)),
+               "HideQuitToMenu");
+  ui.AddDialog(kStageInfo[0], names(std::begin(kStageInfo) + 1, std::end(kStageInfo)),
+               "OnClickCancelStageInfo");
+  std::vector<std::string> upgrades =
+      names(std::begin(kUpgradesFrame) + 1, std::end(kUpgradesFrame));
+  for (const Fortification* group : kFortifications)
+    upgrades.insert(upgrades.end(), group->elements.begin(), group->elements.end());
+  upgrades.insert(upgrades.end(), kBlowUp.elements.begin(), kBlowUp.elements.end());
+  ui.AddDialog(kUpgradesFrame[0], std::move(upgrades), "HideUpgrades");
+  ui.AddDialog(kLoadingScreen, {}, "");
+}
 
 // ---- Build panel ----
 

@@ -38,6 +38,10 @@ void GameplayControls::ShowBuildingCanvas() {
 
 void GameplayControls::HideBuildingCanvas() {
   if (ControlInput* c = camera()) c->buildingCanvasActive = false;
+  // Nothing of this building stays open into the next building's panel.
+  for (const MovableKind* kind : MovableKind::All()) HideButtons(*kind);
+  HideInfectedButtons();
+  HideUpgrades();
   UiAccess::SetCanvasByTag(scene(), "CanvasBuilding", false);
   if (BuildingStats* s = stats()) s->updateStats = false;
   UiAccess::SetCanvasByTag(scene(), "CanvasControls", true);
@@ -47,9 +51,6 @@ void GameplayControls::HideBuildingCanvas() {
 void GameplayControls::OnClickCancelBuilding() {
   if (CityManager* c = city()) c->LetZombieMovement();
   if (ControlInput* c = camera()) c->ResetCameraTargetPos();
-  HidePolicemanButtons();
-  HideMilitaryButtons();
-  HideCitizenButtons();
   HideBuildingCanvas();
 }
 

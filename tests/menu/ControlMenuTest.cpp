@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "platform/Camera.h"
@@ -125,19 +126,48 @@ TEST(MenuCamera, TapsThatSelectNothing) {
   struct Case {
     const char* what;
     int missionMax;
-    bool dialogOpen;
+    std::vector<const char*> clicks;  // buttons clicked before the tap
   };
-  const Case cases[] = {{"a locked level", 10, false}, {"a dialog is open", 20, true}};
+  const Case cases[] = {
+      {"a locked level", 10, {}},
+      {"a dialog is open", 20, {"SettingsButton"}},
+      {"one of two dialogs closed again", 20, {"SettingsButton", "LanguageButton", "LanguageCancelButton"}},
+      {"the tutorial prompt is open", 20, {"TutorialButton"}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SettledMenu t;
     t.prefs.SetInt("vir_missionMax", c.missionMax);
-    if (c.dialogOpen) t.Click("SettingsButton");
+    for (const char* button : c.clicks) t.Click(button);
     const Vec3 target = t.control().newTargetPoint;
     t.Tap(t.ScreenPointOf(12));
     EXPECT_EQ(t.prefs.GetInt("vir_currentMission"), 1);
     EXPECT_EQ(t.ColumnMaterial(1), "MarkerSelected");
     EXPECT_EQ(t.control().newTargetPoint, target);
+  }
+}
+
+TEST(MenuCamera, OnlyATouchThatDidNotTravelSelects) {
+  // 12 reference pixels are 12 window pixels on the 1920 x 1080 screen.
+  struct Case {
+    const char* what;
+    Vec2 from;  // where the touch went down, from the marker
+    bool selects;
+  };
+  const Case cases[] = {
+      {"a wobble within the tap distance", {6, 6}, true},
+      {"a drag that ends over the marker", {80, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettledMenu t;
+    t.prefs.SetInt("vir_missionMax", 20);
+    const Vec2 marker = t.ScreenPointOf(12);
+    t.Touch(K::TouchDown, marker + c.from);
+    t.Touch(K::TouchMove, marker + c.from * 0.5f);
+    t.Touch(K::TouchMove, marker);
+    t.Touch(K::TouchUp, marker);
+    EXPECT_EQ(t.prefs.GetInt("vir_currentMission"), c.selects ? 12 : 1);
   }
 }
 

@@ -57,7 +57,7 @@ TEST(MenuPlay, TutorialYesPlaysLevelZeroAsTheTutorial) {
   t.prefs.SetInt("vir_lvlActual", 1);
   t.Click("TutorialButton");
   EXPECT_TRUE(t.Shown("TutorialYesButton"));
-  EXPECT_FALSE(t.control().inputActive);
+  EXPECT_TRUE(t.scene().ui().AnyDialogOpen()) << "the tutorial prompt is a dialog like the others";
   t.Click("TutorialYesButton");
   EXPECT_EQ(t.prefs.GetInt("vir_lvlActual"), 2);
   EXPECT_EQ(t.prefs.GetInt("vir_tutorialCompleted"), 0);
@@ -73,27 +73,26 @@ TEST(MenuPlay, TutorialYesPlaysLevelZeroAsTheTutorial) {
   EXPECT_EQ(t.scene().index(), kCityScene);
 }
 
-// Every dialog: the handler that opens it shows all its elements, sets its flag and switches map
-// input as the dialog says; its cancel button undoes all of it.
-TEST(MenuDialogs, ShowAndHideTheirElementsFlagsAndMapInput) {
+// Every dialog: the handler that opens it shows all its elements, sets its flag and counts as an
+// open dialog; its cancel button undoes all of it.
+TEST(MenuDialogs, ShowAndHideTheirElementsAndFlags) {
   struct Case {
     const char* open;     // button that opens it
     const char* cancel;   // button that closes it
     std::vector<const char*> elements;
     bool MenuManager::*flag;
-    bool mapInputOff;
   };
   const Case cases[] = {
       {"QuitButton", "QuitNoButton", {"QuitDialog", "QuitYesButton", "QuitNoButton", "QuitText"},
-       &MenuManager::quitDialogActive, true},
-      {"TutorialButton", "TutorialNoButton", {"TutorialDialog", "TutorialYesButton", "TutorialText"}, nullptr, true},
+       &MenuManager::quitDialogActive},
+      {"TutorialButton", "TutorialNoButton", {"TutorialDialog", "TutorialYesButton", "TutorialText"}, nullptr},
       {"SettingsButton", "SettingsCancelButton",
        {"SettingsDialog", "LanguageButton", "QualityButton", "SoundButton", "FacebookButton", "TwitterButton",
         "PrivacyPolicyButton", "SettingsText", "QualityText", "PrivacyPolicyText"},
-       &MenuManager::settingsDialogActive, true},
-      {"RateButton", "RateNoButton", {"RateDialog", "RateYesButton", "RateText"}, &MenuManager::rateDialogActive, true},
+       &MenuManager::settingsDialogActive},
+      {"RateButton", "RateNoButton", {"RateDialog", "RateYesButton", "RateText"}, &MenuManager::rateDialogActive},
       {"LeaderboardButton", "SignInNoButton", {"SignInDialog", "SignInYesButton", "SignInText"},
-       &MenuManager::loginDialogActive, true},
+       &MenuManager::loginDialogActive},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.open);
@@ -105,24 +104,42 @@ TEST(MenuDialogs, ShowAndHideTheirElementsFlagsAndMapInput) {
     if (c.flag) {
       EXPECT_TRUE(t.manager().*c.flag);
     }
-    EXPECT_EQ(t.control().inputActive, !c.mapInputOff);
+    EXPECT_TRUE(t.scene().ui().AnyDialogOpen());
     t.Click(c.cancel);
     for (const char* e : c.elements) EXPECT_FALSE(t.Shown(e)) << e;
     if (c.flag) {
       EXPECT_FALSE(t.manager().*c.flag);
     }
-    EXPECT_TRUE(t.control().inputActive);
+    EXPECT_FALSE(t.scene().ui().AnyDialogOpen());
   }
 }
 
-TEST(MenuDialogs, LanguageDialogOffersAllNineLanguagesAndLeavesMapInputAlone) {
+TEST(MenuDialogs, ADialogBlocksTheMenuButtonsBeneathIt) {
+  for (const char* opener : {"SettingsButton", "QuitButton", "TutorialButton", "RateButton"}) {
+    SCOPED_TRACE(opener);
+    MenuGame t;
+    t.Open();
+    t.Click(opener);
+    for (const char* beneath : {"PlayButton", "QuitButton", "SettingsButton", "LeaderboardButton"}) {
+      Vec2 at = t.scene().ui().ScreenRect(*t.scene().Find(beneath), t.device.screenSize).Centre();
+      t.Queue(InputEvent::Kind::TouchDown, at);
+      t.Frames(1);
+      t.Queue(InputEvent::Kind::TouchUp, at);
+      t.Frames(2);
+    }
+    EXPECT_EQ(t.scene().index(), kMenuScene) << "Play started a level";
+    EXPECT_FALSE(t.manager().settingsDialogActive && std::string(opener) != "SettingsButton");
+    EXPECT_FALSE(t.manager().quitDialogActive && std::string(opener) != "QuitButton");
+    EXPECT_FALSE(t.manager().loginDialogActive);
+  }
+}
+
+TEST(MenuDialogs, LanguageDialogOffersAllNineLanguages) {
   MenuGame t;
   t.Open();
   t.Click("SettingsButton");
-  t.control().inputActive = true;  // to see that the language dialog does not switch it
   t.Click("LanguageButton");
   EXPECT_TRUE(t.manager().languageDialogActive);
-  EXPECT_TRUE(t.control().inputActive);
   for (const char* code : {"En", "Ru", "Es", "De", "Fr", "Pr", "It", "Jp", "Kr"}) {
     EXPECT_TRUE(t.Shown(std::string(code) + "Button")) << code;
     EXPECT_TRUE(t.Shown(std::string(code) + "Text")) << code;

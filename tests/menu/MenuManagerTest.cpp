@@ -81,29 +81,29 @@ TEST(MenuStart, AppliesStoredQualityAndSoundOnlyWhenValid) {
 }
 
 // Which dialogs a back key closes, or opens, depending on which are shown.
-TEST(MenuBackKey, ActsOnTheFirstRuleThatApplies) {
+TEST(MenuBackKey, ClosesTheTopmostDialogFirst) {
   struct Case {
     const char* what;
-    std::vector<Dialog> open;
+    std::vector<const char*> openers;  // handlers run in this order
     std::vector<Dialog> shownAfter;
   };
   const Case cases[] = {
       {"nothing open shows quit", {}, {Dialog::Quit}},
-      {"quit open hides it", {Dialog::Quit}, {}},
-      {"language over settings hides only language", {Dialog::Settings, Dialog::Language}, {Dialog::Settings}},
-      {"quality over settings hides only quality", {Dialog::Settings, Dialog::Quality}, {Dialog::Settings}},
-      {"language before quality", {Dialog::Settings, Dialog::Quality, Dialog::Language},
-       {Dialog::Settings, Dialog::Quality}},
-      {"settings alone", {Dialog::Settings}, {}},
-      {"rate, sign-in and settings all go at once", {Dialog::Rate, Dialog::SignIn, Dialog::Settings}, {}},
-      {"quit before the rest", {Dialog::Rate, Dialog::Quit}, {Dialog::Rate}},
+      {"quit open hides it", {"OnClickQuit"}, {}},
+      {"language over settings hides only language", {"OnClickSettings", "OnClickLanguage"}, {Dialog::Settings}},
+      {"quality over settings hides only quality", {"OnClickSettings", "OnClickQuality"}, {Dialog::Settings}},
+      {"the last one opened goes first", {"OnClickRate", "OnClickLeaderboard", "OnClickSettings"},
+       {Dialog::Rate, Dialog::SignIn}},
+      {"settings alone", {"OnClickSettings"}, {}},
+      {"the tutorial prompt closes like the others", {"OnClickTutorial"}, {}},
   };
-  const Dialog all[] = {Dialog::Quit, Dialog::Settings, Dialog::Rate, Dialog::SignIn, Dialog::Language, Dialog::Quality};
+  const Dialog all[] = {Dialog::Quit,     Dialog::Settings, Dialog::Rate,    Dialog::SignIn,
+                        Dialog::Language, Dialog::Quality,  Dialog::Tutorial};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MenuGame t;
     t.Open();
-    for (Dialog d : c.open) t.controls().ShowDialog(d);
+    for (const char* opener : c.openers) ASSERT_TRUE(t.scene().ui().Invoke(opener)) << opener;
     t.Queue(InputEvent::Kind::KeyDown);
     t.Frames(1);
     for (Dialog d : all) {

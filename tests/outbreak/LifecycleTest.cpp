@@ -50,9 +50,12 @@ TEST(RaiseBuilding, NamesStayUniqueAfterADestruction) {
   EXPECT_EQ(Raise(c, "hospital", 0, 2), "HOSPITAL 03") << "HOSPITAL 02 still stands";
   c.Frames(25);  // the pulled-down building is gone now
   c.city().DestroyBuilding("hospital", "HOSPITAL 02");
-  EXPECT_EQ(Raise(c, "hospital", 1, 0), "HOSPITAL 04") << "HOSPITAL 02 lingers hidden";
+  EXPECT_EQ(Raise(c, "hospital", 1, 0), "HOSPITAL 02")
+      << "a destroyed building's name is free at once: no look-up finds the lingering one";
   c.Frames(25);
-  EXPECT_EQ(Raise(c, "hospital", 1, 1), "HOSPITAL 05") << "the count plus one is taken, moved on";
+  EXPECT_EQ(Raise(c, "hospital", 1, 1), "HOSPITAL 04") << "the count plus one is taken, moved on";
+  EXPECT_EQ(c.scene().Find("HOSPITAL 02")->Get<Building>(), c.city().hospitals[1])
+      << "the old one's removal leaves the new one listed";
   EXPECT_EQ(c.city().buildingsSession, 5);
   EXPECT_EQ(c.city().hospitals.size(), 3u);
 }
@@ -75,10 +78,16 @@ TEST(DestroyBuilding, LeavesANumberedLotAndIsGoneTwoSecondsLater) {
     }
   }
   EXPECT_FALSE(flat.nonInfectedCanvas->enabled);
-  c.Frames(19);
-  EXPECT_NE(c.scene().Find("FLAT 01"), nullptr);
-  c.Frames(2);
+  // Gone for the game at once: no look-up finds it, a tap on its square reaches the lot, and
+  // nothing happens inside it while it lingers on screen.
   EXPECT_EQ(c.scene().Find("FLAT 01"), nullptr);
+  for (SceneObject* o : c.scene().FindAllWithTag("flat")) EXPECT_NE(o, &flat.gameObject());
+  auto hit = Raycast(c.scene(), Ray{{60, 200, 60}, {0, -1, 0}}, 1000, LayerMask(8));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, lot);
+  EXPECT_FALSE(flat.enabled);
+  c.Frames(19);
+  EXPECT_FALSE(flat.gameObject().destroyed()) << "still on screen for two seconds";
 
   c.city().DestroyBuilding("empty", "EMPTY 05");
   c.city().DestroyBuilding("flat", "FLAT 09");

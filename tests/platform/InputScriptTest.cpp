@@ -87,6 +87,14 @@ TEST_F(ScriptFixture, ClickOnAMissingHiddenOrGreyedElementStopsWithItsName) {
       {[](Scene& s) { s.Find("Canvas")->Get<Canvas>()->enabled = false; }, "at=2: ButtonRotateLeft is hidden"},
       {[](Scene& s) { s.Find("Canvas/ButtonRotateLeft")->Get<Button>()->interactable = false; },
        "at=2: ButtonRotateLeft is not interactable"},
+      {[](Scene& s) {
+         // An open dialog takes every press, wherever it lies.
+         SceneObject& panel = s.Create("Dialog", s.Find("Canvas"));
+         panel.Add<RectTransform>().anchor = {0, 0};
+         panel.Add<Image>();
+         s.ui().AddDialog("Dialog", {}, "");
+       },
+       "at=2: ButtonRotateLeft is covered by a dialog or another button"},
   };
   for (const auto& c : cases) {
     TestGame fresh;

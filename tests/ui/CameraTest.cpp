@@ -55,6 +55,13 @@ class CameraFixture : public ::testing::Test {
       auto& rect = area.Add<RectTransform>();
       rect.anchor = rect.pivot = {0, 1};
       rect.size = {300, 300};
+      // The area's control sits in its far corner, away from the points the tests tap.
+      SceneObject& zoom = s.Create("ButtonZoomIn", &area);
+      auto& zoomRect = zoom.Add<RectTransform>();
+      zoomRect.anchor = zoomRect.pivot = {1, 0};
+      zoomRect.size = {50, 50};
+      zoom.Add<Image>();
+      zoom.Add<Button>();
       AddSelectable(s, "FLAT 01", "flat", {120, 0, 120});
       AddSelectable(s, "EMPTY 02", "empty", {60, 0, 120});
       SceneObject& build = s.Create("CanvasBuild");
@@ -75,6 +82,18 @@ class CameraFixture : public ::testing::Test {
     box.size = {40, 40, 40};
   }
 
+  // Turns the camera so that the building lies under a point of the blocked corner that no
+  // button covers, and returns that point.
+  Vec2 PutBuildingUnderTheZoomArea() {
+    Vec2 point{5, device.screenSize.y - 5};
+    cam().LookAt(Vec3{120, 20, 120});
+    Ray ray = camera().ScreenPointToRay(point, device.screenSize);
+    cam().SetPosition(Vec3{120, 20, 120} - ray.direction * 200);
+    control().relativeDistance = cam().position();
+    EXPECT_TRUE(Raycast(scene(), camera().ScreenPointToRay(point, device.screenSize), 1000, LayerMask(8)));
+    return point;
+  }
+
   Scene& scene() { return *game.scene(); }
   ControlInput& control() { return *scene().FindWithTag("MainCamera")->Get<ControlInput>(); }
   Camera& camera() { return *scene().FindWithTag("MainCamera")->Get<Camera>(); }
@@ -83,11 +102,11 @@ class CameraFixture : public ::testing::Test {
     Vec3 p = camera().WorldToScreenPoint(world, device.screenSize);
     return {p.x, p.y};
   }
-  // A touch held down for one frame at a screen point.
+  // A touch held down for one frame at a screen point and lifted on the next.
   void TapAt(Vec2 point) {
     game.input.Queue({InputEvent::Kind::TouchDown, 1, point});
     game.input.Queue({InputEvent::Kind::TouchUp, 1, point});
-    game.Frame(kDt);
+    Frames(2);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) game.Frame(kDt);
@@ -245,16 +264,7 @@ TEST_F(CameraFixture, NothingIsSelectedWhileBlocked) {
     SCOPED_TRACE(c.what);
     Load(5);
     c.block(control());
-    Vec2 point = c.inZoomArea ? Vec2{5, device.screenSize.y - 5} : ScreenPointOf(Vec3{120, 20, 120});
-    if (c.inZoomArea) {
-      // Put the building under the blocked corner, so only the area stops the selection.
-      cam().LookAt(Vec3{120, 20, 120});
-      Ray ray = camera().ScreenPointToRay(point, device.screenSize);
-      cam().SetPosition(Vec3{120, 20, 120} - ray.direction * 200);
-      control().relativeDistance = cam().position();
-      ASSERT_TRUE(Raycast(scene(), camera().ScreenPointToRay(point, device.screenSize), 1000,
-                          LayerMask(8)));
-    }
+    Vec2 point = c.inZoomArea ? PutBuildingUnderTheZoomArea() : ScreenPointOf(Vec3{120, 20, 120});
     bool before = control().cannotTouch;
     TapAt(point);
     EXPECT_EQ(control().cannotTouch, before);
@@ -263,17 +273,59 @@ TEST_F(CameraFixture, NothingIsSelectedWhileBlocked) {
   }
 }
 
-TEST_F(CameraFixture, SlidingOntoABuildingSelectsItOnTheFirstHit) {
-  Load(5);
-  Vec2 ground = ScreenPointOf(Vec3{200, 0, 40});
-  Vec2 onBuilding = ScreenPointOf(Vec3{120, 20, 120});
-  game.input.Queue({InputEvent::Kind::TouchDown, 1, ground});
-  game.Frame(kDt);
-  EXPECT_FALSE(control().cannotTouch);
-  game.input.Queue({InputEvent::Kind::TouchMove, 1, onBuilding});
-  game.Frame(kDt);
-  EXPECT_TRUE(control().cannotTouch);
-  EXPECT_TRUE(control().animateCamera);
+TEST_F(CameraFixture, AnAreaBlocksOnlyWhileItsControlsAreShown) {
+  struct Case {
+    const char* what;
+    bool zoomShown;
+    bool otherButtonOverArea;  // a shown button of another group laid over the area
+    bool blocks;
+  };
+  const Case cases[] = {
+      {"its button shown", true, false, true},
+      {"its button hidden", false, false, false},
+      {"its button hidden, another group's button over it", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(5);
+    scene().Find("ButtonZoomIn")->Get<Image>()->enabled = c.zoomShown;
+    scene().Find("ButtonZoomIn")->Get<Button>()->enabled = c.zoomShown;
+    if (c.otherButtonOverArea) {
+      auto* rect = scene().Find("ButtonRotateLeft")->Get<RectTransform>();
+      rect->anchor = rect->pivot = {0, 1};
+      rect->offset = {150, -150};
+    }
+    TapAt(PutBuildingUnderTheZoomArea());
+    EXPECT_EQ(control().cannotTouch, !c.blocks) << "a selection sets cannotTouch";
+  }
+}
+
+TEST_F(CameraFixture, ATouchSelectsWhereItEndsUnlessItTravelled) {
+  // 12 reference pixels are 8 window pixels on the 1280 x 720 screen.
+  struct Case {
+    const char* what;
+    Vec2 slide;
+    bool selects;
+  };
+  const Case cases[] = {
+      {"a still tap", {0, 0}, true},
+      {"a wobble within the tap distance", {5, 5}, true},
+      {"a drag that ends over the building", {40, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(5);
+    Vec2 onBuilding = ScreenPointOf(Vec3{120, 20, 120});
+    game.input.Queue({InputEvent::Kind::TouchDown, 1, onBuilding - c.slide});
+    game.Frame(kDt);
+    EXPECT_FALSE(control().cannotTouch) << "nothing is selected while the finger is down";
+    game.input.Queue({InputEvent::Kind::TouchMove, 1, onBuilding});
+    game.Frame(kDt);
+    game.input.Queue({InputEvent::Kind::TouchUp, 1, onBuilding});
+    game.Frame(kDt);
+    EXPECT_EQ(control().cannotTouch, c.selects);
+    EXPECT_EQ(control().animateCamera, c.selects);
+  }
 }
 
 TEST_F(CameraFixture, FlyToTakesPrecedenceOverHeldButtons) {
@@ -350,7 +402,6 @@ TEST_F(CameraFixture, BackKeyClosesTheOpenPanelOrOpensTheQuitDialog) {
   };
   const Case cases[] = {
       {true, true, true, true, "OnClickCancelBuild"},
-      {false, true, true, true, "HideQuitToMenu"},
       {false, false, false, false, "ShowQuitToMenu"},
       {false, false, true, true, "OnClickCancelBuilding"},
       {false, false, false, true, "OnClickCancelPowerups"},
@@ -374,7 +425,7 @@ TEST_F(CameraFixture, BackKeyClosesTheOpenPanelOrOpensTheQuitDialog) {
     ci.pauseGame = true;
     game.input.Queue({InputEvent::Kind::KeyDown, 0, {}, 0, Key::Back});
     Frames(2);
-    EXPECT_EQ(called.size(), 1u) << "a paused city ignores the back key";
+    EXPECT_EQ(called.size(), 1u) << "a paused city with no dialog open ignores the back key";
     game.input.Queue({InputEvent::Kind::KeyUp, 0, {}, 0, Key::Back});
     Frames(1);
   }
