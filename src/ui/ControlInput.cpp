@@ -1,5 +1,6 @@
 #include "ui/ControlInput.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "platform/Camera.h"
@@ -193,9 +194,13 @@ bool ControlInput::TapSelects() {
 }
 
 void ControlInput::Update() {
-  if (!pauseGame && TapSelects()) {
+  const Input& in = game().input;
+  if (in.touchCount() > 1) fingersThisTouch_ = true;
+  bool tap = !pauseGame && !fingersThisTouch_ && TapSelects();
+  if (in.touchCount() == 0) fingersThisTouch_ = false;
+  if (tap) {
     if (TrySelect(game().input.PrimaryPosition())) return;
-  } else if (game().input.GetKeyDown(Key::Back)) {
+  } else if (in.GetKeyDown(Key::Back)) {
     HandleBackKey();
   }
   if (animateCamera && Distance(cameraObject().position(), targetPosition) < 1) animateCamera = false;
@@ -272,12 +277,33 @@ void ControlInput::Zoom(float step, bool in) {
   cam.SetPosition(pos + away * step);
 }
 
+// Spreading two fingers zooms in and pinching zooms out, by the ratio of their spread; moving them
+// together orbits the 3D view or drags the 2D map along under them.
+void ControlInput::FollowFingers(const TwoFingerGesture::Step& fingers) {
+  if (fingers.spread != 1) {
+    // Zoom takes world units in 3D and three times the orthographic size's change in 2D.
+    float reach = mode == 1 ? (mainC ? mainC->orthographicSize * 3 : 0)
+                            : Distance(cameraObject().position(), cameraLookAtPoint);
+    Zoom(reach * std::fabs(1 - 1 / fingers.spread), fingers.spread > 1);
+  }
+  if (mode == 0) {
+    Orbit(-fingers.pan.x * kOrbitPerPixel);
+    return;
+  }
+  float screenHeight = game().device.screenSize.y;
+  if (!mainC || screenHeight <= 0) return;
+  float unitsPerPixel = 2 * mainC->orthographicSize / screenHeight;
+  cameraObject().TranslateLocal({-fingers.pan.x * unitsPerPixel, fingers.pan.y * unitsPerPixel, 0});
+}
+
 void ControlInput::LateUpdate() {
   SceneObject& cam = cameraObject();
   float dt = game().clock.deltaTime;
   cam.SetPosition(relativeDistance);
   Holds h = CurrentHolds();
+  bool steerable = DesktopKeysOn() && !pauseGame && !cannotTouch;
   float wheel = DesktopKeysOn() ? game().input.mouseWheel() : 0;
+  TwoFingerGesture::Step fingers = gesture_.Track(steerable ? game().input.touches() : std::vector<Touch>{});
   if (animateCamera) {
     Vec3 pos = cam.position();
     cam.SetPosition(Lerp(pos, targetPosition, Clamp(10 * dt, 0, 1)));
@@ -295,6 +321,8 @@ void ControlInput::LateUpdate() {
     cam.TranslateLocal({(h.moveRight ? 1 : -1) * kPanSpeed * dt, 0, 0});
   } else if (h.moveForward || h.moveBackward) {
     cam.TranslateLocal({0, (h.moveForward ? 1 : -1) * kPanSpeed * dt, 0});
+  } else if (fingers.active) {
+    FollowFingers(fingers);
   } else if (wheel != 0) {
     Zoom(kWheelStep * (wheel > 0 ? wheel : -wheel), wheel > 0);
   }

@@ -5,13 +5,15 @@
 // closes the open panel or opens the quit dialog. Lives on the object tagged "MainCamera". Other
 // components steer it only through its public flags and its reset and target operations.
 //
-// Desktop extras beside the touch controls: the mouse wheel zooms, the arrow keys orbit (3D) or
-// pan (2D), up and down zoom in 3D.
+// Extras beside the touch controls: two fingers spread or pinch to zoom and move together to orbit
+// (3D) or pan (2D); on a desktop the mouse wheel zooms, the arrow keys orbit (3D) or pan (2D), up
+// and down zoom in 3D.
 
 #include <string>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "ui/TwoFingerGesture.h"
 
 namespace mf {
 
@@ -103,7 +105,12 @@ class ControlInput final : public ComponentOf<ControlInput> {
   void ApplyModeLook();
   void Orbit(float degrees);
   void Zoom(float step, bool in);
+  void FollowFingers(const TwoFingerGesture::Step& fingers);
   void RestrictZombieMovement();
+
+  static constexpr float kOrbitPerPixel = 0.3f;  // degrees of orbit per pixel two fingers move
+  TwoFingerGesture gesture_;
+  bool fingersThisTouch_ = false;  // a second finger came down since the first one did: no tap
 };
 
 }  // namespace mf

@@ -1,7 +1,7 @@
 #pragma once
 // Two fingers on the city, as on a phone: spreading or pinching them zooms, and moving them
 // together pans. Follows the touches frame by frame and says how far they moved since the last
-// frame; a gesture starts when the second finger lands and ends when either leaves.
+// frame; a gesture starts when the second finger lands and ends when either lifts.
 
 #include <vector>
 

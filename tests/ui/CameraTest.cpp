@@ -328,6 +328,54 @@ TEST_F(CameraFixture, ATouchSelectsWhereItEndsUnlessItTravelled) {
   }
 }
 
+// Two fingers: down on both sides of a point, moved by `a` and `b` over one frame, then lifted.
+struct FingerMove {
+  Vec2 a0, b0, a1, b1;
+};
+
+void MoveTwoFingers(Game& game, const FingerMove& m) {
+  game.input.Queue({InputEvent::Kind::TouchDown, 1, m.a0});
+  game.input.Queue({InputEvent::Kind::TouchDown, 2, m.b0});
+  game.Frame(kDt);
+  game.input.Queue({InputEvent::Kind::TouchMove, 1, m.a1});
+  game.input.Queue({InputEvent::Kind::TouchMove, 2, m.b1});
+  game.Frame(kDt);
+  game.input.Queue({InputEvent::Kind::TouchUp, 1, m.a1});
+  game.input.Queue({InputEvent::Kind::TouchUp, 2, m.b1});
+  game.Frame(kDt);
+}
+
+TEST_F(CameraFixture, TwoFingersZoomInThreeDimensionsAndNeverSelect) {
+  Load(5);
+  Vec2 onBuilding = ScreenPointOf(Vec3{120, 20, 120});
+  Vec3 lookAt = control().cameraLookAtPoint;
+  float before = Distance(cam().position(), lookAt);
+  // One finger still on the building, the other moving away to twice the distance: the camera
+  // comes halfway closer, and the still finger selects nothing when it lifts.
+  MoveTwoFingers(game, {onBuilding, onBuilding + Vec2{40, 0}, onBuilding, onBuilding + Vec2{80, 0}});
+  EXPECT_NEAR(Distance(cam().position(), lookAt), std::max(before / 2, control().maxZoomIn), 0.5f);
+  EXPECT_FALSE(control().cannotTouch) << "lifting two fingers over a building is no tap";
+  float closer = Distance(cam().position(), lookAt);
+  MoveTwoFingers(game, {{500, 300}, {700, 300}, {550, 300}, {650, 300}});  // pinch to half
+  EXPECT_NEAR(Distance(cam().position(), lookAt), closer * 2, 0.5f);
+}
+
+TEST_F(CameraFixture, TwoFingersMovingTogetherOrbitInThreeDimensionsAndPanTheMap) {
+  Load(5);
+  float angle = control().actualRotationAngle;
+  MoveTwoFingers(game, {{500, 300}, {700, 300}, {600, 300}, {800, 300}});
+  EXPECT_FLOAT_EQ(control().actualRotationAngle, angle - 100 * 0.3f);
+
+  Load(5, 1);
+  Vec3 start = cam().position();
+  Vec2 under = ScreenPointOf(Vec3{120, 0, 120});
+  MoveTwoFingers(game, {under - Vec2{50, 0}, under + Vec2{50, 0}, under - Vec2{20, -30}, under + Vec2{80, 30}});
+  EXPECT_NE(cam().position(), start);
+  Vec2 now = ScreenPointOf(Vec3{120, 0, 120});
+  EXPECT_NEAR(now.x, under.x + 30, 1) << "the map follows the fingers";
+  EXPECT_NEAR(now.y, under.y + 30, 1);
+}
+
 TEST_F(CameraFixture, FlyToTakesPrecedenceOverHeldButtons) {
   Load(5);
   control().SetCameraTargetPos({0, 0, 0});

@@ -31,6 +31,16 @@ TEST(TwoFingerGesture, OneFingerOrThreeEndTheGestureAndANewOneStartsStill) {
   EXPECT_FALSE(gesture.Track({}).active);
 }
 
+TEST(TwoFingerGesture, ALiftedFingerEndsItAndALandingOneStartsAfresh) {
+  TwoFingerGesture gesture;
+  gesture.Track(Fingers({100, 100}, {200, 100}));
+  EXPECT_FALSE(gesture.Track({{1, {100, 100}, TouchPhase::Moved}, {2, {300, 100}, TouchPhase::Ended}}).active);
+  auto landed = gesture.Track({{1, {100, 100}, TouchPhase::Moved}, {3, {400, 100}, TouchPhase::Began}});
+  EXPECT_TRUE(landed.active);
+  EXPECT_FLOAT_EQ(landed.spread, 1);
+  EXPECT_EQ(landed.pan, Vec2());
+}
+
 TEST(TwoFingerGesture, FingersOnOnePointNeverZoomByNothing) {
   TwoFingerGesture gesture;
   gesture.Track(Fingers({100, 100}, {100, 100}));
