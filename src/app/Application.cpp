@@ -10,6 +10,8 @@
 #include "app/PreferencesSetup.h"
 #include "app/UiDump.h"
 #include "scenes/SceneRegistry.h"
+#include "store/PrefKeys.h"
+#include "text/LanguageCodes.h"
 
 namespace mf {
 
@@ -37,12 +39,17 @@ int Application::Prepare(std::unique_ptr<Device> device) {
   OpenedStore opened = OpenPreferences(options_);
   if (!opened.store) return opened.exitCode ? opened.exitCode : 1;
   prefs_ = std::move(opened.store);
+  checkedPrefs_ = std::make_unique<ValidatedPreferences>(*prefs_, std::cerr);
+  checkedPrefs_->ReportUnusableValues();
   if (int failed = LoadScript()) return failed;
 
   device_ = device ? std::move(device) : std::make_unique<Device>();
   if (const char* lang = std::getenv("LANG")) device_->systemLanguage = LanguageNameFromLocale(lang);
   if (!device) device_->screenSize = {float(options_.windowWidth), float(options_.windowHeight)};
-  game_ = std::make_unique<Game>(*prefs_, *device_);
+  // The first-run set-up belongs to the store, not to the menu: a first start straight into the
+  // city must not leave it for a later menu visit to reset the progress made meanwhile.
+  PrefKeys::WriteFirstRunDefaults(*checkedPrefs_, LanguageCodes::FromSystemLanguage(device_->systemLanguage));
+  game_ = std::make_unique<Game>(*checkedPrefs_, *device_);
   unsigned long long seed = options_.seed.value_or(std::random_device{}());
   game_->random.Seed(seed);
   if (!options_.recordFile.empty()) {
@@ -58,7 +65,7 @@ int Application::Prepare(std::unique_ptr<Device> device) {
                                            : std::filesystem::path(options_.assetsDir)};
   RegisterScenes(*game_, assets);
   bool city = options_.scene == "city";
-  if (city && options_.level) PrepareCityLaunch(*prefs_, game_->random, *options_.level);
+  if (city && options_.level) PrepareCityLaunch(*checkedPrefs_, game_->random, *options_.level);
   try {
     game_->LoadSceneNow(city ? kCityScene : kMenuScene);
   } catch (const std::exception& e) {

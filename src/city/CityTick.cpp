@@ -109,8 +109,11 @@ void CityManager::TestOutcome() {
   outcome = clear ? LevelOutcome::Won : LevelOutcome::Lost;
   PauseGame();
   AnnounceOutcome(clear, delta, score);
-  if (!clear) return;
+  // The level's resources and, after a win, its completion keys reach the store together.
   PreferencesStore& prefs = game().prefs;
+  PreferencesGroup levelEnd(prefs);
+  SaveResources();
+  if (!clear) return;
   int mission = prefs.GetInt(PrefKeys::kCurrentMission);
   prefs.SetInt(PrefKeys::kMissionUnlockedNew, mission);
   if (auto& analytics = game().services.analytics) analytics->LevelComplete(mission);

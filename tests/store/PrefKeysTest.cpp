@@ -46,7 +46,7 @@ TEST(PrefKeys, LevelKeysAreIndependentOfEachOther) {
 TEST(FirstRunDefaults, AnEmptyStoreGetsTheStartingValues) {
   MemoryPreferences prefs;
   ASSERT_TRUE(IsFirstRun(prefs));
-  EXPECT_TRUE(WriteFirstRunDefaults(prefs));
+  EXPECT_TRUE(WriteFirstRunDefaults(prefs, "de"));
   EXPECT_FALSE(IsFirstRun(prefs));
   EXPECT_EQ(prefs.GetFloat(kGoldActual), 3000.0f);
   EXPECT_EQ(prefs.GetFloat(kCureActual), 200.0f);
@@ -58,16 +58,16 @@ TEST(FirstRunDefaults, AnEmptyStoreGetsTheStartingValues) {
   EXPECT_EQ(prefs.GetInt(MissionUnlockedKey(1)), 1);
   EXPECT_TRUE(prefs.HasKey(kZombieKills));
   EXPECT_EQ(prefs.GetInt(kZombieKills), 0);
-  EXPECT_FALSE(prefs.HasKey(kLanguage)) << "the language is the text subsystem's step";
-  EXPECT_EQ(prefs.All().size(), 9u);
+  EXPECT_EQ(prefs.GetString(kLanguage), "de");
+  EXPECT_EQ(prefs.All().size(), 10u);
 }
 
 TEST(FirstRunDefaults, ProgressOfAnEarlierRunIsKept) {
   MemoryPreferences prefs;
-  WriteFirstRunDefaults(prefs);
+  WriteFirstRunDefaults(prefs, "de");
   prefs.SetFloat(kGoldActual, 150.5f);
   prefs.SetInt(kZombieKills, 40);
-  EXPECT_FALSE(WriteFirstRunDefaults(prefs));
+  EXPECT_FALSE(WriteFirstRunDefaults(prefs, "de"));
   EXPECT_EQ(prefs.GetFloat(kGoldActual), 150.5f);
   EXPECT_EQ(prefs.GetInt(kZombieKills), 40);
 }
@@ -76,7 +76,7 @@ TEST(FirstRunDefaults, OnlyTheValueOneMarksAStoreAsSetUp) {
   for (std::int32_t marker : {0, 2, -1}) {
     MemoryPreferences prefs;
     prefs.SetInt(kNotFirstTime, marker);
-    EXPECT_TRUE(WriteFirstRunDefaults(prefs)) << marker;
+    EXPECT_TRUE(WriteFirstRunDefaults(prefs, "de")) << marker;
     EXPECT_EQ(prefs.GetFloat(kGoldActual), 3000.0f);
   }
 }
