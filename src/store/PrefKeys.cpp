@@ -89,7 +89,7 @@ bool Covers(const KeyRange& row, std::string_view key) {
 std::string Shown(double number) {
   if (std::trunc(number) == number && std::fabs(number) < 1e15) return std::to_string(static_cast<long long>(number));
   char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, number);
+  auto [end, ec] = std::to_chars(text, text + sizeof text, float(number));  // stored numbers are floats
   return std::string(text, end);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "KilledWrites.h"
+#include "TempFolder.h"
 #include "store/PrefKeys.h"
 
 namespace mf {
@@ -60,6 +62,29 @@ TEST(FirstRunDefaults, AnEmptyStoreGetsTheStartingValues) {
   EXPECT_EQ(prefs.GetInt(kZombieKills), 0);
   EXPECT_EQ(prefs.GetString(kLanguage), "de");
   EXPECT_EQ(prefs.All().size(), 10u);
+}
+
+// A first start killed at any point leaves either a store that is still to be set up, or a whole
+// set-up: never the marker without the sound, the level, its unlock flag or the language.
+TEST(FirstRunDefaults, AKillDuringTheSetUpLeavesAllOfItOrNone) {
+  TempFolder folder;
+  const std::string file = (folder / "preferences.sqlite3").string();
+  const std::vector<std::string> keys = {kGoldActual,    kCureActual,     kBlueActual,          kLvlActual,
+                                         kNotFirstTime,  kSoundEnabled,   kCurrentMission,      MissionUnlockedKey(1),
+                                         kZombieKills,   kLanguage};
+  testing::KillAtEveryWrite(
+      file, [&] { std::filesystem::remove(file); },
+      [](testing::StopAfterWrite& store) {
+        store.Arm();
+        WriteFirstRunDefaults(store, "ru");
+      },
+      [&](const PreferencesStore& store, int) {
+        const bool setUp = !IsFirstRun(store);
+        for (const auto& key : keys) EXPECT_EQ(store.HasKey(key), setUp) << key;
+        if (setUp) {
+          EXPECT_EQ(store.GetString(kLanguage), "ru");
+        }
+      });
 }
 
 TEST(FirstRunDefaults, ProgressOfAnEarlierRunIsKept) {
