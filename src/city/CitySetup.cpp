@@ -67,6 +67,9 @@ void CityManager::Start() {
   PreferencesStore& prefs = game().prefs;
 
   ApplyQualityLevel(prefs.GetInt(PrefKeys::kQsLevel));
+  // The player's sound setting holds from the city's first frame, whatever scene came before
+  // (the calibration mutes itself while it runs).
+  game().device.audioVolume = prefs.GetInt(PrefKeys::kSoundEnabled, 1) == 0 ? 0.0f : 1.0f;
   killsSession = unitsTrainedSession = populationSession = buildingsSession = 0;
   adjustZombieSendTimeTimeInit = Now();
   SetEnabled<Image>(s, "EmptySpaceForBannerImage", false);
