@@ -250,6 +250,8 @@ class Building final : public ComponentOf<Building> {
   void Abandon();
   // The explosion; barricade and towers go with the building.
   void BlowBuilding();
+  // Takes down the barricade and the towers (blowing up or destroying the building).
+  void RemoveDefences();
   void ShowBlowButton();
   void HideBlowButton();
 

@@ -17,6 +17,10 @@ void Building::Abandon() {
 void Building::BlowBuilding() {
   if (blowParticle) blowParticle->Play();
   game().device.PlaySound("explosion");
+  RemoveDefences();
+}
+
+void Building::RemoveDefences() {
   for (SceneObject** defence : {&barricade, &tower1, &tower2}) {
     if (*defence) scene().Destroy(**defence);
     *defence = nullptr;

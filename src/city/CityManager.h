@@ -310,6 +310,8 @@ class CityManager final : public ComponentOf<CityManager> {
   int GetNonInfectedCountOverall() const;
   int GetInfectedCountOverall() const;
   int GetZombiesCountOverall() const;
+  // Hordes walking the streets now, counted in the scene (the dead and the arrived do not walk).
+  int WalkingHordes() const;
   std::string GetWeakBuilding(const std::string& excludeBuildingName) const;
   std::string GetFirstAliveBuilding(const std::string& excludeBuildingName) const;
   std::string GetBuildingRandom(const std::string& excludeBuildingName);
