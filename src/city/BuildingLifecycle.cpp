@@ -27,6 +27,7 @@ void Building::RemoveDefences() {
   }
   hasBaricade = false;
   hasTower = false;
+  StartBarricadeEra();
 }
 
 void Building::ShowBlowButton() { SetBlowControls(true); }
