@@ -97,7 +97,7 @@ const MovableKind& MovableKind::Policemen() {
                                 "PolicemanHealingImage",
                                 &CityManager::policeTrainPrice,
                                 &CityManager::GetPolicemanTrainMax,
-                                &CityManager::GetFirstPoliceFree,
+                                &CityManager::police,
                                 &Building::TrainPolice};
   return kind;
 }
@@ -119,7 +119,7 @@ const MovableKind& MovableKind::Soldiers() {
                                 "MilitaryHealingImage",
                                 &CityManager::militaryTrainPrice,
                                 &CityManager::GetMilitaryTrainMax,
-                                &CityManager::GetFirstMilitaryFree,
+                                &CityManager::militaries,
                                 &Building::TrainMilitary};
   return kind;
 }

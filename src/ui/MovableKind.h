@@ -34,7 +34,7 @@ struct MovableKind {
   // Training; null for citizens.
   float CityManager::*trainPrice;
   int (CityManager::*trainMax)() const;
-  Building* (CityManager::*firstFree)() const;
+  std::vector<Building*> CityManager::*stations;  // where the kind is trained
   void (Building::*train)();
 
   bool trains() const { return trainPrice != nullptr; }
