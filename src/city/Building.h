@@ -193,7 +193,8 @@ class Building final : public ComponentOf<Building> {
   float healingRequiredCitizens() const;
   float healingRequiredMilitary() const;
   float healingRequiredPoliceman() const;
-  float healingRequiredInfected() const { return healHumansPerTime * float(infectedList.size()); }
+  // Blue elixir a full cure of the building's infected takes: the infection each has left.
+  float healingRequiredInfected() const;
 
   // ---- Dispatch and pause switches ----
   void StopMoving() { stopMoving = true; }

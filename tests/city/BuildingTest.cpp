@@ -81,9 +81,9 @@ TEST(BuildingUnits, HealingIsRequiredWhenMoreThanOneFullUnitIsMissing) {
     EXPECT_EQ(b.IsHealingRequiredPoliceman(), c.required);
     EXPECT_NEAR(b.healingRequiredCitizens(), c.missing, 1e-5f);
   }
-  b.infectedList = {1, 0.5f};
+  b.infectedList = {1, 0.5f, 0};
   EXPECT_TRUE(b.IsHealingRequiredInfected());
-  EXPECT_FLOAT_EQ(b.healingRequiredInfected(), 2 * b.healHumansPerTime);
+  EXPECT_FLOAT_EQ(b.healingRequiredInfected(), 1.5f);
 }
 
 TEST(BuildingUnits, AttackPointsFormARowInFrontOfTheEntryPoint) {

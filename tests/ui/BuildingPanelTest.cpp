@@ -314,11 +314,28 @@ TEST(BuildingPanel, InfectedSetOffersCuringWhileInfectedAreInside) {
   city.Select("FLAT 01");
   city.Click("InfectedButton");
   ASSERT_TRUE(city.Shown("InfectedHealButton"));
-  EXPECT_EQ(city.TextOf("InfectedHealPriceText"), "1");  // 0.25 per second for each of six
+  EXPECT_EQ(city.TextOf("InfectedHealPriceText"), "6");  // a whole dose for each of six
   city.Click("InfectedHealButton");
   EXPECT_TRUE(flat.healStateInfected);
   EXPECT_FALSE(clean.healStateInfected);
   EXPECT_FALSE(city.Shown("InfectedButtonBorder"));
+}
+
+// The price on the cure button is what the cure then takes from the blue elixir.
+TEST(BuildingPanel, TheCurePriceIsWhatCuringEveryoneTakes) {
+  PanelCity city;
+  Building& flat = city.AddBuilding(kKindFlat, "FLAT 01", 1, 3);
+  flat.zombieChangeTime = 1e9f;
+  flat.infectedList = {1, 0.5f, 1};
+  city.city().blue = 200;
+  city.Select("FLAT 01");
+  city.Click("InfectedButton");
+  EXPECT_EQ(city.TextOf("InfectedHealPriceText"), "2");  // 2.5, shown as its whole part
+  city.Click("InfectedHealButton");
+  for (int frame = 0; frame < 60 * 30 && !flat.infectedList.empty(); ++frame) city.Frames(1);
+  ASSERT_TRUE(flat.infectedList.empty());
+  EXPECT_NEAR(200 - city.city().blue, 2.5f, 0.02f);
+  EXPECT_EQ(flat.citizensList.size(), 4u);
 }
 
 TEST(BuildingPanel, OpeningAndClosingSwitchCanvasesAndCameraFlags) {
