@@ -13,6 +13,7 @@
 #include "ui/GameplayControls.h"
 #include "ui/MovableKind.h"
 #include "ui/NumberFormat.h"
+#include "ui/TextAnimation.h"
 #include "ui/UiAccess.h"
 
 namespace mf {
@@ -55,6 +56,10 @@ void GameplayControls::OnClickCancelBuilding() {
 
 void GameplayControls::ShowCard(const MovableKind& kind, bool shown) {
   for (const std::string& name : kind.CardElements()) UiAccess::SetShown(scene(), name, shown);
+  // A hidden card takes its change number with it, and it does not come back with the card.
+  if (shown) return;
+  SceneObject* change = UiAccess::Element(scene(), kind.Name("QtyTextLoss"));
+  if (auto* animation = change ? change->Get<TextAnimation>() : nullptr) animation->StopAnimation();
 }
 
 void GameplayControls::ShowButtons(const MovableKind& kind) {

@@ -19,7 +19,6 @@ std::vector<std::string> MovableKind::CardElements() const {
                                  Name("HeaderText"),
                                  Name("QtyText"),
                                  Name("DamageText"),
-                                 Name("QtyTextLoss"),
                                  std::string(damageImage),
                                  Name("Icon"),
                                  std::string(healingImage)};

@@ -39,7 +39,8 @@ struct MovableKind {
 
   bool trains() const { return trainPrice != nullptr; }
   std::string Name(std::string_view rest) const;
-  // Every element of the kind's card, and of its action set.
+  // Every element of the kind's card (its change number aside: that shows only while it rises
+  // after a change), and of its action set.
   std::vector<std::string> CardElements() const;
   std::vector<std::string> ActionSetElements() const;
 
