@@ -131,6 +131,7 @@ std::string ValueProblem(std::string_view key, const PreferenceValue& value) {
   if (row->type == Text) return TextProblem(value);
   std::optional<double> number = NumberFor(row->type, value);
   if (!number) return std::string("is not ") + TypeName(row->type);
+  if (!std::isfinite(*number)) return "is " + Shown(*number) + ", not a finite number";
   if (*number >= row->min && *number <= row->max) return {};
   return "is " + Shown(*number) + ", outside " + Shown(row->min) + " to " + Shown(row->max);
 }

@@ -121,6 +121,17 @@ TEST(CalibrationReload, TheRealLevelHasItsCampaignParametersAndTheStoredSound) {
   }
 }
 
+// A later start straight into the city (or after the menu) plays as loud as the stored setting.
+TEST(CitySound, TheStoredSettingHoldsFromTheCitysFirstFrame) {
+  for (int soundEnabled : {0, 1}) {
+    CityGame run;
+    run.device.audioVolume = 1 - float(soundEnabled);  // whatever the scene before left
+    run.prefs.SetInt(PrefKeys::kSoundEnabled, soundEnabled);
+    run.Open();
+    EXPECT_FLOAT_EQ(run.device.audioVolume, float(soundEnabled)) << soundEnabled;
+  }
+}
+
 TEST(QualityLevels, SetTheTargetFrameRateByTheDisplaysRefreshRate) {
   struct Case {
     int refreshRateMax, level, targetFps;

@@ -42,8 +42,8 @@ TEST(KeyRanges, ValuesOutsideTheirKeysRowAreRefusedWithTheReason) {
       {kGoldActual, 4369.5f, ""},
       {kGoldActual, std::int32_t{4369}, ""},  // a whole number stands for a float
       {kGoldActual, -1.0f, "is -1, outside 0 to"},
-      {kGoldActual, kNaN, "is nan, outside 0 to"},
-      {kGoldActual, kInf, "is inf, outside 0 to"},
+      {kGoldActual, kNaN, "is nan, not a finite number"},
+      {kGoldActual, kInf, "is inf, not a finite number"},
       {kCureActual, std::string("lots"), "is not a number"},
       {kSendEnemyTimeDelayMax, 1e30f, "is 1e+30, outside 0 to 3600"},
       {kLanguage, std::string("jp"), ""},
@@ -55,7 +55,7 @@ TEST(KeyRanges, ValuesOutsideTheirKeysRowAreRefusedWithTheReason) {
       {MissionUnlockedKey(100), std::int32_t{-1}, "is -1, outside 0 to 1"},
       {PowerUpMaxUnitsKey(3, "Flat_8"), std::int32_t{-20}, "is -20, outside 0 to 100000"},
       {PowerUpMaxUnitsKey(2, "Bank"), std::int32_t{70}, ""},
-      {kPowerUpFasterGold2X, kNaN, "is nan"},
+      {kPowerUpFasterGold2X, -kInf, "is -inf, not a finite number"},
       // Keys the game never reads are nobody's business.
       {"vir_somethingElse", std::int32_t{-7}, ""},
       {"vir_missionCompleted101", std::int32_t{9}, ""},
