@@ -47,9 +47,9 @@ void SaveNotice::Awake() {
   canvas.Add<Canvas>().sortOrder = kAboveEverything;
   SceneObject& line = s.Create(std::string(kLabelName), &canvas);
   auto& rect = line.Add<RectTransform>();
-  rect.anchor = rect.pivot = {0.5f, 1};
+  rect.anchor = rect.pivot = {0.5f, 0};  // top centre, just below the menu's banner
   rect.size = {1400, 70};
-  rect.offset = {0, -210};
+  rect.offset = {0, 215};
   Image& backing = line.Add<Image>();
   backing.color = {0.55f, 0.08f, 0.05f, 0.9f};
   label_ = &line.Add<Text>();
