@@ -61,6 +61,19 @@ class SqlitePreferencesTest : public ::testing::Test {
     return rows;
   }
 
+  // Another connection that holds the file's write lock until ReleaseLock(), as a second game or
+  // a sqlite3 shell inside a transaction would.
+  sqlite3* HoldWriteLock() {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    return other;
+  }
+  static void ReleaseLock(sqlite3* other) {
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+  }
+
   TempFolder folder;
 };
 
@@ -250,9 +263,7 @@ TEST_F(SqlitePreferencesTest, WritesToALockedFileAreKeptAndMadeInOrderOnceItIsFr
   std::ostringstream errors;
   prefs->SetErrorStream(errors);
   prefs->SetInt("vir_SoundEnabled", 1);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3* other = HoldWriteLock();
 
   prefs->SetInt("vir_SoundEnabled", 0);  // the player mutes while the file is locked
   prefs->SetInt("vir_zombieKills", 5);
@@ -267,8 +278,7 @@ TEST_F(SqlitePreferencesTest, WritesToALockedFileAreKeptAndMadeInOrderOnceItIsFr
   EXPECT_EQ(prefs->GetInt("vir_SoundEnabled"), 0) << "the game reads what it wrote";
   EXPECT_EQ(Rows("SELECT value FROM preferences WHERE key = 'vir_SoundEnabled'"), std::vector<std::string>{"1"});
 
-  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(other);
+  ReleaseLock(other);
   prefs->RetryHeldWrites();
   EXPECT_FALSE(prefs->savingHeldUp());
   EXPECT_EQ(Rows("SELECT key, value FROM preferences ORDER BY key"),
@@ -284,13 +294,10 @@ TEST_F(SqlitePreferencesTest, HeldUpWritesAreMadeWhenTheStoreClosesIfTheLockIsGo
   auto prefs = OpenStore();
   std::ostringstream errors;
   prefs->SetErrorStream(errors);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3* other = HoldWriteLock();
   prefs->SetInt("vir_currentMission", 12);
   ASSERT_TRUE(prefs->savingHeldUp());
-  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  ReleaseLock(other);
   prefs.reset();
   EXPECT_EQ(OpenStore()->GetInt("vir_currentMission"), 12);
 }
