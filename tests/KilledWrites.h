@@ -20,14 +20,21 @@ namespace mf::testing {
 // Passes everything to the store underneath; once armed, stops the process after the n-th write.
 class StopAfterWrite : public PreferencesStore {
  public:
-  StopAfterWrite(PreferencesStore& store, int stopAt, int signalFd) : store_(store), stopAt_(stopAt), fd_(signalFd) {}
+  StopAfterWrite(PreferencesStore& store, int stopAt, int signalFd)
+      : store_(store), stopAt_(stopAt), fd_(signalFd) {}
   void Arm() { armed_ = true; }
 
-  std::int32_t GetInt(const std::string& k, std::int32_t f = 0) const override { return store_.GetInt(k, f); }
+  std::int32_t GetInt(const std::string& k, std::int32_t f = 0) const override {
+    return store_.GetInt(k, f);
+  }
   float GetFloat(const std::string& k, float f = 0) const override { return store_.GetFloat(k, f); }
-  std::string GetString(const std::string& k, const std::string& f = {}) const override { return store_.GetString(k, f); }
+  std::string GetString(const std::string& k, const std::string& f = {}) const override {
+    return store_.GetString(k, f);
+  }
   bool HasKey(const std::string& k) const override { return store_.HasKey(k); }
-  std::optional<PreferenceValue> Find(const std::string& k) const override { return store_.Find(k); }
+  std::optional<PreferenceValue> Find(const std::string& k) const override {
+    return store_.Find(k);
+  }
   std::vector<PreferenceEntry> All() const override { return store_.All(); }
   void SetInt(const std::string& k, std::int32_t v) override {
     store_.SetInt(k, v);
@@ -111,7 +118,8 @@ inline void KillAtEveryWrite(const std::string& file, const std::function<void()
     KilledAt at = RunKilledAfterWrite(file, n, run);
     auto opened = SqlitePreferences::Open(file);
     ASSERT_TRUE(opened.store) << opened.reason;
-    SCOPED_TRACE(at == KilledAt::End ? "killed after the operation" : "killed after write " + std::to_string(n));
+    SCOPED_TRACE(at == KilledAt::End ? "killed after the operation"
+                                     : "killed after write " + std::to_string(n));
     check(*opened.store, at == KilledAt::End ? 0 : n);
     if (at == KilledAt::End) {
       EXPECT_GT(n, 1) << "the operation made no write";

@@ -12,7 +12,8 @@ std::optional<PreferenceValue> ValidatedPreferences::Usable(const std::string& k
   std::string problem = PrefKeys::ValueProblem(key, *value);
   if (problem.empty()) return value;
   if (warned_.insert(key).second)
-    warnings_ << "murkfield: the saved " << key << " " << problem << "; using its default instead\n";
+    warnings_ << "murkfield: the saved " << key << " " << problem
+              << "; using its default instead\n";
   return std::nullopt;
 }
 
@@ -24,7 +25,8 @@ float ValidatedPreferences::GetFloat(const std::string& key, float fallback) con
   return Usable(key) ? stored_.GetFloat(key, fallback) : fallback;
 }
 
-std::string ValidatedPreferences::GetString(const std::string& key, const std::string& fallback) const {
+std::string ValidatedPreferences::GetString(const std::string& key,
+                                            const std::string& fallback) const {
   return Usable(key) ? stored_.GetString(key, fallback) : fallback;
 }
 

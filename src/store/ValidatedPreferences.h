@@ -13,7 +13,8 @@ namespace mf {
 
 class ValidatedPreferences : public PreferencesStore {
  public:
-  ValidatedPreferences(PreferencesStore& stored, std::ostream& warnings) : stored_(stored), warnings_(warnings) {}
+  ValidatedPreferences(PreferencesStore& stored, std::ostream& warnings)
+      : stored_(stored), warnings_(warnings) {}
 
   std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const override;
   float GetFloat(const std::string& key, float fallback = 0) const override;
@@ -22,7 +23,9 @@ class ValidatedPreferences : public PreferencesStore {
   std::optional<PreferenceValue> Find(const std::string& key) const override { return Usable(key); }
   void SetInt(const std::string& key, std::int32_t value) override { stored_.SetInt(key, value); }
   void SetFloat(const std::string& key, float value) override { stored_.SetFloat(key, value); }
-  void SetString(const std::string& key, const std::string& value) override { stored_.SetString(key, value); }
+  void SetString(const std::string& key, const std::string& value) override {
+    stored_.SetString(key, value);
+  }
   void DeleteKey(const std::string& key) override { stored_.DeleteKey(key); }
   void DeleteAll() override { stored_.DeleteAll(); }
   void Flush() override { stored_.Flush(); }

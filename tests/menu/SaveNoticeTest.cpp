@@ -51,7 +51,8 @@ TEST(SaveNotice, SaysWhileProgressIsNotSavedAndOnceMoreWhenItIsAgain) {
   frames(0.1f);
   EXPECT_EQ(notice(), "Der Fortschritt wird gerade nicht gespeichert");
   frames(20);
-  EXPECT_EQ(notice(), "Der Fortschritt wird gerade nicht gespeichert") << "up as long as saving is held up";
+  EXPECT_EQ(notice(), "Der Fortschritt wird gerade nicht gespeichert")
+      << "up as long as saving is held up";
 
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
@@ -59,7 +60,8 @@ TEST(SaveNotice, SaysWhileProgressIsNotSavedAndOnceMoreWhenItIsAgain) {
   EXPECT_EQ(notice(), "Der Fortschritt wird wieder gespeichert");
   frames(SaveNotice::kResumedSeconds);
   EXPECT_EQ(notice(), "");
-  EXPECT_EQ(SqlitePreferences::Open(file).store->GetInt("vir_SoundEnabled"), 0) << "the change made while locked";
+  EXPECT_EQ(SqlitePreferences::Open(file).store->GetInt("vir_SoundEnabled"), 0)
+      << "the change made while locked";
 }
 
 }  // namespace

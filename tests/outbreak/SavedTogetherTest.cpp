@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "KilledWrites.h"
-#include "store/TempFolder.h"
 #include "outbreak/OutbreakCity.h"
 #include "store/PrefKeys.h"
+#include "store/TempFolder.h"
 
 namespace mf::testing {
 namespace {

@@ -37,7 +37,8 @@ TEST(KeyRanges, ValuesOutsideTheirKeysRowAreRefusedWithTheReason) {
       {kMissionUnlockedNew, std::int32_t{-5}, "is -5, outside 0 to 99"},
       {kZombieKills, std::int32_t{std::numeric_limits<std::int32_t>::max()}, ""},
       {kZombieKills, std::int32_t{-3}, "is -3, outside 0 to 2147483647"},
-      {kPlayClicked, std::int32_t{std::numeric_limits<std::int32_t>::max()}, "is 2147483647, outside 0 to 2147483646"},
+      {kPlayClicked, std::int32_t{std::numeric_limits<std::int32_t>::max()},
+       "is 2147483647, outside 0 to 2147483646"},
       {kPlayClicked, std::string("7"), "is not a whole number"},
       {kGoldActual, 4369.5f, ""},
       {kGoldActual, std::int32_t{4369}, ""},  // a whole number stands for a float
@@ -78,7 +79,7 @@ TEST(KeyRanges, EveryRowsAbsentValueIsOneItAllows) {
     SCOPED_TRACE(std::string(row.key));
     EXPECT_LE(row.min, row.absent);
     EXPECT_LE(row.absent, row.max);
-    EXPECT_EQ(FindKeyRange(row.form == KeyForm::Exact     ? std::string(row.key)
+    EXPECT_EQ(FindKeyRange(row.form == KeyForm::Exact        ? std::string(row.key)
                            : row.form == KeyForm::KindSuffix ? std::string(row.key) + "Flat"
                                                              : std::string(row.key) + "12"),
               &row);
@@ -120,9 +121,12 @@ TEST_F(ValidatedPreferencesTest, AnUnusableValueReadsAsAbsentAndIsReportedOnceNa
   auto lines = WarningLines();
   ASSERT_EQ(lines.size(), 4u) << warnings.str();
   for (const char* key : {kDifficulty, kQualityTested, kGoldActual, kCureActual})
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(key) != l.npos; }), 1)
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find(key) != l.npos; }),
+              1)
         << key;
-  EXPECT_NE(lines[0].find("vir_difficulty is 2000000000, outside 0 to 10"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("vir_difficulty is 2000000000, outside 0 to 10"), std::string::npos)
+      << lines[0];
 }
 
 TEST_F(ValidatedPreferencesTest, TheStartReportNamesEveryUnusableKeyAndLaterReadsStayQuiet) {
