@@ -8,7 +8,8 @@ play: deps release
 
 # Unit tests run under a virtual display too, so the renderer's GL tests run rather than skip.
 test: deps sanitize release web
-	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset sanitize
+	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset sanitize -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset release -j $(JOBS)
 	./tests/e2e/run-all build/release/murkfield
 	./tests/web/run build/release/murkfield
 	./tests/e2e/monkey build/sanitize/murkfield

@@ -12,6 +12,8 @@
 #include "app/UiDump.h"
 #include "city/CityManager.h"
 #include "scenes/SceneRegistry.h"
+#include "store/PrefKeys.h"
+#include "text/LanguageCodes.h"
 
 namespace mf {
 
@@ -68,13 +70,18 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     if (!opened.store) return opened.exitCode ? opened.exitCode : 1;
     prefs_ = std::move(opened.store);
   }
+  checkedPrefs_ = std::make_unique<ValidatedPreferences>(*prefs_, std::cerr);
+  checkedPrefs_->ReportUnusableValues();
   if (int failed = LoadScript()) return failed;
 
   device_ = device ? std::move(device) : std::make_unique<Device>();
   if (std::string locale = MessagesLocale(std::getenv); !locale.empty())
     device_->systemLanguage = LanguageNameFromLocale(locale);
   if (!device) device_->screenSize = {float(options_.windowWidth), float(options_.windowHeight)};
-  game_ = std::make_unique<Game>(*prefs_, *device_);
+  // The first-run set-up belongs to the store, not to the menu: a first start straight into the
+  // city must not leave it for a later menu visit to reset the progress made meanwhile.
+  PrefKeys::WriteFirstRunDefaults(*checkedPrefs_, LanguageCodes::FromSystemLanguage(device_->systemLanguage));
+  game_ = std::make_unique<Game>(*checkedPrefs_, *device_);
   unsigned long long seed = options_.seed.value_or(std::random_device{}());
   game_->random.Seed(seed);
   if (!options_.recordFile.empty()) {
@@ -96,7 +103,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
   RegisterScenes(*game_, AssetsFor(options_));
   bool city = options_.scene == "city";
-  if (city && options_.level) PrepareCityLaunch(*prefs_, game_->random, *options_.level);
+  if (city && options_.level) PrepareCityLaunch(*checkedPrefs_, game_->random, *options_.level);
   try {
     game_->LoadSceneNow(city ? kCityScene : kMenuScene);
   } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "platform/Game.h"
 #include "platform/InputScript.h"
 #include "platform/Preferences.h"
+#include "store/ValidatedPreferences.h"
 
 namespace mf {
 
@@ -50,6 +51,7 @@ class Application {
 
   Options options_;
   std::unique_ptr<PreferencesStore> prefs_;
+  std::unique_ptr<ValidatedPreferences> checkedPrefs_;  // the store as the game reads it
   std::unique_ptr<Device> device_;
   std::unique_ptr<Game> game_;
   std::optional<InputScript> script_;

@@ -7,12 +7,7 @@
 namespace mf {
 
 void PrepareCityLaunch(PreferencesStore& prefs, Random& random, int levelNumber) {
-  if (!prefs.HasKey(PrefKeys::kGoldActual))
-    prefs.SetFloat(PrefKeys::kGoldActual, PrefKeys::kFirstRunGold);
-  if (!prefs.HasKey(PrefKeys::kCureActual))
-    prefs.SetFloat(PrefKeys::kCureActual, PrefKeys::kFirstRunCure);
-  if (!prefs.HasKey(PrefKeys::kBlueActual))
-    prefs.SetFloat(PrefKeys::kBlueActual, PrefKeys::kFirstRunBlue);
+  prefs.SetInt(PrefKeys::kCurrentTutorialLvl, 0);  // a campaign level, never the tutorial's city
   WritePlayParametersForLevel(prefs, random, levelNumber - 1);
 }
 

@@ -8,8 +8,8 @@ class PreferencesStore;
 class Random;
 
 // Selects campaign level number `levelNumber` (1 .. 100) and writes what Play writes for it,
-// drawing from `random` as Play does. A store without carried resources first gets the first-run
-// ones, so a fresh direct start does not begin with nothing to spend.
+// drawing from `random` as Play does. The store has had its first-run set-up before (see
+// Application::Prepare), so a fresh direct start has the first-run resources to spend.
 void PrepareCityLaunch(PreferencesStore& prefs, Random& random, int levelNumber);
 
 }  // namespace mf

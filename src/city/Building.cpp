@@ -226,6 +226,12 @@ void Building::TrainMilitary() {
   militaryTrainRequired += 1;
 }
 
+float Building::healingRequiredInfected() const {
+  float left = 0;
+  for (float infection : infectedList) left += std::max(infection, 0.0f);
+  return left;
+}
+
 bool Building::IsHealingRequiredCitizens() const { return MissingHealth(citizensList) > 1; }
 bool Building::IsHealingRequiredMilitary() const { return MissingHealth(militaryList) > 1; }
 bool Building::IsHealingRequiredPoliceman() const { return MissingHealth(policemanList) > 1; }

@@ -113,6 +113,8 @@ class Building final : public ComponentOf<Building> {
   SceneObject* tower1 = nullptr;
   SceneObject* tower2 = nullptr;
   std::vector<bool> attackPointsActive;  // a horde is hitting the barricade from there
+  // Counts the barricades raised and fallen; a reservation made under another count is void.
+  int barricadeEra = 0;
 
   ParticleEffect* blowParticle = nullptr;
   Button* blowButton = nullptr;
@@ -191,7 +193,8 @@ class Building final : public ComponentOf<Building> {
   float healingRequiredCitizens() const;
   float healingRequiredMilitary() const;
   float healingRequiredPoliceman() const;
-  float healingRequiredInfected() const { return healHumansPerTime * float(infectedList.size()); }
+  // Blue elixir a full cure of the building's infected takes: the infection each has left.
+  float healingRequiredInfected() const;
 
   // ---- Dispatch and pause switches ----
   void StopMoving() { stopMoving = true; }
@@ -244,12 +247,17 @@ class Building final : public ComponentOf<Building> {
   void SetBaricadeAttackingState(Vec2 barricadePoint);
   // The hordes at their attack points wear the barricade down; a fallen one frees every point.
   void UpdateBaricadeStats();
+  // A barricade was raised or fell: every attack point is free and unmarked, and reservations
+  // made before are void.
+  void StartBarricadeEra();
 
   // ---- Abandon and blow up (BuildingLifecycle.cpp) ----
   // Sends every healthy unit home: citizens, then policemen, then soldiers, each last one first.
   void Abandon();
   // The explosion; barricade and towers go with the building.
   void BlowBuilding();
+  // Takes down the barricade and the towers (blowing up or destroying the building).
+  void RemoveDefences();
   void ShowBlowButton();
   void HideBlowButton();
 

@@ -23,6 +23,7 @@ void Building::BuildBarricade() {
   if (!original) return;
   hasBaricade = true;
   if (barricade) scene().Destroy(*barricade);
+  StartBarricadeEra();
   Vec3 p = gameObject().position();
   barricade = &scene().Instantiate(*original, {p.x, kBarricadeHeight, p.z}, original->rotation());
 }
@@ -96,6 +97,11 @@ void Building::UpdateBaricadeStats() {
   hasBaricade = false;
   scene().Destroy(*barricade);
   barricade = nullptr;
+  StartBarricadeEra();
+}
+
+void Building::StartBarricadeEra() {
+  barricadeEra += 1;
   std::fill(attackPointsActive.begin(), attackPointsActive.end(), false);
   std::fill(attackPointsBusy.begin(), attackPointsBusy.end(), false);
 }

@@ -17,12 +17,17 @@ void Building::Abandon() {
 void Building::BlowBuilding() {
   if (blowParticle) blowParticle->Play();
   game().device.PlaySound("explosion");
+  RemoveDefences();
+}
+
+void Building::RemoveDefences() {
   for (SceneObject** defence : {&barricade, &tower1, &tower2}) {
     if (*defence) scene().Destroy(**defence);
     *defence = nullptr;
   }
   hasBaricade = false;
   hasTower = false;
+  StartBarricadeEra();
 }
 
 void Building::ShowBlowButton() { SetBlowControls(true); }

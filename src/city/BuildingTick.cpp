@@ -117,8 +117,8 @@ void Building::RefreshDisplay() {
 void Building::ShareDamage(std::vector<float>& list, float damage) {
   // The kind of piece follows the damage a pass starts with: random pieces of 0.2 to 1 while more
   // than one unit of damage is to go, even shares of it below that (0.9 on three units takes 0.3
-  // from each). Once what is left drops to 0.2 or less, the next unit takes all of it; after a
-  // piece has overshot, that is the negative remainder, which hands the excess back.
+  // from each). Once what is left drops to 0.2 or less, the next unit takes all of it. A piece
+  // never takes more than is left, so the damage is taken exactly and no unit ends above 1.
   Random& random = game().random;
   while (damage > 0) {
     bool tookAny = false;
@@ -129,9 +129,9 @@ void Building::ShareDamage(std::vector<float>& list, float damage) {
       if (damage <= 0.2f)
         piece = damage;
       else if (passDamage > 1)
-        piece = random.Range(0.2f, 1.0f);
+        piece = std::min(random.Range(0.2f, 1.0f), damage);
       else
-        piece = passDamage / size;
+        piece = std::min(passDamage / size, damage);
       if (unit <= 0) continue;
       unit -= piece;
       damage -= piece;

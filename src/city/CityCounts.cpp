@@ -6,6 +6,7 @@
 #include "city/Building.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
+#include "streets/EnemyZidinys.h"
 
 namespace mf {
 
@@ -41,6 +42,13 @@ int CityManager::GetInfectedCountOverall() const {
 int CityManager::GetZombiesCountOverall() const {
   return Sweep(*this, [](const Building& b) { return int(b.zombiesList.size()); }) +
          zombiesNotInBuildingCount;
+}
+
+int CityManager::WalkingHordes() const {
+  int walking = 0;
+  for (SceneObject* o : scene().FindAllWithTag(EnemyZidinys::kStreetTag))
+    if (auto* horde = o->Get<EnemyZidinys>(); horde && !horde->destroyed) walking += 1;
+  return walking;
 }
 
 std::string CityManager::GetWeakBuilding(const std::string& excludeBuildingName) const {

@@ -77,6 +77,10 @@ void CityManager::DestroyBuilding(const std::string& tag, const std::string& bui
   if (it == list->end()) return;
   Building& building = **it;
   SceneObject& object = building.gameObject();
+  // The building is gone for the game at once: its defences come down with it, and while its
+  // object lingers for the last looks it neither fights nor sends out its zombies.
+  building.RemoveDefences();
+  building.enabled = false;
   for (SceneObject* child : object.children())
     if (auto* r = child->Get<MeshRenderer>()) r->enabled = false;
   if (building.nonInfectedCanvas) building.nonInfectedCanvas->enabled = false;

@@ -29,6 +29,7 @@ int CityManager::GetBuildingCount() const {
 
 void CityManager::SaveResources() {
   PreferencesStore& prefs = game().prefs;
+  PreferencesGroup resources(prefs);  // all of the level's resources, or none of them
   prefs.SetInt(PrefKeys::kCurrentTutorialLvl, 0);
   prefs.SetInt(PrefKeys::kLvlActual, lvl);
   prefs.SetFloat(PrefKeys::kGoldActual, gold);

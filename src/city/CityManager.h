@@ -310,6 +310,8 @@ class CityManager final : public ComponentOf<CityManager> {
   int GetNonInfectedCountOverall() const;
   int GetInfectedCountOverall() const;
   int GetZombiesCountOverall() const;
+  // Hordes walking the streets now, counted in the scene (the dead and the arrived do not walk).
+  int WalkingHordes() const;
   std::string GetWeakBuilding(const std::string& excludeBuildingName) const;
   std::string GetFirstAliveBuilding(const std::string& excludeBuildingName) const;
   std::string GetBuildingRandom(const std::string& excludeBuildingName);
@@ -356,9 +358,12 @@ class CityManager final : public ComponentOf<CityManager> {
   float GetMilitaryTrainRequiredActualOverall() const;
   int GetPolicemanTrainMax() const;  // trainees that may still be queued
   int GetMilitaryTrainMax() const;
-  // The first station with a free human place, or nullptr.
-  Building* GetFirstPoliceFree() const;
-  Building* GetFirstMilitaryFree() const;
+  // Where a trainee of the station `trainedIn` (one of `stations`) goes: that station while it
+  // has room, else the first of `stations` with room that holds no zombie; nullptr when none has.
+  // Room is the free human places less the trainees already queued there.
+  Building* TraineeStation(Building& trainedIn, const std::vector<Building*>& stations) const;
+  // How many trainees of `trainedIn` the stations can take in all, by the same choice.
+  int TraineePlaces(const Building& trainedIn, const std::vector<Building*>& stations) const;
   // Sends at most `count` "citizen", "police" or "military" units of `building` back to the
   // type's home pool, the last unit first; stops when none is left and answers how many went.
   int ReturnUnitsToHome(Building& building, const std::string& unitType, int count);

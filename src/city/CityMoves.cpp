@@ -158,16 +158,35 @@ int CityManager::GetMilitaryTrainMax() const {
 
 namespace {
 
-Building* FirstWithFreePlace(const std::vector<Building*>& list) {
-  for (Building* b : list)
-    if (b->GetFreeUnitsCount() > 0) return b;
-  return nullptr;
+// Human places a station has left for trainees: its free places less the trainees it has queued.
+int TraineeRoom(const Building& b) {
+  return b.GetFreeUnitsCount() - b.policeTrainRequired - b.militaryTrainRequired;
 }
+
+bool IsStationOf(const Building& b, const std::vector<Building*>& stations) {
+  return std::find(stations.begin(), stations.end(), &b) != stations.end();
+}
+
+// A station a trainee may be sent to when the one that trained it is full.
+bool TakesOthersTrainees(const Building& b) { return b.zombiesList.empty() && TraineeRoom(b) > 0; }
 
 }  // namespace
 
-Building* CityManager::GetFirstPoliceFree() const { return FirstWithFreePlace(police); }
-Building* CityManager::GetFirstMilitaryFree() const { return FirstWithFreePlace(militaries); }
+Building* CityManager::TraineeStation(Building& trainedIn, const std::vector<Building*>& stations) const {
+  if (!IsStationOf(trainedIn, stations)) return nullptr;
+  if (TraineeRoom(trainedIn) > 0) return &trainedIn;
+  for (Building* b : stations)
+    if (TakesOthersTrainees(*b)) return b;
+  return nullptr;
+}
+
+int CityManager::TraineePlaces(const Building& trainedIn, const std::vector<Building*>& stations) const {
+  if (!IsStationOf(trainedIn, stations)) return 0;
+  int places = std::max(TraineeRoom(trainedIn), 0);
+  for (const Building* b : stations)
+    if (b != &trainedIn && TakesOthersTrainees(*b)) places += TraineeRoom(*b);
+  return places;
+}
 
 int CityManager::ReturnUnitsToHome(Building& building, const std::string& unitType, int count) {
   const char* home = HomeTagOf(unitType);

@@ -72,11 +72,15 @@ void CityManager::PowerUp(const std::string& powerUp) {
   for (const Row& row : kRows) {
     if (powerUp != row.name) continue;
     gold -= float(this->*row.price);
-    if (row.used) {
-      this->*row.used = true;
-      game().prefs.SetInt(row.flagKey, 1);
-    }
+    if (!row.used) return;
+    // The flag, its bonuses and the gold it cost reach the store together: a crash in between
+    // must neither leave a power-up half bought nor give its price back.
+    PreferencesStore& prefs = game().prefs;
+    PreferencesGroup purchase(prefs);
+    this->*row.used = true;
+    prefs.SetInt(row.flagKey, 1);
     row.apply(*this);
+    prefs.SetFloat(PrefKeys::kGoldActual, gold);
     return;
   }
 }

@@ -7,6 +7,7 @@
 #include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "menu/Blink.h"
+#include "menu/LevelParameters.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
 #include "platform/Physics.h"
@@ -67,6 +68,9 @@ void CityManager::Start() {
   PreferencesStore& prefs = game().prefs;
 
   ApplyQualityLevel(prefs.GetInt(PrefKeys::kQsLevel));
+  // The player's sound setting holds from the city's first frame, whatever scene came before
+  // (the calibration mutes itself while it runs).
+  game().device.audioVolume = prefs.GetInt(PrefKeys::kSoundEnabled, 1) == 0 ? 0.0f : 1.0f;
   killsSession = unitsTrainedSession = populationSession = buildingsSession = 0;
   adjustZombieSendTimeTimeInit = Now();
   SetEnabled<Image>(s, "EmptySpaceForBannerImage", false);
@@ -86,9 +90,12 @@ void CityManager::Start() {
     qsChecked = true;
   }
 
-  SetLabel(s, "LvlValue", std::to_string(prefs.GetInt(PrefKeys::kCurrentMission) + 1));
+  const int mission = prefs.GetInt(PrefKeys::kCurrentMission);
+  SetLabel(s, "LvlValue", std::to_string(mission + 1));
   squaresSize = prefs.GetInt(PrefKeys::kSquaresSize, squaresSize);
-  difficulty = prefs.GetInt(PrefKeys::kDifficulty);
+  // Without a usable stored difficulty the selected level's own stands in, not a city of one
+  // infected that is won at once.
+  difficulty = prefs.GetInt(PrefKeys::kDifficulty, CampaignDifficulty(mission));
   if (qsChecked) {
     sendEnemyTimeDelayMin = prefs.GetFloat(PrefKeys::kSendEnemyTimeDelayMin);
     sendEnemyTimeDelayMax = prefs.GetFloat(PrefKeys::kSendEnemyTimeDelayMax);

@@ -102,15 +102,18 @@ int CityManager::LevelScore(bool won) const {
 }
 
 void CityManager::TestOutcome() {
-  bool clear = GetZombiesCountOverall() == 0 && GetInfectedCountOverall() == 0;
+  bool clear = GetZombiesCountOverall() == 0 && GetInfectedCountOverall() == 0 && WalkingHordes() == 0;
   if (!clear && GetNonInfectedCountOverall() > 0) return;
   int delta = GetNonInfectedCountOverall() - populationSession;
   int score = lastScore = LevelScore(clear);
   outcome = clear ? LevelOutcome::Won : LevelOutcome::Lost;
   PauseGame();
   AnnounceOutcome(clear, delta, score);
-  if (!clear) return;
+  // The level's resources and, after a win, its completion keys reach the store together.
   PreferencesStore& prefs = game().prefs;
+  PreferencesGroup levelEnd(prefs);
+  SaveResources();
+  if (!clear) return;
   int mission = prefs.GetInt(PrefKeys::kCurrentMission);
   prefs.SetInt(PrefKeys::kMissionUnlockedNew, mission);
   if (auto& analytics = game().services.analytics) analytics->LevelComplete(mission);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "city/CityManager.h"
+#include "menu/LevelParameters.h"
 #include "platform/Game.h"
 #include "store/PrefKeys.h"
 
@@ -109,11 +110,17 @@ void CityManager::SetQuality() {
   fpsCountsActual = 0;
   calculationActive = false;
   qsChecked = true;
-  SetQsAfterCalculation();
-  game().prefs.SetInt(PrefKeys::kQualityTested, 1);
-  game().prefs.Flush();
-  game().device.audioVolume = 1;
-  game().LoadScene(kCitySceneIndex);  // the real level starts at the chosen quality
+  PreferencesStore& prefs = game().prefs;
+  {
+    PreferencesGroup calibrated(prefs);
+    SetQsAfterCalculation();
+    prefs.SetInt(PrefKeys::kQualityTested, 1);
+    // Play gave the calibration its own difficulty; the real level gets its campaign parameters.
+    LevelParameters level = ComputeLevelParameters(prefs, game().random, prefs.GetInt(PrefKeys::kCurrentMission));
+    if (level.squaresSize > 0) WriteLevelParameters(prefs, level);
+  }
+  prefs.Flush();
+  game().LoadScene(kCitySceneIndex);  // the real level starts at the chosen quality and sound
 }
 
 void CityManager::SetQsAfterCalculation() {

@@ -52,6 +52,12 @@ DifficultyRow DifficultyRowFor(int option) {
   return kDifficultyRows[option - 1];
 }
 
+std::int32_t CampaignDifficulty(int levelIndex) {
+  if (levelIndex < 0 || levelIndex >= kCampaignLevelCount) return 0;
+  if (levelIndex == 2) return 1;
+  return DifficultyRowFor(kCampaignDifficultyOptions[levelIndex]).difficulty;
+}
+
 LevelParameters ComputeLevelParameters(const PreferencesStore& prefs, Random& random, int levelIndex) {
   LevelParameters p;
   p.levelIndex = levelIndex;

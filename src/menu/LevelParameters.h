@@ -31,6 +31,10 @@ struct DifficultyRow {
 // The row of option 1 to 5; an option outside that range gives a row of zeros.
 DifficultyRow DifficultyRowFor(int option);
 
+// The difficulty a played campaign level index has (its row's, 1 for level index 2); 0 outside
+// the campaign. The city falls back on it when the stored difficulty is missing or unusable.
+std::int32_t CampaignDifficulty(int levelIndex);
+
 // What Play writes for one level.
 struct LevelParameters {
   int levelIndex = 0;

@@ -182,6 +182,13 @@ bool MenuControls::IsDialogShown(Dialog dialog) const {
 }
 
 void MenuControls::OnClickPlay() {
+  // A campaign level: a tutorial flag left by a game closed during the tutorial must not turn it
+  // into the tutorial's city.
+  game().prefs.SetInt(PrefKeys::kCurrentTutorialLvl, 0);
+  StartSelectedLevel();
+}
+
+void MenuControls::StartSelectedLevel() {
   SetMapInput(false);
   GameContext& g = game();
   LevelParameters params = WritePlayParameters(g.prefs, g.random);
@@ -195,7 +202,7 @@ void MenuControls::OnClickTutorialYes() {
   prefs.SetInt(PrefKeys::kTutorialCompleted, 0);
   prefs.SetInt(PrefKeys::kCurrentMission, 0);
   prefs.SetInt(PrefKeys::kCurrentTutorialLvl, 1);
-  OnClickPlay();
+  StartSelectedLevel();
 }
 
 void MenuControls::OnClickSettings() {

@@ -56,6 +56,8 @@ class MenuControls final : public ComponentOf<MenuControls> {
   void OnClickMap();
 
  private:
+  // Writes the selected level's parameters and loads the city (Play and the tutorial's Yes).
+  void StartSelectedLevel();
   MenuManager* Manager() const;
   void SetDialogShown(Dialog dialog, bool shown);
   void SetMapInput(bool active);

@@ -8,6 +8,7 @@
 #include "platform/UiSystem.h"
 #include "platform/UiElements.h"
 #include "store/PrefKeys.h"
+#include "text/LanguageCodes.h"
 #include "text/MenuTranslate.h"
 
 namespace mf {
@@ -35,7 +36,7 @@ void MenuManager::Start() {
   g.device.keepScreenAwake = true;
   if (!prefs.HasKey(PrefKeys::kMode)) prefs.SetInt(PrefKeys::kMode, 0);
   PrefKeys::SetUpMissionMax(prefs);
-  if (PrefKeys::WriteFirstRunDefaults(prefs)) {
+  if (PrefKeys::WriteFirstRunDefaults(prefs, LanguageCodes::FromSystemLanguage(g.device.systemLanguage))) {
     if (auto* translate = gameObject().Get<MenuTranslate>()) translate->SetLanguageFromSystem();
   }
   SetQuality();

@@ -6,6 +6,12 @@
 
 namespace mf {
 
+namespace {
+
+constexpr long kRetryHeldWritesEveryFrames = 30;
+
+}  // namespace
+
 void GameContext::Post(std::function<void()> fn) { posted_.emplace_back(sceneGeneration_, std::move(fn)); }
 
 void Game::RunPosted() {
@@ -29,6 +35,9 @@ void Game::Frame(float dt) {
   clock.now += dt;
   clock.deltaTime = dt;
   clock.frameCount += 1;
+  // Writes held up by a locked store are tried again about once a second, not every frame, so
+  // that the short wait of each try never adds up.
+  if (clock.frameCount % kRetryHeldWritesEveryFrames == 0) prefs.RetryHeldWrites();
   RunPosted();
   input.BeginFrame();
   if (scene_) {

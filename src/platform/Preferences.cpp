@@ -19,11 +19,20 @@ std::int32_t MemoryPreferences::GetInt(const std::string& key, std::int32_t fall
 }
 
 float MemoryPreferences::GetFloat(const std::string& key, float fallback) const {
+  auto it = values_.find(key);
+  if (it != values_.end())
+    if (auto* whole = std::get_if<std::int32_t>(&it->second)) return float(*whole);
   return Read(values_, key, fallback);
 }
 
 std::string MemoryPreferences::GetString(const std::string& key, const std::string& fallback) const {
   return Read(values_, key, fallback);
+}
+
+std::optional<PreferenceValue> MemoryPreferences::Find(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
 }
 
 std::vector<PreferenceEntry> MemoryPreferences::All() const {

@@ -1,10 +1,14 @@
 #pragma once
 // The persisted key-value preferences store: typed integer, float and text values by key, a
 // presence test and an explicit flush. A read of an absent key (or of a key of another type)
-// gives the reader's default. Every write is durable when it returns.
+// gives the reader's default, except that a float read of an integer gives that whole number.
+// Every write is durable when it returns, unless the store reports that saving is held up; then
+// the write is kept and made later, in order. Writes between BeginGroup() and the matching
+// EndGroup() (see PreferencesGroup) reach the disk together or not at all.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,11 +32,35 @@ class PreferencesStore {
   virtual void SetFloat(const std::string& key, float value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual bool HasKey(const std::string& key) const = 0;
+  // The value stored under `key` whatever its type; nothing when absent.
+  virtual std::optional<PreferenceValue> Find(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
   virtual void Flush() = 0;
   // Every key with its value, sorted by key.
   virtual std::vector<PreferenceEntry> All() const = 0;
+
+  // Writes made until the matching EndGroup() are one unit on disk. Groups may nest; the
+  // outermost EndGroup() commits.
+  virtual void BeginGroup() {}
+  virtual void EndGroup() {}
+  // True while writes cannot reach the disk (the file is locked or cannot be written); they are
+  // kept, in order, and made by a later RetryHeldWrites() or write once the cause is gone.
+  virtual bool savingHeldUp() const { return false; }
+  // Tries again the writes that are held up; cheap when none are.
+  virtual void RetryHeldWrites() {}
+};
+
+// Keeps the writes of its lifetime in one group of `store`.
+class PreferencesGroup {
+ public:
+  explicit PreferencesGroup(PreferencesStore& store) : store_(store) { store_.BeginGroup(); }
+  ~PreferencesGroup() { store_.EndGroup(); }
+  PreferencesGroup(const PreferencesGroup&) = delete;
+  PreferencesGroup& operator=(const PreferencesGroup&) = delete;
+
+ private:
+  PreferencesStore& store_;
 };
 
 // Keeps everything in memory: for tests and for runs that must leave no trace.
@@ -47,6 +75,7 @@ class MemoryPreferences : public PreferencesStore {
   // Writes a value of whichever type it holds.
   void Set(const std::string& key, PreferenceValue value) { values_[key] = std::move(value); }
   bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
+  std::optional<PreferenceValue> Find(const std::string& key) const override;
   void DeleteKey(const std::string& key) override { values_.erase(key); }
   void DeleteAll() override { values_.clear(); }
   void Flush() override { ++flushes; }

@@ -23,8 +23,10 @@ constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM preferences";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM preferences ORDER BY key";
 
-// How long a write waits for another process holding the file (a second game, a sqlite3 shell).
-constexpr int kBusyTimeoutMs = 2000;
+// How long opening the file waits for another process holding it (a second game, a sqlite3 shell).
+constexpr int kOpenBusyTimeoutMs = 2000;
+// How long a write waits for such a process before it is queued: short, so that no frame stalls.
+constexpr int kWriteBusyTimeoutMs = 5;
 
 // The columns of our table, in order, as PRAGMA table_info reports them.
 struct ColumnShape {
@@ -152,7 +154,7 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& file, A
 
 bool SqlitePreferences::Initialise(Access access, OpenStatus& status, std::string& reason) {
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
   errors_ = &std::cerr;
   auto fail = [&](int code, std::string why) {
     status = StatusOf(code);
@@ -193,7 +195,9 @@ bool SqlitePreferences::Initialise(Access access, OpenStatus& status, std::strin
     }
   }
   if (!hasTable) return true;  // an empty file opened read-only: no keys yet
-  return LoadRows(status, reason);
+  if (!LoadRows(status, reason)) return false;
+  sqlite3_busy_timeout(db_, kWriteBusyTimeoutMs);
+  return true;
 }
 
 bool SqlitePreferences::LoadRows(OpenStatus& status, std::string& reason) {
@@ -213,6 +217,11 @@ bool SqlitePreferences::LoadRows(OpenStatus& status, std::string& reason) {
 }
 
 SqlitePreferences::~SqlitePreferences() {
+  // The last chance for writes still held up: wait for the other process as long as opening does.
+  if (!queued_.empty()) {
+    sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
+    WriteQueued();
+  }
   upsert_.reset();
   delete_.reset();
   deleteAll_.reset();
@@ -235,43 +244,84 @@ bool SqlitePreferences::HasKey(const std::string& key) const { return values_.Ha
 
 std::vector<PreferenceEntry> SqlitePreferences::All() const { return values_.All(); }
 
-void SqlitePreferences::SetInt(const std::string& key, std::int32_t value) { Store(key, value); }
-
-void SqlitePreferences::SetFloat(const std::string& key, float value) { Store(key, value); }
-
-void SqlitePreferences::SetString(const std::string& key, const std::string& value) { Store(key, value); }
-
-void SqlitePreferences::Store(const std::string& key, const PreferenceValue& value) {
+void SqlitePreferences::SetInt(const std::string& key, std::int32_t value) {
   values_.Set(key, value);
-  if (!upsert_) return Run(nullptr, key);
-  sqlite3_bind_text(upsert_.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-  BindValue(upsert_.get(), value);
-  Run(upsert_.get(), key);
+  Add({key, PreferenceValue(value)});
+}
+
+void SqlitePreferences::SetFloat(const std::string& key, float value) {
+  values_.Set(key, value);
+  Add({key, PreferenceValue(value)});
+}
+
+void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
+  values_.Set(key, value);
+  Add({key, PreferenceValue(value)});
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
   values_.DeleteKey(key);
-  if (delete_) sqlite3_bind_text(delete_.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-  Run(delete_.get(), key);
+  Add({key, std::nullopt});
 }
 
 void SqlitePreferences::DeleteAll() {
   values_.DeleteAll();
-  Run(deleteAll_.get(), "(all keys)");
+  Add({"", std::nullopt, true});
 }
 
-void SqlitePreferences::Run(sqlite3_stmt* statement, const std::string& key) {
-  int code = statement ? sqlite3_step(statement) : SQLITE_READONLY;
-  std::string message = statement ? sqlite3_errmsg(db_) : "the store was opened read-only";
-  if (statement) {
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+void SqlitePreferences::EndGroup() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0 || group_.empty()) return;
+  queued_.push_back(std::move(group_));
+  group_.clear();
+  WriteQueued();
+}
+
+void SqlitePreferences::Add(Write write) {
+  if (groupDepth_ > 0) return group_.push_back(std::move(write));
+  queued_.push_back({std::move(write)});
+  WriteQueued();
+}
+
+void SqlitePreferences::RetryHeldWrites() {
+  if (!queued_.empty() && groupDepth_ == 0) WriteQueued();
+}
+
+void SqlitePreferences::WriteQueued() {
+  int code = SQLITE_OK;
+  while (!queued_.empty() && (code = WriteCommit(queued_.front())) == SQLITE_OK) queued_.pop_front();
+  const bool heldUp = !queued_.empty();
+  if (heldUp == reportedHeldUp_) return;
+  reportedHeldUp_ = heldUp;
+  if (!heldUp) {
+    *errors_ << "murkfield: progress is being saved again\n";
+    return;
   }
-  bool failed = code != SQLITE_DONE;
-  if (failed && !writeFailing_)
-    *errors_ << "murkfield: cannot save the preference " << key << ": " << message
-             << " (kept for this run only)\n";
-  writeFailing_ = failed;
+  const Write& first = queued_.front().front();
+  std::string message = upsert_ ? sqlite3_errstr(code) : "the store was opened read-only";
+  *errors_ << "murkfield: cannot save the preference " << (first.all ? "(all keys)" : first.key) << ": " << message
+           << "; progress is not being saved and is kept until the file can be written\n";
+}
+
+int SqlitePreferences::WriteCommit(const Commit& commit) {
+  if (!upsert_) return SQLITE_READONLY;
+  int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return code;
+  for (const Write& write : commit) {
+    if ((code = Apply(write)) != SQLITE_OK) break;
+  }
+  if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return code;
+}
+
+int SqlitePreferences::Apply(const Write& write) {
+  sqlite3_stmt* statement = write.all ? deleteAll_.get() : write.value ? upsert_.get() : delete_.get();
+  if (!write.all) sqlite3_bind_text(statement, 1, write.key.data(), int(write.key.size()), SQLITE_TRANSIENT);
+  if (write.value) BindValue(statement, *write.value);
+  int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 void SqlitePreferences::Flush() {

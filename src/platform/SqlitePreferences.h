@@ -5,15 +5,22 @@
 // TEXT and floats as REAL (a double holds every float exactly, so a float reads back bit for bit;
 // NaN, which SQLite cannot hold as REAL, is stored as the text 'nan').
 //
-// Every Set*/Delete* is one committed transaction when it returns, in WAL mode with
-// synchronous=FULL: a process killed right after a write loses nothing, and the write also
-// survives a power loss once the call has returned. Keys and values are always bound parameters,
-// never part of the SQL text. Reads come from a copy in memory loaded at open, so reading every
-// frame costs nothing. A write that fails (disk full, file removed) keeps the value for this run
-// and reports one line on the error stream until a write succeeds again.
+// Every Set*/Delete* outside a group, and every outermost group, is one committed transaction
+// when it returns, in WAL mode with synchronous=FULL: a process killed right after a write loses
+// nothing, and the write also survives a power loss once the call has returned; a process killed
+// inside a group leaves none of the group's writes on disk. Keys and values are always bound
+// parameters, never part of the SQL text. Reads come from a copy in memory loaded at open, so
+// reading every frame costs nothing.
+//
+// A write never waits long for the file: when another process holds it locked (or the disk is
+// full, or the file changed under the game) the write is kept for this run and queued, and the
+// queue is written in order by the next write or RetryHeldWrites() that can reach the file. One
+// line on the error stream says that progress is not being saved, and one more when it is again.
 
 #include <iosfwd>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,18 +59,23 @@ class SqlitePreferences : public PreferencesStore {
   void SetFloat(const std::string& key, float value) override;
   void SetString(const std::string& key, const std::string& value) override;
   bool HasKey(const std::string& key) const override;
+  std::optional<PreferenceValue> Find(const std::string& key) const override { return values_.Find(key); }
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   // Every write is already durable; this folds the write-ahead log into the main file.
   void Flush() override;
   std::vector<PreferenceEntry> All() const override;
+  void BeginGroup() override { ++groupDepth_; }
+  void EndGroup() override;
+  bool savingHeldUp() const override { return !queued_.empty(); }
+  void RetryHeldWrites() override;
 
   // Keys of rows whose value does not match their type (edited by hand): they read as absent.
   const std::vector<std::string>& ignoredKeys() const { return ignoredKeys_; }
-  // Where failed writes are reported; std::cerr unless set.
+  // Where held-up saving is reported; std::cerr unless set.
   void SetErrorStream(std::ostream& out) { errors_ = &out; }
-  // True while the last write failed.
-  bool writeFailing() const { return writeFailing_; }
+  // True while writes are held up.
+  bool writeFailing() const { return savingHeldUp(); }
 
  private:
   struct StatementDeleter {
@@ -76,17 +88,32 @@ class SqlitePreferences : public PreferencesStore {
   // loads the rows; on failure returns false with the status and reason filled in.
   bool Initialise(Access access, OpenStatus& status, std::string& reason);
   bool LoadRows(OpenStatus& status, std::string& reason);
-  // Keeps the value for reading and writes it to the file in its own transaction.
-  void Store(const std::string& key, const PreferenceValue& value);
-  // Runs a prepared write statement to completion and reports a failure under `key`.
-  void Run(sqlite3_stmt* statement, const std::string& key);
+
+  // One change of the file: a value written (`value` set), a key deleted, or every key deleted.
+  struct Write {
+    std::string key;
+    std::optional<PreferenceValue> value;
+    bool all = false;
+  };
+  using Commit = std::vector<Write>;
+
+  // Adds a change to the open group, or commits it on its own.
+  void Add(Write write);
+  // Commits the queued changes in order, as far as the file lets it, and reports a change of state.
+  void WriteQueued();
+  // Writes one commit in one transaction; SQLITE_OK, or the code that stopped it (nothing written).
+  int WriteCommit(const Commit& commit);
+  int Apply(const Write& write);
 
   sqlite3* db_;
   Statement upsert_, delete_, deleteAll_;
   MemoryPreferences values_;
   std::vector<std::string> ignoredKeys_;
   std::ostream* errors_ = nullptr;
-  bool writeFailing_ = false;
+  int groupDepth_ = 0;
+  Commit group_;                // the changes of the open group
+  std::deque<Commit> queued_;   // commits not yet on disk, oldest first
+  bool reportedHeldUp_ = false;  // what the error stream was last told
 };
 
 }  // namespace mf

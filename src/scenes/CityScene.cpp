@@ -11,6 +11,7 @@
 #include "scenes/StreetTemplates.h"
 #include "text/GameplayTranslate.h"
 #include "ui/CityInterface.h"
+#include "ui/SaveNotice.h"
 
 namespace mf {
 
@@ -22,6 +23,7 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
   // ---- Controllers of the other subsystems on "Internal": one line each ----
   internal.Add<CameraButtons>();
   internal.Add<GameplayTranslate>();
+  internal.Add<SaveNotice>();
   // ---- end of the controllers ----
 
   SceneObject& camera = scene.Create("Main Camera");

@@ -8,6 +8,7 @@
 #include "scenes/MenuTemplates.h"
 #include "scenes/SceneRegistry.h"
 #include "text/MenuTranslate.h"
+#include "ui/SaveNotice.h"
 
 namespace mf {
 
@@ -50,6 +51,7 @@ void BuildMenuScene(Scene& scene, const Assets& assets) {
   SceneObject& internal = scene.Create("Internal");
   internal.SetTag("Internal");
   internal.Add<MenuTranslate>();
+  internal.Add<SaveNotice>();
   internal.Add<ControlMenu>();
   internal.Add<MenuManager>();
   internal.Add<MenuControls>();

@@ -1,6 +1,10 @@
 #include "store/PrefKeys.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace mf::PrefKeys {
 
@@ -14,7 +18,123 @@ constexpr std::array<std::string_view, 8> kKindTags = {"survival", "lab",      "
 constexpr int kMissionMaxScanFirst = 20;
 constexpr int kMissionMaxScanLast = 32;
 
+constexpr double kIntMax = std::numeric_limits<std::int32_t>::max();
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+// The highest level index a formed level key carries: the 100 campaign levels and one past them,
+// which the map's one-time scan of unlock flags may read.
+constexpr int kLastLevelSuffix = 100;
+
+using enum KeyForm;
+using enum ValueType;
+
+// clang-format off
+const std::vector<KeyRange> kKeyRanges = {
+    {kNotFirstTime,                Exact,       Int,   0, 1,          0},
+    {kSoundEnabled,                Exact,       Int,   0, 1,          1},
+    {kRefreshRateMax,              Exact,       Int,   0, 1000,       0},
+    {kQualityTested,               Exact,       Int,   0, 1,          0},
+    {kQsLevel,                     Exact,       Int,   0, 5,          0},
+    {kQsLevelMax,                  Exact,       Int,   0, 5,          0},
+    {kMode,                        Exact,       Int,   0, 1,          0},
+    {kPlayClicked,                 Exact,       Int,   0, kIntMax - 1, 0},  // Play adds one
+    {kZombieKills,                 Exact,       Int,   0, kIntMax,    0},
+    {kLvlActual,                   Exact,       Int,   0, 2,          0},
+    {kCurrentMission,              Exact,       Int,   0, 99,         0},
+    {kMissionMax,                  Exact,       Int,   0, 100,        0},
+    {kMissionMaxSet,               Exact,       Int,   0, 1,          0},
+    {kMissionUnlockedNew,          Exact,       Int,   0, 99,         0},
+    {kSquaresSize,                 Exact,       Int,   1, 10,         5},
+    {kDifficulty,                  Exact,       Int,   0, 10,         0},
+    {kTutorialCompleted,           Exact,       Int,   0, 1,          0},
+    {kCurrentTutorialLvl,          Exact,       Int,   0, 1,          0},
+    {kPowerUpUsedMaxUnits2X,       Exact,       Int,   0, 1,          0},
+    {kPowerUpUsedMaxUnits3X,       Exact,       Int,   0, 1,          0},
+    {kPowerUpUsedCure2X,           Exact,       Int,   0, 1,          0},
+    {kPowerUpUsedGold2X,           Exact,       Int,   0, 1,          0},
+    {kPowerUpUsedCitizensDamage2X, Exact,       Int,   0, 1,          0},
+    {kPowerUpUsedCitizensDamage3X, Exact,       Int,   0, 1,          0},
+    {kMissionCompletedHead,        LevelSuffix, Int,   0, 1,          0},
+    {kMissionUnlockedHead,         LevelSuffix, Int,   0, 1,          0},
+    {"vir_powerUpMaxUnits2X",      KindSuffix,  Int,   0, 100000,     0},
+    {"vir_powerUpMaxUnits3X",      KindSuffix,  Int,   0, 100000,     0},
+    {kGoldActual,                  Exact,       Float, 0, kFloatMax,  0},
+    {kCureActual,                  Exact,       Float, 0, kFloatMax,  0},
+    {kBlueActual,                  Exact,       Float, 0, kFloatMax,  0},
+    {kSendEnemyTimeDelayMin,       Exact,       Float, 0, 3600,       0},
+    {kSendEnemyTimeDelayMax,       Exact,       Float, 0, 3600,       0},
+    {kNewSurvivalUnitTime,         Exact,       Float, 0, 3600,       0},
+    {kPowerUpFasterCure2X,         Exact,       Float, 0, 1000000,    0},
+    {kPowerUpFasterGold2X,         Exact,       Float, 0, 1000000,    0},
+    {kPowerUpCitizensDamage2X,     Exact,       Float, 0, 1000000,    0},
+    {kPowerUpCitizensDamage3X,     Exact,       Float, 0, 1000000,    0},
+    {kLanguage,                    Exact,       Text,  0, 0,          0},
+};
+// clang-format on
+
+bool IsLevelSuffix(std::string_view digits) {
+  if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == '0')) return false;
+  int level = -1;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+  return ec == std::errc() && end == digits.data() + digits.size() && level <= kLastLevelSuffix;
+}
+
+bool Covers(const KeyRange& row, std::string_view key) {
+  if (row.form == Exact) return key == row.key;
+  if (!key.starts_with(row.key)) return false;
+  std::string_view rest = key.substr(row.key.size());
+  if (row.form == LevelSuffix) return IsLevelSuffix(rest);
+  return std::find(kPowerUpKindSuffixes.begin(), kPowerUpKindSuffixes.end(), rest) != kPowerUpKindSuffixes.end();
+}
+
+std::string Shown(double number) {
+  if (std::trunc(number) == number && std::fabs(number) < 1e15) return std::to_string(static_cast<long long>(number));
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, float(number));  // stored numbers are floats
+  return std::string(text, end);
+}
+
+const char* TypeName(ValueType type) {
+  switch (type) {
+    case Int: return "a whole number";
+    case Float: return "a number";
+    case Text: return "a text";
+  }
+  return "";
+}
+
+// The value as a number when its type can stand for `type`.
+std::optional<double> NumberFor(ValueType type, const PreferenceValue& value) {
+  if (auto* whole = std::get_if<std::int32_t>(&value)) return double(*whole);
+  if (auto* real = std::get_if<float>(&value); real && type == Float) return double(*real);
+  return std::nullopt;
+}
+
+std::string TextProblem(const PreferenceValue& value) {
+  auto* text = std::get_if<std::string>(&value);
+  if (!text) return std::string("is not ") + TypeName(Text);
+  if (std::find(kLanguageValues.begin(), kLanguageValues.end(), *text) != kLanguageValues.end()) return {};
+  return "is \"" + *text + "\", not a language code";
+}
+
 }  // namespace
+
+const std::vector<KeyRange>& KeyRanges() { return kKeyRanges; }
+
+const KeyRange* FindKeyRange(std::string_view key) {
+  auto it = std::find_if(kKeyRanges.begin(), kKeyRanges.end(), [&](const KeyRange& row) { return Covers(row, key); });
+  return it == kKeyRanges.end() ? nullptr : &*it;
+}
+
+std::string ValueProblem(std::string_view key, const PreferenceValue& value) {
+  const KeyRange* row = FindKeyRange(key);
+  if (!row) return {};
+  if (row->type == Text) return TextProblem(value);
+  std::optional<double> number = NumberFor(row->type, value);
+  if (!number) return std::string("is not ") + TypeName(row->type);
+  if (!std::isfinite(*number)) return "is " + Shown(*number) + ", not a finite number";
+  if (*number >= row->min && *number <= row->max) return {};
+  return "is " + Shown(*number) + ", outside " + Shown(row->min) + " to " + Shown(row->max);
+}
 
 std::string MissionCompletedKey(int level) { return kMissionCompletedHead + std::to_string(level); }
 
@@ -32,8 +152,9 @@ std::string PowerUpMaxUnitsKeyForTag(int multiplier, std::string_view kindTag) {
 
 bool IsFirstRun(const PreferencesStore& prefs) { return prefs.GetInt(kNotFirstTime) != 1; }
 
-bool WriteFirstRunDefaults(PreferencesStore& prefs) {
+bool WriteFirstRunDefaults(PreferencesStore& prefs, std::string_view language) {
   if (!IsFirstRun(prefs)) return false;
+  PreferencesGroup group(prefs);
   prefs.SetFloat(kGoldActual, kFirstRunGold);
   prefs.SetFloat(kCureActual, kFirstRunCure);
   prefs.SetFloat(kBlueActual, kFirstRunBlue);
@@ -43,6 +164,7 @@ bool WriteFirstRunDefaults(PreferencesStore& prefs) {
   prefs.SetInt(kCurrentMission, kFirstRunCurrentMission);
   prefs.SetInt(MissionUnlockedKey(1), 1);
   prefs.SetInt(kZombieKills, 0);
+  prefs.SetString(kLanguage, std::string(language));
   return true;
 }
 

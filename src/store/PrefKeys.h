@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Preferences.h"
 
@@ -79,6 +80,34 @@ std::string PowerUpMaxUnitsKey(int multiplier, std::string_view kindSuffix);
 // "survival", "military", "bank", "flat_8"); empty for any other tag.
 std::string PowerUpMaxUnitsKeyForTag(int multiplier, std::string_view kindTag);
 
+// ---- What each key may hold ---------------------------------------------------------------------
+// Every key the game reads, with its type, the values the game can use and what an absent key
+// reads as. A stored value outside its row (a hand edit, a damaged or foreign store) reads as
+// absent, so the reader's default stands in for it; ValidatedPreferences applies the table.
+enum class ValueType { Int, Float, Text };
+// How a row names its keys: the key itself, or a head followed by a level index 0..100 in
+// decimal, or a head followed by one of kPowerUpKindSuffixes.
+enum class KeyForm { Exact, LevelSuffix, KindSuffix };
+
+struct KeyRange {
+  std::string_view key;  // the key, or the head of the keys of its form
+  KeyForm form;
+  ValueType type;
+  double min, max;       // numbers: the inclusive bounds (floats must also be finite)
+  double absent;         // numbers: what the game reads when the key is absent
+};
+// The last row's texts: the interface language codes, empty for English.
+inline constexpr std::array<std::string_view, 10> kLanguageValues = {"", "en", "ru", "es", "pr",
+                                                                     "de", "fr", "it", "jp", "kr"};
+
+// Every row of the table, in the order of the key constants above.
+const std::vector<KeyRange>& KeyRanges();
+// The row that covers `key`; null for a key the game never reads.
+const KeyRange* FindKeyRange(std::string_view key);
+// Why `value` cannot stand under `key` ("is 2000000000, outside 0 to 20"); empty when it can, or
+// when the game never reads the key. A whole number fits a float key.
+std::string ValueProblem(std::string_view key, const PreferenceValue& value);
+
 // ---- First-run values ---------------------------------------------------------------------------
 inline constexpr float kFirstRunGold = 3000;
 inline constexpr float kFirstRunCure = 200;
@@ -91,10 +120,10 @@ inline constexpr std::int32_t kDefaultMissionMax = 20;
 // True when the first-run defaults are still to be written ("vir_notFirstTime" is not 1).
 bool IsFirstRun(const PreferencesStore& prefs);
 // Writes the first-run defaults when IsFirstRun(): gold 3000, cure 200, blue 200, "vir_lvlActual" 2,
-// "vir_notFirstTime" 1, sound on, level 1 selected, "vir_missionUnlocked1" 1, no kills. Returns true
-// when it wrote them; the caller then chooses the language (the text subsystem's step), which this
-// function leaves alone.
-bool WriteFirstRunDefaults(PreferencesStore& prefs);
+// "vir_notFirstTime" 1, sound on, level 1 selected, "vir_missionUnlocked1" 1, no kills, and the
+// interface language `language` (the text subsystem's choice for the system language), all as
+// one group, so that the store holds all of them or none. Returns true when it wrote them.
+bool WriteFirstRunDefaults(PreferencesStore& prefs, std::string_view language);
 // Sets up "vir_missionMax" once, when "vir_missionMaxSet" is not 1: 20, or, when "vir_missionMax"
 // already exists, the last level n of 20..32 whose "vir_missionUnlocked" + n is 1 (20 when none is);
 // then "vir_missionMaxSet" = 1. Does nothing once set up.

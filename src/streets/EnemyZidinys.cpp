@@ -185,6 +185,12 @@ void EnemyZidinys::ArriveOnStreet() {
     nextPoint = finalPointBuilding;
     isMovingToBuilding = true;
     FaceNextPoint();
+  } else if (IsBarricadesReached() && !HoldsBarricadePoint()) {
+    // The barricade fell (or was raised anew) on the way: the reservation is void, walk in.
+    baricadesSetup = false;
+    nextPoint = finalPointBuilding;
+    isMovingToBuilding = true;
+    FaceNextPoint();
   } else if (IsBarricadesReached()) {
     Face({0, 0, -1});
     if (zidinysAnim) {
@@ -231,6 +237,7 @@ void EnemyZidinys::CheckBarricades() {
   if (!target->hasBaricade) return;
   if (target->IsHasFreeBaricades()) {
     barricadesPoint = target->GetRandomFreeBaricade();
+    barricadeEra = target->barricadeEra;
     baricadesSetup = true;
     if (isMovingToBuilding) {
       isMovingToBuilding = false;
@@ -247,7 +254,18 @@ void EnemyZidinys::CleanBuildings(const std::string& name) {
   Retarget(name);
 }
 
+bool EnemyZidinys::HoldsBarricadePoint() const {
+  const Building* target = buildingTargetBuilding;
+  return baricadesSetup && target && target->hasBaricade && target->barricadeEra == barricadeEra;
+}
+
+void EnemyZidinys::ReleaseBarricadePoint() {
+  if (HoldsBarricadePoint()) buildingTargetBuilding->FreeBaricade(barricadesPoint);
+  baricadesSetup = attackingBarricades = false;
+}
+
 void EnemyZidinys::Retarget(const std::string& exclude) {
+  ReleaseBarricadePoint();
   std::string name = City().GetFirstAliveBuilding(exclude);
   isMoving = true;
   LeaveLastLeg();
@@ -305,8 +323,7 @@ void EnemyZidinys::Arrive() {
 
 void EnemyZidinys::DestroyZidinys() {
   if (destroyed) return;
-  if (buildingTargetBuilding && buildingTargetBuilding->hasBaricade)
-    buildingTargetBuilding->FreeBaricade(barricadesPoint);
+  ReleaseBarricadePoint();
   destroyed = true;
   if (meshRenderer) meshRenderer->enabled = false;
   if (zidinysParticle) zidinysParticle->Play();

@@ -51,6 +51,7 @@ class EnemyZidinys final : public ComponentOf<EnemyZidinys> {
   Vec2 preEntryBuildingPoint;  // the intersection beside the target's entry point
   Vec2 barricadesPoint;        // the attack point reserved at the target's barricade
   bool baricadesSetup = false;
+  int barricadeEra = 0;        // the target's barricade count when the point was reserved
   bool attackingBarricades = false;
   bool started = false;
   ParticleEffect* zidinysParticle = nullptr;
@@ -108,6 +109,11 @@ class EnemyZidinys final : public ComponentOf<EnemyZidinys> {
   void EndInStreets();
   // Gives up the current target for the first living building other than `exclude`.
   void Retarget(const std::string& exclude);
+  // True while the attack point this horde reserved is still its own: the target's barricade is
+  // the one it was reserved at.
+  bool HoldsBarricadePoint() const;
+  // Gives the reserved attack point back (when it is still this horde's) and stops attacking.
+  void ReleaseBarricadePoint();
   void LeaveLastLeg();
   void WaitForTarget();
   void AskForTarget();

@@ -206,6 +206,9 @@ void BuildingStats::SetBuilding(const std::string& buildingName) {
   for (const char* name : {"BuildingUpgradesButton", "BuildingUpgradesText"})
     UiAccess::SetShown(scene(), name, !survival);
 
+  // Change numbers belong to the building they were counted in.
+  for (const CountedKind& kind : kCounted)
+    if (TextAnimation* animation = this->*kind.animation) animation->StopAnimation();
   Building* b = SelectedComponent();
   if (b) {
     RememberCounts(*b);

@@ -6,7 +6,6 @@
 #include "platform/Game.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
-#include "store/PrefKeys.h"
 #include "ui/UiAccess.h"
 
 namespace mf {
@@ -48,9 +47,11 @@ void FinishTextAnimation::StartAnimation(int kills, int unitsTrained, int citize
   killsAnimActive = true;
   unitsTrainedAnimActive = populationAnimActive = buildingsAnimActive = false;
   bonusAnimActive = goldAnimActive = false;
-  float carried = game().prefs.GetFloat(std::string(PrefKeys::kGoldActual));
-  goldActual = int(carried);
-  goldOverall = int(float(bonus) + carried);
+  // The gold row counts up from the gold the player holds now to what the claim will leave.
+  auto* city = gameObject().Get<CityManager>();
+  const float held = city ? city->gold : 0;
+  goldActual = int(held);
+  goldOverall = int(float(bonus) + held);
   for (Text* label : {killsText, unitsText, populationText, bonusText, buildingsText})
     Show(label, 0);
   daugiklis = bonusOverall <= 999 ? 3 : 2;

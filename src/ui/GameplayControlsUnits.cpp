@@ -13,6 +13,7 @@
 #include "ui/GameplayControls.h"
 #include "ui/MovableKind.h"
 #include "ui/NumberFormat.h"
+#include "ui/TextAnimation.h"
 #include "ui/UiAccess.h"
 
 namespace mf {
@@ -56,6 +57,10 @@ void GameplayControls::OnClickCancelBuilding() {
 
 void GameplayControls::ShowCard(const MovableKind& kind, bool shown) {
   for (const std::string& name : kind.CardElements()) UiAccess::SetShown(scene(), name, shown);
+  // A hidden card takes its change number with it, and it does not come back with the card.
+  if (shown) return;
+  SceneObject* change = UiAccess::Element(scene(), kind.Name("QtyTextLoss"));
+  if (auto* animation = change ? change->Get<TextAnimation>() : nullptr) animation->StopAnimation();
 }
 
 void GameplayControls::ShowButtons(const MovableKind& kind) {
@@ -120,7 +125,7 @@ void GameplayControls::LayOutTraining(const MovableKind& kind, const Building& b
                                       const CityManager& c) {
   const float price = c.*kind.trainPrice;
   const int trainMax = (c.*kind.trainMax)();
-  const int free = b.GetFreeUnitsCount();
+  const int free = c.TraineePlaces(b, c.*kind.stations);  // where this station's trainees can go
   const std::string caption = Message(&GameplayTranslate::trainText);
   auto showTrain = [&](const ActionAmount& amount, bool offered, const std::string& priceText) {
     if (!offered) return;
@@ -228,7 +233,9 @@ void GameplayControls::Train(const MovableKind& kind, int amount) {
   CityManager* c = city();
   if (!b || !c || !kind.trains()) return;
   const float price = c->*kind.trainPrice;
-  if ((c->*kind.trainMax)() < amount) {
+  const std::vector<Building*>& stations = c->*kind.stations;
+  // Refused before any gold is looked at when the queue is full or the stations have no room.
+  if ((c->*kind.trainMax)() < amount || c->TraineePlaces(*b, stations) < amount) {
     SetInfo(Message(&GameplayTranslate::limiteTrainText));
     return;
   }
@@ -236,13 +243,8 @@ void GameplayControls::Train(const MovableKind& kind, int amount) {
     SetInfo(Message(&GameplayTranslate::notEnoughGoldText));
     return;
   }
-  const std::string home(kind.homeTag);
-  if (int((b->*kind.list).size()) >= c->GetMaxUnitsByTag(SelectedObject()->tag())) {
-    SetInfo(texts() ? texts()->GetFullMessageByBuildingType(home) : std::string());
-    return;
-  }
   for (int i = 0; i < amount; ++i) {
-    Building* station = (c->*kind.firstFree)();
+    Building* station = c->TraineeStation(*b, stations);
     if (!station) continue;
     c->AddTrainedCount();
     (station->*kind.train)();

@@ -19,7 +19,6 @@ std::vector<std::string> MovableKind::CardElements() const {
                                  Name("HeaderText"),
                                  Name("QtyText"),
                                  Name("DamageText"),
-                                 Name("QtyTextLoss"),
                                  std::string(damageImage),
                                  Name("Icon"),
                                  std::string(healingImage)};
@@ -97,7 +96,7 @@ const MovableKind& MovableKind::Policemen() {
                                 "PolicemanHealingImage",
                                 &CityManager::policeTrainPrice,
                                 &CityManager::GetPolicemanTrainMax,
-                                &CityManager::GetFirstPoliceFree,
+                                &CityManager::police,
                                 &Building::TrainPolice};
   return kind;
 }
@@ -119,7 +118,7 @@ const MovableKind& MovableKind::Soldiers() {
                                 "MilitaryHealingImage",
                                 &CityManager::militaryTrainPrice,
                                 &CityManager::GetMilitaryTrainMax,
-                                &CityManager::GetFirstMilitaryFree,
+                                &CityManager::militaries,
                                 &Building::TrainMilitary};
   return kind;
 }

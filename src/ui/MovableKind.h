@@ -34,12 +34,13 @@ struct MovableKind {
   // Training; null for citizens.
   float CityManager::*trainPrice;
   int (CityManager::*trainMax)() const;
-  Building* (CityManager::*firstFree)() const;
+  std::vector<Building*> CityManager::*stations;  // where the kind is trained
   void (Building::*train)();
 
   bool trains() const { return trainPrice != nullptr; }
   std::string Name(std::string_view rest) const;
-  // Every element of the kind's card, and of its action set.
+  // Every element of the kind's card (its change number aside: that shows only while it rises
+  // after a change), and of its action set.
   std::vector<std::string> CardElements() const;
   std::vector<std::string> ActionSetElements() const;
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 
 #include <nlohmann/json.hpp>
 
@@ -102,14 +101,30 @@ std::int32_t BrowserStoragePreferences::GetInt(const std::string& key, std::int3
 
 float BrowserStoragePreferences::GetFloat(const std::string& key, float fallback) const {
   auto it = values_.find(key);
-  auto* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
-  return value ? *value : fallback;
+  if (it == values_.end()) return fallback;
+  if (auto* value = std::get_if<float>(&it->second)) return *value;
+  if (auto* whole = std::get_if<std::int32_t>(&it->second)) return float(*whole);
+  return fallback;
 }
 
 std::string BrowserStoragePreferences::GetString(const std::string& key, const std::string& fallback) const {
   auto it = values_.find(key);
   auto* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
   return value ? *value : fallback;
+}
+
+std::optional<PreferenceValue> BrowserStoragePreferences::Find(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+void BrowserStoragePreferences::EndGroup() {
+  if (groupDepth_ > 0 && --groupDepth_ == 0) Store();
+}
+
+void BrowserStoragePreferences::RetryHeldWrites() {
+  if (!stored_) Store();
 }
 
 void BrowserStoragePreferences::DeleteKey(const std::string& key) {
@@ -133,11 +148,8 @@ void BrowserStoragePreferences::Write(const std::string& key, PreferenceValue va
 }
 
 void BrowserStoragePreferences::Store() {
-  bool stored = StoreDocument(Document(values_).c_str());
-  if (stored == !failureReported_) return;
-  failureReported_ = !stored;
-  std::cerr << (stored ? "murkfield: progress is being saved again\n"
-                       : "murkfield: the page's storage refused the progress; it is kept for this visit only\n");
+  if (groupDepth_ > 0) return;  // the group's end stores everything at once
+  stored_ = StoreDocument(Document(values_).c_str());
 }
 
 }  // namespace mf

@@ -1,9 +1,11 @@
 #pragma once
 // The preferences store of the browser game: every key lives in the page's local storage, as one
-// JSON document under "murkfield.preferences", written synchronously by every change, so a write
-// is durable when it returns (the page may be closed at any moment). A document that cannot be
-// read is kept aside under a dated name and the game starts from defaults, as the desktop does
-// with a damaged file.
+// JSON document under "murkfield.preferences", written synchronously by every change (or once at
+// the end of a group of changes, which so reach the storage together), so a write is durable
+// when it returns: the page may be closed at any moment. When the storage refuses the document
+// (full, or turned off), saving is held up and the next change or retry tries again. A document
+// that cannot be read is kept aside under a dated name and the game starts from defaults, as the
+// desktop does with a damaged file.
 
 #include <map>
 #include <string>
@@ -23,10 +25,15 @@ class BrowserStoragePreferences : public PreferencesStore {
   void SetFloat(const std::string& key, float value) override { Write(key, value); }
   void SetString(const std::string& key, const std::string& value) override { Write(key, value); }
   bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
+  std::optional<PreferenceValue> Find(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   void Flush() override {}  // every change is already stored
   std::vector<PreferenceEntry> All() const override;
+  void BeginGroup() override { ++groupDepth_; }
+  void EndGroup() override;
+  bool savingHeldUp() const override { return !stored_; }
+  void RetryHeldWrites() override;
 
   // The document for `values`, and the values of a document (false when it is not one of ours).
   static std::string Document(const std::map<std::string, PreferenceValue>& values);
@@ -37,7 +44,8 @@ class BrowserStoragePreferences : public PreferencesStore {
   void Store();
 
   std::map<std::string, PreferenceValue> values_;
-  bool failureReported_ = false;
+  int groupDepth_ = 0;
+  bool stored_ = true;  // the storage holds every change made so far
 };
 
 }  // namespace mf

@@ -81,9 +81,9 @@ TEST(BuildingUnits, HealingIsRequiredWhenMoreThanOneFullUnitIsMissing) {
     EXPECT_EQ(b.IsHealingRequiredPoliceman(), c.required);
     EXPECT_NEAR(b.healingRequiredCitizens(), c.missing, 1e-5f);
   }
-  b.infectedList = {1, 0.5f};
+  b.infectedList = {1, 0.5f, 0};
   EXPECT_TRUE(b.IsHealingRequiredInfected());
-  EXPECT_FLOAT_EQ(b.healingRequiredInfected(), 2 * b.healHumansPerTime);
+  EXPECT_FLOAT_EQ(b.healingRequiredInfected(), 1.5f);
 }
 
 TEST(BuildingUnits, AttackPointsFormARowInFrontOfTheEntryPoint) {
@@ -266,8 +266,9 @@ TEST(BuildingFight, SoldiersAndZombiesStrikeWithTheNumbersFromTheStart) {
   EXPECT_EQ(int(b.infectedList.size()), deadSoldiers);
   int deadZombies = 10 - int(b.zombiesList.size());
   EXPECT_EQ(run.city().killsSession, deadZombies);
-  // Each side loses at least its damage; only a piece overshooting at the end of a pass, with no
-  // one after it to hand the excess to, takes (less than one unit) more.
+  // Each side loses its damage (the dead count whole) and nobody ends above full health.
+  for (const auto* list : {&b.militaryList, &b.zombiesList})
+    for (float health : *list) EXPECT_LE(health, 1.0f);
   EXPECT_GE(10 - Sum(b.militaryList), 2.7f - 1e-4f);
   EXPECT_LT(10 - Sum(b.militaryList), 2.7f + 1 + float(deadSoldiers));
   EXPECT_GE(10 - Sum(b.zombiesList), 6.01f - 1e-4f);
@@ -277,6 +278,23 @@ TEST(BuildingFight, SoldiersAndZombiesStrikeWithTheNumbersFromTheStart) {
   std::vector<float> zombiesAfterFirst = b.zombiesList;
   run.Frames(60);
   EXPECT_EQ(b.zombiesList, zombiesAfterFirst);
+}
+
+// A whole level played for three minutes: however the fights go, no citizen, policeman, soldier
+// or zombie is ever above full health.
+TEST(BuildingFight, NoUnitIsEverAboveFullHealthInAPlayedLevel) {
+  CityGame run;
+  CityManager& city = run.Open({.squaresSize = 6, .difficulty = 6});
+  float highest = 0;
+  for (int second = 0; second < 180; ++second) {
+    run.Frames(30);
+    city.ForEachBuildingInSwitchOrder([&](Building& b) {
+      for (const auto* list : {&b.citizensList, &b.policemanList, &b.militaryList, &b.zombiesList})
+        for (float health : *list) highest = std::max(highest, health);
+    });
+  }
+  EXPECT_LE(highest, 1.0f);
+  EXPECT_GT(highest, 0.0f) << "the level had nobody in it";
 }
 
 TEST(BuildingFight, NoFightWithoutBothSides) {
@@ -335,12 +353,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShareCase{"tiny damage kills a nearly dead unit", {0.1f, 1}, 0.15f, {}, {1}, 1},
         ShareCase{
             "random pieces, then the rest to one", {1, 1, 1}, 1.5f, {1.0f, 0.3f}, {0.7f, 0.8f}, 1},
-        // 0.8 and 0.9 overshoot the 1.5 by 0.2: the next unit gets that back.
-        ShareCase{"overshoot handed to the next unit",
+        // 0.8 and 0.9 would overshoot the 1.5: the second piece is only the 0.7 left, and the
+        // third unit keeps its full health rather than getting the excess on top of it.
+        ShareCase{"a piece takes no more than is left",
                   {1, 1, 1},
                   1.5f,
                   {0.8f, 0.9f},
-                  {0.2f, 0.1f, 1.2f},
+                  {0.2f, 0.3f, 1.0f},
                   0},
         // A dead unit takes nothing, yet a piece is still drawn for its place.
         ShareCase{"dead units are skipped", {0, 1, 1}, 1.4f, {0.3f, 0.6f, 0.5f}, {0.3f, 0.3f}, 1},

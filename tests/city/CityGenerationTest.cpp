@@ -343,8 +343,8 @@ TEST(CityGeneration, AbsentLevelKeysStillGiveAPlayableCity) {
   run.game.Frame(kCityDt);
   CityManager& city = run.city();
   EXPECT_EQ(city.squaresSize, 5);
-  EXPECT_EQ(city.difficulty, 0);
-  EXPECT_EQ(city.GetInfectedCountOverall(), 1);
+  EXPECT_EQ(city.difficulty, 3) << "the difficulty of the selected level, level 1";
+  EXPECT_GT(city.GetInfectedCountOverall(), 1) << "not a city won at once";
   EXPECT_FLOAT_EQ(city.gold, 0);
   EXPECT_EQ(city.GetFreeSquareCount(), 0);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "CityFixture.h"
+#include "menu/LevelParameters.h"
 #include "platform/Camera.h"
 #include "platform/UiElements.h"
 
@@ -15,9 +16,13 @@ struct Calibration : CityGame {
   std::function<float(int)> fpsAtLevel;
   std::vector<int> levelsTried;
 
-  CityManager& StartFirstRun(int refreshRateMax = 60) {
-    prefs.SetInt(PrefKeys::kRefreshRateMax, refreshRateMax);
-    return Open({.qualityTested = false});
+  // The first city start after Play, which wrote the calibration's difficulty for the selected
+  // campaign level index `mission`.
+  CityManager& StartFirstRun(int mission = 13, int soundEnabled = 1) {
+    prefs.SetInt(PrefKeys::kRefreshRateMax, 60);
+    prefs.SetInt(PrefKeys::kCurrentMission, mission);
+    prefs.SetInt(PrefKeys::kSoundEnabled, soundEnabled);
+    return Open({.squaresSize = kCampaignSquares[mission], .qualityTested = false});
   }
   // Runs frames at the device's rate until the calibration has stored its result.
   void RunUntilCalibrated(int maxFrames = 5000) {
@@ -58,15 +63,14 @@ TEST_P(QualityCalibration, StoresTheBestLevelThatWasFastEnough) {
   EXPECT_EQ(run.prefs.GetInt(PrefKeys::kQsLevelMax), c.level) << c.what;
   EXPECT_EQ(run.levelsTried, c.tried) << c.what;
   EXPECT_GE(run.prefs.flushes, 1);
-  EXPECT_FLOAT_EQ(run.device.audioVolume, 1);
 
-  // The city reloads and starts the real level at the stored quality.
+  // The city reloads and starts the real level (level index 13: 7 x 7) at the stored quality.
   run.Frames(1);
   CityManager& real = run.city();
-  EXPECT_NE(&real, &city);
   EXPECT_TRUE(real.qsChecked);
-  EXPECT_EQ(real.squaresSize, 5);
+  EXPECT_EQ(real.squaresSize, 7);
   EXPECT_EQ(run.device.qualityLevel, c.level);
+  EXPECT_FLOAT_EQ(run.device.audioVolume, 1);
   EXPECT_FALSE(run.scene().Find("LoadingUzsklanda")->Get<Image>()->enabled);
   EXPECT_TRUE(run.scene().Find("CanvasControls")->Get<Canvas>()->enabled);
 }
@@ -90,6 +94,43 @@ INSTANTIATE_TEST_SUITE_P(
                         2,
                         {0, 2, 3}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Play writes the calibration's own difficulty while the quality is untested; the level that
+// follows the calibration plays with its campaign parameters, and as loud as the player left it.
+TEST(CalibrationReload, TheRealLevelHasItsCampaignParametersAndTheStoredSound) {
+  struct Case {
+    int mission, soundEnabled;
+  };
+  for (Case c : {Case{2, 1}, Case{99, 0}, Case{13, 0}}) {
+    SCOPED_TRACE("level index " + std::to_string(c.mission));
+    Calibration run;
+    run.fpsAtLevel = [](int) { return 30.5f; };
+    run.StartFirstRun(c.mission, c.soundEnabled);
+    run.RunUntilCalibrated();
+    run.Frames(1);
+    CityManager& real = run.city();
+    Random draws(1);
+    LevelParameters own = ComputeLevelParameters(run.prefs, draws, c.mission);
+    ASSERT_TRUE(real.qsChecked);
+    EXPECT_EQ(real.difficulty, own.difficulty);
+    EXPECT_NE(real.difficulty, 3) << "the calibration's difficulty";
+    EXPECT_EQ(real.squaresSize, own.squaresSize);
+    EXPECT_FLOAT_EQ(real.sendEnemyTimeDelayMin, own.sendEnemyTimeDelayMin);
+    EXPECT_FLOAT_EQ(real.newSurvivalUnitTime, own.newSurvivalUnitTime);
+    EXPECT_FLOAT_EQ(run.device.audioVolume, float(c.soundEnabled));
+  }
+}
+
+// A later start straight into the city (or after the menu) plays as loud as the stored setting.
+TEST(CitySound, TheStoredSettingHoldsFromTheCitysFirstFrame) {
+  for (int soundEnabled : {0, 1}) {
+    CityGame run;
+    run.device.audioVolume = 1 - float(soundEnabled);  // whatever the scene before left
+    run.prefs.SetInt(PrefKeys::kSoundEnabled, soundEnabled);
+    run.Open();
+    EXPECT_FLOAT_EQ(run.device.audioVolume, float(soundEnabled)) << soundEnabled;
+  }
+}
 
 TEST(QualityLevels, SetTheTargetFrameRateByTheDisplaysRefreshRate) {
   struct Case {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "MenuFixture.h"
 #include "city/Building.h"
 #include "city/CityManager.h"
@@ -27,6 +30,28 @@ struct LoopGame : MenuGame {
     for (int i = 0; i < 60 && city()->outcome == LevelOutcome::Running; ++i) Frames(1);
   }
 };
+
+// A tutorial flag left by a game closed during the tutorial does not turn the next campaign level
+// into the tutorial's city: the same level played with and without the stale flag is the same.
+TEST(MenuCityLoop, ACampaignLevelPlaysAsItselfAfterATutorialLeftUnfinished) {
+  auto play = [](bool staleFlag) {
+    LoopGame t;
+    t.game.random.Seed(11);
+    t.Open();
+    t.prefs.SetInt("vir_QualityTested", 1);
+    t.prefs.SetInt("vir_currentTutorialLvl", staleFlag ? 1 : 0);
+    t.map().SetCurrent(10);
+    t.Click("PlayButton");
+    t.Frames(2);
+    EXPECT_EQ(t.prefs.GetInt("vir_currentTutorialLvl"), 0);
+    std::array<int, 8> set = t.city()->buildingsSet;
+    return std::pair{set, t.city()->GetNonInfectedCountOverall()};
+  };
+  auto [clean, cleanHealthy] = play(false);
+  auto [stale, staleHealthy] = play(true);
+  EXPECT_EQ(stale, clean);
+  EXPECT_EQ(staleHealthy, cleanHealthy);
+}
 
 TEST(MenuCityLoop, PlayWinAndBackUnlocksTheNextLevelsAndCarriesResources) {
   LoopGame t;

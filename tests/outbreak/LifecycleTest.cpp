@@ -121,11 +121,11 @@ TEST(DestroyBuilding, KillsTheHordesNearItAndTurnsAwayTheFarOnesHeadingForIt) {
 
 TEST(DestroyBuilding, TheLastStationGoneNoPolicemanCanBeDrawnOrTrained) {
   OutbreakCity c;
-  c.Place(kKindPolice, 0, 0, {.police = 4});
+  Building& station = c.Place(kKindPolice, 0, 0, {.police = 4});
   ASSERT_EQ(c.city().GetPolicemanTrainMax(), 15);
   c.city().DestroyBuilding("police", "POLICE 01");
   EXPECT_EQ(c.city().GetPolicemanTrainMax(), 0);
-  EXPECT_EQ(c.city().GetFirstPoliceFree(), nullptr);
+  EXPECT_EQ(c.city().TraineeStation(station, c.city().police), nullptr);
   EXPECT_EQ(c.city().RemoveUnitFromBuilding("police", "police"), 0);
   EXPECT_EQ(c.city().GetNonInfectedCountOverall(), 0) << "its units count nowhere any more";
 }

@@ -87,27 +87,35 @@ TEST(Capacity, FreePlacesOfTheHomeKindsOnly) {
   EXPECT_EQ(city.GetMaxUnitsByTag("empty"), 0);
 }
 
-TEST(Training, TheFirstStationWithRoomAndTheQueueLimit) {
+// A trainee goes to the station that trained it while that has room (its queued trainees count),
+// else to the first station with room that holds no zombie.
+TEST(Training, TheTrainingStationFirstThenOneWithRoomAndNoZombiesAndTheQueueLimit) {
   OutbreakCity c;
   CityManager& city = c.city();
   EXPECT_EQ(city.GetPolicemanTrainMax(), 0) << "no police station";
-  EXPECT_EQ(city.GetFirstPoliceFree(), nullptr);
 
   city.maxUnitsPolice = 10;
-  Building& full = c.Place(kKindPolice, 0, 0, {.police = 10});
-  Building& open = c.Place(kKindPolice, 0, 1, {.police = 1});
-  EXPECT_EQ(city.GetFirstPoliceFree(), &open);
-  for (int i = 0; i < 4; ++i) city.GetFirstPoliceFree()->TrainPolice();
-  EXPECT_EQ(open.policeTrainRequired, 4);
+  Building& taken = c.Place(kKindPolice, 0, 0, {.police = 1, .zombies = 2});
+  Building& full = c.Place(kKindPolice, 0, 1, {.police = 10});
+  Building& open = c.Place(kKindPolice, 1, 0, {.police = 7});
+  EXPECT_EQ(city.TraineeStation(open, city.police), &open);
+  EXPECT_EQ(city.TraineeStation(full, city.police), &open) << "never into the station zombies hold";
+  EXPECT_EQ(city.TraineePlaces(full, city.police), 3);
+  EXPECT_EQ(city.TraineePlaces(taken, city.police), 9 + 3) << "its own room, then the clean ones'";
+  for (int i = 0; i < 3; ++i) city.TraineeStation(full, city.police)->TrainPolice();
+  EXPECT_EQ(open.policeTrainRequired, 3);
   EXPECT_TRUE(open.trainStatePoliceman);
-  EXPECT_EQ(full.policeTrainRequired, 0);
-  EXPECT_EQ(city.GetPolicemanTrainRequiredOverall(), 4);
-  EXPECT_EQ(city.GetPolicemanTrainMax(), 2 * 15 - 4);
+  EXPECT_EQ(city.TraineeStation(full, city.police), nullptr);
+  EXPECT_EQ(city.TraineePlaces(open, city.police), 0);
+  EXPECT_EQ(city.TraineeStation(taken, city.police), &taken);
+  EXPECT_EQ(city.TraineeStation(open, city.militaries), nullptr) << "not a barracks";
+
+  EXPECT_EQ(city.GetPolicemanTrainRequiredOverall(), 3);
+  EXPECT_EQ(city.GetPolicemanTrainMax(), 3 * 15 - 3);
   open.policeActual = 0.25f;
   full.policeActual = 0.5f;
   EXPECT_FLOAT_EQ(city.GetPolicemanTrainRequiredActualOverall(), 0.75f);
   EXPECT_EQ(city.GetMilitaryTrainMax(), 0);
-  EXPECT_EQ(city.GetFirstMilitaryFree(), nullptr);
 }
 
 TEST(ReturnHome, MovesWhatIsThereWhenAskedForMore) {

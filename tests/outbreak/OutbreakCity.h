@@ -50,7 +50,8 @@ struct Units {
 
 class OutbreakCity {
  public:
-  explicit OutbreakCity(int squaresSize = 3) {
+  // `store`: the preferences the game uses instead of the city's own in-memory ones.
+  explicit OutbreakCity(int squaresSize = 3, PreferencesStore* store = nullptr) : game(store ? *store : prefs, device) {
     game.RegisterScene(kCityScene, [](Scene& s) {
       SceneObject& internal = s.Create("Internal");
       internal.SetTag("Internal");
@@ -156,7 +157,7 @@ class OutbreakCity {
   static constexpr float kDt = 0.1f;
   MemoryPreferences prefs;
   Device device;
-  Game game{prefs, device};
+  Game game;
 };
 
 }  // namespace mf::testing

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ChildProcesses.h"
+#include "KilledWrites.h"
+#include "TempFolder.h"
 #include "store/PrefKeys.h"
 
 namespace mf {
@@ -46,7 +49,7 @@ TEST(PrefKeys, LevelKeysAreIndependentOfEachOther) {
 TEST(FirstRunDefaults, AnEmptyStoreGetsTheStartingValues) {
   MemoryPreferences prefs;
   ASSERT_TRUE(IsFirstRun(prefs));
-  EXPECT_TRUE(WriteFirstRunDefaults(prefs));
+  EXPECT_TRUE(WriteFirstRunDefaults(prefs, "de"));
   EXPECT_FALSE(IsFirstRun(prefs));
   EXPECT_EQ(prefs.GetFloat(kGoldActual), 3000.0f);
   EXPECT_EQ(prefs.GetFloat(kCureActual), 200.0f);
@@ -58,16 +61,40 @@ TEST(FirstRunDefaults, AnEmptyStoreGetsTheStartingValues) {
   EXPECT_EQ(prefs.GetInt(MissionUnlockedKey(1)), 1);
   EXPECT_TRUE(prefs.HasKey(kZombieKills));
   EXPECT_EQ(prefs.GetInt(kZombieKills), 0);
-  EXPECT_FALSE(prefs.HasKey(kLanguage)) << "the language is the text subsystem's step";
-  EXPECT_EQ(prefs.All().size(), 9u);
+  EXPECT_EQ(prefs.GetString(kLanguage), "de");
+  EXPECT_EQ(prefs.All().size(), 10u);
+}
+
+// A first start killed at any point leaves either a store that is still to be set up, or a whole
+// set-up: never the marker without the sound, the level, its unlock flag or the language.
+TEST(FirstRunDefaults, AKillDuringTheSetUpLeavesAllOfItOrNone) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  TempFolder folder;
+  const std::string file = (folder / "preferences.sqlite3").string();
+  const std::vector<std::string> keys = {kGoldActual,    kCureActual,     kBlueActual,          kLvlActual,
+                                         kNotFirstTime,  kSoundEnabled,   kCurrentMission,      MissionUnlockedKey(1),
+                                         kZombieKills,   kLanguage};
+  testing::KillAtEveryWrite(
+      file, [&] { std::filesystem::remove(file); },
+      [](testing::StopAfterWrite& store) {
+        store.Arm();
+        WriteFirstRunDefaults(store, "ru");
+      },
+      [&](const PreferencesStore& store, int) {
+        const bool setUp = !IsFirstRun(store);
+        for (const auto& key : keys) EXPECT_EQ(store.HasKey(key), setUp) << key;
+        if (setUp) {
+          EXPECT_EQ(store.GetString(kLanguage), "ru");
+        }
+      });
 }
 
 TEST(FirstRunDefaults, ProgressOfAnEarlierRunIsKept) {
   MemoryPreferences prefs;
-  WriteFirstRunDefaults(prefs);
+  WriteFirstRunDefaults(prefs, "de");
   prefs.SetFloat(kGoldActual, 150.5f);
   prefs.SetInt(kZombieKills, 40);
-  EXPECT_FALSE(WriteFirstRunDefaults(prefs));
+  EXPECT_FALSE(WriteFirstRunDefaults(prefs, "de"));
   EXPECT_EQ(prefs.GetFloat(kGoldActual), 150.5f);
   EXPECT_EQ(prefs.GetInt(kZombieKills), 40);
 }
@@ -76,7 +103,7 @@ TEST(FirstRunDefaults, OnlyTheValueOneMarksAStoreAsSetUp) {
   for (std::int32_t marker : {0, 2, -1}) {
     MemoryPreferences prefs;
     prefs.SetInt(kNotFirstTime, marker);
-    EXPECT_TRUE(WriteFirstRunDefaults(prefs)) << marker;
+    EXPECT_TRUE(WriteFirstRunDefaults(prefs, "de")) << marker;
     EXPECT_EQ(prefs.GetFloat(kGoldActual), 3000.0f);
   }
 }

@@ -45,7 +45,7 @@ TYPED_TEST(PreferencesContract, AbsentKeysGiveTheReadersDefault) {
   EXPECT_EQ(prefs->GetString("vir_language", "en"), "en");
 }
 
-TYPED_TEST(PreferencesContract, EachTypeReadsBackOnlyThroughItsOwnRead) {
+TYPED_TEST(PreferencesContract, EachTypeReadsBackThroughItsOwnReadAndAWholeNumberAlsoAsAFloat) {
   auto prefs = this->provider.Make();
   prefs->SetInt("i", -42);
   prefs->SetFloat("f", 2.5f);
@@ -53,8 +53,9 @@ TYPED_TEST(PreferencesContract, EachTypeReadsBackOnlyThroughItsOwnRead) {
   EXPECT_EQ(prefs->GetInt("i"), -42);
   EXPECT_EQ(prefs->GetFloat("f"), 2.5f);
   EXPECT_EQ(prefs->GetString("t"), "ru");
-  // A read of another type sees the key as absent and gives the default.
-  EXPECT_EQ(prefs->GetFloat("i", 9.0f), 9.0f);
+  // A float read of a whole number is that number; any other read of another type sees the key
+  // as absent and gives the default.
+  EXPECT_EQ(prefs->GetFloat("i", 9.0f), -42.0f);
   EXPECT_EQ(prefs->GetString("i", "x"), "x");
   EXPECT_EQ(prefs->GetInt("f", 9), 9);
   EXPECT_EQ(prefs->GetInt("t", 9), 9);
@@ -66,7 +67,9 @@ TYPED_TEST(PreferencesContract, AWriteReplacesValueAndType) {
   prefs->SetFloat("k", 1.5f);
   prefs->SetInt("k", 3);
   EXPECT_EQ(prefs->GetInt("k"), 3);
-  EXPECT_EQ(prefs->GetFloat("k", -1.0f), -1.0f);
+  EXPECT_EQ(prefs->GetString("k", "none"), "none");
+  prefs->SetFloat("k", 1.5f);
+  EXPECT_EQ(prefs->GetInt("k", -1), -1);
   prefs->SetInt("k", 4);
   EXPECT_EQ(prefs->GetInt("k"), 4);
   EXPECT_EQ(prefs->All().size(), 1u);

@@ -13,6 +13,7 @@
 
 #include "FloatBits.h"
 #include "ChildProcesses.h"
+#include "KilledWrites.h"
 #include "TempFolder.h"
 #include "platform/SqlitePreferences.h"
 
@@ -59,6 +60,19 @@ class SqlitePreferencesTest : public ::testing::Test {
         &rows, nullptr);
     sqlite3_close(db);
     return rows;
+  }
+
+  // Another connection that holds the file's write lock until ReleaseLock(), as a second game or
+  // a sqlite3 shell inside a transaction would.
+  sqlite3* HoldWriteLock() {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    return other;
+  }
+  static void ReleaseLock(sqlite3* other) {
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
   }
 
   TempFolder folder;
@@ -234,11 +248,86 @@ TEST_F(SqlitePreferencesTest, AFailedWriteKeepsTheValueForTheRunAndSaysSoOnce) {
   Sql("DROP TABLE preferences");  // the file changed under the game
   prefs->SetInt("vir_zombieKills", 5);
   prefs->SetInt("vir_zombieKills", 6);
+  prefs->RetryHeldWrites();
   EXPECT_EQ(prefs->GetInt("vir_zombieKills"), 6);
   EXPECT_TRUE(prefs->writeFailing());
   std::string report = errors.str();
   EXPECT_NE(report.find("cannot save the preference vir_zombieKills"), std::string::npos) << report;
+  EXPECT_NE(report.find("progress is not being saved"), std::string::npos) << report;
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+}
+
+// Another process (a second game, a sqlite3 shell) holds the file's write lock: the game's writes
+// wait only a moment, are kept in order, and reach the file once the lock is gone; the error
+// stream says once that saving stopped and once that it works again.
+TEST_F(SqlitePreferencesTest, WritesToALockedFileAreKeptAndMadeInOrderOnceItIsFree) {
+  auto prefs = OpenStore();
+  std::ostringstream errors;
+  prefs->SetErrorStream(errors);
+  prefs->SetInt("vir_SoundEnabled", 1);
+  sqlite3* other = HoldWriteLock();
+
+  prefs->SetInt("vir_SoundEnabled", 0);  // the player mutes while the file is locked
+  prefs->SetInt("vir_zombieKills", 5);
+  prefs->SetInt("vir_zombieKills", 6);
+  {
+    PreferencesGroup group(*prefs);
+    prefs->SetFloat("vir_goldActual", 10);
+    prefs->DeleteKey("vir_mode");
+  }
+  prefs->RetryHeldWrites();
+  EXPECT_TRUE(prefs->savingHeldUp());
+  EXPECT_EQ(prefs->GetInt("vir_SoundEnabled"), 0) << "the game reads what it wrote";
+  EXPECT_EQ(Rows("SELECT value FROM preferences WHERE key = 'vir_SoundEnabled'"), std::vector<std::string>{"1"});
+
+  ReleaseLock(other);
+  prefs->RetryHeldWrites();
+  EXPECT_FALSE(prefs->savingHeldUp());
+  EXPECT_EQ(Rows("SELECT key, value FROM preferences ORDER BY key"),
+            (std::vector<std::string>{"vir_SoundEnabled|0", "vir_goldActual|10.0", "vir_zombieKills|6"}));
+  std::string report = errors.str();
+  EXPECT_NE(report.find("progress is not being saved"), std::string::npos) << report;
+  EXPECT_NE(report.find("progress is being saved again"), std::string::npos) << report;
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 2) << report;
+}
+
+// Writes still held up when the game closes get one last, longer chance.
+TEST_F(SqlitePreferencesTest, HeldUpWritesAreMadeWhenTheStoreClosesIfTheLockIsGoneByThen) {
+  auto prefs = OpenStore();
+  std::ostringstream errors;
+  prefs->SetErrorStream(errors);
+  sqlite3* other = HoldWriteLock();
+  prefs->SetInt("vir_currentMission", 12);
+  ASSERT_TRUE(prefs->savingHeldUp());
+  ReleaseLock(other);
+  prefs.reset();
+  EXPECT_EQ(OpenStore()->GetInt("vir_currentMission"), 12);
+}
+
+// A group killed after any of its writes leaves none of them; after its end, all of them.
+TEST_F(SqlitePreferencesTest, AGroupReachesTheFileWholeOrNotAtAll) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  OpenStore()->SetInt("vir_zombieKills", 3);
+  testing::KillAtEveryWrite(
+      File(), [] {},
+      [](testing::StopAfterWrite& store) {
+        store.Arm();
+        PreferencesGroup outer(store);
+        store.SetFloat("vir_goldActual", 50);
+        {
+          PreferencesGroup inner(store);  // a nested group commits with the outer one
+          store.SetInt("vir_missionCompleted4", 1);
+          store.DeleteKey("vir_zombieKills");
+        }
+        store.SetString("vir_language", "it");
+      },
+      [](const PreferencesStore& store, int write) {
+        const bool whole = write == 0;
+        EXPECT_EQ(store.HasKey("vir_goldActual"), whole);
+        EXPECT_EQ(store.HasKey("vir_missionCompleted4"), whole);
+        EXPECT_EQ(store.HasKey("vir_zombieKills"), !whole);
+        EXPECT_EQ(store.HasKey("vir_language"), whole);
+      });
 }
 
 }  // namespace

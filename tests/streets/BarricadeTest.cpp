@@ -47,6 +47,32 @@ TEST(Barricade, AHordeBeatsItDownFromItsAttackPointAndThenWalksIn) {
   EXPECT_EQ(target.zombiesList.size(), 1u);
 }
 
+// A horde still walking to its reserved point when the barricade falls goes straight in and leaves
+// no mark behind: a barricade raised afterwards loses nothing while nobody attacks it.
+TEST(Barricade, AMarkBelongsToAHordeAttackingNowSoARebuiltBarricadeKeepsItsHealth) {
+  OutbreakCity c(4);
+  Building& target = c.Place(kKindFlat8, 2, 2, {.citizens = 50});
+  target.BuildBarricade();
+  WallOf(target).health = 0.01f;
+  Building& farSource = c.Place(kKindFlat, 0, 0);
+  farSource.sequence = 100;  // horde names hold their source's count; keep the two apart
+  HordeRef near = c.Send(c.Place(kKindFlat, 2, 1), target);
+  HordeRef far = c.Send(farSource, target);
+  c.Frames(1);
+  ASSERT_TRUE(near->baricadesSetup && far->baricadesSetup);
+  ASSERT_TRUE(c.RunUntil([&] { return !target.hasBaricade; }, 120)) << "the near horde beats it down";
+  ASSERT_FALSE(far.ended()) << "the far horde is still on its way";
+  ASSERT_TRUE(c.RunUntil([&] { return near.ended() && far.ended(); }, 120));
+  EXPECT_EQ(target.zombiesList.size(), 2u) << "both walked in";
+
+  target.BuildBarricade();
+  c.Frames(3000);  // 300 s
+  ASSERT_TRUE(target.hasBaricade) << "the new barricade fell with nobody attacking it";
+  EXPECT_EQ(WallOf(target).health, 1);
+  EXPECT_EQ(std::count(target.attackPointsActive.begin(), target.attackPointsActive.end(), true), 0);
+  EXPECT_EQ(std::count(target.attackPointsBusy.begin(), target.attackPointsBusy.end(), true), 0);
+}
+
 TEST(Barricade, LosesHealthOnlyToAttackersOncePerRefreshByOneFramesShare) {
   OutbreakCity c;
   Building& b = c.Place(kKindFlat, 1, 1);

@@ -213,7 +213,7 @@ TEST(BuildingPanel, RemoveLaidOutForMoreUnitsThanRemainMovesThoseLeft) {
   EXPECT_EQ(station.policemanList.size(), 3u);
 }
 
-TEST(BuildingPanel, TrainingQueuesAtTheFirstStationWithRoomAndTakesThePrice) {
+TEST(BuildingPanel, TrainingQueuesAtTheTrainingStationAndTakesThePrice) {
   PanelCity city;
   Building& full = city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, 0, 0, /*capacity=*/0);
   Building& open = city.AddBuilding(kKindPolice, "POLICE 02");
@@ -228,16 +228,33 @@ TEST(BuildingPanel, TrainingQueuesAtTheFirstStationWithRoomAndTakesThePrice) {
   EXPECT_FALSE(city.Shown("PolicemanButtonBorder"));
 }
 
-TEST(BuildingPanel, TrainingWithoutRoomAnywhereTakesThePriceAndQueuesNobody) {
+// Trainees are queued where they were trained while it has room, else at a station with room that
+// zombies do not hold; with no room left anywhere the training is refused before any gold goes.
+TEST(BuildingPanel, TraineesGoWhereTheyWereTrainedOrToACleanStationAndNoRoomTakesNoGold) {
   PanelCity city;
-  // Citizens fill the station although its policemen are below the cap.
-  Building& station = city.AddBuilding(kKindPolice, "POLICE 01", 10, 0, 0, 0, 0, /*capacity=*/10);
-  city.city().gold = 10;
-  city.Select("POLICE 01");
+  city.city().maxUnitsPolice = 10;
+  Building& held = city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, 1, 4, /*capacity=*/10);
+  Building& fresh = city.AddBuilding(kKindPolice, "POLICE 02", 0, 0, 0, 6, 0, /*capacity=*/10);
+  Building& spare = city.AddBuilding(kKindPolice, "POLICE 03", 0, 0, 0, 8, 0, /*capacity=*/10);
+  for (Building* b : {&held, &fresh, &spare}) b->zombieChangeTime = b->fightTimeInterval = 1e9f;
+  city.city().gold = 1000;
+  city.Select("POLICE 02");
+  city.controls().ShowPolicemanButtons();
+  city.Click("PolicemanTrainButton5");
+  EXPECT_EQ(fresh.policeTrainRequired, 4) << "as many as its room";
+  EXPECT_EQ(spare.policeTrainRequired, 1) << "the rest at the clean station";
+  EXPECT_EQ(held.policeTrainRequired, 0) << "never where zombies are";
+  city.controls().ShowPolicemanButtons();
+  EXPECT_FALSE(city.Shown("PolicemanTrainButton5")) << "one place is left";
+  city.Click("PolicemanTrainButton1");
+  EXPECT_EQ(spare.policeTrainRequired, 2);
+  const float beforeRefusal = city.city().gold;
+
   city.controls().ShowPolicemanButtons();
   city.Click("PolicemanTrainButton1");
-  EXPECT_EQ(station.policeTrainRequired, 0);
-  EXPECT_FLOAT_EQ(city.city().gold, 0);
+  EXPECT_EQ(city.Info(), "Cannot create more. Max is 15 units.");
+  EXPECT_FLOAT_EQ(city.city().gold, beforeRefusal);
+  EXPECT_EQ(fresh.policeTrainRequired + spare.policeTrainRequired + held.policeTrainRequired, 6);
 }
 
 TEST(BuildingPanel, TrainingRefusals) {
@@ -249,11 +266,10 @@ TEST(BuildingPanel, TrainingRefusals) {
   };
   PanelCity probe;
   const std::string noGold = probe.texts().notEnoughGoldText;
-  const std::string full = probe.texts().fullPoliceText;
   for (const Case& c :
-       {Case{1000, 12, 0, "limit"}, Case{49, 0, 0, noGold}, Case{1000, 0, 60, full}}) {
+       {Case{1000, 12, 0, "limit"}, Case{49, 0, 0, noGold}, Case{1000, 0, 60, "limit"}, Case{1000, 0, 57, "limit"}}) {
     PanelCity city;
-    Building& station = city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, c.inStation);
+    Building& station = city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, c.inStation, 0, /*capacity=*/60);
     station.policeTrainRequired = c.queued;
     city.city().maxUnitsPolice = 60;
     city.city().gold = c.gold;
@@ -298,11 +314,28 @@ TEST(BuildingPanel, InfectedSetOffersCuringWhileInfectedAreInside) {
   city.Select("FLAT 01");
   city.Click("InfectedButton");
   ASSERT_TRUE(city.Shown("InfectedHealButton"));
-  EXPECT_EQ(city.TextOf("InfectedHealPriceText"), "1");  // 0.25 per second for each of six
+  EXPECT_EQ(city.TextOf("InfectedHealPriceText"), "6");  // a whole dose for each of six
   city.Click("InfectedHealButton");
   EXPECT_TRUE(flat.healStateInfected);
   EXPECT_FALSE(clean.healStateInfected);
   EXPECT_FALSE(city.Shown("InfectedButtonBorder"));
+}
+
+// The price on the cure button is what the cure then takes from the blue elixir.
+TEST(BuildingPanel, TheCurePriceIsWhatCuringEveryoneTakes) {
+  PanelCity city;
+  Building& flat = city.AddBuilding(kKindFlat, "FLAT 01", 1, 3);
+  flat.zombieChangeTime = 1e9f;
+  flat.infectedList = {1, 0.5f, 1};
+  city.city().blue = 200;
+  city.Select("FLAT 01");
+  city.Click("InfectedButton");
+  EXPECT_EQ(city.TextOf("InfectedHealPriceText"), "2");  // 2.5, shown as its whole part
+  city.Click("InfectedHealButton");
+  for (int frame = 0; frame < 60 * 30 && !flat.infectedList.empty(); ++frame) city.Frames(1);
+  ASSERT_TRUE(flat.infectedList.empty());
+  EXPECT_NEAR(200 - city.city().blue, 2.5f, 0.02f);
+  EXPECT_EQ(flat.citizensList.size(), 4u);
 }
 
 TEST(BuildingPanel, OpeningAndClosingSwitchCanvasesAndCameraFlags) {

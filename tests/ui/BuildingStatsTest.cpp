@@ -59,6 +59,43 @@ TEST(BuildingStats, ChangedCountsShowTheirDifferenceAndStartTheirAnimation) {
       << "humans and infected over the building's capacity";
 }
 
+// A change number shows one change of one building: gone 1.5 s after its change, it does not
+// come back when its card is shown again, and a building selected next never shows another's.
+TEST(BuildingStats, AChangeNumberBelongsToOneChangeInOneBuilding) {
+  StatsCity city;
+  Building& other = city.AddBuilding(kKindFlat, "FLAT 02", 5);
+  for (Building* b : {&city.flat, &other}) b->zombieChangeTime = b->fightTimeInterval = 1e9f;
+  auto changeShown = [&] { return city.Shown("CitizenQtyTextLoss"); };
+  city.flat.citizensList.resize(1);
+  city.RunToTickFrame();
+  ASSERT_TRUE(changeShown());
+  EXPECT_EQ(city.TextOf("CitizenQtyTextLoss"), "-3");
+  city.Frames(50);  // past 1.5 s
+  EXPECT_FALSE(changeShown());
+
+  city.controls().ShowPolicemanButtons();  // hides the citizens' card
+  city.controls().HidePolicemanButtons();  // and shows it again
+  EXPECT_TRUE(city.Shown("CitizenQtyText"));
+  EXPECT_FALSE(changeShown()) << "an old change came back with its card";
+
+  city.flat.citizensList.resize(4, 1.0f);
+  city.RunToTickFrame();
+  ASSERT_TRUE(changeShown());
+  city.controls().ShowMilitaryButtons();
+  city.controls().HideMilitaryButtons();
+  EXPECT_FALSE(changeShown()) << "a hidden card takes its rising change with it";
+
+  city.flat.citizensList.resize(2);
+  city.RunToTickFrame();
+  ASSERT_TRUE(changeShown());
+  city.Select("FLAT 02");
+  EXPECT_FALSE(changeShown()) << "FLAT 01's change shown over FLAT 02";
+  for (int tick = 0; tick < 20; ++tick) {
+    city.RunToTickFrame();
+    EXPECT_FALSE(changeShown()) << "FLAT 02 did not change";
+  }
+}
+
 TEST(TextAnimation, RisesAndGrowsForOneAndAHalfSecondsThenRests) {
   StatsCity city;
   TextAnimation& anim = city.Animation("plc_lost");

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/SceneObject.h"
+#include "streets/EnemyZidinys.h"
 #include "ui/PanelFixture.h"
 
 namespace mf::testing {
@@ -148,6 +150,57 @@ TEST(UpgradesDialog, BlowUpTakesTheBuildingWithItsInfectedAndZombies) {
   EXPECT_EQ(city.scene().Find(name), nullptr);
 }
 
+// A whole level whose taken buildings are blown up one after another while the rest stay clean:
+// no horde ever leaves a building that is being removed, and the level is never won while a horde
+// still walks the streets.
+TEST(UpgradesDialog, BlownUpBuildingsSendNoHordeAndNoLevelIsWonWhileOneWalks) {
+  RealCity city;
+  CityManager& c = city.city();
+  std::vector<Building*> taken;
+  c.ForEachBuildingInSwitchOrder([&](Building& b) {
+    city.Empty(b);
+    b.citizensList = {1, 1, 1, 1, 1, 1};
+    if (b.gameObject().tag() != "flat" || taken.size() == 4) return;
+    b.citizensList.clear();
+    b.zombiesList = {1, 1, 1, 1};
+    b.sendEnemyTimeDelayMin = b.sendEnemyTimeDelayMax = b.sendEnemyTimeDelay = 0.2f;
+    taken.push_back(&b);
+  });
+  ASSERT_EQ(taken.size(), 4u);
+  std::set<std::string> removed;
+  std::set<std::string> seenHordes;
+  bool wonWhileWalking = false;
+  auto frames = [&](float seconds) {
+    for (float t = 0; t < seconds && c.outcome == LevelOutcome::Running; t += kCityDt) {
+      city.Frames(1);
+      int walking = 0;
+      for (SceneObject* o : city.scene().FindAllWithTag(EnemyZidinys::kStreetTag)) {
+        auto* horde = o->Get<EnemyZidinys>();
+        if (horde->destroyed) continue;
+        walking += 1;
+        if (!seenHordes.insert(o->name()).second) continue;
+        SceneObject* source = horde->buildingSource.Resolve(city.scene());
+        EXPECT_TRUE(!source || !removed.count(source->name())) << o->name() << " left " << source->name();
+      }
+      if (c.outcome == LevelOutcome::Won && walking > 0) wonWhileWalking = true;
+    }
+  };
+  frames(1);
+  for (Building* b : taken) {
+    c.gold = float(c.blowBuildingPrice);
+    std::string name = b->gameObject().name();
+    city.Select(*b);
+    city.controls().ShowUpgrades();
+    city.Click("BlowBuildingButton");
+    removed.insert(name);
+    frames(3);
+  }
+  frames(120);
+  EXPECT_FALSE(wonWhileWalking);
+  EXPECT_EQ(c.outcome, LevelOutcome::Won) << "the level was cleared";
+  EXPECT_GT(seenHordes.size(), 0u) << "the taken buildings sent no horde before they went";
+}
+
 TEST(BuildingPanel, DestroyIsRefusedWithOneZombieAndSendsTheCameraHomeWhenDone) {
   RealCity city;
   Building& block = *city.city().flats_8.front();
@@ -165,6 +218,26 @@ TEST(BuildingPanel, DestroyIsRefusedWithOneZombieAndSendsTheCameraHomeWhenDone) 
   EXPECT_EQ(city.scene().Find(name), nullptr);
   SceneObject& cam = *city.scene().FindWithTag("MainCamera");
   EXPECT_LT(Distance(cam.position(), city.camera().homePositionCamera), 1.0f);
+}
+
+// Pulling a building down takes its barricade and its towers with it, as blowing it up does: the
+// new lot stands bare and no tower goes on shooting.
+TEST(BuildingPanel, DestroyAndBlowUpTakeTheBarricadeAndTheTowersAlong) {
+  for (const char* button : {"BuildingDestroyButton", "BlowBuildingButton"}) {
+    SCOPED_TRACE(button);
+    RealCity city;
+    Building& flat = *city.city().flats.front();
+    city.Empty(flat);
+    flat.BuildBarricade();
+    flat.BuildTowerPlazma();
+    std::vector<SceneObject*> defences = {flat.barricade, flat.tower1, flat.tower2};
+    city.city().gold = float(city.city().blowBuildingPrice);
+    city.Select(flat);
+    if (std::string(button) == "BlowBuildingButton") city.controls().ShowUpgrades();
+    city.Click(button);
+    ASSERT_FALSE(flat.gameObject().destroyed()) << "the building itself lingers a moment";
+    for (SceneObject* defence : defences) EXPECT_TRUE(defence->destroyed()) << defence->name();
+  }
 }
 
 TEST(BuildingPanel, AbandonIsRefusedWhenTheSurvivalCentresCannotTakeTheCitizens) {

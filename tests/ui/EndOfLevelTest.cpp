@@ -62,7 +62,8 @@ TEST(EndOfLevel, ClaimMultiplierIsThreeBelowAThousandAndTwoFromIt) {
 
 TEST(EndOfLevel, TallyCountsEachRowInTurnThenTheGold) {
   PanelCity city;
-  city.prefs.SetFloat("vir_goldActual", 3000);
+  city.prefs.SetFloat("vir_goldActual", 3000);  // carried into the level
+  city.city().gold = 4119;                      // held at its end
   city.tally().StartAnimation(/*kills=*/0, /*units=*/7, /*citizens=*/-12, /*bonus=*/250,
                               /*buildings=*/2);
   EXPECT_EQ(city.TextOf("PopulationStatsZeroValueText"), "(0)");
@@ -77,9 +78,12 @@ TEST(EndOfLevel, TallyCountsEachRowInTurnThenTheGold) {
   EXPECT_EQ(bonus.front(), "5");
   EXPECT_EQ(bonus.back(), "250");
   std::vector<std::string> gold = RowFrames(city, "GoldStatsValueText", 50);
-  EXPECT_EQ(gold.front(), "3005");
-  EXPECT_EQ(gold.back(), "3250");
+  EXPECT_EQ(gold.front(), "4124");
+  EXPECT_EQ(gold.back(), "4369") << "what the player has once the bonus is claimed";
   EXPECT_FALSE(city.tally().animationIsActive);
+  city.controls().ShowWin();
+  city.Click("ButtonClaimDefault");
+  EXPECT_FLOAT_EQ(city.city().gold, 4369);
 }
 
 TEST(EndOfLevel, AfterADefeatRestartIsOfferedAtOnceAfterAVictoryOnlyOnceClaimed) {

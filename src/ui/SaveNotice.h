@@ -1,0 +1,33 @@
+#pragma once
+// A line across the top of the screen that tells the player when progress is not being saved
+// (another program holds the save file, or it cannot be written): it stays up while that lasts,
+// and when saving works again it says so for a few seconds, in the stored interface language.
+// Both scenes carry one; it makes its own canvas and label.
+
+#include <array>
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace mf {
+
+struct Text;
+
+class SaveNotice final : public ComponentOf<SaveNotice> {
+ public:
+  static constexpr std::string_view kLabelName = "SavingNoticeText";
+  static constexpr float kResumedSeconds = 4;
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  // Shows the line of the stored language (English for a code it has no column for).
+  void Show(const std::array<const char*, 9>& texts);
+
+  Text* label_ = nullptr;
+  bool heldUp_ = false;  // what the label last said
+  float hideAt_ = 0;     // when the "saved again" line goes; 0 while none is up
+};
+
+}  // namespace mf
