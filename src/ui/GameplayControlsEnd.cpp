@@ -5,6 +5,7 @@
 #include "store/PrefKeys.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
+#include "ui/Tutorial.h"
 #include "ui/UiAccess.h"
 
 namespace mf {
@@ -73,11 +74,14 @@ void GameplayControls::OnClickClaimDouble() {
 
 void GameplayControls::ShowSuccessButtons() {
   for (const char* name : kSuccessButtons) UiAccess::Show(scene(), name);
+  Tutorial* t = tutorial();
+  UiAccess::SetShown(scene(), kRestartTutorialButton, t && t->tutorialLevel);
   for (const char* name : kClaimElements) UiAccess::Hide(scene(), name);
 }
 
 void GameplayControls::HideSuccessButtons() {
   for (const char* name : kSuccessButtons) UiAccess::Hide(scene(), name);
+  UiAccess::Hide(scene(), kRestartTutorialButton);
   for (const char* name : kClaimElements) UiAccess::Show(scene(), name);
 }
 
