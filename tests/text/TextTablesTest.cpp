@@ -88,9 +88,14 @@ TEST(MenuTextTable, EveryKeyHasItsLabelAndAllNineLanguagesButTheTutorialPrompt) 
 
 TEST(CityTextTable, EveryKeyHasATextInTheFirstSixLanguages) {
   const auto& rows = GameplayTranslate::Rows();
-  EXPECT_EQ(rows.size(), 100u);  // the table's keys and the two refusals of the panels
-  // Italian, Japanese and Korean cells are still being written; a missing one shows English.
-  ExpectSoundCells(rows, [](std::string_view, std::size_t column) { return column >= kIt; });
+  // The table's keys, the two refusals of the panels and the tutorial's three buttons.
+  EXPECT_EQ(rows.size(), 103u);
+  // Italian, Japanese and Korean cells are still being written; a missing one shows English. The
+  // tutorial's buttons came with all nine.
+  const std::set<std::string_view> allNine = {"gotItText", "skipTutorialText", "restartTutorialText"};
+  ExpectSoundCells(rows, [&](std::string_view key, std::size_t column) {
+    return column >= kIt && allNine.count(key) == 0;
+  });
   for (const auto& row : rows)
     EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key << ": " << row.texts[kRu];
 }
