@@ -455,7 +455,7 @@ def tutorial_layer():
     dialog = image("TutorialDialog", 400, 240, 1120, 600, color="#101c2afa", hidden=True, children=[
         label("TutorialHeaderText", 28, 18, 914, 72, "", 40, GOLD, "left", hidden=True),
         label("TutorialStepText", 942, 18, 150, 72, "", 30, GREY, "right", hidden=True),
-        label("TutorialText", 28, 100, 1064, 356, "", 30, WHITE, "left", hidden=True),
+        label("TutorialText", 28, 100, 1064, 356, "", 34, WHITE, "left", hidden=True),
         button("GotItButton", 752, 472, 340, 100, "OnClickNextStepTutorial", color=ADD, hidden=True,
                children=[stretched_label("GotItText", "", 38, True)]),
     ])

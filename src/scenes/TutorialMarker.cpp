@@ -10,7 +10,7 @@ namespace mf {
 namespace {
 
 constexpr Vec3 kOutOfSight{-2000, -1000, -2000};
-constexpr float kPlaneSide = 44;  // a little wider than the widest building
+constexpr float kPlaneSide = 28;  // smaller than a roof, so the building shows round it
 
 }  // namespace
 

@@ -211,6 +211,10 @@ float Tutorial::Now() const { return game().clock.now; }
 // ---- Scene start and the sequencer ----
 
 void Tutorial::Start() {
+  // The layout's font sizes, which the dialog grows on tall screens.
+  for (const char* name : {kHeader, kText, kCounter, kGotItLabel, kSkipLabel})
+    if (Text* label = UiAccess::LabelOf(scene(), name))
+      baseFonts_.push_back({name, label->fontSize});
   PreferencesStore& prefs = game().prefs;
   bool pending = prefs.GetInt(PrefKeys::kLvlActual) == PrefKeys::kFirstRunLvlActual &&
                  prefs.GetInt(PrefKeys::kTutorialCompleted) != 1 &&
@@ -630,30 +634,34 @@ void Tutorial::PlaceOnScreen() {
   if (UiAccess::IsShown(scene(), kDialog)) {
     Rect dialog = TutorialDialogPlacer::Place(TutorialDialogPlacer::DialogSpots(root), keepClear,
                                               RectOf(kDialog));
-    LayOutDialog(dialog);
+    LayOutDialog(dialog, TutorialDialogPlacer::Zoom(root));
     return;
   }
   SetRect(kSkip, TutorialDialogPlacer::Place(TutorialDialogPlacer::SkipSpots(root), keepClear,
                                              RectOf(kSkip)));
 }
 
-void Tutorial::LayOutDialog(Rect d) {
-  constexpr float kPad = 28, kRow = 100, kCounterWidth = 150, kTop = 100;
+void Tutorial::LayOutDialog(Rect d, float zoom) {
+  const float pad = 28 * zoom, row = 100 * zoom, counterWidth = 150 * zoom, top = 100 * zoom;
+  const float gap = 14 * zoom, skipWidth = TutorialDialogPlacer::kSkipSize.x * zoom,
+              gotItWidth = 340 * zoom;
   SetRect(kDialog, d);
-  SetRect(kHeader, {kPad, 18, d.width - 2 * kPad - kCounterWidth, 72});
-  SetRect(kCounter, {d.width - kPad - kCounterWidth, 18, kCounterWidth, 72});
-  float inner = d.width - 2 * kPad, bottom = d.height - kPad - kRow;
-  if (d.width >= 2 * TutorialDialogPlacer::kSkipSize.x + 3 * kPad) {
+  SetRect(kHeader, {pad, 18 * zoom, d.width - 2 * pad - counterWidth, 72 * zoom});
+  SetRect(kCounter, {d.width - pad - counterWidth, 18 * zoom, counterWidth, 72 * zoom});
+  for (const LabelFont& font : baseFonts_)
+    if (Text* label = UiAccess::LabelOf(scene(), font.name)) label->fontSize = font.size * zoom;
+  float inner = d.width - 2 * pad, bottom = d.height - pad - row;
+  if (d.width >= skipWidth + gotItWidth + 3 * pad) {
     // Wide: the skip button at the left of the bottom row, the got-it button at the right.
-    SetRect(kGotIt, {d.width - kPad - 340, bottom, 340, kRow});
-    SetRect(kSkip, {d.x + kPad, d.y + bottom, TutorialDialogPlacer::kSkipSize.x, kRow});
-    SetRect(kText, {kPad, kTop, inner, bottom - kTop - 16});
+    SetRect(kGotIt, {d.width - pad - gotItWidth, bottom, gotItWidth, row});
+    SetRect(kSkip, {d.x + pad, d.y + bottom, skipWidth, row});
+    SetRect(kText, {pad, top, inner, bottom - top - gap});
     return;
   }
   // Narrow: the got-it button across the bottom, the skip button above it.
-  SetRect(kGotIt, {kPad, bottom, inner, kRow});
-  SetRect(kSkip, {d.x + kPad, d.y + bottom - kRow - 12, inner, kRow});
-  SetRect(kText, {kPad, kTop, inner, bottom - kRow - 12 - kTop - 16});
+  SetRect(kGotIt, {pad, bottom, inner, row});
+  SetRect(kSkip, {d.x + pad, d.y + bottom - row - gap, inner, row});
+  SetRect(kText, {pad, top, inner, bottom - row - 2 * gap - top});
 }
 
 void Tutorial::SetRect(const char* name, Rect rect) {

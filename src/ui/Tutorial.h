@@ -42,6 +42,7 @@ class Tutorial final : public ComponentOf<Tutorial> {
   static constexpr const char* kGotItLabel = "GotItText";
   static constexpr const char* kCounter = "TutorialStepText";
   static constexpr const char* kSkip = "SkipTutorialButton";
+  static constexpr const char* kSkipLabel = "SkipTutorialText";
   static constexpr const char* kMarkerPlane = "Plane";
   static constexpr const char* kArrow = "arrow";
   static constexpr float kArrowAbovePlane = 26;  // where the arrow's tip floats over the plane
@@ -132,10 +133,15 @@ class Tutorial final : public ComponentOf<Tutorial> {
   // Places the dialog (or, while none shows, the skip button) clear of what the step asks for.
   void PlaceOnScreen();
   std::vector<Rect> KeepClearRects(Vec2 screen, float scale) const;
-  void LayOutDialog(Rect dialog);
+  void LayOutDialog(Rect dialog, float zoom);
   void SetRect(const char* name, Rect rect);
   Rect RectOf(const char* name) const;
   int lastOpened_ = 0;  // the step whose dialog opened last
+  struct LabelFont {
+    const char* name;
+    float size;
+  };
+  std::vector<LabelFont> baseFonts_;
 };
 
 }  // namespace mf

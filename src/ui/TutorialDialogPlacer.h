@@ -22,6 +22,10 @@ class TutorialDialogPlacer {
   static constexpr Vec2 kSkipSize{300, 84};
   static constexpr float kMargin = 20;  // kept from the screen's edges and from what stays clear
 
+  // How much larger the dialog is drawn on `screen`: 1 on a landscape screen, up to 1.6 on a tall
+  // one, where the interface's reference unit is small.
+  static float Zoom(Rect screen);
+  // The spots and the skip button's size are grown by the zoom.
   static std::vector<Rect> DialogSpots(Rect screen);
   static std::vector<Rect> SkipSpots(Rect screen);
   // The first of `spots` that keeps every rectangle of `keepClear` (grown by the margin) clear.
