@@ -67,19 +67,23 @@ expect "first campaign start: first dialog" "$(shown TutorialStepText "$work/fir
   # Steps 1 to 16 open half a second after each acknowledgement: one tap on "got it" every 8 frames.
   for n in $(seq 0 15); do echo "at=$((10 + 8 * n)) click GotItButton"; done
   cat <<'SCRIPT'
+# 16: the police station; 17: train five cops and wait for them.
 at=135 tap 475 436
 at=140 click GotItButton
 at=142 click PolicemanButton
 at=144 click PolicemanTrainButton5
+# 18: the marked skyscraper; 19: five cops into it, who kill its zombie.
 at=440 click GotItButton
 at=445 tap 429 578
 at=450 click GotItButton
 at=452 click PolicemanButton
 at=454 click PolicemanAddButton5
+# 20 and 21: the marked empty lot and its bank button.
 at=500 click GotItButton
 at=505 click GotItButton
 at=510 tap 369 345
 at=515 click BankBuildButton
+# 22, 24, 25 and 26, the last tips.
 at=520 click GotItButton
 at=525 click GotItButton
 at=530 click GotItButton
@@ -132,7 +136,7 @@ grep -q '^t=3.5 .* zombies=15 ' "$work/timed-ui.txt" || { echo "zombies after th
 
 # While the cops fight the skyscraper's zombie: its clearing must not open a step later on, and
 # another skyscraper, opened right after the skip, holds one zombie and no infected.
-{ awk -F'[= ]' '$2 <= 454' "$work/play.txt"; echo "at=456 click SkipTutorialButton"; } >"$work/skip-fight.txt"
+{ awk -F'[= ]' '/^at=/ && $2 <= 454' "$work/play.txt"; echo "at=456 click SkipTutorialButton"; } >"$work/skip-fight.txt"
 fresh_tutorial "$work/fight"
 tutorial_city "$work/fight" 700 "$work/skip-fight.txt" --dump-ui --report 1 >"$work/fight-ui.txt"
 check_skip fight
