@@ -162,6 +162,9 @@ tail -1 "$work/won-report.txt" | grep -q 'outcome=won' || { echo "the level was 
 end=$(tail -1 "$work/won-report.txt" | awk -F'[= ]' '{ printf "%d", $2 * 10 }')
 { cat "$work/skip-early.txt"; echo "at=$((end + 20)) click ButtonClaimDefault"; echo "at=$((end + 30)) click ButtonRestartTutorial"; } \
   >"$work/again.txt"
+cp -r "$work/won" "$work/won-end"
+tutorial_city "$work/won-end" $((end + 25)) "$work/again.txt" --dump-ui >"$work/end-ui.txt"
+expect "end screen: offer" "$(shown RestartTutorialText "$work/end-ui.txt")" "PLAY THE TUTORIAL AGAIN"
 tutorial_city "$work/won" $((end + 50)) "$work/again.txt" --dump-ui >"$work/again-ui.txt"
 expect "again: first dialog" "$(shown TutorialStepText "$work/again-ui.txt")" "1 / 26"
 expect "again: pending" "$(pref "$work/won" vir_tutorialCompleted)" 0

@@ -267,6 +267,25 @@ TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
   }
 }
 
+TEST(Tutorial, TheEndScreenOffersItAgainOnlyAfterTheTutorialLevel) {
+  TutorialCity tutorialLevel;
+  tutorialLevel.controls().ShowWin();
+  tutorialLevel.controls().ShowSuccessButtons();
+  EXPECT_TRUE(tutorialLevel.Shown(GameplayControls::kRestartTutorialButton));
+  EXPECT_TRUE(tutorialLevel.Shown("RestartTutorialText"));
+  tutorialLevel.controls().HideSuccessButtons();
+  EXPECT_FALSE(tutorialLevel.Shown("RestartTutorialText"));
+
+  CityGame campaign;
+  campaign.Open();
+  auto& controls = *campaign.scene().FindWithTag("Internal")->Get<GameplayControls>();
+  controls.ShowWin();
+  controls.ShowSuccessButtons();
+  EXPECT_TRUE(UiAccess::IsShown(campaign.scene(), "ButtonRestart"));
+  EXPECT_FALSE(UiAccess::IsShown(campaign.scene(), GameplayControls::kRestartTutorialButton));
+  EXPECT_FALSE(UiAccess::IsShown(campaign.scene(), "RestartTutorialText"));
+}
+
 TEST(TutorialDialogPlacer, TakesTheFirstClearSpotAndStaysWhileItIsClear) {
   Rect screen{0, 0, 1920, 1080};
   auto spots = TutorialDialogPlacer::DialogSpots(screen);
