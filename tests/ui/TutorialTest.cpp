@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/Renderers.h"
 #include "platform/UiElements.h"
+#include "text/GameplayTranslate.h"
 #include "ui/BuildingStats.h"
 #include "ui/ControlInput.h"
 #include "ui/GameplayControls.h"
@@ -35,6 +36,7 @@ struct TutorialCity : CityGame {
   Tutorial& tutorial() { return *scene().FindWithTag("Internal")->Get<Tutorial>(); }
   GameplayControls& controls() { return *scene().FindWithTag("Internal")->Get<GameplayControls>(); }
   ControlInput& camera() { return *scene().FindWithTag("MainCamera")->Get<ControlInput>(); }
+  GameplayTranslate& texts() { return *scene().FindWithTag("Internal")->Get<GameplayTranslate>(); }
   BuildingStats& stats() {
     return *UiAccess::Element(scene(), "CanvasBuilding")->Get<BuildingStats>();
   }
@@ -184,6 +186,19 @@ TEST(Tutorial, AfterASkipNoStepOpensEvenWhenItsConditionHolds) {
     EXPECT_TRUE(UiAccess::Element(city.scene(), name)->Get<Button>()->interactable) << name;
   SceneObject* plane = city.scene().Find(Tutorial::kMarkerPlane);
   EXPECT_FALSE(plane->Get<MeshRenderer>()->enabled);
+}
+
+TEST(Tutorial, ATimedStepOpensJustOverHalfASecondAfterTheAcknowledgement) {
+  TutorialCity city;
+  for (int n = 1; n <= 4; ++n) city.GotIt();
+  city.Frames(20);
+  ASSERT_EQ(city.OpenStep(), 5);
+  city.Click(Tutorial::kGotIt);
+  city.Frames(14);  // just under half a second at 30 frames a second: not yet
+  EXPECT_EQ(city.OpenStep(), 0);
+  city.Frames(3);
+  EXPECT_EQ(city.OpenStep(), 6);
+  EXPECT_EQ(UiAccess::TextOf(city.scene(), Tutorial::kHeader), city.texts().militaryText);
 }
 
 TEST(Tutorial, TheTourFliesToEachKindAndComesHomeBetween) {
