@@ -441,6 +441,36 @@ def end_screen():
     return [e]
 
 
+# ---------------------------------------------------------------------------------------------
+# The tutorial's layer. The game places the dialog and the skip button itself, clear of whatever
+# the open step asks the player to touch; the rectangles here are only where they start.
+
+def tutorial_layer():
+    def stretched_label(name, text, size, hidden):
+        block = {"text": text, "fontSize": size, "color": WHITE, "align": "centre"}
+        if hidden:
+            block["enabled"] = False
+        return {"name": name, "rect": {"stretch": True}, "text": block}
+
+    dialog = image("TutorialDialog", 400, 240, 1120, 600, color="#101c2afa", hidden=True, children=[
+        label("TutorialHeaderText", 28, 18, 914, 72, "", 40, GOLD, "left", hidden=True),
+        label("TutorialStepText", 942, 18, 150, 72, "", 30, GREY, "right", hidden=True),
+        label("TutorialText", 28, 100, 1064, 356, "", 34, WHITE, "left", hidden=True),
+        button("GotItButton", 752, 472, 340, 100, "OnClickNextStepTutorial", color=ADD, hidden=True,
+               children=[stretched_label("GotItText", "", 38, True)]),
+    ])
+    skip = button("SkipTutorialButton", 810, 120, 300, 84, "OnClickSkipTutorial", color=REMOVE,
+                  children=[stretched_label("SkipTutorialText", "", 24, False)])
+    return [canvas("CanvasTutorial", "CanvasTutorial", [dialog, skip], sort=25)]
+
+
+def restart_tutorial_button():
+    # Beside the end screen's panel, level with its restart and menu buttons.
+    return button("ButtonRestartTutorial", 1430, 900, 370, 110, "OnClickRestartTutorial", color=BUTTON,
+                  sprite="rotate_left", hidden=True,
+                  children=[label("RestartTutorialText", 12, 0, 250, 110, "", 26, WHITE, hidden=True)])
+
+
 if __name__ == "__main__":
     write("40-building-panel.json", building_panel())
     write("41-build-panel.json", build_panel())
@@ -448,3 +478,4 @@ if __name__ == "__main__":
     write("43-overlay-buttons.json", [dict(pinned(e, 1, 0), parent="CanvasControls") for e in overlay_buttons()])
     write("44-dialogs.json", dialogs())
     write("45-end-screen.json", end_screen())
+    write("46-tutorial.json", tutorial_layer() + [dict(pinned(restart_tutorial_button(), 0.5, 0.5), parent="CanvasWin")])

@@ -9,6 +9,7 @@
 #include "ui/CameraButtons.h"
 #include "ui/ControlInput.h"
 #include "scenes/StreetTemplates.h"
+#include "scenes/TutorialMarker.h"
 #include "text/GameplayTranslate.h"
 #include "ui/CityInterface.h"
 #include "ui/SaveNotice.h"
@@ -40,6 +41,7 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
   BuildCityTemplates(scene);
   // ---- Templates of the other subsystems: one line each ----
   BuildStreetTemplates(scene);
+  BuildTutorialMarker(scene);
   // ---- end of the templates ----
 
   auto folder = assets.dataDir / "city";

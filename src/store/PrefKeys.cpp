@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/FloatText.h"
+
 namespace mf::PrefKeys {
 
 namespace {
@@ -88,9 +90,7 @@ bool Covers(const KeyRange& row, std::string_view key) {
 
 std::string Shown(double number) {
   if (std::trunc(number) == number && std::fabs(number) < 1e15) return std::to_string(static_cast<long long>(number));
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, float(number));  // stored numbers are floats
-  return std::string(text, end);
+  return FloatText::Shortest(float(number));  // stored numbers are floats
 }
 
 const char* TypeName(ValueType type) {

@@ -127,6 +127,9 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string stageDescriptionText;
   std::string okText;
   std::string videoText;
+  std::string gotItText;
+  std::string skipTutorialText;
+  std::string restartTutorialText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, so that no building can start before it, then again with the labels at scene start.

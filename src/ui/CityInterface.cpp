@@ -5,6 +5,7 @@
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
 #include "ui/TextAnimation.h"
+#include "ui/Tutorial.h"
 #include "ui/UiAccess.h"
 
 namespace mf {
@@ -30,6 +31,7 @@ void CityInterface::Attach(Scene& scene) {
   if (SceneObject* internal = scene.FindWithTag("Internal")) {
     AddOnce<GameplayControls>(*internal);
     AddOnce<FinishTextAnimation>(*internal);
+    AddOnce<Tutorial>(*internal);
   }
 }
 

@@ -94,6 +94,9 @@ const std::pair<const char*, Handler> kHandlers[] = {
     {"OnClickClaimDouble", &GameplayControls::OnClickClaimDouble},
     {"ShowSuccessButtons", &GameplayControls::ShowSuccessButtons},
     {"HideSuccessButtons", &GameplayControls::HideSuccessButtons},
+    {"OnClickNextStepTutorial", &GameplayControls::OnClickNextStepTutorial},
+    {"OnClickSkipTutorial", &GameplayControls::OnClickSkipTutorial},
+    {"OnClickRestartTutorial", &GameplayControls::OnClickRestartTutorial},
 };
 
 // Labels that no text key fills, with the key whose text says what they show.

@@ -10,7 +10,7 @@
 //
 // Sources: GameplayControls.cpp (binding, shared look-ups), GameplayControlsUnits.cpp (building
 // panel), GameplayControlsPanels.cpp (build, upgrades, power-ups, dialogs, leaving the level),
-// GameplayControlsEnd.cpp (end of level).
+// GameplayControlsEnd.cpp (end of level), GameplayControlsTutorial.cpp (the tutorial's buttons).
 
 #include <string>
 #include <string_view>
@@ -26,6 +26,7 @@ class ControlInput;
 class FinishTextAnimation;
 class GameplayTranslate;
 class SceneObject;
+class Tutorial;
 struct MovableKind;
 
 class GameplayControls final : public ComponentOf<GameplayControls> {
@@ -139,6 +140,14 @@ class GameplayControls final : public ComponentOf<GameplayControls> {
   void ShowSuccessButtons();
   void HideSuccessButtons();
 
+  // ---- Tutorial ----
+  static constexpr const char* kRestartTutorialButton = "ButtonRestartTutorial";
+  // The got-it button of the tutorial's dialog.
+  void OnClickNextStepTutorial();
+  void OnClickSkipTutorial();
+  // Plays the tutorial level again from its first step (offered after the tutorial level).
+  void OnClickRestartTutorial();
+
   // Rows of the panels' tables: a building to raise, a fortification, a power-up to buy.
   struct BuildOffer;
   struct Fortification;
@@ -157,6 +166,7 @@ class GameplayControls final : public ComponentOf<GameplayControls> {
   ControlInput* camera() const;
   GameplayTranslate* texts() const;
   FinishTextAnimation* tally() const;
+  Tutorial* tutorial() const;
   // The selected building while it still stands, or nullptr.
   SceneObject* SelectedObject() const;
   Building* SelectedBuilding() const;

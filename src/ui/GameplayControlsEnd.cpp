@@ -5,6 +5,7 @@
 #include "store/PrefKeys.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
+#include "ui/Tutorial.h"
 #include "ui/UiAccess.h"
 
 namespace mf {
@@ -12,6 +13,8 @@ namespace mf {
 namespace {
 
 const char* const kSuccessButtons[] = {"ButtonRestart", "ButtonMenu"};
+// Offered after the tutorial level only: the button and its caption.
+const char* const kRestartTutorialParts[] = {GameplayControls::kRestartTutorialButton, "RestartTutorialText"};
 const char* const kClaimElements[] = {
     "ButtonClaimDefault", "ButtonClaimDouble",      "TextClaimDefault",     "TextClaimDouble",
     "TextClaimDoubleAd",  "ImageCoinsClaimDefault", "ImageCoinsClaimDouble"};
@@ -73,11 +76,14 @@ void GameplayControls::OnClickClaimDouble() {
 
 void GameplayControls::ShowSuccessButtons() {
   for (const char* name : kSuccessButtons) UiAccess::Show(scene(), name);
+  Tutorial* t = tutorial();
+  for (const char* name : kRestartTutorialParts) UiAccess::SetShown(scene(), name, t && t->tutorialLevel);
   for (const char* name : kClaimElements) UiAccess::Hide(scene(), name);
 }
 
 void GameplayControls::HideSuccessButtons() {
   for (const char* name : kSuccessButtons) UiAccess::Hide(scene(), name);
+  for (const char* name : kRestartTutorialParts) UiAccess::Hide(scene(), name);
   for (const char* name : kClaimElements) UiAccess::Show(scene(), name);
 }
 

@@ -252,7 +252,7 @@ TEST(BuildingPanel, TraineesGoWhereTheyWereTrainedOrToACleanStationAndNoRoomTake
 
   city.controls().ShowPolicemanButtons();
   city.Click("PolicemanTrainButton1");
-  EXPECT_EQ(city.Info(), "Cannot create more. Max is 15 units.");
+  EXPECT_EQ(city.Info(), "Cannot create more. The most is 15 units at a time.");
   EXPECT_FLOAT_EQ(city.city().gold, beforeRefusal);
   EXPECT_EQ(fresh.policeTrainRequired + spare.policeTrainRequired + held.policeTrainRequired, 6);
 }
