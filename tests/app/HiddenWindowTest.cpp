@@ -9,7 +9,8 @@
 namespace mf {
 namespace {
 
-// A headless run of campaign level 1 on a store that is past the graphics calibration.
+// A headless run of campaign level 1 on a store that is past the graphics calibration and the
+// tutorial.
 class HiddenWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -17,6 +18,7 @@ class HiddenWindow : public ::testing::Test {
       auto opened = SqlitePreferences::Open((folder / kPreferencesFileName).string());
       ASSERT_TRUE(opened.store);
       opened.store->SetInt("vir_QualityTested", 1);
+      opened.store->SetInt("vir_tutorialCompleted", 1);
     }
     Options options;
     options.headless = true;
