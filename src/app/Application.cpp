@@ -10,6 +10,7 @@
 #include "app/PreferencesSetup.h"
 #include "app/UiDump.h"
 #include "scenes/SceneRegistry.h"
+#include "services/ServiceProviders.h"
 
 namespace mf {
 
@@ -43,6 +44,12 @@ int Application::Prepare(std::unique_ptr<Device> device) {
   if (const char* lang = std::getenv("LANG")) device_->systemLanguage = LanguageNameFromLocale(lang);
   if (!device) device_->screenSize = {float(options_.windowWidth), float(options_.windowHeight)};
   game_ = std::make_unique<Game>(*prefs_, *device_);
+  if (options_.verbose) game_->debugLog.echo = &std::cerr;
+  ServiceSettings services;
+  services.dataFolder = opened.file.parent_path();
+  services.databaseFile = opened.file.string();
+  services.rewardsOn = options_.rewards;
+  game_->services = MakeLocalServices(*game_, services);
   unsigned long long seed = options_.seed.value_or(std::random_device{}());
   game_->random.Seed(seed);
   if (!options_.recordFile.empty()) {

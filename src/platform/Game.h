@@ -1,6 +1,6 @@
 #pragma once
 // The frame loop and what every component reaches through it: the clock, the two random sources,
-// input, the preferences store, the device, the services, and the current scene.
+// input, the preferences store, the device, the services, the debug log, and the current scene.
 //
 // One frame: (1) clock and input; (2) Start() of components new since the last frame;
 // (3) Update() of every component in creation order, then LateUpdate(); (4) trigger enter and
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
@@ -36,6 +37,7 @@ class GameContext {
   PreferencesStore& prefs;
   Device& device;
   Services services;
+  DebugLog debugLog;
 
   Scene* scene() const { return scene_.get(); }
   // Replaces the current scene with scene `index` at the end of this frame.

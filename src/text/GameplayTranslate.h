@@ -124,6 +124,14 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string removeText;
   std::string resourcesText;
   std::string buildingEvacuation;
+  // The reward clip and the review dialog.
+  std::string clipHeadlineText;
+  std::string clipTickerText;
+  std::string clipRewardInText;
+  std::string reviewTitleText;
+  std::string reviewBodyText;
+  std::string reviewRateText;
+  std::string reviewLaterText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, so that no building can start before it, then again with the labels at scene start.

@@ -58,8 +58,8 @@ TEST_F(SceneLanguage, MenuLabelsSpeakJapaneseWithTheEarlierTutorialPrompt) {
   ASSERT_NE(texts, nullptr);
   for (const auto& row : MenuTranslate::Rows()) {
     const char* expected = row.key == "startTutorialText" ? "Start tutorial?" : row.texts[7];
-    for (Text* text : Labels(scene, row.labels[0]))
-      EXPECT_EQ(text->text, expected) << row.labels[0];
+    for (auto label : row.labels)
+      for (Text* text : Labels(scene, label)) EXPECT_EQ(text->text, expected) << label;
   }
   ASSERT_FALSE(Labels(scene, "QuitText").empty());
   EXPECT_EQ(Labels(scene, "QuitText")[0]->text, "ゲームを終了しますか？");

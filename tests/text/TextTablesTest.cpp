@@ -39,14 +39,21 @@ bool HasCyrillic(std::string_view s) {
   return false;
 }
 
+// Texts of the forms the local services draw (they look them up by key).
+bool IsFormText(std::string_view key) {
+  for (std::string_view form : {"clip", "consent", "leaderboard", "achievement", "review"})
+    if (key.starts_with(form)) return true;
+  return false;
+}
+
 bool HasNonAscii(std::string_view s) {
   for (unsigned char c : s)
     if (c >= 0x80) return true;
   return false;
 }
 
-// Checks every cell that must hold a text; `mayBeEmpty(row, column)` names the cells that are
-// meant to have none.
+// Checks every cell that must hold a text; `mayBeEmpty(row, column)` names the cells that may
+// have none.
 template <class Rows, class MayBeEmpty>
 void ExpectSoundCells(const Rows& rows, MayBeEmpty mayBeEmpty) {
   std::set<std::string_view> keys, labels;
@@ -57,10 +64,7 @@ void ExpectSoundCells(const Rows& rows, MayBeEmpty mayBeEmpty) {
       EXPECT_TRUE(labels.insert(label).second) << "label twice: " << label;
     for (std::size_t column = 0; column < row.texts.size(); ++column) {
       const char* text = row.texts[column];
-      if (mayBeEmpty(row.key, column)) {
-        EXPECT_EQ(text, nullptr) << row.key << " column " << column;
-        continue;
-      }
+      if (mayBeEmpty(row.key, column) && text == nullptr) continue;
       ASSERT_NE(text, nullptr) << row.key << " has no text in column " << column;
       std::string_view t = text;
       EXPECT_FALSE(t.empty()) << row.key << " column " << column;
@@ -73,12 +77,13 @@ void ExpectSoundCells(const Rows& rows, MayBeEmpty mayBeEmpty) {
 
 TEST(MenuTextTable, EveryKeyHasItsLabelAndAllNineLanguagesButTheTutorialPrompt) {
   const auto& rows = MenuTranslate::Rows();
-  EXPECT_EQ(rows.size(), 16u);
+  EXPECT_EQ(rows.size(), 40u);
   ExpectSoundCells(rows, [](std::string_view key, std::size_t column) {
     return key == "startTutorialText" && column >= 6;
   });
   for (const auto& row : rows) {
-    EXPECT_EQ(row.labels.size(), 1u) << row.key;
+    // The local services' forms read their texts by key; every other key fills one label.
+    EXPECT_EQ(row.labels.size(), IsFormText(row.key) ? 0u : 1u) << row.key;
     EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key;
     if (row.key == "levelText" || row.key == "startTutorialText") continue;  // "LEVEL" in all three
     EXPECT_TRUE(HasNonAscii(row.texts[kJp])) << row.key;
@@ -88,7 +93,7 @@ TEST(MenuTextTable, EveryKeyHasItsLabelAndAllNineLanguagesButTheTutorialPrompt) 
 
 TEST(CityTextTable, EveryKeyHasATextInTheFirstSixLanguages) {
   const auto& rows = GameplayTranslate::Rows();
-  EXPECT_EQ(rows.size(), 100u);  // the table's keys and the two refusals of the panels
+  EXPECT_EQ(rows.size(), 107u);  // the table's keys, the two refusals of the panels, the forms' texts
   // Italian, Japanese and Korean cells are still being written; a missing one shows English.
   ExpectSoundCells(rows, [](std::string_view, std::size_t column) { return column >= kIt; });
   for (const auto& row : rows)

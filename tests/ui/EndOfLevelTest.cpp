@@ -7,33 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "services/ServiceFakes.h"
 #include "ui/PanelFixture.h"
 
 namespace mf::testing {
 namespace {
 
-// A rewarded-video service whose single video is ready and ends as the test says.
-struct FakeVideos : RewardedVideos {
-  bool loaded = true;
-  bool watchedToTheEnd = true;
-  int shows = 0;
-  void Load(std::function<void(bool)> done) override { done(loaded); }
-  bool IsLoaded() const override { return loaded; }
-  void Show(std::function<void(bool)> closed) override {
-    ++shows;
-    loaded = false;
-    closed(watchedToTheEnd);
-  }
-};
-
-struct FakeReview : ReviewPrompt {
-  int requests = 0;
-  void Request(std::function<void(bool)> done) override {
-    ++requests;
-    done(true);
-  }
-  void Launch() override {}
-};
 
 // The values a row label shows on each frame of the tally until the row after it starts.
 std::vector<std::string> RowFrames(PanelCity& city, const char* label, int frames) {
@@ -129,7 +108,6 @@ TEST(EndOfLevel, DoubleClaimIsUnavailableWithoutAVideo) {
 TEST(EndOfLevel, WatchedVideoMultipliesTheBonusAndAnUnfinishedOneChangesNothing) {
   for (bool watched : {true, false}) {
     auto videos = std::make_shared<FakeVideos>();
-    videos->watchedToTheEnd = watched;
     Services services;
     services.rewardedVideos = videos;
     PanelCity city(services);
@@ -137,13 +115,16 @@ TEST(EndOfLevel, WatchedVideoMultipliesTheBonusAndAnUnfinishedOneChangesNothing)
     city.controls().ShowGameOver();
     city.tally().StartAnimation(0, 0, 0, 300, 0);
     city.Click("ButtonClaimDouble");
-    EXPECT_EQ(videos->shows, 1);
+    EXPECT_EQ(videos->video->shows, 1);
+    EXPECT_FALSE(city.Interactable("ButtonClaimDouble")) << "the video is spent";
+    EXPECT_FLOAT_EQ(city.city().gold, 100) << "nothing before the reward";
+    if (watched)
+      videos->video->Finish();
+    else
+      videos->video->Close();
     EXPECT_FLOAT_EQ(city.city().gold, watched ? 1000 : 100);
     EXPECT_EQ(city.Shown("ButtonMenu"), watched);
-    EXPECT_FALSE(city.Interactable("ButtonClaimDouble")) << "the video is spent";
-    if (!watched) {
-      EXPECT_TRUE(city.Shown("ButtonClaimDefault"));
-    }
+    EXPECT_EQ(city.Shown("ButtonClaimDefault"), !watched) << "without the reward the plain claim stays";
   }
 }
 

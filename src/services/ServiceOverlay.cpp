@@ -1,0 +1,90 @@
+#include "services/ServiceOverlay.h"
+
+#include "platform/Scene.h"
+#include "text/GameplayTranslate.h"
+#include "text/MenuTranslate.h"
+
+namespace mf {
+
+namespace {
+
+constexpr Color kShade{0, 0, 0, 0.6f};
+
+RectTransform& Place(SceneObject& o, Vec2 offset, Vec2 size) {
+  auto& rect = o.Add<RectTransform>();
+  rect.offset = offset;
+  rect.size = size;
+  return rect;
+}
+
+}  // namespace
+
+SceneObject& ServiceOverlay::Open(Scene& scene, const std::string& name, Vec2 size, Color panelColor) {
+  Close(scene, name);
+  SceneObject& root = scene.Create(name);
+  root.Add<RectTransform>().stretch = true;
+  root.Add<Canvas>().sortOrder = kSortOrder;
+  SceneObject& shade = scene.Create(name + "Shade", &root);
+  shade.Add<RectTransform>().stretch = true;
+  shade.Add<Image>().color = kShade;
+  shade.Add<Button>();  // takes the presses meant for anything beneath
+  SceneObject& panel = scene.Create(name + "Panel", &root);
+  Place(panel, {}, size);
+  auto& image = panel.Add<Image>();
+  image.sprite = "panel";  // an unknown sprite: a rounded rectangle
+  image.color = panelColor;
+  panel.Add<Button>();
+  return panel;
+}
+
+void ServiceOverlay::Close(Scene& scene, const std::string& name) {
+  if (SceneObject* open = scene.Find(name)) scene.Destroy(*open);
+}
+
+bool ServiceOverlay::IsOpen(const Scene& scene, const std::string& name) { return scene.Find(name) != nullptr; }
+
+Text& ServiceOverlay::AddText(SceneObject& panel, const std::string& name, const std::string& text, Vec2 offset,
+                              Vec2 size, float fontSize, TextAlign align) {
+  SceneObject& o = panel.scene().Create(name, &panel);
+  Place(o, offset, size);
+  auto& label = o.Add<Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.align = align;
+  return label;
+}
+
+Image& ServiceOverlay::AddImage(SceneObject& panel, const std::string& name, const std::string& sprite, Color color,
+                                Vec2 offset, Vec2 size) {
+  SceneObject& o = panel.scene().Create(name, &panel);
+  Place(o, offset, size);
+  auto& image = o.Add<Image>();
+  image.sprite = sprite;
+  image.color = color;
+  return image;
+}
+
+SceneObject& ServiceOverlay::AddButton(SceneObject& panel, const std::string& name, const std::string& caption,
+                                       Vec2 offset, Vec2 size, Color color, std::function<void()> onClick) {
+  SceneObject& o = panel.scene().Create(name, &panel);
+  Place(o, offset, size);
+  auto& image = o.Add<Image>();
+  image.sprite = "button";  // an unknown sprite: a rounded rectangle
+  image.color = color;
+  auto& button = o.Add<Button>();
+  button.onClick = "OnClick" + name;
+  panel.scene().ui().Bind(button.onClick, std::move(onClick));
+  SceneObject& label = panel.scene().Create(name + "Caption", &o);
+  label.Add<RectTransform>().stretch = true;
+  auto& text = label.Add<Text>();
+  text.text = caption;
+  text.fontSize = 34;
+  return o;
+}
+
+std::string ServiceOverlay::TextOf(const Scene& scene, std::string_view key) {
+  std::string text = MenuTranslate::ActiveText(scene, key);
+  return text.empty() ? GameplayTranslate::ActiveText(scene, key) : text;
+}
+
+}  // namespace mf

@@ -1,0 +1,44 @@
+#pragma once
+// The forms of the local service providers (the reward clip, the leaderboard screen, the consent
+// form, the review dialog), drawn with the game's own interface elements over whichever scene is
+// running. A form is a canvas above every other one, a shade over the whole screen whose button
+// takes every press (so nothing beneath the form can be reached, the menu's map included), and a
+// centred panel with labels, images and buttons. Closing a form removes it from the scene.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+#include "platform/UiElements.h"
+
+namespace mf {
+
+class Scene;
+class SceneObject;
+
+class ServiceOverlay {
+ public:
+  static constexpr int kSortOrder = 100;  // above every layout canvas
+
+  // Opens the form `name` with a panel of `size` reference units; an open form of that name is
+  // replaced. Returns the panel, to which the Add operations attach.
+  static SceneObject& Open(Scene& scene, const std::string& name, Vec2 size, Color panel);
+  static void Close(Scene& scene, const std::string& name);
+  static bool IsOpen(const Scene& scene, const std::string& name);
+
+  // Offsets are from the panel's centre, in reference units, y downwards.
+  static Text& AddText(SceneObject& panel, const std::string& name, const std::string& text, Vec2 offset,
+                       Vec2 size, float fontSize, TextAlign align = TextAlign::Centre);
+  static Image& AddImage(SceneObject& panel, const std::string& name, const std::string& sprite, Color color,
+                         Vec2 offset, Vec2 size);
+  // A button with a caption; a click runs `onClick` (bound under "OnClick" + name).
+  static SceneObject& AddButton(SceneObject& panel, const std::string& name, const std::string& caption,
+                                Vec2 offset, Vec2 size, Color color, std::function<void()> onClick);
+
+  // The active text of a key of the scene's text table (the menu's or the city's); empty when the
+  // scene has no such key.
+  static std::string TextOf(const Scene& scene, std::string_view key);
+};
+
+}  // namespace mf
