@@ -107,8 +107,9 @@ constexpr int kInertMapButtons[] = {24, 25, 30, 32};
 constexpr std::string_view kMapButtonPrefix = "ButtonMap_";
 
 // The wheel dialog: what ShowWheelDialog shows, and HideWheelDialog hides, around the prize dialog.
+// Its shade covers the whole menu, so nothing beneath the dialog can be pressed while it is open.
 constexpr const char* kWheelElements[] = {
-    "PrizeWheelFonasImage", "WheelImage",  "Prize1Text",  "Prize2Text",  "Prize3Text",  "Prize4Text",
+    "WheelShade",           "PrizeWheelFonasImage", "WheelImage",  "Prize1Text",  "Prize2Text",  "Prize3Text",  "Prize4Text",
     "Prize5Text",           "Prize6Text",  "Prize7Text",  "Prize8Text",  "Prize1Image", "Prize2Image",
     "Prize3Image",          "Prize4Image", "Prize5Image", "Prize6Image", "Prize7Image", "Prize8Image",
     "WheelArrowImage",      "WheelText",   "WheelCloseButton"};

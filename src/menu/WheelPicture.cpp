@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kSectorDegrees = 360.0f / WheelPicture::kSectors;
 // Share of the wheel's half size where the prize labels and icons sit.
-constexpr float kLabelRadius = 0.66f;
-constexpr float kIconRadius = 0.36f;
+constexpr float kLabelRadius = 0.72f;
+constexpr float kIconRadius = 0.42f;
 
 float Wrapped(float degrees) {
   float d = std::fmod(degrees, 360.0f);

@@ -12,8 +12,6 @@ namespace {
 constexpr Vec2 kPanelSize{1500, 860};
 constexpr Vec2 kMapOrigin{-560, -190};  // centre of the news map's first district
 constexpr float kCellStep = 64;
-constexpr float kTickerWidth = 1400;
-constexpr float kTickerSpeed = 180;  // reference units per second
 constexpr Color kHealthy{0.25f, 0.55f, 0.35f, 1};
 constexpr Color kInfected{0.85f, 0.2f, 0.15f, 1};
 
@@ -22,7 +20,7 @@ std::string CellName(int i) { return "RewardClipCell" + std::to_string(i + 1); }
 // When district i falls, in seconds of the clip: the outbreak spreads from one corner.
 float FallTime(int i) {
   const int row = i / RewardClip::kMapCells, col = i % RewardClip::kMapCells;
-  return 0.6f * float(row + col) + 0.25f * float((row * 7 + col * 3) % 4);
+  return 0.8f * float(row + col) + 0.3f * float((row * 7 + col * 3) % 4);
 }
 
 }  // namespace
@@ -37,7 +35,8 @@ RewardClip& RewardClip::Open(Scene& scene, std::function<void()> rewarded) {
     ServiceOverlay::AddImage(panel, CellName(i), "", kHealthy, at, {56, 56});
   }
   ServiceOverlay::AddImage(panel, "RewardClipZombie", "zombie", {0.6f, 0.85f, 0.45f, 1}, {300, -60}, {220, 220});
-  ServiceOverlay::AddText(panel, "RewardClipTicker", text("clipTickerText"), {0, 250}, {kTickerWidth, 80}, 36);
+  ServiceOverlay::AddImage(panel, "RewardClipTickerStrip", "", {0.16f, 0.17f, 0.2f, 1}, {0, 250}, {1500, 90});
+  ServiceOverlay::AddText(panel, "RewardClipTicker", text("clipTickerText"), {0, 250}, {1400, 80}, 36);
   ServiceOverlay::AddText(panel, "RewardClipCountdown", "", {0, 350}, {900, 70}, 40);
   SceneObject& internals = scene.Create("RewardClipPlayer", scene.Find(kFormName));
   RewardClip& clip = internals.Add<RewardClip>();
@@ -74,10 +73,6 @@ void RewardClip::Animate() {
   for (int i = 0; i < kMapCells * kMapCells; ++i)
     if (SceneObject* cell = s.Find(CellName(i)))
       cell->Get<Image>()->color = elapsed >= FallTime(i) ? kInfected : kHealthy;
-  if (SceneObject* ticker = s.Find("RewardClipTicker")) {
-    float travel = std::fmod(elapsed * kTickerSpeed, kTickerWidth * 2);
-    ticker->Get<RectTransform>()->offset.x = kTickerWidth - travel;
-  }
   if (SceneObject* zombie = s.Find("RewardClipZombie"))
     zombie->Get<RectTransform>()->offset.y = -60 + 14 * std::sin(elapsed * 6);
   if (SceneObject* banner = s.Find("RewardClipBanner"))
