@@ -1,6 +1,8 @@
 #include "services/ServiceOverlay.h"
 
+#include "platform/Game.h"
 #include "platform/Scene.h"
+#include "store/PrefKeys.h"
 #include "text/GameplayTranslate.h"
 #include "text/MenuTranslate.h"
 
@@ -83,8 +85,15 @@ SceneObject& ServiceOverlay::AddButton(SceneObject& panel, const std::string& na
 }
 
 std::string ServiceOverlay::TextOf(const Scene& scene, std::string_view key) {
-  std::string text = MenuTranslate::ActiveText(scene, key);
-  return text.empty() ? GameplayTranslate::ActiveText(scene, key) : text;
+  if (std::string text = MenuTranslate::ActiveText(scene, key); !text.empty()) return text;
+  if (std::string text = GameplayTranslate::ActiveText(scene, key); !text.empty()) return text;
+  // The reward clip plays in both scenes and its texts are the city's: in the menu they are read
+  // from the city's table in the stored language.
+  const std::string lang = scene.game().prefs.GetString(PrefKeys::kLanguage);
+  const std::size_t column = LanguageCodes::ColumnOf(lang, LanguageCodes::kCityColumns).value_or(0);
+  for (const auto& row : GameplayTranslate::Rows())
+    if (row.key == key) return row.texts[column] ? row.texts[column] : row.texts[0];
+  return {};
 }
 
 }  // namespace mf

@@ -36,8 +36,8 @@ class ServiceOverlay {
   static SceneObject& AddButton(SceneObject& panel, const std::string& name, const std::string& caption,
                                 Vec2 offset, Vec2 size, Color color, std::function<void()> onClick);
 
-  // The active text of a key of the scene's text table (the menu's or the city's); empty when the
-  // scene has no such key.
+  // The active text of a key of the scene's text table (the menu's or the city's), else the city
+  // table's text in the stored language; empty for a key neither table has.
   static std::string TextOf(const Scene& scene, std::string_view key);
 };
 

@@ -648,7 +648,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "EVACUAÇÃO DO EDIFÍCIO",
         "EVAKUIERUNG",
         "ÉVACUATION DU BÂTIMENT"}},
-      // The prize wheel, the reward clip and the local services' forms.
+      // The reward clip (shown in the menu too) and the review dialog.
       {CITY_KEY(clipHeadlineText), {},
        {"BREAKING NEWS: OUTBREAK IN THE CITY",
         "СРОЧНО: ЭПИДЕМИЯ В ГОРОДЕ",

@@ -39,12 +39,9 @@ class MenuTranslate final : public ComponentOf<MenuTranslate> {
   std::string scaleText;
   std::string completedText;
   std::string startTutorialText;
-  // The prize wheel, the reward clip and the local services' forms.
+  // The prize wheel and the local services' forms (the reward clip's texts are the city's).
   std::string wheelTitleText;
   std::string prizeWonText;
-  std::string clipHeadlineText;
-  std::string clipTickerText;
-  std::string clipRewardInText;
   std::string consentTitleText;
   std::string consentBodyText;
   std::string consentAllowText;

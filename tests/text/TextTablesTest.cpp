@@ -77,7 +77,7 @@ void ExpectSoundCells(const Rows& rows, MayBeEmpty mayBeEmpty) {
 
 TEST(MenuTextTable, EveryKeyHasItsLabelAndAllNineLanguagesButTheTutorialPrompt) {
   const auto& rows = MenuTranslate::Rows();
-  EXPECT_EQ(rows.size(), 40u);
+  EXPECT_EQ(rows.size(), 37u);
   ExpectSoundCells(rows, [](std::string_view key, std::size_t column) {
     return key == "startTutorialText" && column >= 6;
   });
