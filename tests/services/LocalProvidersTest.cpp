@@ -261,12 +261,26 @@ TEST(LocalLeaderboard, AStoreWith600KillsSignsInAndTheScreenListsItsAchievements
       << t.LabelText("LeaderboardAchievementStatus1");
   EXPECT_EQ(t.LabelText("LeaderboardAchievementStatus2"), "600 / 1000");
   EXPECT_EQ(t.LabelText("LeaderboardAchievementStatus7"), "Win level 32");
-  // The screen covers the menu: a press on the map's buttons lands on it.
+  // The screen covers the menu: a press on the menu's buttons lands on it, and a tap on a level
+  // marker selects nothing until the screen is closed.
   const Vec2 play = t.scene().ui().ScreenRect(*t.scene().Find("PlayButton"), t.device.screenSize).Centre();
   EXPECT_EQ(t.scene().ui().ButtonAt(play, t.device.screenSize)->name(), "LeaderboardScreenShade");
+  t.Frames(60);  // the camera settles on the selected level
+  const Vec2 marker{1587, 631};  // an open level's marker beside the selected one
+  const int selected = t.prefs.GetInt("vir_currentMission");
+  auto tap = [&] {
+    t.Queue(InputEvent::Kind::TouchDown, marker);
+    t.Frames(1);
+    t.Queue(InputEvent::Kind::TouchUp, marker);
+    t.Frames(2);
+  };
+  tap();
+  EXPECT_EQ(t.prefs.GetInt("vir_currentMission"), selected);
   t.Click("LeaderboardCloseButton");
   t.Frames(1);
   EXPECT_FALSE(t.Shown(LeaderboardScreen::kFormName));
+  tap();
+  EXPECT_NE(t.prefs.GetInt("vir_currentMission"), selected) << "the same tap selects once the screen is gone";
 }
 
 }  // namespace
