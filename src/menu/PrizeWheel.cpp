@@ -16,21 +16,23 @@ namespace {
 constexpr const char* kWheel = "WheelImage";
 constexpr const char* kSpinButton = "WheelSpinButton";
 constexpr const char* kSpinLabel = "WheelSpinText";
-constexpr const char* kPrizeDialogElements[] = {"PrizeDialog", "PrizeCancelButton", "PrizeText", "PrizeImage",
-                                                "PrizeTitleText"};
+constexpr const char* kPrizeDialogElements[] = {"PrizeDialog", "PrizeCancelButton", "PrizeText",
+                                                "PrizeImage", "PrizeTitleText"};
 constexpr float kMinSpeed = 1.5f, kMaxSpeed = 3;  // degrees per frame
-constexpr float kSlowdown = 0.1f;               // per second of frame delta
+constexpr float kSlowdown = 0.1f;                 // per second of frame delta
 
 }  // namespace
 
 void PrizeWheel::Start() {
-  if (SceneObject* wheel = UiAccess::Element(scene(), kWheel)) wheelRotationInitQ = wheel->localRotation;
+  if (SceneObject* wheel = UiAccess::Element(scene(), kWheel))
+    wheelRotationInitQ = wheel->localRotation;
   UpdateRewards();
 }
 
 void PrizeWheel::UpdateRewards() {
   for (int i = 0; i < kPrizes; ++i)
-    UiAccess::SetText(scene(), "Prize" + std::to_string(i + 1) + "Text", std::to_string(prizeRewards[i]));
+    UiAccess::SetText(scene(), "Prize" + std::to_string(i + 1) + "Text",
+                      std::to_string(prizeRewards[i]));
 }
 
 void PrizeWheel::ActivateWheel() {
@@ -47,7 +49,8 @@ void PrizeWheel::Update() {
     if (wheelRotationAngleActual > 0) {
       wheelRotationAngleActual -= kSlowdown * clock.deltaTime;
       if (SceneObject* wheel = UiAccess::Element(scene(), kWheel))
-        wheel->localRotation = wheel->localRotation * Quat::AngleAxis(wheelRotationAngleActual, {0, 0, 1});
+        wheel->localRotation =
+            wheel->localRotation * Quat::AngleAxis(wheelRotationAngleActual, {0, 0, 1});
     } else {
       wheelRotationActive = false;
       initTime = clock.now;
@@ -93,7 +96,8 @@ void PrizeWheel::UpdatePrizeText() {
 }
 
 void PrizeWheel::ResetWheel() {
-  if (SceneObject* wheel = UiAccess::Element(scene(), kWheel)) wheel->localRotation = wheelRotationInitQ;
+  if (SceneObject* wheel = UiAccess::Element(scene(), kWheel))
+    wheel->localRotation = wheelRotationInitQ;
   UiAccess::SetInteractable(scene(), kSpinButton, true);
 }
 

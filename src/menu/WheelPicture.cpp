@@ -32,7 +32,8 @@ std::vector<WheelPicture::Layer> WheelPicture::Layers(float angle) {
   };
   std::vector<Boundary> boundaries;
   for (int j = 0; j < kSectors; ++j) boundaries.push_back({j, Wrapped(kSectorDegrees * j - angle)});
-  std::sort(boundaries.begin(), boundaries.end(), [](const Boundary& a, const Boundary& b) { return a.at > b.at; });
+  std::sort(boundaries.begin(), boundaries.end(),
+            [](const Boundary& a, const Boundary& b) { return a.at > b.at; });
   auto sectorBefore = [](int boundary) { return (boundary + kSectors - 1) % kSectors; };
   std::vector<Layer> layers;
   layers.push_back({sectorBefore(boundaries.back().index), 1});  // the sector across the top
@@ -48,8 +49,9 @@ Vec2 WheelPicture::SectorMiddle(int sector, float angle, float radius) {
 
 Color WheelPicture::SectorColor(int sector) {
   static constexpr Color kColors[kSectors] = {
-      {0.80f, 0.25f, 0.22f, 1}, {0.93f, 0.62f, 0.17f, 1}, {0.25f, 0.60f, 0.33f, 1}, {0.20f, 0.45f, 0.72f, 1},
-      {0.55f, 0.30f, 0.65f, 1}, {0.85f, 0.40f, 0.55f, 1}, {0.20f, 0.62f, 0.62f, 1}, {0.62f, 0.50f, 0.25f, 1},
+      {0.80f, 0.25f, 0.22f, 1}, {0.93f, 0.62f, 0.17f, 1}, {0.25f, 0.60f, 0.33f, 1},
+      {0.20f, 0.45f, 0.72f, 1}, {0.55f, 0.30f, 0.65f, 1}, {0.85f, 0.40f, 0.55f, 1},
+      {0.20f, 0.62f, 0.62f, 1}, {0.62f, 0.50f, 0.25f, 1},
   };
   return kColors[sector % kSectors];
 }
@@ -73,9 +75,11 @@ void WheelPicture::Lay(const Scene& scene, float angle) {
     const int sector = SectorOfPrize(prize);
     const std::string number = std::to_string(prize);
     if (SceneObject* label = UiAccess::Element(scene, "Prize" + number + "Text"))
-      if (auto* rect = label->Get<RectTransform>()) rect->offset = SectorMiddle(sector, angle, half * kLabelRadius);
+      if (auto* rect = label->Get<RectTransform>())
+        rect->offset = SectorMiddle(sector, angle, half * kLabelRadius);
     if (SceneObject* icon = UiAccess::Element(scene, "Prize" + number + "Image"))
-      if (auto* rect = icon->Get<RectTransform>()) rect->offset = SectorMiddle(sector, angle, half * kIconRadius);
+      if (auto* rect = icon->Get<RectTransform>())
+        rect->offset = SectorMiddle(sector, angle, half * kIconRadius);
   }
 }
 

@@ -9,9 +9,10 @@ void AppReview::Review() {
   _reviewManager = game().services.review;
   if (!_reviewManager) return;
   inProgress_ = true;
-  _reviewManager->RequestReviewFlow([this](std::shared_ptr<ReviewTicket> ticket, std::string error) {
-    OnTicket(std::move(ticket), error);
-  });
+  _reviewManager->RequestReviewFlow(
+      [this](std::shared_ptr<ReviewTicket> ticket, std::string error) {
+        OnTicket(std::move(ticket), error);
+      });
 }
 
 void AppReview::OnTicket(std::shared_ptr<ReviewTicket> ticket, const std::string& error) {

@@ -55,7 +55,8 @@ void ConsentController::ShowError(const std::string& prefix, const std::string& 
   auto* menu = internal ? internal->Get<MenuControls>() : nullptr;
   if (!menu) return;
   if (SceneObject* label = scene().Find(errorLabel); label && label->Get<Text>())
-    label->Get<Text>()->text = MenuTranslate::ActiveText(scene(), "consentErrorText") + "\n" + error;
+    label->Get<Text>()->text =
+        MenuTranslate::ActiveText(scene(), "consentErrorText") + "\n" + error;
   menu->ShowDialog(MenuControls::Dialog::ConsentError);
 }
 

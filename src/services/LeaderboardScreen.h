@@ -17,8 +17,11 @@ class LeaderboardScreen {
   static constexpr int kScoresShown = 5;
 
   static void Open(Scene& scene, const ServiceDatabase& database, const std::string& leaderboardId);
+  // Whether achievement `rule` (an index of kAchievementRules) has been reported done.
+  static bool Earned(const ServiceDatabase& database, int rule);
   // The line of one achievement: "Earned 2026-05-01", "600 / 1000" or the level to win.
-  static std::string StatusLine(const Scene& scene, const ServiceDatabase& database, int rule, long long best);
+  static std::string StatusLine(const Scene& scene, const ServiceDatabase& database, int rule,
+                                long long best);
 };
 
 }  // namespace mf

@@ -37,13 +37,18 @@ void LocalConsent::ShowForm(Done done) {
   Scene* scene = game_.scene();
   if (!scene) return;
   auto text = [scene](const char* key) { return ServiceOverlay::TextOf(*scene, key); };
-  SceneObject& panel = ServiceOverlay::Open(*scene, kFormName, {1100, 640}, {0.09f, 0.13f, 0.18f, 1});
-  ServiceOverlay::AddText(panel, "ConsentTitleText", text("consentTitleText"), {0, -230}, {1000, 80}, 48);
-  ServiceOverlay::AddText(panel, "ConsentBodyText", text("consentBodyText"), {0, -40}, {980, 260}, 34);
-  ServiceOverlay::AddButton(panel, "ConsentAllowButton", text("consentAllowText"), {-240, 220}, {400, 110},
-                            {0.18f, 0.56f, 0.25f, 1}, [this, done] { Answer(true, done); });
-  ServiceOverlay::AddButton(panel, "ConsentDenyButton", text("consentDenyText"), {240, 220}, {400, 110},
-                            {0.45f, 0.2f, 0.2f, 1}, [this, done] { Answer(false, done); });
+  SceneObject& panel =
+      ServiceOverlay::Open(*scene, kFormName, {1100, 640}, {0.09f, 0.13f, 0.18f, 1});
+  ServiceOverlay::AddText(panel, "ConsentTitleText", text("consentTitleText"), {0, -230},
+                          {1000, 80}, 48);
+  ServiceOverlay::AddText(panel, "ConsentBodyText", text("consentBodyText"), {0, -40}, {980, 260},
+                          34);
+  ServiceOverlay::AddButton(panel, "ConsentAllowButton", text("consentAllowText"), {-240, 220},
+                            {400, 110}, {0.18f, 0.56f, 0.25f, 1},
+                            [this, done] { Answer(true, done); });
+  ServiceOverlay::AddButton(panel, "ConsentDenyButton", text("consentDenyText"), {240, 220},
+                            {400, 110}, {0.45f, 0.2f, 0.2f, 1},
+                            [this, done] { Answer(false, done); });
 }
 
 void LocalConsent::Answer(bool allowed, const Done& done) {

@@ -12,14 +12,16 @@ void LocalGameServices::Log(const std::string& line) {
 
 void LocalGameServices::SignIn(bool silent, std::function<void(bool)> done) {
   signedIn_ = database_->ok();
-  Log(std::string(silent ? "silent" : "interactive") + " sign-in " + (signedIn_ ? "succeeded" : "failed"));
+  Log(std::string(silent ? "silent" : "interactive") + " sign-in " +
+      (signedIn_ ? "succeeded" : "failed"));
   game_.Post([done, signedIn = signedIn_] { done(signedIn); });
 }
 
 void LocalGameServices::ReportScore(const std::string& leaderboardId, long long score) {
   if (!signedIn_) return;
   bool stored = database_->AddScore(leaderboardId, score);
-  Log("score " + std::to_string(score) + (stored ? " stored" : " not stored: " + database_->error()));
+  Log("score " + std::to_string(score) +
+      (stored ? " stored" : " not stored: " + database_->error()));
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent) {

@@ -13,21 +13,27 @@ void LocalReviewPrompt::RequestReviewFlow(Requested done) {
   game_.Post([done] { done(std::make_shared<ReviewTicket>(), ""); });
 }
 
-void LocalReviewPrompt::LaunchReviewFlow(std::shared_ptr<ReviewTicket> ticket, std::function<void()> done) {
+void LocalReviewPrompt::LaunchReviewFlow(std::shared_ptr<ReviewTicket> ticket,
+                                         std::function<void()> done) {
   Scene* scene = game_.scene();
   if (!ticket || !scene) {
     game_.Post(done);
     return;
   }
   auto text = [scene](const char* key) { return ServiceOverlay::TextOf(*scene, key); };
-  SceneObject& panel = ServiceOverlay::Open(*scene, kFormName, {1000, 560}, {0.09f, 0.13f, 0.18f, 1});
-  ServiceOverlay::AddImage(panel, "ReviewStarImage", "star", {1, 0.8f, 0.2f, 1}, {0, -180}, {120, 120});
-  ServiceOverlay::AddText(panel, "ReviewTitleText", text("reviewTitleText"), {0, -70}, {900, 80}, 48);
+  SceneObject& panel =
+      ServiceOverlay::Open(*scene, kFormName, {1000, 560}, {0.09f, 0.13f, 0.18f, 1});
+  ServiceOverlay::AddImage(panel, "ReviewStarImage", "star", {1, 0.8f, 0.2f, 1}, {0, -180},
+                           {120, 120});
+  ServiceOverlay::AddText(panel, "ReviewTitleText", text("reviewTitleText"), {0, -70}, {900, 80},
+                          48);
   ServiceOverlay::AddText(panel, "ReviewBodyText", text("reviewBodyText"), {0, 40}, {900, 120}, 34);
-  ServiceOverlay::AddButton(panel, "ReviewRateButton", text("reviewRateText"), {-220, 190}, {380, 110},
-                            {0.18f, 0.56f, 0.25f, 1}, [this, done] { Finish(true, done); });
-  ServiceOverlay::AddButton(panel, "ReviewLaterButton", text("reviewLaterText"), {220, 190}, {380, 110},
-                            {0.3f, 0.3f, 0.33f, 1}, [this, done] { Finish(false, done); });
+  ServiceOverlay::AddButton(panel, "ReviewRateButton", text("reviewRateText"), {-220, 190},
+                            {380, 110}, {0.18f, 0.56f, 0.25f, 1},
+                            [this, done] { Finish(true, done); });
+  ServiceOverlay::AddButton(panel, "ReviewLaterButton", text("reviewLaterText"), {220, 190},
+                            {380, 110}, {0.3f, 0.3f, 0.33f, 1},
+                            [this, done] { Finish(false, done); });
 }
 
 void LocalReviewPrompt::Finish(bool rate, const std::function<void()>& done) {

@@ -16,7 +16,8 @@ class LocalReviewPrompt final : public ReviewPrompt {
  public:
   static constexpr const char* kFormName = "ReviewDialog";
 
-  LocalReviewPrompt(GameContext& game, std::string pageUrl) : game_(game), pageUrl_(std::move(pageUrl)) {}
+  LocalReviewPrompt(GameContext& game, std::string pageUrl)
+      : game_(game), pageUrl_(std::move(pageUrl)) {}
   void RequestReviewFlow(Requested done) override;
   void LaunchReviewFlow(std::shared_ptr<ReviewTicket> ticket, std::function<void()> done) override;
 

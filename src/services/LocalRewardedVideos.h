@@ -1,8 +1,8 @@
 #pragma once
 // The local rewarded-video service: every load gives a reward clip (RewardClip) that can be shown
-// once (the scene's RewardedAdController holds it, so it goes with the scene). With rewards switched off (the command
-// line's --rewards off) every load answers that no video is available. Answers come on the game
-// thread at the start of the next frame.
+// once (the scene's RewardedAdController holds it, so it goes with the scene). With rewards
+// switched off (the command line's --rewards off) every load answers that no video is available.
+// Answers come on the game thread at the start of the next frame.
 
 #include <memory>
 

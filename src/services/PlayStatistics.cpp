@@ -10,7 +10,8 @@ namespace mf {
 
 void PlayStatistics::Write(const std::string& name, int levelIndex) {
   if (!consent_ || !consent_->StatisticsAllowed()) return;
-  nlohmann::ordered_json line = {{"time", ServiceDatabase::Now()}, {"name", name}, {"values", {{"level", levelIndex}}}};
+  nlohmann::ordered_json line = {
+      {"time", ServiceDatabase::Now()}, {"name", name}, {"values", {{"level", levelIndex}}}};
   std::ofstream out(file_, std::ios::app);
   out << line.dump() << "\n";
   out.flush();

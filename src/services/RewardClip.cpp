@@ -28,22 +28,29 @@ float FallTime(int i) {
 RewardClip& RewardClip::Open(Scene& scene, std::function<void()> rewarded) {
   SceneObject& panel = ServiceOverlay::Open(scene, kFormName, kPanelSize, {0.07f, 0.08f, 0.11f, 1});
   auto text = [&scene](const char* key) { return ServiceOverlay::TextOf(scene, key); };
-  ServiceOverlay::AddImage(panel, "RewardClipBanner", "", {0.7f, 0.1f, 0.1f, 1}, {0, -370}, {1500, 120});
-  ServiceOverlay::AddText(panel, "RewardClipHeadline", text("clipHeadlineText"), {0, -370}, {1300, 100}, 56);
+  ServiceOverlay::AddImage(panel, "RewardClipBanner", "", {0.7f, 0.1f, 0.1f, 1}, {0, -370},
+                           {1500, 120});
+  ServiceOverlay::AddText(panel, "RewardClipHeadline", text("clipHeadlineText"), {0, -370},
+                          {1300, 100}, 56);
   for (int i = 0; i < kMapCells * kMapCells; ++i) {
-    Vec2 at{kMapOrigin.x + kCellStep * float(i % kMapCells), kMapOrigin.y + kCellStep * float(i / kMapCells)};
+    Vec2 at{kMapOrigin.x + kCellStep * float(i % kMapCells),
+            kMapOrigin.y + kCellStep * float(i / kMapCells)};
     ServiceOverlay::AddImage(panel, CellName(i), "", kHealthy, at, {56, 56});
   }
-  ServiceOverlay::AddImage(panel, "RewardClipZombie", "zombie", {0.6f, 0.85f, 0.45f, 1}, {300, -60}, {220, 220});
-  ServiceOverlay::AddImage(panel, "RewardClipTickerStrip", "", {0.16f, 0.17f, 0.2f, 1}, {0, 250}, {1500, 90});
-  ServiceOverlay::AddText(panel, "RewardClipTicker", text("clipTickerText"), {0, 250}, {1400, 80}, 36);
+  ServiceOverlay::AddImage(panel, "RewardClipZombie", "zombie", {0.6f, 0.85f, 0.45f, 1}, {300, -60},
+                           {220, 220});
+  ServiceOverlay::AddImage(panel, "RewardClipTickerStrip", "", {0.16f, 0.17f, 0.2f, 1}, {0, 250},
+                           {1500, 90});
+  ServiceOverlay::AddText(panel, "RewardClipTicker", text("clipTickerText"), {0, 250}, {1400, 80},
+                          36);
   ServiceOverlay::AddText(panel, "RewardClipCountdown", "", {0, 350}, {900, 70}, 40);
   SceneObject& internals = scene.Create("RewardClipPlayer", scene.Find(kFormName));
   RewardClip& clip = internals.Add<RewardClip>();
   clip.rewarded_ = std::move(rewarded);
-  ServiceOverlay::AddButton(panel, "RewardClipCloseButton", "X", {680, -370}, {100, 100}, {0.3f, 0.3f, 0.33f, 1},
-                            [&scene] {
-                              if (SceneObject* player = scene.Find("RewardClipPlayer")) player->Get<RewardClip>()->Close();
+  ServiceOverlay::AddButton(panel, "RewardClipCloseButton", "X", {680, -370}, {100, 100},
+                            {0.3f, 0.3f, 0.33f, 1}, [&scene] {
+                              if (SceneObject* player = scene.Find("RewardClipPlayer"))
+                                player->Get<RewardClip>()->Close();
                             });
   clip.Animate();
   return clip;
@@ -78,7 +85,8 @@ void RewardClip::Animate() {
   if (SceneObject* banner = s.Find("RewardClipBanner"))
     banner->Get<Image>()->color.a = 0.75f + 0.25f * std::sin(elapsed * 4);
   if (SceneObject* countdown = s.Find("RewardClipCountdown"))
-    countdown->Get<Text>()->text = ServiceOverlay::TextOf(s, "clipRewardInText") + " " + std::to_string(SecondsLeft());
+    countdown->Get<Text>()->text =
+        ServiceOverlay::TextOf(s, "clipRewardInText") + " " + std::to_string(SecondsLeft());
 }
 
 }  // namespace mf

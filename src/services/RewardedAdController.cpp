@@ -22,13 +22,15 @@ void RewardedAdController::LoadAd() {
   });
 }
 
-void RewardedAdController::OnLoaded(std::shared_ptr<RewardedVideo> video, const std::string& error) {
+void RewardedAdController::OnLoaded(std::shared_ptr<RewardedVideo> video,
+                                    const std::string& error) {
   if (!error.empty()) {
     game().debugLog.Write("Rewarded ad failed to load an ad with error : " + error);
     return;
   }
   if (!video) {
-    game().debugLog.Write("Unexpected error: Rewarded load event fired with null ad and null error.");
+    game().debugLog.Write(
+        "Unexpected error: Rewarded load event fired with null ad and null error.");
     return;
   }
   rewardedAd_ = std::move(video);

@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS local_scores(id INTEGER PRIMARY KEY, leaderboard TEXT NOT NULL, "
     "score INTEGER NOT NULL, reported_at TEXT NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS local_achievements(achievement TEXT PRIMARY KEY, progress REAL NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS local_achievements(achievement TEXT PRIMARY KEY, progress REAL NOT "
+    "NULL, "
     "first_reported_at TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS local_consent(id INTEGER PRIMARY KEY CHECK (id = 1), "
     "statistics_allowed INTEGER NOT NULL, decided_at TEXT NOT NULL);";
@@ -37,8 +38,8 @@ struct Statement {
 
 ServiceDatabase::ServiceDatabase(const std::string& file) {
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+  int code = sqlite3_open_v2(
+      file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code == SQLITE_OK) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     char* message = nullptr;
@@ -80,11 +81,14 @@ bool ServiceDatabase::Run(const char* sql, const std::vector<std::string>& param
 }
 
 bool ServiceDatabase::AddScore(const std::string& leaderboard, long long score) {
-  return Run("INSERT INTO local_scores(leaderboard, score, reported_at) VALUES(?1, CAST(?2 AS INTEGER), ?3)",
-             {leaderboard, std::to_string(score), Now()});
+  return Run(
+      "INSERT INTO local_scores(leaderboard, score, reported_at) VALUES(?1, CAST(?2 AS INTEGER), "
+      "?3)",
+      {leaderboard, std::to_string(score), Now()});
 }
 
-std::vector<ServiceDatabase::Score> ServiceDatabase::BestScores(const std::string& leaderboard, int count) const {
+std::vector<ServiceDatabase::Score> ServiceDatabase::BestScores(const std::string& leaderboard,
+                                                                int count) const {
   std::vector<Score> scores;
   if (!db_) return scores;
   Statement statement(db_,
@@ -99,15 +103,17 @@ std::vector<ServiceDatabase::Score> ServiceDatabase::BestScores(const std::strin
 
 bool ServiceDatabase::ReportProgress(const std::string& achievement, double percent) {
   return Run(
-      "INSERT INTO local_achievements(achievement, progress, first_reported_at) VALUES(?1, CAST(?2 AS REAL), ?3) "
+      "INSERT INTO local_achievements(achievement, progress, first_reported_at) VALUES(?1, CAST(?2 "
+      "AS REAL), ?3) "
       "ON CONFLICT(achievement) DO UPDATE SET progress = max(progress, excluded.progress)",
       {achievement, std::to_string(percent), Now()});
 }
 
-std::optional<ServiceDatabase::Achievement> ServiceDatabase::FindAchievement(const std::string& achievement) const {
+std::optional<ServiceDatabase::Achievement> ServiceDatabase::FindAchievement(
+    const std::string& achievement) const {
   if (!db_) return std::nullopt;
-  Statement statement(db_,
-                      "SELECT progress, first_reported_at FROM local_achievements WHERE achievement = ?1");
+  Statement statement(
+      db_, "SELECT progress, first_reported_at FROM local_achievements WHERE achievement = ?1");
   statement.Bind(1, achievement);
   if (!statement.raw || sqlite3_step(statement.raw) != SQLITE_ROW) return std::nullopt;
   return Achievement{achievement, sqlite3_column_double(statement.raw, 0), statement.Text(1)};
@@ -122,8 +128,10 @@ std::optional<ServiceDatabase::Consent> ServiceDatabase::ReadConsent() const {
 
 bool ServiceDatabase::WriteConsent(bool statisticsAllowed) {
   return Run(
-      "INSERT INTO local_consent(id, statistics_allowed, decided_at) VALUES(1, CAST(?1 AS INTEGER), ?2) "
-      "ON CONFLICT(id) DO UPDATE SET statistics_allowed = excluded.statistics_allowed, decided_at = excluded.decided_at",
+      "INSERT INTO local_consent(id, statistics_allowed, decided_at) VALUES(1, CAST(?1 AS "
+      "INTEGER), ?2) "
+      "ON CONFLICT(id) DO UPDATE SET statistics_allowed = excluded.statistics_allowed, decided_at "
+      "= excluded.decided_at",
       {statisticsAllowed ? "1" : "0", Now()});
 }
 

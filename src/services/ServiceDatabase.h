@@ -3,7 +3,8 @@
 // preferences (never among its "vir_" keys):
 //   local_scores(id INTEGER PRIMARY KEY, leaderboard TEXT, score INTEGER, reported_at TEXT)
 //   local_achievements(achievement TEXT PRIMARY KEY, progress REAL, first_reported_at TEXT)
-//   local_consent(id INTEGER PRIMARY KEY CHECK (id = 1), statistics_allowed INTEGER, decided_at TEXT)
+//   local_consent(id INTEGER PRIMARY KEY CHECK (id = 1), statistics_allowed INTEGER, decided_at
+//   TEXT)
 // Dates are UTC, "YYYY-MM-DD HH:MM:SS". Every value is a bound parameter, never part of the SQL.
 // A database that cannot be opened leaves the object unusable (ok() false, error() says why), and
 // every write then fails softly.

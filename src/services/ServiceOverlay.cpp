@@ -21,7 +21,8 @@ RectTransform& Place(SceneObject& o, Vec2 offset, Vec2 size) {
 
 }  // namespace
 
-SceneObject& ServiceOverlay::Open(Scene& scene, const std::string& name, Vec2 size, Color panelColor) {
+SceneObject& ServiceOverlay::Open(Scene& scene, const std::string& name, Vec2 size,
+                                  Color panelColor) {
   Close(scene, name);
   SceneObject& root = scene.Create(name);
   root.Add<RectTransform>().stretch = true;
@@ -43,10 +44,12 @@ void ServiceOverlay::Close(Scene& scene, const std::string& name) {
   if (SceneObject* open = scene.Find(name)) scene.Destroy(*open);
 }
 
-bool ServiceOverlay::IsOpen(const Scene& scene, const std::string& name) { return scene.Find(name) != nullptr; }
+bool ServiceOverlay::IsOpen(const Scene& scene, const std::string& name) {
+  return scene.Find(name) != nullptr;
+}
 
-Text& ServiceOverlay::AddText(SceneObject& panel, const std::string& name, const std::string& text, Vec2 offset,
-                              Vec2 size, float fontSize, TextAlign align) {
+Text& ServiceOverlay::AddText(SceneObject& panel, const std::string& name, const std::string& text,
+                              Vec2 offset, Vec2 size, float fontSize, TextAlign align) {
   SceneObject& o = panel.scene().Create(name, &panel);
   Place(o, offset, size);
   auto& label = o.Add<Text>();
@@ -56,8 +59,8 @@ Text& ServiceOverlay::AddText(SceneObject& panel, const std::string& name, const
   return label;
 }
 
-Image& ServiceOverlay::AddImage(SceneObject& panel, const std::string& name, const std::string& sprite, Color color,
-                                Vec2 offset, Vec2 size) {
+Image& ServiceOverlay::AddImage(SceneObject& panel, const std::string& name,
+                                const std::string& sprite, Color color, Vec2 offset, Vec2 size) {
   SceneObject& o = panel.scene().Create(name, &panel);
   Place(o, offset, size);
   auto& image = o.Add<Image>();
@@ -66,8 +69,9 @@ Image& ServiceOverlay::AddImage(SceneObject& panel, const std::string& name, con
   return image;
 }
 
-SceneObject& ServiceOverlay::AddButton(SceneObject& panel, const std::string& name, const std::string& caption,
-                                       Vec2 offset, Vec2 size, Color color, std::function<void()> onClick) {
+SceneObject& ServiceOverlay::AddButton(SceneObject& panel, const std::string& name,
+                                       const std::string& caption, Vec2 offset, Vec2 size,
+                                       Color color, std::function<void()> onClick) {
   SceneObject& o = panel.scene().Create(name, &panel);
   Place(o, offset, size);
   auto& image = o.Add<Image>();

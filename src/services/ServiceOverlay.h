@@ -28,13 +28,14 @@ class ServiceOverlay {
   static bool IsOpen(const Scene& scene, const std::string& name);
 
   // Offsets are from the panel's centre, in reference units, y downwards.
-  static Text& AddText(SceneObject& panel, const std::string& name, const std::string& text, Vec2 offset,
-                       Vec2 size, float fontSize, TextAlign align = TextAlign::Centre);
-  static Image& AddImage(SceneObject& panel, const std::string& name, const std::string& sprite, Color color,
-                         Vec2 offset, Vec2 size);
+  static Text& AddText(SceneObject& panel, const std::string& name, const std::string& text,
+                       Vec2 offset, Vec2 size, float fontSize, TextAlign align = TextAlign::Centre);
+  static Image& AddImage(SceneObject& panel, const std::string& name, const std::string& sprite,
+                         Color color, Vec2 offset, Vec2 size);
   // A button with a caption; a click runs `onClick` (bound under "OnClick" + name).
-  static SceneObject& AddButton(SceneObject& panel, const std::string& name, const std::string& caption,
-                                Vec2 offset, Vec2 size, Color color, std::function<void()> onClick);
+  static SceneObject& AddButton(SceneObject& panel, const std::string& name,
+                                const std::string& caption, Vec2 offset, Vec2 size, Color color,
+                                std::function<void()> onClick);
 
   // The active text of a key of the scene's text table (the menu's or the city's), else the city
   // table's text in the stored language; empty for a key neither table has.

@@ -21,10 +21,10 @@ TEST(PrizeWheelSectors, EachAngleRangePaysItsPrizeAndOthersPayNinetyNine) {
     float angle;
     int gold;
   } cases[] = {
-      {0, 2000},       {44.99f, 2000}, {45, 200},      {89.99f, 200}, {90, 3000},
-      {135, 1000},     {180, 400},     {225, 200},     {270, 800},    {314.99f, 800},
-      {315, 400},      {359.99f, 400}, {360, 400},     {-0.01f, 99},  {360.5f, 99},
-      {std::numeric_limits<float>::quiet_NaN(), 99},
+      {0, 2000},  {44.99f, 2000}, {45, 200},    {89.99f, 200},
+      {90, 3000}, {135, 1000},    {180, 400},   {225, 200},
+      {270, 800}, {314.99f, 800}, {315, 400},   {359.99f, 400},
+      {360, 400}, {-0.01f, 99},   {360.5f, 99}, {std::numeric_limits<float>::quiet_NaN(), 99},
   };
   for (const Case& c : cases) EXPECT_EQ(wheel.PrizeAt(c.angle), c.gold) << c.angle;
 }
@@ -43,7 +43,8 @@ TEST(PrizeWheelPicture, ThePrizeDrawnUnderTheArrowIsThePrizePaid) {
     ASSERT_LE(layers.size(), size_t(WheelPicture::kLayers));
     const int underArrow = SectorDrawnAt(layers, 0.001f);
     EXPECT_EQ(WheelPicture::PrizeOfSector(underArrow), PrizeWheel::PrizeNumberAt(angle)) << angle;
-    // Every point of the disc shows the sector that turned there, so each sector keeps its 45 degrees.
+    // Every point of the disc shows the sector that turned there, so each sector keeps its 45
+    // degrees.
     for (float screen = 0.3f; screen < 360; screen += 11.3f) {
       const float local = std::fmod(screen + angle, 360.0f);
       EXPECT_EQ(SectorDrawnAt(layers, screen), int(local / 45)) << angle << " at " << screen;
@@ -99,7 +100,8 @@ TEST_F(WheelInTheMenu, ASpinSlowsToAStopAndPaysThePrizeUnderTheArrowOneSecondLat
   t.Frames(10);
   EXPECT_TRUE(t.Shown("PrizeDialog"));
   EXPECT_EQ(t.LabelText("PrizeText"), std::to_string(prize));
-  EXPECT_FLOAT_EQ(t.prefs.GetFloat("vir_goldActual"), 2.7f + float(prize)) << "the fraction stays in the store";
+  EXPECT_FLOAT_EQ(t.prefs.GetFloat("vir_goldActual"), 2.7f + float(prize))
+      << "the fraction stays in the store";
   EXPECT_EQ(t.LabelText("GoldValue"), std::to_string(prize + 2));
   t.Frames(60);
   EXPECT_FLOAT_EQ(t.prefs.GetFloat("vir_goldActual"), 2.7f + float(prize)) << "paid once";
@@ -127,7 +129,8 @@ TEST_F(WheelInTheMenu, TheShadeKeepsPressesFromTheMenuBeneath) {
       t.scene().ui().ScreenRect(*t.scene().Find("SettingsButton"), t.device.screenSize).Centre();
   EXPECT_EQ(t.scene().ui().ButtonAt(settings, t.device.screenSize), t.scene().Find("WheelShade"));
   t.Click("WheelCloseButton");
-  EXPECT_EQ(t.scene().ui().ButtonAt(settings, t.device.screenSize), t.scene().Find("SettingsButton"));
+  EXPECT_EQ(t.scene().ui().ButtonAt(settings, t.device.screenSize),
+            t.scene().Find("SettingsButton"));
 }
 
 }  // namespace

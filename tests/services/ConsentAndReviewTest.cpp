@@ -35,7 +35,8 @@ TEST(Consent, ThePrivacyButtonWorksOnlyWhileTheServiceHasAForm) {
   EXPECT_TRUE(PrivacyButtonInteractable(t));
   t.Click("PrivacyPolicyButton");
   EXPECT_EQ(consent->privacyForms, 1);
-  for (const std::string& line : t.game.debugLog.lines()) EXPECT_EQ(line.find("consent"), std::string::npos) << line;
+  for (const std::string& line : t.game.debugLog.lines())
+    EXPECT_EQ(line.find("consent"), std::string::npos) << line;
   EXPECT_FALSE(t.Shown("DialogConsentError"));
 }
 

@@ -40,7 +40,9 @@ TEST(LeaderboardAchievements, TheKillChainAndSaviorAreReportedAfterTheSilentSign
   const std::vector<std::string> six = {Ids::achievement_apprentice, Ids::achievement_advanced,
                                         Ids::achievement_expert,     Ids::achievement_master,
                                         Ids::achievement_guru,       Ids::achievement_king};
-  auto firstOf = [&six](size_t n) { return std::vector<std::string>(six.begin(), six.begin() + n); };
+  auto firstOf = [&six](size_t n) {
+    return std::vector<std::string>(six.begin(), six.begin() + n);
+  };
   std::vector<std::string> sixAndSavior = six;
   sixAndSavior.push_back(Ids::achievement_savior);
   struct Case {
@@ -60,7 +62,8 @@ TEST(LeaderboardAchievements, TheKillChainAndSaviorAreReportedAfterTheSilentSign
   for (const Case& c : cases) {
     SignedInMenu menu(c.kills, c.saviorWon);
     EXPECT_EQ(menu.client->calls.front(), "silent sign-in");
-    EXPECT_EQ(menu.client->Achievements(), c.reported) << c.kills << " kills, savior " << c.saviorWon;
+    EXPECT_EQ(menu.client->Achievements(), c.reported)
+        << c.kills << " kills, savior " << c.saviorWon;
   }
 }
 
@@ -74,7 +77,8 @@ TEST(LeaderboardSignIn, AFailedSignInIsLoggedAndReportsNothing) {
   menu.board->OnAchievementCompleted(ServiceIds::achievement_king);
   EXPECT_EQ(menu.client->calls.size(), 1u) << "reports wait for a signed-in player";
   menu.board->OnShowLeaderBoard();
-  EXPECT_EQ(menu.client->calls.back(), "show " + menu.board->leaderboardId) << "the client decides on the screen";
+  EXPECT_EQ(menu.client->calls.back(), "show " + menu.board->leaderboardId)
+      << "the client decides on the screen";
 }
 
 TEST(LeaderboardSignIn, TheInteractiveSignInStandsByUntilItsAnswerAndThenReports) {
@@ -85,7 +89,8 @@ TEST(LeaderboardSignIn, TheInteractiveSignInStandsByUntilItsAnswerAndThenReports
   EXPECT_EQ(menu.board->mStandbyMessage, "Authenticating...");
   EXPECT_FALSE(menu.board->mStandby) << "the answer has come";
   EXPECT_EQ(menu.client->calls,
-            (std::vector<std::string>{"sign-in", std::string("achievement ") + ServiceIds::achievement_apprentice}));
+            (std::vector<std::string>{
+                "sign-in", std::string("achievement ") + ServiceIds::achievement_apprentice}));
   menu.board->OnAddScoreToLeaderBoard(600);
   EXPECT_EQ(menu.client->calls.back(), "score " + menu.board->leaderboardId + " 600");
 }

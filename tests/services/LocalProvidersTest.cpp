@@ -14,8 +14,8 @@
 #include "services/LeaderboardScreen.h"
 #include "services/LocalConsent.h"
 #include "services/LocalGameServices.h"
-#include "services/LocalRewardedVideos.h"
 #include "services/LocalReviewPrompt.h"
+#include "services/LocalRewardedVideos.h"
 #include "services/PlayStatistics.h"
 #include "services/RewardClip.h"
 #include "services/ServiceDatabase.h"
@@ -137,10 +137,13 @@ TEST(RewardClipVideo, WithRewardsOffThereIsNoVideo) {
 struct ConsentScene {
   TempFolder folder;
   TestGame t;
-  std::shared_ptr<ServiceDatabase> db = std::make_shared<ServiceDatabase>((folder / "db.sqlite3").string());
+  std::shared_ptr<ServiceDatabase> db =
+      std::make_shared<ServiceDatabase>((folder / "db.sqlite3").string());
   std::shared_ptr<LocalConsent> consent = std::make_shared<LocalConsent>(t.game, db);
   std::vector<std::string> answers;
-  ConsentScene() { t.Load([](Scene&) {}); }
+  ConsentScene() {
+    t.Load([](Scene&) {});
+  }
   ConsentForm::Done Record() {
     return [this](std::string error) { answers.push_back(error.empty() ? "ok" : error); };
   }
@@ -214,7 +217,8 @@ TEST(LocalReview, TheDialogRatesOnTheGamesPageAndWithoutAPageNothingIsShown) {
     t.Load([](Scene&) {});
     LocalReviewPrompt prompt(t.game, "https://games.example/murkfield");
     std::shared_ptr<ReviewTicket> ticket;
-    prompt.RequestReviewFlow([&ticket](std::shared_ptr<ReviewTicket> got, std::string) { ticket = got; });
+    prompt.RequestReviewFlow(
+        [&ticket](std::shared_ptr<ReviewTicket> got, std::string) { ticket = got; });
     t.Frames(1);
     ASSERT_TRUE(ticket);
     bool over = false;
@@ -225,8 +229,9 @@ TEST(LocalReview, TheDialogRatesOnTheGamesPageAndWithoutAPageNothingIsShown) {
     t.Frames(1);
     EXPECT_TRUE(over);
     EXPECT_EQ(scene.Find(LocalReviewPrompt::kFormName), nullptr);
-    EXPECT_EQ(t.device.openedLinks, rate ? std::vector<std::string>{"https://games.example/murkfield"}
-                                         : std::vector<std::string>{});
+    EXPECT_EQ(t.device.openedLinks,
+              rate ? std::vector<std::string>{"https://games.example/murkfield"}
+                   : std::vector<std::string>{});
   }
   TestGame t;
   t.Load([](Scene&) {});
@@ -263,9 +268,10 @@ TEST(LocalLeaderboard, AStoreWith600KillsSignsInAndTheScreenListsItsAchievements
   EXPECT_EQ(t.LabelText("LeaderboardAchievementStatus7"), "Win level 32");
   // The screen covers the menu: a press on the menu's buttons lands on it, and a tap on a level
   // marker selects nothing until the screen is closed.
-  const Vec2 play = t.scene().ui().ScreenRect(*t.scene().Find("PlayButton"), t.device.screenSize).Centre();
+  const Vec2 play =
+      t.scene().ui().ScreenRect(*t.scene().Find("PlayButton"), t.device.screenSize).Centre();
   EXPECT_EQ(t.scene().ui().ButtonAt(play, t.device.screenSize)->name(), "LeaderboardScreenShade");
-  t.Frames(60);  // the camera settles on the selected level
+  t.Frames(60);                  // the camera settles on the selected level
   const Vec2 marker{1587, 631};  // an open level's marker beside the selected one
   const int selected = t.prefs.GetInt("vir_currentMission");
   auto tap = [&] {
@@ -280,7 +286,8 @@ TEST(LocalLeaderboard, AStoreWith600KillsSignsInAndTheScreenListsItsAchievements
   t.Frames(1);
   EXPECT_FALSE(t.Shown(LeaderboardScreen::kFormName));
   tap();
-  EXPECT_NE(t.prefs.GetInt("vir_currentMission"), selected) << "the same tap selects once the screen is gone";
+  EXPECT_NE(t.prefs.GetInt("vir_currentMission"), selected)
+      << "the same tap selects once the screen is gone";
 }
 
 }  // namespace

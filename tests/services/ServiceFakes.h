@@ -15,7 +15,8 @@ struct FakeGameServices : GameServices {
   bool signInSucceeds = true;
   bool signedIn = false;
   bool debugLogging = false;
-  std::vector<std::string> calls;  // "sign-in", "silent sign-in", "score B N", "achievement A", "show B"
+  std::vector<std::string>
+      calls;  // "sign-in", "silent sign-in", "score B N", "achievement A", "show B"
   void SetDebugLogging(bool on) override { debugLogging = on; }
   void SignIn(bool silent, std::function<void(bool)> done) override {
     calls.push_back(silent ? "silent sign-in" : "sign-in");
