@@ -6,14 +6,22 @@
 
 namespace mf {
 
-void LocalConsent::RequestInfoUpdate(Done done) {
-  std::string error;
-  if (!database_->ok()) {
-    error = database_->error();
-  } else if (auto consent = database_->ReadConsent()) {
+LocalConsent::LocalConsent(GameContext& game, std::shared_ptr<ServiceDatabase> database)
+    : game_(game), database_(std::move(database)) {
+  ReadAnswer();
+}
+
+bool LocalConsent::ReadAnswer() {
+  if (!database_->ok()) return false;
+  if (auto consent = database_->ReadConsent()) {
     answered_ = true;
     allowed_ = consent->statisticsAllowed;
   }
+  return true;
+}
+
+void LocalConsent::RequestInfoUpdate(Done done) {
+  std::string error = ReadAnswer() ? "" : database_->error();
   game_.Post([done, error] { done(error); });
 }
 

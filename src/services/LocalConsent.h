@@ -18,8 +18,9 @@ class LocalConsent final : public ConsentForm {
  public:
   static constexpr const char* kFormName = "ConsentForm";
 
-  LocalConsent(GameContext& game, std::shared_ptr<ServiceDatabase> database)
-      : game_(game), database_(std::move(database)) {}
+  // Knows the stored answer from the start, so play statistics follow it in a run that starts
+  // straight in the city.
+  LocalConsent(GameContext& game, std::shared_ptr<ServiceDatabase> database);
   void RequestInfoUpdate(Done done) override;
   void LoadAndShowFormIfRequired(Done done) override;
   bool PrivacyOptionsAvailable() const override { return answered_; }
@@ -30,6 +31,8 @@ class LocalConsent final : public ConsentForm {
   // Opens the form in the running scene; the answer is stored, then `done` runs.
   void ShowForm(Done done);
   void Answer(bool allowed, const Done& done);
+  // Reads the stored answer; false when the database cannot be read.
+  bool ReadAnswer();
 
   GameContext& game_;
   std::shared_ptr<ServiceDatabase> database_;

@@ -171,8 +171,10 @@ TEST(LocalConsentForm, TheFirstAnswerIsAskedOnceKeptInItsOwnTableAndCanBeChanged
   EXPECT_TRUE(s.db->ReadConsent()->statisticsAllowed);
   EXPECT_TRUE(s.t.prefs.All().empty()) << "no consent among the game's keys";
 
-  // The next start knows the answer and shows no form; the privacy form changes it.
+  // The next start knows the answer at once (a run straight into the city asks nothing) and shows
+  // no form; the privacy form changes it.
   LocalConsent next(s.t.game, s.db);
+  EXPECT_TRUE(next.StatisticsAllowed());
   next.RequestInfoUpdate(s.Record());
   s.t.Frames(1);
   next.LoadAndShowFormIfRequired(s.Record());
