@@ -283,6 +283,8 @@ void MenuControls::ShowWheelDialog() {
   SetMapInput(false);
 }
 
+bool MenuControls::IsWheelDialogShown() const { return UiAccess::IsShown(scene(), "PrizeWheelFonasImage"); }
+
 void MenuControls::HideWheelDialog() {
   for (const char* name : kWheelElements) UiAccess::Hide(scene(), name);
   HidePrizeDialog();

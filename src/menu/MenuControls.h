@@ -50,6 +50,7 @@ class MenuControls final : public ComponentOf<MenuControls> {
   // The prize wheel: a rewarded video of type 0, whose reward opens the wheel dialog.
   void OnClickPrize();
   void ShowWheelDialog();
+  bool IsWheelDialogShown() const;
   void HideWheelDialog();
   void HidePrizeDialog();
   void SpinWheel();

@@ -6,6 +6,7 @@
 #include "menu/MenuControls.h"
 #include "platform/Game.h"
 #include "platform/UiElements.h"
+#include "services/ServiceOverlay.h"
 #include "store/PrefKeys.h"
 #include "text/MenuTranslate.h"
 
@@ -64,6 +65,11 @@ void MenuManager::Update() {
   if (!game().input.GetKeyDown(Key::Back)) return;
   auto* controls = gameObject().Get<MenuControls>();
   if (!controls) return;
+  if (ServiceOverlay::AnyOpen(scene())) return;  // the open service form takes the key
+  if (controls->IsWheelDialogShown()) {
+    controls->HideWheelDialog();
+    return;
+  }
   using Dialog = MenuControls::Dialog;
   if (!AnyDialogActive()) {
     controls->ShowDialog(Dialog::Quit);

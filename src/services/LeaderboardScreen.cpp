@@ -40,7 +40,9 @@ std::string LeaderboardScreen::StatusLine(const Scene& scene, const ServiceDatab
 void LeaderboardScreen::Open(Scene& scene, const ServiceDatabase& database,
                              const std::string& leaderboardId) {
   auto text = [&scene](const char* key) { return ServiceOverlay::TextOf(scene, key); };
-  SceneObject& panel = ServiceOverlay::Open(scene, kFormName, kPanelSize, {0.09f, 0.12f, 0.17f, 1});
+  auto close = [&scene] { ServiceOverlay::Close(scene, kFormName); };
+  SceneObject& panel =
+      ServiceOverlay::Open(scene, kFormName, kPanelSize, {0.09f, 0.12f, 0.17f, 1}, close);
   ServiceOverlay::AddText(panel, "LeaderboardTitleText", text("leaderboardTitleText"), {0, -390},
                           {1200, 80}, 52);
   ServiceOverlay::AddText(panel, "LeaderboardScoresHeader", text("leaderboardScoresText"),
@@ -77,8 +79,7 @@ void LeaderboardScreen::Open(Scene& scene, const ServiceDatabase& database,
         .color = earned ? kEarned : kPending;
   }
   ServiceOverlay::AddButton(panel, "LeaderboardCloseButton", text("leaderboardCloseText"), {0, 370},
-                            {360, 100}, {0.3f, 0.3f, 0.33f, 1},
-                            [&scene] { ServiceOverlay::Close(scene, kFormName); });
+                            {360, 100}, {0.3f, 0.3f, 0.33f, 1}, close);
 }
 
 }  // namespace mf

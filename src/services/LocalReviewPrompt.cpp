@@ -22,7 +22,8 @@ void LocalReviewPrompt::LaunchReviewFlow(std::shared_ptr<ReviewTicket> ticket,
   }
   auto text = [scene](const char* key) { return ServiceOverlay::TextOf(*scene, key); };
   SceneObject& panel =
-      ServiceOverlay::Open(*scene, kFormName, {1000, 560}, {0.09f, 0.13f, 0.18f, 1});
+      ServiceOverlay::Open(*scene, kFormName, {1000, 560}, {0.09f, 0.13f, 0.18f, 1},
+                           [this, done] { Finish(false, done); });
   ServiceOverlay::AddImage(panel, "ReviewStarImage", "star", {1, 0.8f, 0.2f, 1}, {0, -180},
                            {120, 120});
   ServiceOverlay::AddText(panel, "ReviewTitleText", text("reviewTitleText"), {0, -70}, {900, 80},

@@ -26,7 +26,12 @@ float FallTime(int i) {
 }  // namespace
 
 RewardClip& RewardClip::Open(Scene& scene, std::function<void()> rewarded) {
-  SceneObject& panel = ServiceOverlay::Open(scene, kFormName, kPanelSize, {0.07f, 0.08f, 0.11f, 1});
+  // The close button and the back key end the clip early.
+  auto closeEarly = [&scene] {
+    if (SceneObject* player = scene.Find("RewardClipPlayer")) player->Get<RewardClip>()->Close();
+  };
+  SceneObject& panel =
+      ServiceOverlay::Open(scene, kFormName, kPanelSize, {0.07f, 0.08f, 0.11f, 1}, closeEarly);
   auto text = [&scene](const char* key) { return ServiceOverlay::TextOf(scene, key); };
   ServiceOverlay::AddImage(panel, "RewardClipBanner", "", {0.7f, 0.1f, 0.1f, 1}, {0, -370},
                            {1500, 120});
@@ -48,10 +53,7 @@ RewardClip& RewardClip::Open(Scene& scene, std::function<void()> rewarded) {
   RewardClip& clip = internals.Add<RewardClip>();
   clip.rewarded_ = std::move(rewarded);
   ServiceOverlay::AddButton(panel, "RewardClipCloseButton", "X", {680, -370}, {100, 100},
-                            {0.3f, 0.3f, 0.33f, 1}, [&scene] {
-                              if (SceneObject* player = scene.Find("RewardClipPlayer"))
-                                player->Get<RewardClip>()->Close();
-                            });
+                            {0.3f, 0.3f, 0.33f, 1}, closeEarly);
   clip.Animate();
   return clip;
 }

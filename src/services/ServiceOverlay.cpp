@@ -1,5 +1,6 @@
 #include "services/ServiceOverlay.h"
 
+#include "platform/Component.h"
 #include "platform/Game.h"
 #include "platform/Scene.h"
 #include "store/PrefKeys.h"
@@ -12,6 +13,15 @@ namespace {
 
 constexpr Color kShade{0, 0, 0, 0.6f};
 
+// Runs the open form's back action when the back key goes down.
+class FormBackKey final : public ComponentOf<FormBackKey> {
+ public:
+  std::function<void()> onBack;
+  void Update() override {
+    if (onBack && game().input.GetKeyDown(Key::Back)) onBack();
+  }
+};
+
 RectTransform& Place(SceneObject& o, Vec2 offset, Vec2 size) {
   auto& rect = o.Add<RectTransform>();
   rect.offset = offset;
@@ -22,9 +32,11 @@ RectTransform& Place(SceneObject& o, Vec2 offset, Vec2 size) {
 }  // namespace
 
 SceneObject& ServiceOverlay::Open(Scene& scene, const std::string& name, Vec2 size,
-                                  Color panelColor) {
+                                  Color panelColor, std::function<void()> onBack) {
   Close(scene, name);
   SceneObject& root = scene.Create(name);
+  root.SetTag(kTag);
+  root.Add<FormBackKey>().onBack = std::move(onBack);
   root.Add<RectTransform>().stretch = true;
   root.Add<Canvas>().sortOrder = kSortOrder;
   SceneObject& shade = scene.Create(name + "Shade", &root);
@@ -47,6 +59,8 @@ void ServiceOverlay::Close(Scene& scene, const std::string& name) {
 bool ServiceOverlay::IsOpen(const Scene& scene, const std::string& name) {
   return scene.Find(name) != nullptr;
 }
+
+bool ServiceOverlay::AnyOpen(const Scene& scene) { return scene.FindWithTag(kTag) != nullptr; }
 
 Text& ServiceOverlay::AddText(SceneObject& panel, const std::string& name, const std::string& text,
                               Vec2 offset, Vec2 size, float fontSize, TextAlign align) {

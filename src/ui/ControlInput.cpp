@@ -6,6 +6,7 @@
 #include "platform/Game.h"
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
+#include "services/ServiceOverlay.h"
 #include "ui/CameraCallouts.h"
 
 namespace mf {
@@ -228,6 +229,7 @@ void ControlInput::SelectEmptyLot(SceneObject& lot) {
 void ControlInput::RestrictZombieMovement() { CameraCallouts::RestrictZombieMovement(scene()); }
 
 void ControlInput::HandleBackKey() {
+  if (ServiceOverlay::AnyOpen(scene())) return;  // the open service form takes the key
   UiSystem& ui = scene().ui();
   if (buildCanvasActive) ui.Invoke("OnClickCancelBuild");
   else if (quitCanvasActive) ui.Invoke("HideQuitToMenu");

@@ -294,3 +294,47 @@ TEST(LocalLeaderboard, AStoreWith600KillsSignsInAndTheScreenListsItsAchievements
 
 }  // namespace
 }  // namespace mf
+
+namespace mf {
+namespace {
+
+using testing::MenuGame;
+
+// The back key once, on the next frame.
+void PressBack(MenuGame& t) {
+  t.Queue(InputEvent::Kind::KeyDown);
+  t.Queue(InputEvent::Kind::KeyUp);
+  t.Frames(2);
+}
+
+TEST(ServiceFormsBackKey, BackEndsTheClipOrTheWheelWithoutReachingTheMenuAndLeavesTheConsentForm) {
+  TempFolder folder;
+  MenuGame t;
+  ServiceSettings settings;
+  settings.dataFolder = folder.path();
+  settings.databaseFile = (folder / "preferences.sqlite3").string();
+  t.game.services = MakeLocalServices(t.game, settings);
+  t.Open();
+  t.Frames(1);
+  ASSERT_TRUE(t.Shown(LocalConsent::kFormName));
+  PressBack(t);
+  EXPECT_TRUE(t.Shown(LocalConsent::kFormName)) << "the consent form waits for an answer";
+  EXPECT_FALSE(t.manager().quitDialogActive);
+  t.Click("ConsentAllowButton");
+  t.Click("PrizeButton");
+  ASSERT_TRUE(t.Shown(RewardClip::kFormName));
+  PressBack(t);
+  EXPECT_FALSE(t.Shown(RewardClip::kFormName));
+  EXPECT_FALSE(t.manager().quitDialogActive);
+  t.Frames(400);
+  EXPECT_FALSE(t.Shown("WheelSpinButton")) << "a clip ended with the back key grants nothing";
+  t.controls().ShowWheelDialog();
+  PressBack(t);
+  EXPECT_FALSE(t.Shown("PrizeWheelFonasImage"));
+  EXPECT_FALSE(t.manager().quitDialogActive);
+  PressBack(t);
+  EXPECT_TRUE(t.manager().quitDialogActive) << "with nothing open the menu has the key again";
+}
+
+}  // namespace
+}  // namespace mf

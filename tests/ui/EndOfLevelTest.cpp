@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "services/LocalReviewPrompt.h"
 #include "services/ServiceFakes.h"
 #include "ui/PanelFixture.h"
 
@@ -159,6 +160,23 @@ TEST(EndOfLevel, AVictoryAsksForAReviewAfterEveryEvenPlayFromTheFourth) {
   city.prefs.SetInt("vir_playClicked", 4);
   city.controls().ShowGameOver();
   EXPECT_EQ(review->requests, 0) << "a defeat asks for nothing";
+}
+
+TEST(EndOfLevel, TheReviewDialogOverTheVictoryTakesTheBackKeyAndOpensNothingBeneath) {
+  PanelCity city;
+  city.game.services.review = std::make_shared<LocalReviewPrompt>(city.game, "https://games.example/murkfield");
+  city.prefs.SetInt("vir_playClicked", 4);
+  city.controls().ShowWin();
+  city.Frames(1);
+  ASSERT_TRUE(city.Shown(LocalReviewPrompt::kFormName));
+  InputEvent back;
+  back.kind = InputEvent::Kind::KeyDown;
+  back.key = Key::Back;
+  city.game.input.Queue(back);
+  city.Frames(2);
+  EXPECT_FALSE(city.Shown(LocalReviewPrompt::kFormName));
+  EXPECT_FALSE(city.camera().quitCanvasActive) << "the quit dialog stays closed";
+  EXPECT_TRUE(city.device.openedLinks.empty()) << "back is not a rating";
 }
 
 }  // namespace
