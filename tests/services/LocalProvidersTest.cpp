@@ -247,13 +247,21 @@ TEST(LocalReview, TheDialogRatesOnTheGamesPageAndWithoutAPageNothingIsShown) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST(LocalLeaderboard, AStoreWith600KillsSignsInAndTheScreenListsItsAchievements) {
+// The real menu with the local providers, their tables in a fresh folder.
+struct LocalMenu {
   TempFolder folder;
   MenuGame t;
-  ServiceSettings settings;
-  settings.dataFolder = folder.path();
-  settings.databaseFile = (folder / "preferences.sqlite3").string();
-  t.game.services = MakeLocalServices(t.game, settings);
+  LocalMenu() {
+    ServiceSettings settings;
+    settings.dataFolder = folder.path();
+    settings.databaseFile = (folder / "preferences.sqlite3").string();
+    t.game.services = MakeLocalServices(t.game, settings);
+  }
+};
+
+TEST(LocalLeaderboard, AStoreWith600KillsSignsInAndTheScreenListsItsAchievements) {
+  LocalMenu local;
+  MenuGame& t = local.t;
   t.prefs.SetInt("vir_notFirstTime", 1);
   t.prefs.SetInt("vir_zombieKills", 600);
   t.Open();
@@ -292,14 +300,6 @@ TEST(LocalLeaderboard, AStoreWith600KillsSignsInAndTheScreenListsItsAchievements
       << "the same tap selects once the screen is gone";
 }
 
-}  // namespace
-}  // namespace mf
-
-namespace mf {
-namespace {
-
-using testing::MenuGame;
-
 // The back key once, on the next frame.
 void PressBack(MenuGame& t) {
   t.Queue(InputEvent::Kind::KeyDown);
@@ -308,12 +308,8 @@ void PressBack(MenuGame& t) {
 }
 
 TEST(ServiceFormsBackKey, BackEndsTheClipOrTheWheelWithoutReachingTheMenuAndLeavesTheConsentForm) {
-  TempFolder folder;
-  MenuGame t;
-  ServiceSettings settings;
-  settings.dataFolder = folder.path();
-  settings.databaseFile = (folder / "preferences.sqlite3").string();
-  t.game.services = MakeLocalServices(t.game, settings);
+  LocalMenu local;
+  MenuGame& t = local.t;
   t.Open();
   t.Frames(1);
   ASSERT_TRUE(t.Shown(LocalConsent::kFormName));
