@@ -14,6 +14,7 @@
 #include "scenes/SceneRegistry.h"
 #include "store/PrefKeys.h"
 #include "text/LanguageCodes.h"
+#include "services/ServiceProviders.h"
 
 namespace mf {
 
@@ -63,12 +64,18 @@ int Application::LoadScript() {
 }
 
 int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store) {
+  // The services' tables live in the data folder's database file, beside the preferences, or on
+  // their own there when the front end keeps the preferences itself.
+  std::filesystem::path storeFile;
   if (store) {
     prefs_ = std::move(store);
+    DataFolder folder = ResolveDataFolder(options_.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (folder.error.empty()) storeFile = folder.path / kPreferencesFileName;
   } else {
     OpenedStore opened = OpenPreferences(options_);
     if (!opened.store) return opened.exitCode ? opened.exitCode : 1;
     prefs_ = std::move(opened.store);
+    storeFile = opened.file;
   }
   checkedPrefs_ = std::make_unique<ValidatedPreferences>(*prefs_, std::cerr);
   checkedPrefs_->ReportUnusableValues();
@@ -82,6 +89,12 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   // city must not leave it for a later menu visit to reset the progress made meanwhile.
   PrefKeys::WriteFirstRunDefaults(*checkedPrefs_, LanguageCodes::FromSystemLanguage(device_->systemLanguage));
   game_ = std::make_unique<Game>(*checkedPrefs_, *device_);
+  if (options_.verbose) game_->debugLog.echo = &std::cerr;
+  ServiceSettings services;
+  services.dataFolder = storeFile.parent_path();
+  services.databaseFile = storeFile.empty() ? ":memory:" : storeFile.string();
+  services.rewardsOn = options_.rewards;
+  game_->services = MakeLocalServices(*game_, services);
   unsigned long long seed = options_.seed.value_or(std::random_device{}());
   game_->random.Seed(seed);
   if (!options_.recordFile.empty()) {

@@ -122,6 +122,12 @@ const std::vector<OptionSpec>& Specs() {
       {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L)},
       {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},
       {"--verbose", "", "print each building or lot selected in the window", Flag(&Options::verbose)},
+      {"--rewards", "on|off", "offer rewarded videos (the reward clip) or none",
+       [](Options& o, std::string_view v) {
+         if (v != "on" && v != "off") return false;
+         o.rewards = v == "on";
+         return true;
+       }},
       {"--help", "", "show this help", Flag(&Options::help)},
   };
   return specs;

@@ -31,7 +31,8 @@ struct Options {
   std::string screenshotFile;
   std::optional<long> screenshotFrame;
   bool benchRender = false;
-  bool verbose = false;  // print what the player selects
+  bool verbose = false;  // print what the player selects, and the services' debug log
+  bool rewards = true;   // false: the rewarded videos have no video to offer
   bool help = false;
 };
 

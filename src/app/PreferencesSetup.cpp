@@ -11,6 +11,7 @@
 
 #include "platform/FloatText.h"
 #include "platform/SqlitePreferences.h"
+#include "services/ServiceDatabase.h"
 
 namespace mf {
 
@@ -182,6 +183,9 @@ int ResetProgress(const Options& options, std::istream& in, std::ostream& out, s
   opened.store->SetErrorStream(errors);
   opened.store->DeleteAll();
   if (opened.store->writeFailing()) return 1;
+  // The local services' scores, achievements and consent answer go too.
+  if (ServiceDatabase services(opened.file.string()); !services.EraseAll())
+    return Fail(errors, "cannot erase the local scores and achievements: " + services.error());
   out << "Erased " << count << " saved keys.\n";
   return 0;
 }

@@ -70,6 +70,8 @@ void ControlMenu::Update() {
   const Vec2 pointer = touches.front().position;
   if (PointerOver(playButton, pointer) || PointerOver(prizeButton, pointer) || PointerOver(bannerSpace, pointer))
     return;
+  // A press on any button (an open dialog or form covers the map with one) is not for the map.
+  if (scene().ui().ButtonAt(pointer, game().device.screenSize)) return;
   const Vec2 screen = game().device.screenSize;
   const float leftWidth = LeftStripWidth();
   const float dt = game().clock.deltaTime;

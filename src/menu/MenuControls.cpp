@@ -10,10 +10,15 @@
 #include "menu/LevelParameters.h"
 #include "menu/MapManager.h"
 #include "menu/MenuManager.h"
+#include "menu/PrizeWheel.h"
 #include "platform/Game.h"
 #include "platform/UiElements.h"
+#include "services/ConsentController.h"
+#include "services/Leaderboard.h"
+#include "services/RewardedAdController.h"
 #include "store/PrefKeys.h"
 #include "text/MenuTranslate.h"
+#include "ui/UiAccess.h"
 
 namespace mf {
 
@@ -101,6 +106,28 @@ constexpr Color kPlainColor{0.75f, 0.18f, 0.18f, 1};
 constexpr int kInertMapButtons[] = {24, 25, 30, 32};
 constexpr std::string_view kMapButtonPrefix = "ButtonMap_";
 
+// The wheel dialog: what ShowWheelDialog shows, and HideWheelDialog hides, around the prize dialog.
+// Its shade covers the whole menu, so nothing beneath the dialog can be pressed while it is open.
+constexpr const char* kWheelElements[] = {
+    "WheelShade",           "PrizeWheelFonasImage", "WheelImage",  "Prize1Text",  "Prize2Text",  "Prize3Text",  "Prize4Text",
+    "Prize5Text",           "Prize6Text",  "Prize7Text",  "Prize8Text",  "Prize1Image", "Prize2Image",
+    "Prize3Image",          "Prize4Image", "Prize5Image", "Prize6Image", "Prize7Image", "Prize8Image",
+    "WheelArrowImage",      "WheelText",   "WheelCloseButton"};
+constexpr const char* kWheelSpinElements[] = {"WheelSpinButton", "WheelSpinText"};
+constexpr const char* kPrizeDialogElements[] = {"PrizeDialog", "PrizeCancelButton", "PrizeText", "PrizeImage",
+                                                "PrizeTitleText"};
+
+// Buttons that open a link, and the link each opens.
+struct LinkButton {
+  const char* button;
+  std::string MenuControls::*link;
+};
+constexpr LinkButton kLinkButtons[] = {
+    {"RateButton", &MenuControls::appUrl},
+    {"FacebookButton", &MenuControls::fbLink},
+    {"TwitterButton", &MenuControls::twitterLink},
+};
+
 // Enables or disables every element component of one object.
 void SetElementEnabled(SceneObject* element, bool on) {
   if (!element) return;
@@ -141,6 +168,10 @@ void MenuControls::Awake() {
       {"OnClickCancelSignIn", [this] { HideDialog(D::SignIn); }},
       {"HideConsentError", [this] { HideDialog(D::ConsentError); }},
       {"OnClickMap", [this] { OnClickMap(); }},
+      {"OnClickPrize", [this] { OnClickPrize(); }},
+      {"SpinWheel", [this] { SpinWheel(); }},
+      {"HideWheelDialog", [this] { HideWheelDialog(); }},
+      {"HidePrizeDialog", [this] { HidePrizeDialog(); }},
   };
   for (const auto& [name, fn] : handlers) ui.Bind(name, fn);
   for (const LanguageHandler& l : kLanguageHandlers) {
@@ -226,25 +257,65 @@ void MenuControls::OnClickSound() {
 }
 
 void MenuControls::OnClickLeaderboard() {
-  GameServices* services = game().services.gameServices.get();
-  if (!services || !services->IsSignedIn()) {
+  Leaderboard* board = gameObject().Get<Leaderboard>();
+  if (!board || !board->IsAuthenticated()) {
     ShowDialog(Dialog::SignIn);
     return;
   }
-  services->ReportScore(leaderboardId, game().prefs.GetInt(PrefKeys::kZombieKills));
-  services->ShowLeaderboard(leaderboardId);
+  board->OnAddScoreToLeaderBoard(game().prefs.GetInt(PrefKeys::kZombieKills));
+  board->OnShowLeaderBoard();
 }
 
 void MenuControls::OnClickSignIn() {
-  if (GameServices* services = game().services.gameServices.get()) {
-    services->SignIn(false, [](bool) {});
-    services->ShowLeaderboard(leaderboardId);
+  if (Leaderboard* board = gameObject().Get<Leaderboard>()) {
+    board->DoAuthenticate();
+    board->OnShowLeaderBoard();
   }
   HideDialog(Dialog::SignIn);
 }
 
 void MenuControls::OnClickPrivacyPolicy() {
-  if (ConsentForm* consent = game().services.consent.get()) consent->Show([](bool) {});
+  SceneObject* ads = scene().FindWithTag("ads");
+  if (auto* consent = ads ? ads->Get<ConsentController>() : nullptr) consent->OpenPrivacyOptions();
+}
+
+void MenuControls::UpdateLinkButtons() {
+  for (const LinkButton& entry : kLinkButtons)
+    if (SceneObject* button = UiAccess::Element(scene(), entry.button)) button->SetActive(!(this->*entry.link).empty());
+}
+
+void MenuControls::OnClickPrize() {
+  if (RewardedAdController* ads = RewardedAdController::Of(scene()))
+    ads->ShowAd(RewardedAdController::kRewardWheelSpin);
+}
+
+void MenuControls::ShowWheelDialog() {
+  for (const char* name : kWheelElements) UiAccess::Show(scene(), name);
+  for (const char* name : kWheelSpinElements) UiAccess::Show(scene(), name);
+  SetMapInput(false);
+}
+
+bool MenuControls::IsWheelDialogShown() const { return UiAccess::IsShown(scene(), "PrizeWheelFonasImage"); }
+
+void MenuControls::HideWheelDialog() {
+  for (const char* name : kWheelElements) UiAccess::Hide(scene(), name);
+  HidePrizeDialog();
+  if (auto* wheel = PrizeWheelOf()) wheel->ResetWheel();
+  for (const char* name : kWheelSpinElements) UiAccess::Hide(scene(), name);
+  SetMapInput(true);
+}
+
+void MenuControls::HidePrizeDialog() {
+  for (const char* name : kPrizeDialogElements) UiAccess::Hide(scene(), name);
+}
+
+void MenuControls::SpinWheel() {
+  if (auto* wheel = PrizeWheelOf()) wheel->ActivateWheel();
+}
+
+PrizeWheel* MenuControls::PrizeWheelOf() const {
+  SceneObject* background = UiAccess::Element(scene(), "PrizeWheelFonasImage");
+  return background ? background->Get<PrizeWheel>() : nullptr;
 }
 
 void MenuControls::OnClickYesRate() {

@@ -14,22 +14,26 @@
 namespace mf {
 
 class MenuManager;
+class PrizeWheel;
 
 class MenuControls final : public ComponentOf<MenuControls> {
  public:
   enum class Dialog { Quit, Tutorial, Settings, Rate, SignIn, Language, Quality, ConsentError };
 
-  // The maker's pages, opened in the system's browser.
-  std::string fbLink = "https://murkfield.example/social/facebook";
-  std::string twitterLink = "https://murkfield.example/social/twitter";
-  std::string gPlusLink = "https://murkfield.example/social/gplus";
-  std::string privacyPolicyLink = "https://murkfield.example/privacy";  // no handler opens it
-  std::string appUrl = "https://murkfield.example/store";
-  // The leaderboard the kill count is reported to.
-  std::string leaderboardId = "murkfield_leaderboard";
+  // The maker's pages, opened in the system's browser; the build gives the addresses (CMake cache
+  // variables), and a link without one is not offered.
+  std::string fbLink = MURKFIELD_FACEBOOK_URL;
+  std::string twitterLink = MURKFIELD_TWITTER_URL;
+  std::string gPlusLink = MURKFIELD_GPLUS_URL;
+  std::string privacyPolicyLink = MURKFIELD_PRIVACY_URL;  // no handler opens it
+  std::string appUrl = MURKFIELD_GAME_PAGE_URL;
 
   // Binds every handler of the table to this component.
   void Awake() override;
+  void Start() override { UpdateLinkButtons(); }
+  // Shows the link buttons ("RateButton", "FacebookButton", "TwitterButton") whose link has an
+  // address and takes the others out of the menu.
+  void UpdateLinkButtons();
 
   void ShowDialog(Dialog dialog);
   void HideDialog(Dialog dialog);
@@ -43,6 +47,13 @@ class MenuControls final : public ComponentOf<MenuControls> {
   void OnClickSignIn();
   void OnClickPrivacyPolicy();
   void OnClickYesRate();
+  // The prize wheel: a rewarded video of type 0, whose reward opens the wheel dialog.
+  void OnClickPrize();
+  void ShowWheelDialog();
+  bool IsWheelDialogShown() const;
+  void HideWheelDialog();
+  void HidePrizeDialog();
+  void SpinWheel();
   // Stores and applies a language code, then hides the language dialog.
   void ChooseLanguage(const std::string& code);
   // Quality dialog: shows it, then enables its buttons and highlights the current level.
@@ -59,6 +70,7 @@ class MenuControls final : public ComponentOf<MenuControls> {
   // Writes the selected level's parameters and loads the city (Play and the tutorial's Yes).
   void StartSelectedLevel();
   MenuManager* Manager() const;
+  PrizeWheel* PrizeWheelOf() const;
   void SetDialogShown(Dialog dialog, bool shown);
   void SetMapInput(bool active);
 };

@@ -7,6 +7,7 @@
 #include "platform/Game.h"
 #include "platform/UiSystem.h"
 #include "platform/UiElements.h"
+#include "services/ServiceOverlay.h"
 #include "store/PrefKeys.h"
 #include "text/LanguageCodes.h"
 #include "text/MenuTranslate.h"
@@ -64,9 +65,15 @@ void MenuManager::ApplyStoredSound() {
 
 void MenuManager::Update() {
   if (!game().input.GetKeyDown(Key::Back)) return;
+  if (ServiceOverlay::AnyOpen(scene())) return;  // the open service form takes the key
+  auto* controls = gameObject().Get<MenuControls>();
+  if (controls && controls->IsWheelDialogShown()) {
+    controls->HideWheelDialog();
+    return;
+  }
   // The topmost dialog closes first; with none open the back key asks to quit.
   if (scene().ui().CloseTopDialog()) return;
-  if (auto* controls = gameObject().Get<MenuControls>()) controls->ShowDialog(MenuControls::Dialog::Quit);
+  if (controls) controls->ShowDialog(MenuControls::Dialog::Quit);
 }
 
 void MenuManager::ActivateSoundOnSprite() { ShowSound(soundOn, 1); }

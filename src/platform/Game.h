@@ -1,6 +1,6 @@
 #pragma once
 // The frame loop and what every component reaches through it: the clock, the two random sources,
-// input, the preferences store, the device, the services, and the current scene.
+// input, the preferences store, the device, the services, the debug log, and the current scene.
 //
 // One frame: (1) clock and input, and the button this frame's press lands on; (2) Start() of
 // components new since the last frame; (3) Update() of every component in creation order, then LateUpdate(); (4) trigger enter and
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/DebugLog.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
@@ -40,6 +41,7 @@ class GameContext {
   // When set, receives a line for every press the interface takes and every handler it runs for
   // the pointer ("FRAME press NAME interactable=1", "FRAME act NAME HANDLER").
   std::function<void(const std::string&)> interfaceLog;
+  DebugLog debugLog;
 
   Scene* scene() const { return scene_.get(); }
   // Replaces the current scene with scene `index` at the end of this frame.

@@ -1,7 +1,8 @@
 #pragma once
 // The platform services the game reaches: game services (sign-in, leaderboard, achievements),
 // rewarded videos with a consent form, the review prompt and analytics. Results are delivered
-// through callbacks that run on the game thread (GameContext::Post), between frames.
+// through callbacks that run on the game thread (GameContext::Post), between frames. Which
+// provider serves each one is chosen once, at start-up (src/services/ServiceProviders.h).
 
 #include <functional>
 #include <memory>
@@ -12,37 +13,63 @@ namespace mf {
 class GameServices {
  public:
   virtual ~GameServices() = default;
+  virtual void SetDebugLogging(bool on) = 0;
   // Signs in; `silent` never shows a dialog. The callback gets whether the player is signed in.
-  virtual void SignIn(bool silent, std::function<void(bool)> done) = 0;
+  virtual void SignIn(bool silent, std::function<void(bool signedIn)> done) = 0;
   virtual bool IsSignedIn() const = 0;
   virtual void ReportScore(const std::string& leaderboardId, long long score) = 0;
-  virtual void UnlockAchievement(const std::string& achievementId) = 0;
+  // Progress toward an achievement in per cent; 100 unlocks it.
+  virtual void ReportProgress(const std::string& achievementId, double percent) = 0;
   virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
-  virtual void ShowAchievements() = 0;
+};
+
+// One loaded rewarded video. It can be shown once.
+class RewardedVideo {
+ public:
+  virtual ~RewardedVideo() = default;
+  virtual bool CanShowAd() const = 0;
+  // Shows the video; `rewarded` runs when the player has earned the reward, never when the video
+  // is closed before that.
+  virtual void Show(std::function<void()> rewarded) = 0;
+  virtual void Destroy() = 0;
 };
 
 class RewardedVideos {
  public:
   virtual ~RewardedVideos() = default;
-  virtual void Load(std::function<void(bool loaded)> done) = 0;
-  virtual bool IsLoaded() const = 0;
-  // Shows the loaded video; `rewarded` is called with true when it was watched to the end.
-  virtual void Show(std::function<void(bool rewarded)> closed) = 0;
+  // Loads a video for the unit. The answer carries the video, or an error text, or (a fault of
+  // the service) neither.
+  using Loaded = std::function<void(std::shared_ptr<RewardedVideo> video, std::string error)>;
+  virtual void Load(const std::string& adUnitId, Loaded done) = 0;
 };
 
+// The consent form service. Errors are texts; an empty text is success.
 class ConsentForm {
  public:
   virtual ~ConsentForm() = default;
-  virtual bool ConsentNeeded() const = 0;
-  virtual void Show(std::function<void(bool granted)> done) = 0;
+  using Done = std::function<void(std::string error)>;
+  // Refreshes what the service knows of the player's consent.
+  virtual void RequestInfoUpdate(Done done) = 0;
+  // Shows the consent form when the player has not answered it yet; otherwise answers at once.
+  virtual void LoadAndShowFormIfRequired(Done done) = 0;
+  virtual bool PrivacyOptionsAvailable() const = 0;
+  // The form again, so the player can change the answer.
+  virtual void ShowPrivacyOptionsForm(Done done) = 0;
+  // Whether the player allowed the game to keep play statistics.
+  virtual bool StatisticsAllowed() const = 0;
 };
+
+// A review ticket: the service's permission to show its prompt once.
+struct ReviewTicket {};
 
 class ReviewPrompt {
  public:
   virtual ~ReviewPrompt() = default;
-  // Asks the platform for a review ticket; the callback says whether one came.
-  virtual void Request(std::function<void(bool ticket)> done) = 0;
-  virtual void Launch() = 0;
+  // Asks for a ticket; the answer has the ticket, or no ticket and an error text.
+  using Requested = std::function<void(std::shared_ptr<ReviewTicket> ticket, std::string error)>;
+  virtual void RequestReviewFlow(Requested done) = 0;
+  // Shows the prompt; `done` runs when it is over. Whether the player rated is not told.
+  virtual void LaunchReviewFlow(std::shared_ptr<ReviewTicket> ticket, std::function<void()> done) = 0;
 };
 
 class Analytics {

@@ -6,6 +6,8 @@
 #include "scenes/CityTemplates.h"
 #include "scenes/LayoutLoader.h"
 #include "scenes/SceneRegistry.h"
+#include "services/AppReview.h"
+#include "services/RewardedAdController.h"
 #include "ui/CameraButtons.h"
 #include "ui/ControlInput.h"
 #include "scenes/StreetTemplates.h"
@@ -25,7 +27,12 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
   internal.Add<CameraButtons>();
   internal.Add<GameplayTranslate>();
   internal.Add<SaveNotice>();
+  internal.Add<AppReview>();
   // ---- end of the controllers ----
+  // The rewarded video of the level's end screen.
+  SceneObject& ads = scene.Create("Ads");
+  ads.SetTag("ads");
+  ads.Add<RewardedAdController>();
 
   SceneObject& camera = scene.Create("Main Camera");
   camera.SetTag("MainCamera");

@@ -2,11 +2,15 @@
 #include "menu/MapManager.h"
 #include "menu/MenuControls.h"
 #include "menu/MenuManager.h"
+#include "menu/PrizeWheel.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "scenes/LayoutLoader.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/SceneRegistry.h"
+#include "services/ConsentController.h"
+#include "services/Leaderboard.h"
+#include "services/RewardedAdController.h"
 #include "text/MenuTranslate.h"
 #include "ui/SaveNotice.h"
 
@@ -56,6 +60,14 @@ void BuildMenuScene(Scene& scene, const Assets& assets) {
   internal.Add<MenuManager>();
   internal.Add<MenuControls>();
   ConfigureMap(scene, internal.Add<MapManager>());
+  internal.Add<Leaderboard>();
+
+  // The rewarded video of the prize wheel and the player's consent.
+  SceneObject& ads = scene.Create("Ads");
+  ads.SetTag("ads");
+  ads.Add<RewardedAdController>();
+  ads.Add<ConsentController>();
+  if (SceneObject* wheel = scene.Find("PrizeWheelFonasImage")) wheel->Add<PrizeWheel>();
 }
 
 }  // namespace mf

@@ -130,6 +130,14 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string gotItText;
   std::string skipTutorialText;
   std::string restartTutorialText;
+  // The reward clip and the review dialog.
+  std::string clipHeadlineText;
+  std::string clipTickerText;
+  std::string clipRewardInText;
+  std::string reviewTitleText;
+  std::string reviewBodyText;
+  std::string reviewRateText;
+  std::string reviewLaterText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, so that no building can start before it, then again with the labels at scene start.

@@ -45,6 +45,28 @@ class MenuTranslate final : public ComponentOf<MenuTranslate> {
   std::string rateButtonText;
   std::string quitText;
   std::string privacyOptionsText;
+  // The prize wheel and the local services' forms (the reward clip's texts are the city's).
+  std::string wheelTitleText;
+  std::string prizeWonText;
+  std::string consentTitleText;
+  std::string consentBodyText;
+  std::string consentAllowText;
+  std::string consentDenyText;
+  std::string consentErrorText;
+  std::string leaderboardTitleText;
+  std::string leaderboardScoresText;
+  std::string leaderboardAchievementsText;
+  std::string leaderboardNoScoresText;
+  std::string leaderboardCloseText;
+  std::string achievementApprenticeText;
+  std::string achievementAdvancedText;
+  std::string achievementExpertText;
+  std::string achievementMasterText;
+  std::string achievementGuruText;
+  std::string achievementKingText;
+  std::string achievementSaviorText;
+  std::string achievementEarnedText;
+  std::string achievementSaviorGoalText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, then again with the labels at scene start.

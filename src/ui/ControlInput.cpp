@@ -7,6 +7,7 @@
 #include "platform/Game.h"
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
+#include "services/ServiceOverlay.h"
 #include "ui/CameraCallouts.h"
 
 namespace mf {
@@ -244,6 +245,7 @@ void ControlInput::SelectEmptyLot(SceneObject& lot) {
 void ControlInput::RestrictZombieMovement() { CameraCallouts::RestrictZombieMovement(scene()); }
 
 void ControlInput::HandleBackKey() {
+  if (ServiceOverlay::AnyOpen(scene())) return;  // the open service form takes the key
   UiSystem& ui = scene().ui();
   // The topmost dialog closes first, even while it holds the city paused.
   if (ui.CloseTopDialog() || pauseGame) return;

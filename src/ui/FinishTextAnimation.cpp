@@ -6,6 +6,8 @@
 #include "platform/Game.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
+#include "services/RewardedAdController.h"
+#include "store/PrefKeys.h"
 #include "ui/UiAccess.h"
 
 namespace mf {
@@ -26,11 +28,6 @@ void FinishTextAnimation::Awake() {
   buildingsText = UiAccess::LabelOf(s, kBuildingsLabel);
   bonusText = UiAccess::LabelOf(s, kBonusLabel);
   goldText = UiAccess::LabelOf(s, kGoldLabel);
-}
-
-void FinishTextAnimation::Start() {
-  auto& videos = game().services.rewardedVideos;
-  if (videos && !videos->IsLoaded()) videos->Load([](bool) {});
 }
 
 void FinishTextAnimation::StartAnimation(int kills, int unitsTrained, int citizens, int bonus,
@@ -60,8 +57,8 @@ void FinishTextAnimation::StartAnimation(int kills, int unitsTrained, int citize
   UiAccess::SetText(scene(), "TextClaimDouble",
                     std::to_string(daugiklis) + "x" + std::to_string(bonus));
   // The double claim is offered only while a video is ready to be watched.
-  auto& videos = game().services.rewardedVideos;
-  if (videos && videos->IsLoaded())
+  RewardedAdController* ads = RewardedAdController::Of(scene());
+  if (ads && ads->CanShowAd())
     SetLoadedImage();
   else
     SetUnLoadedImage();

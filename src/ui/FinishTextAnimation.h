@@ -51,8 +51,6 @@ class FinishTextAnimation final : public ComponentOf<FinishTextAnimation> {
   int daugiklis = 3;    // multiplier of the video claim
 
   void Awake() override;
-  // Asks the rewarded-video service, when there is one, for the one video this level may offer.
-  void Start() override;
   void Update() override;
 
   // `citizens` is the change of the healthy population over the level and may be negative;

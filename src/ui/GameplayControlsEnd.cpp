@@ -2,6 +2,8 @@
 
 #include "platform/Game.h"
 #include "platform/Scene.h"
+#include "services/AppReview.h"
+#include "services/RewardedAdController.h"
 #include "store/PrefKeys.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
@@ -32,10 +34,7 @@ void GameplayControls::ShowWin() {
   int plays = game().prefs.GetInt(std::string(PrefKeys::kPlayClicked));
   // The review prompt is asked for on the wins after the 4th, 6th, 8th ... press of Play.
   if (plays >= 3 && plays % 2 == 0) {
-    if (auto review = game().services.review)
-      review->Request([review](bool ticket) {
-        if (ticket) review->Launch();
-      });
+    if (auto* review = gameObject().Get<AppReview>()) review->Review();
   }
   ShowEndScreen(true);
 }
@@ -59,19 +58,12 @@ void GameplayControls::OnClickClaim() {
 }
 
 void GameplayControls::OnClickClaimDouble() {
-  auto videos = game().services.rewardedVideos;
-  if (!videos || !videos->IsLoaded()) return;
-  videos->Show([this](bool rewarded) {
-    FinishTextAnimation* t = tally();
-    // The video is spent either way; without the reward the plain claim is still there.
-    if (t) t->SetUnLoadedImage();
-    if (!rewarded) return;
-    if (t) {
-      t->DoubleGold();
-      t->SaveGold();
-    }
-    ShowSuccessButtons();
-  });
+  RewardedAdController* ads = RewardedAdController::Of(scene());
+  if (!ads || !ads->CanShowAd()) return;
+  // The reward doubles the bonus, stores it and shows the success buttons; the video is spent
+  // either way, and without the reward the plain claim is still there.
+  ads->ShowAd(RewardedAdController::kRewardDoubleGold);
+  if (FinishTextAnimation* t = tally()) t->SetUnLoadedImage();
 }
 
 void GameplayControls::ShowSuccessButtons() {

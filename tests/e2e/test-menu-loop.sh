@@ -23,9 +23,10 @@ expect "blue elixir label" "$(shown BlueElixirValue "$work/first.txt")" 200
 expect "level label" "$(shown LevelNoValueText "$work/first.txt")" 2
 expect "grid label" "$(shown SquaresSizeValueText "$work/first.txt")" 5X5
 
-# Tap the marker of level index 4 (a 5 x 5 level) once the camera has settled on level 1, then
-# quit through the quit dialog: the run must end by itself, long before its frame limit.
+# Answer the first start's play-statistics form, tap the marker of level index 4 (a 5 x 5 level)
+# once the camera has settled on level 1, then quit through the quit dialog: the run must end by itself, long before its frame limit.
 cat >"$work/select.txt" <<'SCRIPT'
+at=5 click ConsentDenyButton
 at=60 tap 1058 421
 at=120 click QuitButton
 at=125 click QuitYesButton

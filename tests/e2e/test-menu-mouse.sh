@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The menu with a real mouse (xdotool on the display run-all provides): click a level marker,
+# The menu with a real mouse (xdotool on the display run-all provides): answer the first start's
+# play-statistics form, click a level marker,
 # switch the sound off in the settings, quit through the quit dialog; starting again shows the
 # chosen level and keeps the sound off. Window pixels are for the 1280 x 720 window.
 set -euo pipefail
@@ -22,6 +23,7 @@ click() {  # click X Y, then let a few frames pass
   xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep 0.7
 }
+click 800 507   # "Don't allow" on the first start's play-statistics form
 click 1058 421  # the marker of level index 4
 click 83 200    # SETTINGS
 click 473 340   # the sound button

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "MenuFixture.h"
+#include "services/ServiceFakes.h"
+#include "services/ServiceIds.h"
 
 namespace mf {
 namespace {
@@ -10,27 +12,8 @@ namespace {
 using testing::MenuGame;
 using Dialog = MenuControls::Dialog;
 
-struct RecordingAnalytics : Analytics {
-  std::vector<int> started;
-  void LevelStart(int level) override { started.push_back(level); }
-  void LevelComplete(int) override {}
-};
-
-struct FakeGameServices : GameServices {
-  bool signedIn = false;
-  std::vector<std::string> calls;
-  void SignIn(bool silent, std::function<void(bool)> done) override {
-    calls.push_back(silent ? "silent sign-in" : "sign-in");
-    done(signedIn);
-  }
-  bool IsSignedIn() const override { return signedIn; }
-  void ReportScore(const std::string& board, long long score) override {
-    calls.push_back("score " + board + " " + std::to_string(score));
-  }
-  void UnlockAchievement(const std::string&) override {}
-  void ShowLeaderboard(const std::string& board) override { calls.push_back("show " + board); }
-  void ShowAchievements() override {}
-};
+using testing::FakeGameServices;
+using testing::RecordingAnalytics;
 
 TEST(MenuPlay, WritesTheSelectedLevelAndLoadsTheCity) {
   MenuGame t;
@@ -234,9 +217,22 @@ TEST(MenuDialogs, FastestIsOfferedOnlyWhenTheCalibrationFoundNothingFaster) {
   }
 }
 
-TEST(MenuDialogs, LinksOpenInTheBrowser) {
+TEST(MenuDialogs, LinksWithAnAddressOpenInTheBrowserAndOthersAreNotOffered) {
   MenuGame t;
   t.Open();
+  MenuControls& links = t.controls();
+  links.fbLink = "";
+  links.twitterLink = "https://twitter.example/murkfield";
+  links.appUrl = "";
+  links.UpdateLinkButtons();
+  EXPECT_FALSE(t.Shown("RateButton"));
+  t.Click("SettingsButton");
+  EXPECT_FALSE(t.Shown("FacebookButton"));
+  EXPECT_TRUE(t.Shown("TwitterButton"));
+  t.Click("SettingsCancelButton");
+  links.fbLink = "https://facebook.example/murkfield";
+  links.appUrl = "https://games.example/murkfield";
+  links.UpdateLinkButtons();
   t.Click("SettingsButton");
   t.Click("FacebookButton");
   t.Click("TwitterButton");
@@ -254,15 +250,17 @@ TEST(MenuDialogs, LeaderboardReportsKillsWhenSignedInAndAsksToSignInOtherwise) {
   MenuGame t;
   auto services = std::make_shared<FakeGameServices>();
   t.game.services.gameServices = services;
+  services->signInSucceeds = false;  // the silent sign-in at the menu's start fails
   t.Open();
   t.prefs.SetInt("vir_zombieKills", 321);
+  services->calls.clear();
   t.Click("LeaderboardButton");
   EXPECT_TRUE(t.manager().loginDialogActive);
   EXPECT_TRUE(services->calls.empty());
-  services->signedIn = true;
+  services->signInSucceeds = true;
   t.Click("SignInYesButton");
   EXPECT_FALSE(t.manager().loginDialogActive);
-  const std::string board = t.controls().leaderboardId;
+  const std::string board = ServiceIds::leaderboard_murkfield_leaderboard;
   EXPECT_EQ(services->calls, (std::vector<std::string>{"sign-in", "show " + board}));
   services->calls.clear();
   t.Click("LeaderboardButton");
@@ -273,6 +271,8 @@ TEST(MenuDialogs, LeaderboardReportsKillsWhenSignedInAndAsksToSignInOtherwise) {
 TEST(MenuDialogs, ATapOnADialogOverSettingsDoesNotReachTheSettingsButtons) {
   MenuGame t;
   t.Open();
+  t.controls().fbLink = "https://facebook.example/murkfield";
+  t.controls().UpdateLinkButtons();
   t.Click("SettingsButton");
   t.Click("QualityButton");
   // The Facebook button lies under the quality dialog's panel, between two of its buttons.

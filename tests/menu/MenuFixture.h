@@ -31,9 +31,15 @@ struct MenuGame {
     game.RegisterScene(kCityScene, [](Scene& s) { s.Create("CityStandIn"); });
   }
 
-  // Builds the menu and runs its first frame (every scene start).
+  // Builds the menu and runs its first frame (every scene start), as a build given an address for
+  // every link would.
   Scene& Open() {
     game.LoadSceneNow(kMenuScene);
+    MenuControls& links = controls();
+    links.fbLink = "https://facebook.example/murkfield";
+    links.twitterLink = "https://twitter.example/murkfield";
+    links.gPlusLink = "https://plus.example/murkfield";
+    links.appUrl = "https://games.example/murkfield";
     game.Frame(kMenuDt);
     return scene();
   }

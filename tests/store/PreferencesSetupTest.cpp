@@ -16,6 +16,7 @@
 #include "TempFolder.h"
 #include "app/PreferencesSetup.h"
 #include "platform/SqlitePreferences.h"
+#include "services/ServiceDatabase.h"
 
 namespace mf {
 namespace {
@@ -316,6 +317,8 @@ TEST(ResetProgressCommand, ErasesOnlyAfterATypedYes) {
       store->SetInt("vir_missionCompleted3", 1);
       store->SetFloat("vir_goldActual", 9000.0f);
     }
+    const std::string file = (folder / kPreferencesFileName).string();
+    ServiceDatabase(file).AddScore("kills", 700);  // a local score goes with the progress
     TempFolder scratch;
     RunResult run = RunGame(scratch, "--data-dir '" + folder.path().string() + "' --reset-progress" + c.flags, c.input);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
@@ -323,6 +326,7 @@ TEST(ResetProgressCommand, ErasesOnlyAfterATypedYes) {
     EXPECT_EQ(run.out.find("Type yes") != std::string::npos, c.flags.empty()) << run.out;
     auto store = OpenPreferences(WithDataDir(folder.path())).store;
     EXPECT_EQ(store->All().size(), c.erased ? 0u : 2u);
+    EXPECT_EQ(ServiceDatabase(file).BestScores("kills", 5).size(), c.erased ? 0u : 1u);
   }
 }
 

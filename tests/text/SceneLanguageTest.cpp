@@ -57,7 +57,8 @@ TEST_F(SceneLanguage, MenuLabelsAreAllInTheLayoutAndInJapanese) {
   auto* texts = scene.FindWithTag("Internal")->Get<MenuTranslate>();
   ASSERT_NE(texts, nullptr);
   for (const auto& row : MenuTranslate::Rows()) {
-    for (Text* text : Labels(scene, row.labels[0])) EXPECT_EQ(text->text, row.texts[7]) << row.labels[0];
+    for (auto label : row.labels)
+      for (Text* text : Labels(scene, label)) EXPECT_EQ(text->text, row.texts[7]) << label;
   }
   ASSERT_FALSE(Labels(scene, "QuitText").empty());
   EXPECT_EQ(Labels(scene, "QuitText")[0]->text, "ゲームを終了しますか？");

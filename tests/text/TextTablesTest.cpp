@@ -76,7 +76,8 @@ const std::set<std::pair<std::string_view, std::size_t>> kSameWordOnPurpose = {
     {"bonusText", kFr},             {"bonusText", kIt},            {"descriptionText", kFr},
     {"barricadesUpgradeText", kFr}, {"okText", kPr},               {"okText", kDe},
     {"okText", kFr},                {"okText", kIt},               {"okText", kJp},
-    {"videoText", kIt},
+    {"videoText", kIt},             {"achievementExpertText", kFr}, {"achievementGuruText", kPr},
+    {"achievementGuruText", kDe},   {"achievementGuruText", kIt},
 };
 
 // Every cell of every row: present, not empty, sound UTF-8 without escaping slips, written in
@@ -116,9 +117,19 @@ void ExpectEveryLanguageWritten(const Rows& rows) {
   }
 }
 
+// Texts of the forms the local services draw (they look them up by key, and fill no label); the
+// leaderboard button's caption is a label of the menu.
+bool IsFormText(std::string_view key) {
+  if (key == "leaderboardText") return false;
+  for (std::string_view form : {"clip", "consent", "leaderboard", "achievement", "review"})
+    if (key.starts_with(form)) return true;
+  return false;
+}
+
 TEST(MenuTextTable, EveryKeyFillsOneLabelInAllNineLanguages) {
   ExpectEveryLanguageWritten(MenuTranslate::Rows());
-  for (const auto& row : MenuTranslate::Rows()) EXPECT_EQ(row.labels.size(), 1u) << row.key;
+  for (const auto& row : MenuTranslate::Rows())
+    EXPECT_EQ(row.labels.size(), IsFormText(row.key) ? 0u : 1u) << row.key;
 }
 
 TEST(CityTextTable, EveryKeyIsWrittenInAllNineLanguages) {

@@ -215,7 +215,8 @@ struct MenuTexts : ::testing::Test {
       internal.SetTag("Internal");
       auto& texts = internal.Add<MenuTranslate>();
       if (sceneValues) sceneValues(texts);
-      for (const auto& row : MenuTranslate::Rows()) AddLabel(s, std::string(row.labels[0]));
+      for (const auto& row : MenuTranslate::Rows())
+        for (auto label : row.labels) AddLabel(s, std::string(label));
     });
     t.Frames(1);
     return *scene->Find("Internal")->Get<MenuTranslate>();
@@ -231,7 +232,7 @@ TEST_F(MenuTexts, KoreanAfterGermanRewritesEveryLabel) {
   EXPECT_EQ(LabelText(*scene, "QuitText"), "게임을 종료하시겠습니까?");
   EXPECT_EQ(LabelText(*scene, "TutorialText"), "튜토리얼을 시작하시겠습니까?");
   for (const auto& row : MenuTranslate::Rows())
-    EXPECT_EQ(LabelText(*scene, std::string(row.labels[0])), row.texts[8]) << row.key;
+    for (auto label : row.labels) EXPECT_EQ(LabelText(*scene, std::string(label)), row.texts[8]) << row.key;
   EXPECT_EQ(t.prefs.GetString("vir_language"), "kr");
 }
 

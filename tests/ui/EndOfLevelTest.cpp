@@ -7,33 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "services/LocalReviewPrompt.h"
+#include "services/ServiceFakes.h"
 #include "ui/PanelFixture.h"
 
 namespace mf::testing {
 namespace {
 
-// A rewarded-video service whose single video is ready and ends as the test says.
-struct FakeVideos : RewardedVideos {
-  bool loaded = true;
-  bool watchedToTheEnd = true;
-  int shows = 0;
-  void Load(std::function<void(bool)> done) override { done(loaded); }
-  bool IsLoaded() const override { return loaded; }
-  void Show(std::function<void(bool)> closed) override {
-    ++shows;
-    loaded = false;
-    closed(watchedToTheEnd);
-  }
-};
-
-struct FakeReview : ReviewPrompt {
-  int requests = 0;
-  void Request(std::function<void(bool)> done) override {
-    ++requests;
-    done(true);
-  }
-  void Launch() override {}
-};
 
 // The values a row label shows on each frame of the tally until the row after it starts.
 std::vector<std::string> RowFrames(PanelCity& city, const char* label, int frames) {
@@ -133,7 +113,6 @@ TEST(EndOfLevel, DoubleClaimIsUnavailableWithoutAVideo) {
 TEST(EndOfLevel, WatchedVideoMultipliesTheBonusAndAnUnfinishedOneChangesNothing) {
   for (bool watched : {true, false}) {
     auto videos = std::make_shared<FakeVideos>();
-    videos->watchedToTheEnd = watched;
     Services services;
     services.rewardedVideos = videos;
     PanelCity city(services);
@@ -141,13 +120,16 @@ TEST(EndOfLevel, WatchedVideoMultipliesTheBonusAndAnUnfinishedOneChangesNothing)
     city.controls().ShowGameOver();
     city.tally().StartAnimation(0, 0, 0, 300, 0);
     city.Click("ButtonClaimDouble");
-    EXPECT_EQ(videos->shows, 1);
+    EXPECT_EQ(videos->video->shows, 1);
+    EXPECT_FALSE(city.Interactable("ButtonClaimDouble")) << "the video is spent";
+    EXPECT_FLOAT_EQ(city.city().gold, 100) << "nothing before the reward";
+    if (watched)
+      videos->video->Finish();
+    else
+      videos->video->Close();
     EXPECT_FLOAT_EQ(city.city().gold, watched ? 1000 : 100);
     EXPECT_EQ(city.Shown("ButtonMenu"), watched);
-    EXPECT_FALSE(city.Interactable("ButtonClaimDouble")) << "the video is spent";
-    if (!watched) {
-      EXPECT_TRUE(city.Shown("ButtonClaimDefault"));
-    }
+    EXPECT_EQ(city.Shown("ButtonClaimDefault"), !watched) << "without the reward the plain claim stays";
   }
 }
 
@@ -182,6 +164,23 @@ TEST(EndOfLevel, AVictoryAsksForAReviewAfterEveryEvenPlayFromTheFourth) {
   city.prefs.SetInt("vir_playClicked", 4);
   city.controls().ShowGameOver();
   EXPECT_EQ(review->requests, 0) << "a defeat asks for nothing";
+}
+
+TEST(EndOfLevel, TheReviewDialogOverTheVictoryTakesTheBackKeyAndOpensNothingBeneath) {
+  PanelCity city;
+  city.game.services.review = std::make_shared<LocalReviewPrompt>(city.game, "https://games.example/murkfield");
+  city.prefs.SetInt("vir_playClicked", 4);
+  city.controls().ShowWin();
+  city.Frames(1);
+  ASSERT_TRUE(city.Shown(LocalReviewPrompt::kFormName));
+  InputEvent back;
+  back.kind = InputEvent::Kind::KeyDown;
+  back.key = Key::Back;
+  city.game.input.Queue(back);
+  city.Frames(2);
+  EXPECT_FALSE(city.Shown(LocalReviewPrompt::kFormName));
+  EXPECT_FALSE(city.camera().quitCanvasActive) << "the quit dialog stays closed";
+  EXPECT_TRUE(city.device.openedLinks.empty()) << "back is not a rating";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/Camera.h"
 #include "platform/UiElements.h"
 #include "scenes/LayoutLoader.h"
+#include "services/AppReview.h"
+#include "services/RewardedAdController.h"
 #include "text/GameplayTranslate.h"
 #include "ui/BuildingStats.h"
 #include "ui/CityInterface.h"
@@ -33,6 +35,10 @@ struct PanelCity : BareCity {
       internal.SetTag("Internal");
       internal.Add<CityManager>();
       internal.Add<GameplayTranslate>();
+      internal.Add<AppReview>();
+      SceneObject& ads = s.Create("Ads");
+      ads.SetTag("ads");
+      ads.Add<RewardedAdController>();
       SceneObject& camera = s.Create("Main Camera");
       camera.SetTag("MainCamera");
       camera.Add<Camera>();

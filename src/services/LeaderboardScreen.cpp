@@ -1,0 +1,85 @@
+#include "services/LeaderboardScreen.h"
+
+#include <iterator>
+
+#include "platform/Scene.h"
+#include "services/ServiceDatabase.h"
+#include "services/ServiceIds.h"
+#include "services/ServiceOverlay.h"
+
+namespace mf {
+
+namespace {
+
+constexpr Vec2 kPanelSize{1500, 920};
+constexpr float kRowStep = 76;
+constexpr float kFirstRow = -230;
+constexpr Color kEarned{1, 0.85f, 0.3f, 1};
+constexpr Color kPending{0.75f, 0.78f, 0.82f, 1};
+
+// "2026-05-01" of "2026-05-01 10:20:30".
+std::string DateOf(const std::string& stamp) { return stamp.substr(0, 10); }
+
+}  // namespace
+
+bool LeaderboardScreen::Earned(const ServiceDatabase& database, int rule) {
+  auto found = database.FindAchievement(kAchievementRules[rule].id);
+  return found && found->progress >= 100;
+}
+
+std::string LeaderboardScreen::StatusLine(const Scene& scene, const ServiceDatabase& database,
+                                          int rule, long long best) {
+  const AchievementRule& achievement = kAchievementRules[rule];
+  if (Earned(database, rule))
+    return ServiceOverlay::TextOf(scene, "achievementEarnedText") + " " +
+           DateOf(database.FindAchievement(achievement.id)->firstReportedAt);
+  if (achievement.kills == 0) return ServiceOverlay::TextOf(scene, "achievementSaviorGoalText");
+  return std::to_string(best) + " / " + std::to_string(achievement.kills);
+}
+
+void LeaderboardScreen::Open(Scene& scene, const ServiceDatabase& database,
+                             const std::string& leaderboardId) {
+  auto text = [&scene](const char* key) { return ServiceOverlay::TextOf(scene, key); };
+  auto close = [&scene] { ServiceOverlay::Close(scene, kFormName); };
+  SceneObject& panel =
+      ServiceOverlay::Open(scene, kFormName, kPanelSize, {0.09f, 0.12f, 0.17f, 1}, close);
+  ServiceOverlay::AddText(panel, "LeaderboardTitleText", text("leaderboardTitleText"), {0, -390},
+                          {1200, 80}, 52);
+  ServiceOverlay::AddText(panel, "LeaderboardScoresHeader", text("leaderboardScoresText"),
+                          {-400, -310}, {620, 70}, 36);
+  ServiceOverlay::AddText(panel, "LeaderboardAchievementsHeader",
+                          text("leaderboardAchievementsText"), {330, -310}, {760, 70}, 36);
+  std::vector<ServiceDatabase::Score> scores = database.BestScores(leaderboardId, kScoresShown);
+  if (scores.empty())
+    ServiceOverlay::AddText(panel, "LeaderboardNoScoresText", text("leaderboardNoScoresText"),
+                            {-400, kFirstRow}, {620, 70}, 32);
+  for (size_t i = 0; i < scores.size(); ++i) {
+    const std::string row = std::to_string(i + 1);
+    const float y = kFirstRow + kRowStep * float(i);
+    ServiceOverlay::AddText(panel, "LeaderboardScore" + row,
+                            row + ".  " + std::to_string(scores[i].score), {-540, y}, {340, 70}, 34,
+                            TextAlign::Left);
+    ServiceOverlay::AddText(panel, "LeaderboardScoreDate" + row, DateOf(scores[i].reportedAt),
+                            {-270, y}, {280, 70}, 30, TextAlign::Right);
+  }
+  const long long best = scores.empty() ? 0 : scores.front().score;
+  for (int rule = 0; rule < int(std::size(kAchievementRules)); ++rule) {
+    const std::string row = std::to_string(rule + 1);
+    const float y = kFirstRow + kRowStep * float(rule);
+    const std::string status = StatusLine(scene, database, rule, best);
+    const bool earned = Earned(database, rule);
+    ServiceOverlay::AddImage(panel, "LeaderboardAchievementIcon" + row, earned ? "trophy" : "lock",
+                             earned ? kEarned : kPending, {-20, y}, {56, 56});
+    ServiceOverlay::AddText(panel, "LeaderboardAchievement" + row,
+                            text(kAchievementRules[rule].nameKey), {170, y}, {300, 70}, 32,
+                            TextAlign::Left)
+        .color = earned ? kEarned : kPending;
+    ServiceOverlay::AddText(panel, "LeaderboardAchievementStatus" + row, status, {500, y},
+                            {380, 70}, 30, TextAlign::Right)
+        .color = earned ? kEarned : kPending;
+  }
+  ServiceOverlay::AddButton(panel, "LeaderboardCloseButton", text("leaderboardCloseText"), {0, 370},
+                            {360, 100}, {0.3f, 0.3f, 0.33f, 1}, close);
+}
+
+}  // namespace mf

@@ -1,0 +1,23 @@
+#pragma once
+// The one place where a run's service providers are chosen. Today every service has a local
+// provider that works offline; an online one takes its place here without touching game code.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Services.h"
+
+namespace mf {
+
+class GameContext;
+
+struct ServiceSettings {
+  std::filesystem::path dataFolder;  // holds the database and the statistics file
+  std::string databaseFile;          // the database of the providers' tables
+  bool rewardsOn = true;             // false: the video service has no video to offer
+  std::string gamePageUrl = MURKFIELD_GAME_PAGE_URL;  // where the review prompt sends the player
+};
+
+Services MakeLocalServices(GameContext& game, const ServiceSettings& settings);
+
+}  // namespace mf
