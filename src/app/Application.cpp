@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include "app/CityLaunch.h"
 #include "app/PreferencesSetup.h"
@@ -15,16 +14,44 @@ namespace mf {
 
 Application::~Application() = default;
 
+namespace {
+
+// Far more than any recorded session; a longer "script" is not one (a device, a wrong file).
+constexpr std::streamsize kMaxScriptBytes = 64 << 20;
+
+// The whole text of an input script, or nullopt after printing why it cannot be one.
+std::optional<std::string> ReadScriptFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    std::cerr << "murkfield: the input script " << path << " is a folder\n";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string text;
+  char chunk[1 << 16];
+  while (in) {
+    in.read(chunk, sizeof chunk);
+    text.append(chunk, size_t(in.gcount()));
+    if (std::streamsize(text.size()) > kMaxScriptBytes) {
+      std::cerr << "murkfield: the input script " << path << " is longer than " << (kMaxScriptBytes >> 20)
+                << " MiB\n";
+      return std::nullopt;
+    }
+  }
+  if (!in.eof()) {
+    std::cerr << "murkfield: cannot read input script " << path << "\n";
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace
+
 int Application::LoadScript() {
   if (options_.inputFile.empty()) return 0;
-  std::ifstream in(options_.inputFile);
-  if (!in) {
-    std::cerr << "murkfield: cannot read input script " << options_.inputFile << "\n";
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = InputScript::Parse(text.str());
+  auto text = ReadScriptFile(options_.inputFile);
+  if (!text) return 2;
+  auto parsed = InputScript::Parse(*text);
   if (auto* error = std::get_if<std::string>(&parsed)) {
     std::cerr << "murkfield: " << options_.inputFile << ": " << *error << "\n";
     return 2;
@@ -46,16 +73,12 @@ int Application::Prepare(std::unique_ptr<Device> device) {
   unsigned long long seed = options_.seed.value_or(std::random_device{}());
   game_->random.Seed(seed);
   if (!options_.recordFile.empty()) {
-    InputRecorder recorder;
-    if (!recorder.Open(options_.recordFile, seed)) {
-      std::cerr << "murkfield: cannot write the recording " << options_.recordFile << "\n";
-      return 1;
-    }
-    recorder.Attach(*game_);
+    recorder_.emplace();
+    if (!recorder_->Open(options_.recordFile, seed)) return RecordingFailed();
+    recorder_->Attach(*game_);
   }
   if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
-  Assets assets{options_.assetsDir.empty() ? std::filesystem::path(MURKFIELD_DATA_DIR)
-                                           : std::filesystem::path(options_.assetsDir)};
+  Assets assets{options_.assetsDir};
   RegisterScenes(*game_, assets);
   bool city = options_.scene == "city";
   if (city && options_.level) PrepareCityLaunch(*prefs_, game_->random, *options_.level);
@@ -78,6 +101,13 @@ void Application::StepFrame(float dt) {
   }
   game_->Frame(dt);
   if (report_) report_->AfterFrame(*game_);
+  if (recorder_ && !recorder_->Good()) exitCode_ = RecordingFailed();
+}
+
+int Application::RecordingFailed() {
+  std::cerr << "murkfield: cannot write the recording " << options_.recordFile << "\n";
+  recorder_.reset();
+  return 1;
 }
 
 bool Application::Finished() const {

@@ -39,12 +39,15 @@ class Application {
 
  private:
   int LoadScript();
+  // Prints that the recording cannot be written and stops recording; the exit code.
+  int RecordingFailed();
 
   Options options_;
   std::unique_ptr<PreferencesStore> prefs_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<Game> game_;
   std::optional<InputScript> script_;
+  std::optional<InputRecorder> recorder_;
   std::unique_ptr<StateReport> report_;
   int exitCode_ = 0;
 };

@@ -19,7 +19,7 @@ struct Options {
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::string dataDir;    // where preferences are saved; empty: the user's data folder
-  std::string assetsDir;  // scene data; empty: the built-in data folder
+  std::string assetsDir;  // scene data; empty: the data folder beside the program
   bool listPrefs = false;
   bool resetProgress = false;
   bool yes = false;

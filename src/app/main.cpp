@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Application.h"
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/PreferencesSetup.h"
 #ifdef MURKFIELD_HAS_FRONTEND
@@ -21,6 +22,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (int done = mf::RunPreferencesCommand(options); done >= 0) return done;
+  mf::AssetFolder assets = mf::FindAssetFolder(options.assetsDir, mf::ExecutablePath(argv[0]));
+  if (!assets.error.empty()) {
+    std::cerr << "murkfield: " << assets.error << "\n";
+    return 1;
+  }
+  options.assetsDir = assets.path.string();
   mf::Application app(options);
 #ifdef MURKFIELD_HAS_FRONTEND
   if (!options.headless) return mf::RunWindowed(app);

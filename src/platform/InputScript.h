@@ -63,6 +63,8 @@ class InputRecorder {
   // Starts recording into `path`; false when the file cannot be written.
   bool Open(const std::string& path, unsigned long long seed);
   void Attach(GameContext& game);
+  // False once a write into the file has failed (a full disk).
+  bool Good() const { return out_ && out_->good(); }
 
  private:
   std::shared_ptr<std::ostream> out_;

@@ -1,7 +1,10 @@
 #include "ui/ControlInput.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
+#include "city/CityManager.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
 #include "platform/Physics.h"
@@ -58,7 +61,9 @@ void ControlInput::Start() {
   mainC = cameraHolder ? cameraHolder->Get<Camera>() : nullptr;
   SceneObject& cam = cameraObject();
 
-  squaresSize = game().prefs.GetInt("vir_squaresSize", squaresSize);
+  // The grid the city lays out: the stored side, brought inside the range the city accepts.
+  squaresSize = std::clamp(game().prefs.GetInt("vir_squaresSize", squaresSize), CityManager::kMinSquaresSize,
+                           CityManager::kMaxSquaresSize);
   int half = squaresSize / 2;
   float a = float(half * 60), b = float(half * 80);
   Vec3 home;
@@ -260,6 +265,15 @@ void ControlInput::Zoom(float step, bool in) {
   cam.SetPosition(pos + away * step);
 }
 
+void ControlInput::WheelZoom(float notches) {
+  bool in = notches > 0;
+  float step = kWheelStep * std::min(std::fabs(notches), kMostWheelNotches);
+  // However far the wheel turns, zooming in stops at the limit rather than on the look-at point.
+  if (in && mode == 1 && mainC) step = std::min(step, 3 * (mainC->orthographicSize - maxZoomInOrtho) - 0.001f);
+  if (in && mode != 1) step = std::min(step, Distance(cameraObject().position(), cameraLookAtPoint) - maxZoomIn);
+  if (step > 0) Zoom(step, in);
+}
+
 void ControlInput::LateUpdate() {
   SceneObject& cam = cameraObject();
   float dt = game().clock.deltaTime;
@@ -284,7 +298,7 @@ void ControlInput::LateUpdate() {
   } else if (h.moveForward || h.moveBackward) {
     cam.TranslateLocal({0, (h.moveForward ? 1 : -1) * kPanSpeed * dt, 0});
   } else if (wheel != 0) {
-    Zoom(kWheelStep * (wheel > 0 ? wheel : -wheel), wheel > 0);
+    WheelZoom(wheel);
   }
   relativeDistance = cam.position();
 }

@@ -25,6 +25,7 @@ class ControlInput final : public ComponentOf<ControlInput> {
   static constexpr float kPanSpeed = 30;         // world units per second along the camera's axes
   static constexpr float kOrthoSizeOfMode = 100;  // orthographic size the 2D view starts from
   static constexpr float kWheelStep = 20;         // world units (3D) per wheel notch; a third in 2D
+  static constexpr float kMostWheelNotches = 5;   // a frame's wheel counts at most this many notches
 
   Vec3 relativeDistance;
   bool rotateRight = false, rotateLeft = false;
@@ -99,6 +100,8 @@ class ControlInput final : public ComponentOf<ControlInput> {
   void ApplyModeLook();
   void Orbit(float degrees);
   void Zoom(float step, bool in);
+  // The mouse wheel's zoom: `notches` > 0 zooms in, each notch kWheelStep, within the zoom limits.
+  void WheelZoom(float notches);
   void RestrictZombieMovement();
 };
 
