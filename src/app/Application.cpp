@@ -16,6 +16,8 @@ Application::~Application() = default;
 
 namespace {
 
+constexpr float kBotReportEvery = 10;  // seconds of game time between a bot game's report lines
+
 // Far more than any recorded session; a longer "script" is not one (a device, a wrong file).
 constexpr std::streamsize kMaxScriptBytes = 64 << 20;
 
@@ -70,12 +72,17 @@ int Application::Prepare(std::unique_ptr<Device> device) {
   if (const char* lang = std::getenv("LANG")) device_->systemLanguage = LanguageNameFromLocale(lang);
   if (!device) device_->screenSize = {float(options_.windowWidth), float(options_.windowHeight)};
   game_ = std::make_unique<Game>(*prefs_, *device_);
-  unsigned long long seed = options_.seed.value_or(std::random_device{}());
+  // A bot's game is repeatable from the bot's seed alone.
+  unsigned long long seed = options_.seed.value_or(options_.bot.value_or(std::random_device{}()));
   game_->random.Seed(seed);
   if (!options_.recordFile.empty()) {
     recorder_.emplace();
     if (!recorder_->Open(options_.recordFile, seed)) return RecordingFailed();
     recorder_->Attach(*game_);
+  }
+  if (options_.bot) {
+    bot_.emplace(*options_.bot);
+    if (!options_.reportEvery) options_.reportEvery = kBotReportEvery;
   }
   if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
   Assets assets{options_.assetsDir};
@@ -99,6 +106,7 @@ void Application::StepFrame(float dt) {
       return;
     }
   }
+  if (bot_) bot_->Feed(*game_);
   game_->Frame(dt);
   if (report_) report_->AfterFrame(*game_);
   if (recorder_ && !recorder_->Good()) exitCode_ = RecordingFailed();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/StateReport.h"
 #include "platform/Device.h"
@@ -48,6 +49,7 @@ class Application {
   std::unique_ptr<Game> game_;
   std::optional<InputScript> script_;
   std::optional<InputRecorder> recorder_;
+  std::optional<Bot> bot_;
   std::unique_ptr<StateReport> report_;
   int exitCode_ = 0;
 };

@@ -117,6 +117,8 @@ const std::vector<OptionSpec>& Specs() {
       {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L, kMaxFrames)},
       {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},
       {"--verbose", "", "print each building or lot selected in the window", Flag(&Options::verbose)},
+      {"--bot", "SEED", "let the bot play, with its own seed (reports every 10 s unless --report)",
+       Number(&Options::bot, 0ULL, ~0ULL)},
       {"--help", "", "show this help", Flag(&Options::help)},
   };
   return specs;

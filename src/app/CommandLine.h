@@ -30,6 +30,7 @@ struct Options {
   std::optional<long> screenshotFrame;
   bool benchRender = false;
   bool verbose = false;  // print what the player selects
+  std::optional<unsigned long long> bot;  // seed of the bot that plays the run
   bool help = false;
 };
 

@@ -77,6 +77,16 @@ bool AtEnd(std::istringstream& in) {
 
 }  // namespace
 
+std::variant<Vec2, std::string> ClickPoint(GameContext& game, const std::string& name) {
+  Scene* scene = game.scene();
+  SceneObject* element = scene ? scene->Find(name) : nullptr;
+  if (!element) return "no element named " + name;
+  if (!scene->ui().IsShown(*element)) return name + " is hidden";
+  auto* button = element->Get<Button>();
+  if (button && !button->interactable) return name + " is not interactable";
+  return scene->ui().ScreenRect(*element, game.device.screenSize).Centre();
+}
+
 std::optional<Key> KeyFromName(const std::string& name) {
   for (auto& [n, key] : kKeyNames)
     if (name == n) return key;
@@ -203,13 +213,9 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
     }
     case Verb::Click:
     case Verb::Hold: {
-      Scene* scene = game.scene();
-      SceneObject* element = scene ? scene->Find(action.element) : nullptr;
-      if (!element) return "no element named " + action.element;
-      if (!scene->ui().IsShown(*element)) return action.element + " is hidden";
-      auto* button = element->Get<Button>();
-      if (button && !button->interactable) return action.element + " is not interactable";
-      Vec2 centre = scene->ui().ScreenRect(*element, game.device.screenSize).Centre();
+      auto point = ClickPoint(game, action.element);
+      if (auto* error = std::get_if<std::string>(&point)) return *error;
+      Vec2 centre = std::get<Vec2>(point);
       int finger = nextFinger_++;
       input.Queue(TouchEvent(K::TouchDown, centre, finger));
       if (action.verb == Verb::Click) input.Queue(TouchEvent(K::TouchUp, centre, finger));

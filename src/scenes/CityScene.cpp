@@ -1,5 +1,6 @@
 // Scene 1, the city: the controller object "Internal" with the city's controllers, the camera, the
 // ground, the building and lot templates the city copies onto its grid, and the interface layout.
+#include "city/CityInvariants.h"
 #include "city/CityManager.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
@@ -22,6 +23,7 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
   // ---- Controllers of the other subsystems on "Internal": one line each ----
   internal.Add<CameraButtons>();
   internal.Add<GameplayTranslate>();
+  if (CityInvariants::kChecked) internal.Add<CityInvariants>();
   // ---- end of the controllers ----
 
   SceneObject& camera = scene.Create("Main Camera");

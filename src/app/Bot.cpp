@@ -1,0 +1,207 @@
+#include "app/Bot.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "city/Building.h"
+#include "city/CityManager.h"
+#include "platform/Camera.h"
+#include "platform/Game.h"
+#include "platform/InputScript.h"
+#include "platform/UiElements.h"
+
+namespace mf {
+
+namespace {
+
+constexpr float kRich = 4000;        // gold above which the bot buys power-ups and fortifies
+constexpr float kBuildGold = 1200;   // gold above which it builds on an empty lot
+constexpr int kMostPanelActions = 3;  // actions on one building before it closes the panel
+
+bool Wounded(const std::vector<float>& units) {
+  return std::any_of(units.begin(), units.end(), [](float health) { return health < 1; });
+}
+
+bool Held(const Building& b) { return !b.zombiesList.empty(); }
+bool Infected(const Building& b) { return !b.infectedList.empty(); }
+
+}  // namespace
+
+void Bot::Feed(GameContext& game) {
+  if ((game.clock.frameCount + 1) % kDecisionEveryFrames != 0 || !game.scene()) return;
+  Decide(game);
+}
+
+void Bot::Decide(GameContext& game) {
+  Scene& scene = *game.scene();
+  Names shown;
+  for (SceneObject* o : scene.Objects()) {
+    auto* button = o->Get<Button>();
+    if (button && button->interactable && button->enabled && scene.ui().IsShown(*o)) shown.insert(o->name());
+  }
+  SceneObject* internal = scene.FindWithTag("Internal");
+  if (CityManager* city = internal ? internal->Get<CityManager>() : nullptr) DecideInCity(game, *city, shown);
+  else DecideInMenu(game, shown);
+}
+
+void Bot::DecideInMenu(GameContext& game, const Names& shown) {
+  // Every dialog is answered no or closed; then Play.
+  if (ClickFirst(game,
+                 {"TutorialNoButton", "QuitNoButton", "RateNoButton", "SignInNoButton", "ButtonCancelConsentError",
+                  "LanguageCancelButton", "QualityCancelButton", "SettingsCancelButton"},
+                 shown))
+    return;
+  Click(game, "PlayButton", shown);
+}
+
+void Bot::DecideInCity(GameContext& game, CityManager& city, const Names& shown) {
+  // The end of the level: claim the bonus, then play again (or, now and then, go to the menu).
+  if (ClickFirst(game, {"ButtonClaimDefault"}, shown)) return;
+  if (shown.count("ButtonRestart") || shown.count("ButtonMenu")) {
+    Click(game, random_.Value() < 0.25f ? "ButtonMenu" : "ButtonRestart", shown) ||
+        ClickFirst(game, {"ButtonRestart", "ButtonMenu"}, shown);
+    return;
+  }
+  if (shown.count("QuitNoButton")) {
+    Click(game, random_.Value() < 0.1f ? "QuitYesButton" : "QuitNoButton", shown);
+    return;
+  }
+  if (ClickFirst(game, {"CloseStageInfoButton"}, shown)) return;
+  for (const char* set : {"Infected", "Citizen", "Policeman", "Military"}) {
+    if (shown.count(std::string(set) + "CancelButton")) {
+      ActInSet(game, city, set, shown);
+      return;
+    }
+  }
+  if (shown.count("CloseUpgradesButton")) {
+    bool bought = city.gold > kRich && ClickFirst(game,
+                                                  {"TowerUpgradeButtonPlazma", "TowerUpgradeButtonFlames",
+                                                   "BarricadsUpgradeButton", "TowerUpgradeButton"},
+                                                  shown);
+    if (!bought) Click(game, "CloseUpgradesButton", shown);
+    panelActions_ = kMostPanelActions;
+    return;
+  }
+  if (shown.count("CloseBuildingButton")) return ActOnPanel(game, city, shown);
+  if (shown.count("CloseBuildButton")) {
+    static const char* kBuilds[] = {"HospitalBuildButton", "LabBuildButton", "PoliceBuildButton",
+                                    "MilitaryBuildButton", "BankBuildButton", "SurvivalBuildButton"};
+    if (city.gold < kBuildGold || !Click(game, kBuilds[random_.Range(0, 6)], shown))
+      Click(game, "CloseBuildButton", shown);
+    return;
+  }
+  if (shown.count("ClosePowerupsButton")) {
+    static const char* kPowerUps[] = {"MaxUnits2XBuildButton",       "MaxUnits3XBuildButton",
+                                      "CureBuildButton",             "GoldBuildButton",
+                                      "CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"};
+    if (city.gold < kRich || !Click(game, kPowerUps[random_.Range(0, 6)], shown))
+      Click(game, "ClosePowerupsButton", shown);
+    return;
+  }
+  Idle(game, city, shown);
+}
+
+Building* Bot::SelectedBuilding(CityManager& city) const {
+  Building* found = nullptr;
+  city.ForEachBuildingInSwitchOrder([&](Building& b) {
+    if (b.gameObject().name() == selected_) found = &b;
+  });
+  return found;
+}
+
+void Bot::ActOnPanel(GameContext& game, CityManager& city, const Names& shown) {
+  Building* b = SelectedBuilding(city);
+  if (!b || panelActions_ >= kMostPanelActions) {
+    Click(game, "CloseBuildingButton", shown);
+    return;
+  }
+  ++panelActions_;
+  actedInSet_ = false;
+  bool done = false;
+  if (Infected(*b) && city.cure >= 1) done = Click(game, "InfectedButton", shown);
+  if (!done && Held(*b)) done = ClickFirst(game, {"MilitaryButton", "PolicemanButton"}, shown);
+  if (!done && (Wounded(b->citizensList) || Wounded(b->policemanList) || Wounded(b->militaryList)) && city.cure >= 1)
+    done = ClickFirst(game, {"CitizenButton", "PolicemanButton", "MilitaryButton"}, shown);
+  if (!done && city.gold > kRich && random_.Value() < 0.3f) done = Click(game, "BuildingUpgradesButton", shown);
+  // Stations train when there is gold to spare.
+  if (!done && city.gold > kBuildGold && random_.Value() < 0.5f)
+    done = ClickFirst(game, {"MilitaryButton", "PolicemanButton"}, shown);
+  if (!done) Click(game, "CloseBuildingButton", shown);
+}
+
+void Bot::ActInSet(GameContext& game, CityManager& city, const std::string& set, const Names& shown) {
+  if (actedInSet_) {
+    Click(game, set + "CancelButton", shown);
+    return;
+  }
+  actedInSet_ = true;
+  Building* b = SelectedBuilding(city);
+  bool held = b && Held(*b);
+  bool acted = false;
+  if (set == "Infected") acted = Click(game, "InfectedHealButton", shown);
+  else if (held) acted = ClickFirst(game, {(set + "AddButtonMax").c_str(), (set + "AddButton10").c_str(),
+                                           (set + "AddButton5").c_str(), (set + "AddButton1").c_str()},
+                                    shown);
+  if (!acted && city.cure >= 1) acted = Click(game, set + "HealButton", shown);
+  if (!acted && city.gold > kBuildGold)
+    acted = ClickFirst(game, {(set + "TrainButton5").c_str(), (set + "TrainButton1").c_str()}, shown);
+  if (!acted) Click(game, set + "CancelButton", shown);
+}
+
+void Bot::Idle(GameContext& game, CityManager& city, const Names& shown) {
+  panelActions_ = 0;
+  float roll = random_.Value();
+  if (roll < 0.02f && Click(game, "PauseButton", shown)) return;
+  if (roll < 0.06f && city.gold > kRich && Click(game, "PowerupsButton", shown)) return;
+  if (roll < 0.12f && Click(game, "ButtonCameraHome", shown)) return;
+  // A building the zombies or the infection hold, or else any building, or an empty lot to build on.
+  std::vector<Building*> taken, any;
+  city.ForEachBuildingInSwitchOrder([&](Building& b) {
+    any.push_back(&b);
+    if (Held(b) || Infected(b) || Wounded(b.citizensList)) taken.push_back(&b);
+  });
+  std::vector<SceneObject*> lots = game.scene()->FindAllWithTag("empty");
+  Building* target = nullptr;
+  if (!taken.empty() && roll < 0.8f) target = taken[size_t(random_.Range(0, int(taken.size())))];
+  else if (!lots.empty() && city.gold > kBuildGold && roll < 0.9f) {
+    TapWorld(game, lots[size_t(random_.Range(0, int(lots.size())))]->position());
+    return;
+  } else if (!any.empty()) {
+    target = any[size_t(random_.Range(0, int(any.size())))];
+  }
+  if (target && TapWorld(game, target->gameObject().position() + Vec3{0, 10, 0})) selected_ = target->gameObject().name();
+}
+
+bool Bot::Click(GameContext& game, const std::string& name, const Names& shown) {
+  if (!shown.count(name)) return false;
+  auto point = ClickPoint(game, name);
+  if (!std::holds_alternative<Vec2>(point)) return false;
+  Tap(game, std::get<Vec2>(point));
+  return true;
+}
+
+bool Bot::ClickFirst(GameContext& game, std::initializer_list<const char*> names, const Names& shown) {
+  for (const char* name : names)
+    if (Click(game, name, shown)) return true;
+  return false;
+}
+
+bool Bot::TapWorld(GameContext& game, Vec3 world) {
+  SceneObject* holder = game.scene()->FindWithTag("MainCamera");
+  Camera* camera = holder ? holder->Get<Camera>() : nullptr;
+  if (!camera) return false;
+  Vec2 size = game.device.screenSize;
+  Vec3 p = camera->WorldToScreenPoint(world, size);
+  if (!(p.z > 0 && p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y)) return false;
+  Tap(game, {p.x, p.y});
+  return true;
+}
+
+void Bot::Tap(GameContext& game, Vec2 at) {
+  int finger = nextFinger_++;
+  game.input.Queue({InputEvent::Kind::TouchDown, finger, at});
+  game.input.Queue({InputEvent::Kind::TouchUp, finger, at});
+  ++taps_;
+}
+
+}  // namespace mf
