@@ -17,9 +17,16 @@ namespace {
 constexpr float kRich = 4000;        // gold above which the bot buys power-ups and fortifies
 constexpr float kBuildGold = 1200;   // gold above which it builds on an empty lot
 constexpr int kMostPanelActions = 3;  // actions on one building before it closes the panel
+constexpr float kLongLevelSeconds = 1200;  // after this long in a level the bot may quit it
 
+// Wounded enough to be worth a potion.
 bool Wounded(const std::vector<float>& units) {
-  return std::any_of(units.begin(), units.end(), [](float health) { return health < 1; });
+  return std::any_of(units.begin(), units.end(), [](float health) { return health < 0.8f; });
+}
+
+bool Station(const Building& b) {
+  const std::string& tag = b.gameObject().tag();
+  return tag == "police" || tag == "military";
 }
 
 bool Held(const Building& b) { return !b.zombiesList.empty(); }
@@ -55,6 +62,10 @@ void Bot::DecideInMenu(GameContext& game, const Names& shown) {
 }
 
 void Bot::DecideInCity(GameContext& game, CityManager& city, const Names& shown) {
+  if (&city != city_) {
+    city_ = &city;
+    levelStart_ = game.clock.now;
+  }
   // The end of the level: claim the bonus, then play again (or, now and then, go to the menu).
   if (ClickFirst(game, {"ButtonClaimDefault"}, shown)) return;
   if (shown.count("ButtonRestart") || shown.count("ButtonMenu")) {
@@ -63,7 +74,9 @@ void Bot::DecideInCity(GameContext& game, CityManager& city, const Names& shown)
     return;
   }
   if (shown.count("QuitNoButton")) {
-    Click(game, random_.Value() < 0.1f ? "QuitYesButton" : "QuitNoButton", shown);
+    // A player leaves a level that drags on; otherwise the question was a pause.
+    bool dragsOn = game.clock.now - levelStart_ > kLongLevelSeconds && random_.Value() < 0.5f;
+    Click(game, dragsOn ? "QuitYesButton" : "QuitNoButton", shown);
     return;
   }
   if (ClickFirst(game, {"CloseStageInfoButton"}, shown)) return;
@@ -145,7 +158,10 @@ void Bot::ActInSet(GameContext& game, CityManager& city, const std::string& set,
   if (!acted && city.cure >= 1) acted = Click(game, set + "HealButton", shown);
   if (!acted && city.gold > kBuildGold)
     acted = ClickFirst(game, {(set + "TrainButton5").c_str(), (set + "TrainButton1").c_str()}, shown);
-  if (!acted) Click(game, set + "CancelButton", shown);
+  if (acted) return;
+  // Nothing to do with this card: close it, and the panel next.
+  Click(game, set + "CancelButton", shown);
+  panelActions_ = kMostPanelActions;
 }
 
 void Bot::Idle(GameContext& game, CityManager& city, const Names& shown) {
@@ -154,22 +170,26 @@ void Bot::Idle(GameContext& game, CityManager& city, const Names& shown) {
   if (roll < 0.02f && Click(game, "PauseButton", shown)) return;
   if (roll < 0.06f && city.gold > kRich && Click(game, "PowerupsButton", shown)) return;
   if (roll < 0.12f && Click(game, "ButtonCameraHome", shown)) return;
-  // A building the zombies or the infection hold, or else any building, or an empty lot to build on.
-  std::vector<Building*> taken, any;
+  // A building the zombies or the infection hold; a station to train in, or an empty lot to
+  // build on, when there is gold; or else any building.
+  std::vector<Building*> taken, stations, any;
   city.ForEachBuildingInSwitchOrder([&](Building& b) {
     any.push_back(&b);
-    if (Held(b) || Infected(b) || Wounded(b.citizensList)) taken.push_back(&b);
+    if (Held(b) || Infected(b)) taken.push_back(&b);
+    if (Station(b)) stations.push_back(&b);
   });
   std::vector<SceneObject*> lots = game.scene()->FindAllWithTag("empty");
-  Building* target = nullptr;
-  if (!taken.empty() && roll < 0.8f) target = taken[size_t(random_.Range(0, int(taken.size())))];
-  else if (!lots.empty() && city.gold > kBuildGold && roll < 0.9f) {
+  bool gold = city.gold > kBuildGold;
+  std::vector<Building*>* pool = &any;
+  if (!taken.empty() && roll < 0.55f) pool = &taken;
+  else if (gold && !stations.empty() && roll < 0.75f) pool = &stations;
+  else if (gold && !lots.empty() && roll < 0.85f) {
     TapWorld(game, lots[size_t(random_.Range(0, int(lots.size())))]->position());
     return;
-  } else if (!any.empty()) {
-    target = any[size_t(random_.Range(0, int(any.size())))];
   }
-  if (target && TapWorld(game, target->gameObject().position() + Vec3{0, 10, 0})) selected_ = target->gameObject().name();
+  if (pool->empty()) return;
+  Building* target = (*pool)[size_t(random_.Range(0, int(pool->size())))];
+  if (TapWorld(game, target->gameObject().position() + Vec3{0, 10, 0})) selected_ = target->gameObject().name();
 }
 
 bool Bot::Click(GameContext& game, const std::string& name, const Names& shown) {

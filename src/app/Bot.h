@@ -4,8 +4,9 @@
 // pressed, and taps one of them, or taps a building or an empty lot on the screen, as a player
 // would. Its sense: send policemen and soldiers into buildings the zombies hold, cure the infected,
 // heal the wounded, train and build when there is gold, fortify, buy power-ups when rich, and now
-// and then open the quit question (mostly answering no). In the menu it answers the dialogs and
-// presses Play. Its own seeded draws never touch the game's.
+// and then open the quit question (answering yes only when the level has dragged on for twenty
+// minutes). In the menu it answers the dialogs and presses Play. Its own seeded draws never touch
+// the game's.
 
 #include <cstdint>
 #include <set>
@@ -53,6 +54,8 @@ class Bot {
   std::string selected_;  // name of the building the bot last tapped
   int panelActions_ = 0;  // actions taken on the open building panel
   bool actedInSet_ = false;
+  const CityManager* city_ = nullptr;  // the level being played, and when it began
+  float levelStart_ = 0;
 };
 
 }  // namespace mf
