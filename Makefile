@@ -1,16 +1,17 @@
 # The two commands of a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps release sanitize bench clean soak
+.PHONY: play test deps release sanitize bench clean soak fuzz fuzz-build
 
 play: deps release
 	./build/release/murkfield $(ARGS)
 
 # Unit tests run under a virtual display too, so the renderer's GL tests run rather than skip.
-test: deps sanitize release
+test: deps sanitize release fuzz-build
 	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset sanitize
 	./tests/e2e/run-all build/release/murkfield
 	./tests/soak/run build/sanitize/murkfield --levels "1 50 100" --seeds 1 --minutes 8 --window
+	./fuzz/run regress
 
 deps:
 	./scripts/install-deps
@@ -25,6 +26,16 @@ sanitize:
 
 bench: deps release
 	./build/release/murkfield-bench
+
+# The libFuzzer targets (clang): the store reader, the layout loader and the input-script reader.
+fuzz-build:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+# A few minutes of fuzzing each target (FUZZ_SECONDS each), starting from the checked-in corpora.
+FUZZ_SECONDS ?= 180
+fuzz: deps fuzz-build
+	./fuzz/run fuzz $(FUZZ_SECONDS)
 
 # The night's soak: every campaign level, three bot seeds, under the sanitizer build.
 soak: deps sanitize
