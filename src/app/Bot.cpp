@@ -16,8 +16,9 @@ namespace {
 
 constexpr float kRich = 4000;        // gold above which the bot buys power-ups and fortifies
 constexpr float kBuildGold = 1200;   // gold above which it builds on an empty lot
+constexpr float kTrainGold = 150;    // gold above which it trains policemen and soldiers
 constexpr int kMostPanelActions = 3;  // actions on one building before it closes the panel
-constexpr float kLongLevelSeconds = 1200;  // after this long in a level the bot may quit it
+constexpr float kLongLevelSeconds = 2400;  // after this long in a level the bot may quit it
 
 // Wounded enough to be worth a potion.
 bool Wounded(const std::vector<float>& units) {
@@ -29,8 +30,29 @@ bool Station(const Building& b) {
   return tag == "police" || tag == "military";
 }
 
+// The home buildings of the three human kinds, whose units "- N" sends home, and the card of each.
+struct Home {
+  const char* tag;
+  const char* card;
+  std::vector<float> Building::*units;
+};
+constexpr Home kHomes[] = {
+    {"police", "Policeman", &Building::policemanList},
+    {"military", "Military", &Building::militaryList},
+    {"survival", "Citizen", &Building::citizensList},
+};
+
 bool Held(const Building& b) { return !b.zombiesList.empty(); }
 bool Infected(const Building& b) { return !b.infectedList.empty(); }
+
+// Units of a kind waiting in their home buildings, which "+ N" sends out.
+size_t HomePool(CityManager& city, const Home& home) {
+  size_t units = 0;
+  city.ForEachBuildingInSwitchOrder([&](Building& b) {
+    if (b.gameObject().tag() == home.tag && !Held(b)) units += (b.*home.units).size();
+  });
+  return units;
+}
 
 }  // namespace
 
@@ -130,14 +152,18 @@ void Bot::ActOnPanel(GameContext& game, CityManager& city, const Names& shown) {
   }
   ++panelActions_;
   actedInSet_ = false;
-  bool done = false;
+  bool done = !sendHome_.empty() && Click(game, sendHome_ + "Button", shown);
   if (Infected(*b) && city.cure >= 1) done = Click(game, "InfectedButton", shown);
-  if (!done && Held(*b)) done = ClickFirst(game, {"MilitaryButton", "PolicemanButton"}, shown);
+  if (!done && Held(*b)) {
+    // Into a building the zombies hold go the units of the larger home pool, if there are any.
+    size_t police = HomePool(city, kHomes[0]), soldiers = HomePool(city, kHomes[1]);
+    if (police + soldiers > 0) done = Click(game, soldiers >= police ? "MilitaryButton" : "PolicemanButton", shown);
+  }
   if (!done && (Wounded(b->citizensList) || Wounded(b->policemanList) || Wounded(b->militaryList)) && city.cure >= 1)
     done = ClickFirst(game, {"CitizenButton", "PolicemanButton", "MilitaryButton"}, shown);
   if (!done && city.gold > kRich && random_.Value() < 0.3f) done = Click(game, "BuildingUpgradesButton", shown);
   // Stations train when there is gold to spare.
-  if (!done && city.gold > kBuildGold && random_.Value() < 0.5f)
+  if (!done && Station(*b) && city.gold > kTrainGold)
     done = ClickFirst(game, {"MilitaryButton", "PolicemanButton"}, shown);
   if (!done) Click(game, "CloseBuildingButton", shown);
 }
@@ -151,12 +177,17 @@ void Bot::ActInSet(GameContext& game, CityManager& city, const std::string& set,
   Building* b = SelectedBuilding(city);
   bool held = b && Held(*b);
   bool acted = false;
-  if (set == "Infected") acted = Click(game, "InfectedHealButton", shown);
+  if (set == sendHome_) {
+    sendHome_.clear();
+    acted = ClickFirst(game, {(set + "RemoveButtonMax").c_str(), (set + "RemoveButton10").c_str(),
+                              (set + "RemoveButton5").c_str(), (set + "RemoveButton1").c_str()},
+                       shown);
+  } else if (set == "Infected") acted = Click(game, "InfectedHealButton", shown);
   else if (held) acted = ClickFirst(game, {(set + "AddButtonMax").c_str(), (set + "AddButton10").c_str(),
                                            (set + "AddButton5").c_str(), (set + "AddButton1").c_str()},
                                     shown);
   if (!acted && city.cure >= 1) acted = Click(game, set + "HealButton", shown);
-  if (!acted && city.gold > kBuildGold)
+  if (!acted && city.gold > kTrainGold)
     acted = ClickFirst(game, {(set + "TrainButton5").c_str(), (set + "TrainButton1").c_str()}, shown);
   if (acted) return;
   // Nothing to do with this card: close it, and the panel next.
@@ -170,6 +201,8 @@ void Bot::Idle(GameContext& game, CityManager& city, const Names& shown) {
   if (roll < 0.02f && Click(game, "PauseButton", shown)) return;
   if (roll < 0.06f && city.gold > kRich && Click(game, "PowerupsButton", shown)) return;
   if (roll < 0.12f && Click(game, "ButtonCameraHome", shown)) return;
+  // A home building the zombies hold is retaken by sending its kind home from elsewhere.
+  if (roll < 0.4f && RetakeHome(game, city)) return;
   // A building the zombies or the infection hold; a station to train in, or an empty lot to
   // build on, when there is gold; or else any building.
   std::vector<Building*> taken, stations, any;
@@ -179,17 +212,36 @@ void Bot::Idle(GameContext& game, CityManager& city, const Names& shown) {
     if (Station(b)) stations.push_back(&b);
   });
   std::vector<SceneObject*> lots = game.scene()->FindAllWithTag("empty");
-  bool gold = city.gold > kBuildGold;
   std::vector<Building*>* pool = &any;
-  if (!taken.empty() && roll < 0.55f) pool = &taken;
-  else if (gold && !stations.empty() && roll < 0.75f) pool = &stations;
-  else if (gold && !lots.empty() && roll < 0.85f) {
+  if (!taken.empty() && roll < 0.65f) pool = &taken;
+  else if (city.gold > kTrainGold && !stations.empty() && roll < 0.8f) pool = &stations;
+  else if (city.gold > kBuildGold && !lots.empty() && roll < 0.88f) {
     TapWorld(game, lots[size_t(random_.Range(0, int(lots.size())))]->position());
     return;
   }
-  if (pool->empty()) return;
-  Building* target = (*pool)[size_t(random_.Range(0, int(pool->size())))];
-  if (TapWorld(game, target->gameObject().position() + Vec3{0, 10, 0})) selected_ = target->gameObject().name();
+  if (!pool->empty()) TapBuilding(game, *(*pool)[size_t(random_.Range(0, int(pool->size())))]);
+}
+
+bool Bot::RetakeHome(GameContext& game, CityManager& city) {
+  for (const Home& home : kHomes) {
+    bool held = false;
+    std::vector<Building*> sources;
+    city.ForEachBuildingInSwitchOrder([&](Building& b) {
+      if (b.gameObject().tag() == home.tag) held = held || (Held(b) && (b.*home.units).empty());
+      else if (!Held(b) && !(b.*home.units).empty()) sources.push_back(&b);
+    });
+    if (!held || sources.empty()) continue;
+    if (!TapBuilding(game, *sources[size_t(random_.Range(0, int(sources.size())))])) return false;
+    sendHome_ = home.card;
+    return true;
+  }
+  return false;
+}
+
+bool Bot::TapBuilding(GameContext& game, Building& b) {
+  if (!TapWorld(game, b.gameObject().position() + Vec3{0, 10, 0})) return false;
+  selected_ = b.gameObject().name();
+  return true;
 }
 
 bool Bot::Click(GameContext& game, const std::string& name, const Names& shown) {

@@ -4,7 +4,7 @@
 // pressed, and taps one of them, or taps a building or an empty lot on the screen, as a player
 // would. Its sense: send policemen and soldiers into buildings the zombies hold, cure the infected,
 // heal the wounded, train and build when there is gold, fortify, buy power-ups when rich, and now
-// and then open the quit question (answering yes only when the level has dragged on for twenty
+// and then open the quit question (answering yes only when the level has dragged on for forty
 // minutes). In the menu it answers the dialogs and presses Play. Its own seeded draws never touch
 // the game's.
 
@@ -45,6 +45,10 @@ class Bot {
   bool ClickFirst(GameContext& game, std::initializer_list<const char*> names, const Names& shown);
   // Taps a world point when it is on the screen in front of the camera.
   bool TapWorld(GameContext& game, Vec3 world);
+  bool TapBuilding(GameContext& game, Building& b);
+  // Taps a building whose units of a kind can be sent home to a home building of theirs that the
+  // zombies hold alone; false when there is none.
+  bool RetakeHome(GameContext& game, CityManager& city);
   void Tap(GameContext& game, Vec2 at);
   Building* SelectedBuilding(CityManager& city) const;
 
@@ -54,6 +58,7 @@ class Bot {
   std::string selected_;  // name of the building the bot last tapped
   int panelActions_ = 0;  // actions taken on the open building panel
   bool actedInSet_ = false;
+  std::string sendHome_;  // the card whose units the bot is sending home ("Policeman"), if any
   const CityManager* city_ = nullptr;  // the level being played, and when it began
   float levelStart_ = 0;
 };
