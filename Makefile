@@ -1,7 +1,7 @@
 # The two commands of a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps release sanitize bench clean soak fuzz fuzz-build
+.PHONY: play test deps release sanitize bench clean soak fuzz fuzz-build balance
 
 play: deps release
 	./build/release/murkfield $(ARGS)
@@ -36,6 +36,10 @@ fuzz-build:
 FUZZ_SECONDS ?= 180
 fuzz: deps fuzz-build
 	./fuzz/run fuzz $(FUZZ_SECONDS)
+
+# The balance table: the bot on every campaign level (docs/balance.md and docs/balance.png).
+balance: deps release
+	/usr/bin/python3 tools/balance.py build/release/murkfield --jobs $(JOBS)
 
 # The night's soak: every campaign level, three bot seeds, under the sanitizer build.
 soak: deps sanitize

@@ -23,7 +23,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 STATE = re.compile(r"^t=([\d.]+) healthy=(\d+) .* outcome=(\w+)$")
-CALIBRATION_FRAMES = 3000  # the first city start on a store is the graphics calibration
+CALIBRATION_FRAMES = 1200  # the first city start on a store is the graphics calibration (about 40 s)
 
 
 def play(binary, level, seed, minutes):

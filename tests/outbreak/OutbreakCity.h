@@ -13,6 +13,7 @@
 #include "city/Building.h"
 #include "city/BuildingKind.h"
 #include "city/CityManager.h"
+#include "GameHarness.h"
 #include "platform/Game.h"
 #include "platform/ObjectRef.h"
 #include "scenes/CityTemplates.h"
@@ -48,7 +49,7 @@ struct Units {
   int citizens = 0, infected = 0, military = 0, police = 0, zombies = 0;
 };
 
-class OutbreakCity {
+class OutbreakCity : public GameHarness {
  public:
   explicit OutbreakCity(int squaresSize = 3) {
     game.RegisterScene(kCityScene, [](Scene& s) {
@@ -154,9 +155,6 @@ class OutbreakCity {
   }
 
   static constexpr float kDt = 0.1f;
-  MemoryPreferences prefs;
-  Device device;
-  Game game{prefs, device};
 };
 
 }  // namespace mf::testing
