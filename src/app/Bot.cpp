@@ -84,15 +84,15 @@ void Bot::DecideInMenu(GameContext& game, const Names& shown) {
 }
 
 void Bot::DecideInCity(GameContext& game, CityManager& city, const Names& shown) {
-  if (&city != city_) {
-    city_ = &city;
+  if (city.gameObject().serial() != citySerial_) {
+    citySerial_ = city.gameObject().serial();
     levelStart_ = game.clock.now;
   }
   // The end of the level: claim the bonus, then play again (or, now and then, go to the menu).
   if (ClickFirst(game, {"ButtonClaimDefault"}, shown)) return;
   if (shown.count("ButtonRestart") || shown.count("ButtonMenu")) {
-    Click(game, random_.Value() < 0.25f ? "ButtonMenu" : "ButtonRestart", shown) ||
-        ClickFirst(game, {"ButtonRestart", "ButtonMenu"}, shown);
+    if (!Click(game, random_.Value() < 0.25f ? "ButtonMenu" : "ButtonRestart", shown))
+      ClickFirst(game, {"ButtonRestart", "ButtonMenu"}, shown);
     return;
   }
   if (shown.count("QuitNoButton")) {

@@ -59,7 +59,7 @@ class Bot {
   int panelActions_ = 0;  // actions taken on the open building panel
   bool actedInSet_ = false;
   std::string sendHome_;  // the card whose units the bot is sending home ("Policeman"), if any
-  const CityManager* city_ = nullptr;  // the level being played, and when it began
+  unsigned long long citySerial_ = 0;  // the level being played (its controller), and when it began
   float levelStart_ = 0;
 };
 
