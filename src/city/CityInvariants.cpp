@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <set>
 
 #include "city/Building.h"
@@ -31,21 +32,29 @@ void CheckCounters(const CityManager& city, std::vector<std::string>& broken) {
     if (value < 0) broken.push_back(std::string(name) + " is " + std::to_string(value));
 }
 
-// A fight's damage is shared out in pieces, and a piece that overshoots hands its excess back to
-// the next unit, which can lift a full-health unit above 1 by less than one more piece (at most 1).
-constexpr float kMostHealth = 2;
+// The bounds of a unit list's entries. An infection runs from 1 (just infected) down to 0 (cured).
+// A human's or zombie's health starts at 1, but has no upper bound: a fight's damage is shared out
+// in pieces, and a piece that overshoots hands its excess back to the next unit, which lifts that
+// unit above full health, again in every fight it does so.
+struct ListBounds {
+  const char* kind;
+  std::vector<float> Building::*list;
+  float most;
+};
+constexpr float kUnbounded = std::numeric_limits<float>::max();
+constexpr ListBounds kLists[] = {
+    {"citizen", &Building::citizensList, kUnbounded}, {"policeman", &Building::policemanList, kUnbounded},
+    {"soldier", &Building::militaryList, kUnbounded}, {"infected", &Building::infectedList, 1},
+    {"zombie", &Building::zombiesList, kUnbounded},
+};
 
 void CheckBuilding(const Building& b, std::set<std::string>& names, std::vector<std::string>& broken) {
   const std::string& name = b.gameObject().name();
   if (!names.insert(name).second) broken.push_back("two buildings are named " + name);
-  const std::pair<const char*, const std::vector<float>*> lists[] = {
-      {"citizen", &b.citizensList},   {"policeman", &b.policemanList}, {"soldier", &b.militaryList},
-      {"infected", &b.infectedList},  {"zombie", &b.zombiesList},
-  };
-  for (auto [kind, list] : lists)
-    for (float value : *list)
-      if (!(value >= 0 && value <= kMostHealth))
-        broken.push_back(name + ": " + kind + " health " + std::to_string(value) + " outside [0, 2]");
+  for (const ListBounds& bounds : kLists)
+    for (float value : b.*bounds.list)
+      if (!(value >= 0 && value <= bounds.most))
+        broken.push_back(name + ": " + bounds.kind + " at " + std::to_string(value) + ", outside its bounds");
   const std::pair<const char*, int> counters[] = {
       {"sentZombies", b.sentZombies},
       {"militaryTrainRequired", b.militaryTrainRequired},

@@ -1,9 +1,9 @@
 #pragma once
 // Rules that hold in every frame of every city, checked once a second of game time in the
 // sanitizer build (where MURKFIELD_CHECK_INVARIANTS is defined; the component is not added
-// elsewhere): resources are finite, counters are never negative, every unit's health (or
-// infection) lies in [0, 2] (1 is full health; a fight's handed-back excess may lift it above),
-// every walking horde is counted once, and building names are unique.
+// elsewhere): resources are finite, counters are never negative, every unit's health is a number
+// no lower than 0 (a fight's handed-back excess may lift it above full health, 1) and every
+// infection lies in [0, 1], every walking horde is counted once, and building names are unique.
 // A broken rule stops the run at once with a line naming it, so that soaks and tests find the
 // frame where it broke rather than its later consequences.
 
