@@ -39,7 +39,7 @@ std::vector<std::string> MissingAssetFiles(const fs::path& folder) {
   return missing;
 }
 
-AssetFolder FindAssetFolder(const std::string& assetsOption, const fs::path& executable) {
+AssetFolder FindAssetFolder(const std::string& assetsOption, const fs::path& executable, const fs::path& builtFrom) {
   if (!assetsOption.empty()) {
     auto missing = MissingAssetFiles(assetsOption);
     if (!missing.empty()) return {{}, DescribeMissing(assetsOption, missing) + " (--assets)"};
@@ -47,15 +47,18 @@ AssetFolder FindAssetFolder(const std::string& assetsOption, const fs::path& exe
   }
   fs::path beside = executable.parent_path();
   const fs::path candidates[] = {beside / "data", (beside / ".." / "share" / "murkfield").lexically_normal()};
-  for (const fs::path& candidate : candidates)
-    if (MissingAssetFiles(candidate).empty()) return {candidate, {}};
-  // Name the faults of the nearest candidate that exists, or of the first.
+  const std::string hint = "; pass --assets DIR to name the folder of the scene data";
+  // The first folder that stands beside the program is its data, whole or not: a broken copy is
+  // named, never replaced by another one.
   std::error_code ec;
-  const fs::path& nearest = fs::is_directory(candidates[0], ec) || !fs::is_directory(candidates[1], ec)
-                                ? candidates[0]
-                                : candidates[1];
-  return {{}, DescribeMissing(nearest, MissingAssetFiles(nearest)) +
-                  "; pass --assets DIR to name the folder of the scene data"};
+  for (const fs::path& candidate : candidates) {
+    if (!fs::is_directory(candidate, ec)) continue;
+    auto missing = MissingAssetFiles(candidate);
+    if (!missing.empty()) return {{}, DescribeMissing(candidate, missing) + hint};
+    return {candidate, {}};
+  }
+  if (!builtFrom.empty() && MissingAssetFiles(builtFrom).empty()) return {builtFrom, {}};
+  return {{}, DescribeMissing(candidates[0], MissingAssetFiles(candidates[0])) + hint};
 }
 
 fs::path ExecutablePath(const char* argv0) {

@@ -25,6 +25,9 @@ TEST(AssetFolder, FoundBesideTheProgramInABuildTreeOrAnInstalledCopy) {
   AssetFolder found = FindAssetFolder("", installed / "bin/murkfield");
   EXPECT_EQ(found.path, installed / "share/murkfield") << found.error;
   EXPECT_EQ(FindAssetFolder(build.path().string() + "/data", "/nowhere/murkfield").path, build / "data");
+  // The folder the program was built from comes last: after both places beside the program.
+  EXPECT_EQ(FindAssetFolder("", build / "murkfield", installed / "share/murkfield").path, build / "data");
+  EXPECT_EQ(FindAssetFolder("", "/nowhere/bin/murkfield", build / "data").path, build / "data");
 }
 
 TEST(AssetFolder, AMissingFolderOrFileIsOneLineNamingIt) {
@@ -42,7 +45,8 @@ TEST(AssetFolder, AMissingFolderOrFileIsOneLineNamingIt) {
       {"", "/nowhere/bin/murkfield", "/nowhere/bin/data"},
   };
   for (const Case& c : cases) {
-    AssetFolder found = FindAssetFolder(c.assetsOption, c.executable);
+    // The folder it was built from does not stand in for a broken one beside the program.
+    AssetFolder found = FindAssetFolder(c.assetsOption, c.executable, "/nowhere/data");
     EXPECT_TRUE(found.path.empty()) << found.path;
     EXPECT_NE(found.error.find(c.named), std::string::npos) << found.error;
     EXPECT_EQ(found.error.find('\n'), std::string::npos);

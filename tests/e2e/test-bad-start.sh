@@ -27,18 +27,20 @@ cp -r "$data"/. "$work/broken"
 rm "$work/broken/city/40-building-panel.json"
 expect 1 "lacks city/40-building-panel.json" -- --assets "$work/broken"
 
-# A copy of the program alone finds no data beside it; with data beside it, or installed, it runs.
-mkdir -p "$work/alone" "$work/beside/data" "$work/prefix/bin" "$work/prefix/share/murkfield"
-cp "$game" "$work/alone/"
+# A copy of the program with its data beside it, or installed, runs from that data: a broken data
+# folder beside it stops it, even though the folder it was built from is whole.
+mkdir -p "$work/beside/data" "$work/prefix/bin" "$work/prefix/share/murkfield"
 cp "$game" "$work/beside/"
 cp "$game" "$work/prefix/bin/"
 cp -r "$data"/. "$work/beside/data"
 cp -r "$data"/. "$work/prefix/share/murkfield"
+mv "$work/beside/data/menu/00-menu.json" "$work/menu.json"
 set +e
-"$work/alone/murkfield" --headless --data-dir "$work/store" --frames 3 2>"$work/err"; code=$?
+"$work/beside/murkfield" --headless --data-dir "$work/store" --frames 3 2>"$work/err"; code=$?
 set -e
-[ "$code" -eq 1 ] && grep -q "no scene data folder '$work/alone/data'" "$work/err" ||
-  { echo "a lone copy gave exit $code"; cat "$work/err"; exit 1; }
+[ "$code" -eq 1 ] && grep -q "'$work/beside/data' lacks menu/00-menu.json" "$work/err" ||
+  { echo "a copy with broken data beside it gave exit $code"; cat "$work/err"; exit 1; }
+mv "$work/menu.json" "$work/beside/data/menu/00-menu.json"
 "$work/beside/murkfield" --headless --data-dir "$work/store" --frames 3 --dump-ui | grep -q 'PlayButton' ||
   { echo "a copy with its data beside it shows no menu"; exit 1; }
 "$work/prefix/bin/murkfield" --headless --data-dir "$work/store" --frames 3 --dump-ui | grep -q 'PlayButton' ||
