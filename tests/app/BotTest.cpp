@@ -32,6 +32,36 @@ TEST(Bot, PlaysALevelThroughTheInputAndTakesAPlayersActions) {
       << ", blue " << city.blue;
 }
 
+// Units are neither made nor lost by the bot's moves: while it sends units in and out, the whole
+// population (healthy, infected and zombies inside, hordes outside) changes only by the zombies
+// killed and the trainees finished. No survivors arrive in this level.
+TEST(Bot, ItsMovesNeitherMakeNorLoseUnits) {
+  CityGame run;
+  CityManager& city = run.Open({.squaresSize = 5, .difficulty = 4, .delayMin = 2, .delayMax = 6,
+                                .survivorTime = 1e6f, .gold = 200, .cure = 0, .blue = 0});
+  auto population = [&] { return city.GetNonInfectedCountOverall() + city.GetInfectedCountOverall() +
+                                 city.zombiesNotInBuildingCount; };
+  auto trainees = [&] {
+    int pending = 0;
+    city.ForEachBuildingInSwitchOrder(
+        [&](Building& b) { pending += b.militaryTrainRequired + b.policeTrainRequired; });
+    return city.unitsTrainedSession - pending;
+  };
+  const int start = population();
+  long touches = 0;
+  run.game.input.onQueued = [&](const InputEvent&) { ++touches; };
+  Bot bot(8);
+  for (int second = 0; second < 240; ++second) {
+    for (int frame = 0; frame < 30; ++frame) {
+      bot.Feed(run.game);
+      run.game.Frame(kCityDt);
+    }
+    ASSERT_EQ(population() + city.killsSession - trainees(), start) << "at second " << second;
+  }
+  EXPECT_GT(touches, 1000);
+  EXPECT_GT(city.killsSession, 0) << "no fight: the ledger was not put to the test";
+}
+
 TEST(Bot, AnswersTheMenuAndPressesPlay) {
   MenuGame menu;
   menu.Open();
