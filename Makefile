@@ -1,18 +1,20 @@
 # The two commands of a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps release sanitize bench web serve-web clean
+.PHONY: play test deps release sanitize bench web serve-web clean soak fuzz fuzz-build balance
 
 play: deps release
 	./build/release/murkfield $(ARGS)
 
 # Unit tests run under a virtual display too, so the renderer's GL tests run rather than skip.
-test: deps sanitize release web
+test: deps sanitize release web fuzz-build
 	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset sanitize -j $(JOBS)
 	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset release -j $(JOBS)
 	./tests/e2e/run-all build/release/murkfield
 	./tests/web/run build/release/murkfield
 	./tests/e2e/monkey build/sanitize/murkfield
+	./tests/soak/run build/sanitize/murkfield --levels "1 50 100" --seeds 1 --minutes 8 --window
+	./fuzz/run regress
 
 deps:
 	./scripts/install-deps
@@ -35,6 +37,24 @@ serve-web: web
 
 bench: deps release
 	./build/release/murkfield-bench
+
+# The libFuzzer targets (clang): the store reader, the layout loader and the input-script reader.
+fuzz-build:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+# A few minutes of fuzzing each target (FUZZ_SECONDS each), starting from the checked-in corpora.
+FUZZ_SECONDS ?= 180
+fuzz: deps fuzz-build
+	./fuzz/run fuzz $(FUZZ_SECONDS)
+
+# The balance table: the bot on every campaign level (docs/balance.md and docs/balance.png).
+balance: deps release
+	/usr/bin/python3 tools/balance.py build/release/murkfield --jobs $(JOBS)
+
+# The night's soak: every campaign level, three bot seeds, under the sanitizer build.
+soak: deps sanitize
+	./tests/soak/run build/sanitize/murkfield --levels "$$(seq -s ' ' 1 100)" --seeds "1 2 3" --minutes 10
 
 clean:
 	rm -rf build

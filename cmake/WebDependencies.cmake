@@ -53,6 +53,7 @@ function(add_web_programs)
 
   add_executable(murkfield-headless src/app/main.cpp)
   target_link_libraries(murkfield-headless PRIVATE murkfield_app)
+  target_compile_definitions(murkfield-headless PRIVATE MURKFIELD_BUILT_FROM_DATA="${MURKFIELD_DATA_DIR}")
   target_link_options(murkfield-headless PRIVATE ${WEB_NODE_LINK_OPTIONS})
 endfunction()
 

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include "app/CityDump.h"
 #include "app/CityLaunch.h"
@@ -18,22 +17,48 @@
 
 namespace mf {
 
+Application::~Application() = default;
+
 namespace {
 
-Assets AssetsFor(const Options& options) {
-  return {options.assetsDir.empty() ? std::filesystem::path(MURKFIELD_DATA_DIR)
-                                    : std::filesystem::path(options.assetsDir)};
+constexpr float kBotReportEvery = 10;  // seconds of game time between a bot game's report lines
+
+// Far more than any recorded session; a longer "script" is not one (a device, a wrong file).
+constexpr std::streamsize kMaxScriptBytes = 64 << 20;
+
+// The whole text of an input script, or nullopt after printing why it cannot be one.
+std::optional<std::string> ReadScriptFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    std::cerr << "murkfield: the input script " << path << " is a folder\n";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string text;
+  char chunk[1 << 16];
+  while (in) {
+    in.read(chunk, sizeof chunk);
+    text.append(chunk, size_t(in.gcount()));
+    if (std::streamsize(text.size()) > kMaxScriptBytes) {
+      std::cerr << "murkfield: the input script " << path << " is longer than " << (kMaxScriptBytes >> 20)
+                << " MiB\n";
+      return std::nullopt;
+    }
+  }
+  if (!in.eof()) {
+    std::cerr << "murkfield: cannot read input script " << path << "\n";
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace
-
-Application::~Application() = default;
 
 int Application::CheckSceneData() const {
   MemoryPreferences prefs;
   Device device;
   Game scratch(prefs, device);
-  RegisterScenes(scratch, AssetsFor(options_));
+  RegisterScenes(scratch, Assets{options_.assetsDir});
   for (int index : {kMenuScene, kCityScene}) {
     try {
       scratch.LoadSceneNow(index);
@@ -47,14 +72,9 @@ int Application::CheckSceneData() const {
 
 int Application::LoadScript() {
   if (options_.inputFile.empty()) return 0;
-  std::ifstream in(options_.inputFile);
-  if (!in) {
-    std::cerr << "murkfield: cannot read input script " << options_.inputFile << "\n";
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = InputScript::Parse(text.str());
+  auto text = ReadScriptFile(options_.inputFile);
+  if (!text) return 2;
+  auto parsed = InputScript::Parse(*text);
   if (auto* error = std::get_if<std::string>(&parsed)) {
     std::cerr << "murkfield: " << options_.inputFile << ": " << *error << "\n";
     return 2;
@@ -95,15 +115,17 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   services.databaseFile = storeFile.empty() ? ":memory:" : storeFile.string();
   services.rewardsOn = options_.rewards;
   game_->services = MakeLocalServices(*game_, services);
-  unsigned long long seed = options_.seed.value_or(std::random_device{}());
+  // A bot's game is repeatable from the bot's seed alone.
+  unsigned long long seed = options_.seed.value_or(options_.bot.value_or(std::random_device{}()));
   game_->random.Seed(seed);
   if (!options_.recordFile.empty()) {
-    InputRecorder recorder;
-    if (!recorder.Open(options_.recordFile, seed)) {
-      std::cerr << "murkfield: cannot write the recording " << options_.recordFile << "\n";
-      return 1;
-    }
-    recorder.Attach(*game_);
+    recorder_.emplace();
+    if (!recorder_->Open(options_.recordFile, seed)) return RecordingFailed();
+    recorder_->Attach(*game_);
+  }
+  if (options_.bot) {
+    bot_.emplace(*options_.bot);
+    if (!options_.reportEvery) options_.reportEvery = kBotReportEvery;
   }
   if (!options_.pressLogFile.empty()) {
     auto log = std::make_shared<std::ofstream>(options_.pressLogFile);
@@ -114,7 +136,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     game_->interfaceLog = [log](const std::string& line) { *log << line << '\n'; };
   }
   if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
-  RegisterScenes(*game_, AssetsFor(options_));
+  RegisterScenes(*game_, Assets{options_.assetsDir});
   bool city = options_.scene == "city";
   if (city && options_.level) PrepareCityLaunch(*checkedPrefs_, game_->random, *options_.level);
   try {
@@ -134,8 +156,16 @@ void Application::StepFrame(float dt) {
       return;
     }
   }
+  if (bot_) bot_->Feed(*game_);
   game_->Frame(dt);
   if (report_) report_->AfterFrame(*game_);
+  if (recorder_ && !recorder_->Good()) exitCode_ = RecordingFailed();
+}
+
+int Application::RecordingFailed() {
+  std::cerr << "murkfield: cannot write the recording " << options_.recordFile << "\n";
+  recorder_.reset();
+  return 1;
 }
 
 bool Application::Finished() const {

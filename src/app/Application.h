@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/StateReport.h"
 #include "platform/Device.h"
@@ -48,6 +49,8 @@ class Application {
 
  private:
   int LoadScript();
+  // Prints that the recording cannot be written and stops recording; the exit code.
+  int RecordingFailed();
 
   Options options_;
   std::unique_ptr<PreferencesStore> prefs_;
@@ -55,6 +58,8 @@ class Application {
   std::unique_ptr<Device> device_;
   std::unique_ptr<Game> game_;
   std::optional<InputScript> script_;
+  std::optional<InputRecorder> recorder_;
+  std::optional<Bot> bot_;
   std::unique_ptr<StateReport> report_;
   int exitCode_ = 0;
   bool pausedWhileHidden_ = false;

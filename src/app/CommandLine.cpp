@@ -35,15 +35,19 @@ struct OptionSpec {
   std::function<bool(Options&, std::string_view)> apply;
 };
 
+// Every number of the command line has a range; a value outside it is a usage error.
 template <class T>
-std::function<bool(Options&, std::string_view)> Number(std::optional<T> Options::*field, T min) {
-  return [field, min](Options& o, std::string_view v) {
+std::function<bool(Options&, std::string_view)> Number(std::optional<T> Options::*field, T min, T max) {
+  return [field, min, max](Options& o, std::string_view v) {
     T n{};
-    if (!ParseNumber(v, n) || n < min) return false;
+    if (!ParseNumber(v, n) || !(n >= min && n <= max)) return false;
     o.*field = n;
     return true;
   };
 }
+
+// A run long enough for any test or soak: about a year of frames at 30 per second.
+constexpr long kMaxFrames = 1'000'000'000L;
 
 std::function<bool(Options&, std::string_view)> Text(std::string Options::*field) {
   return [field](Options& o, std::string_view v) {
@@ -74,8 +78,8 @@ bool ParseWindowSize(Options& o, std::string_view v) {
 const std::vector<OptionSpec>& Specs() {
   static const std::vector<OptionSpec> specs = {
       {"--headless", "", "run without a window", Flag(&Options::headless)},
-      {"--frames", "N", "stop after N frames", Number(&Options::frames, 0L)},
-      {"--seed", "S", "seed of the game's random draws", Number(&Options::seed, 0ULL)},
+      {"--frames", "N", "stop after N frames", Number(&Options::frames, 0L, kMaxFrames)},
+      {"--seed", "S", "seed of the game's random draws", Number(&Options::seed, 0ULL, ~0ULL)},
       {"--dt", "SECONDS", "fixed frame delta (headless default 1/30)",
        [](Options& o, std::string_view v) {
          float dt = 0;
@@ -111,15 +115,10 @@ const std::vector<OptionSpec>& Specs() {
          o.level = level;
          return true;
        }},
-      {"--report", "SECONDS", "print a state line every SECONDS of game time",
-       [](Options& o, std::string_view v) {
-         float s = 0;
-         if (!ParseNumber(v, s) || !(s > 0)) return false;
-         o.reportEvery = s;
-         return true;
-       }},
+      {"--report", "SECONDS", "print a state line every SECONDS of game time (0.01 to 86400)",
+       Number(&Options::reportEvery, 0.01f, 86400.0f)},
       {"--screenshot", "FILE", "save a PNG of frame --at-frame and exit", Text(&Options::screenshotFile)},
-      {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L)},
+      {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L, kMaxFrames)},
       {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},
       {"--verbose", "", "print each building or lot selected in the window", Flag(&Options::verbose)},
       {"--rewards", "on|off", "offer rewarded videos (the reward clip) or none",
@@ -128,6 +127,8 @@ const std::vector<OptionSpec>& Specs() {
          o.rewards = v == "on";
          return true;
        }},
+      {"--bot", "SEED", "let the bot play, with its own seed (reports every 10 s unless --report)",
+       Number(&Options::bot, 0ULL, ~0ULL)},
       {"--help", "", "show this help", Flag(&Options::help)},
   };
   return specs;

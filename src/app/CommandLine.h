@@ -21,7 +21,7 @@ struct Options {
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::string dataDir;    // where preferences are saved; empty: the user's data folder
-  std::string assetsDir;  // scene data; empty: the built-in data folder
+  std::string assetsDir;  // scene data; empty: the data folder beside the program
   bool listPrefs = false;
   bool resetProgress = false;
   bool yes = false;
@@ -33,6 +33,7 @@ struct Options {
   bool benchRender = false;
   bool verbose = false;  // print what the player selects, and the services' debug log
   bool rewards = true;   // false: the rewarded videos have no video to offer
+  std::optional<unsigned long long> bot;  // seed of the bot that plays the run
   bool help = false;
 };
 

@@ -40,22 +40,31 @@ struct OpenedFile {
 
 OpenedFile Refused(std::ostream& errors, const std::string& line) { return {nullptr, Fail(errors, line), {}}; }
 
-// Creates the folder and checks that a file can be written in it; the error line, or empty.
-std::string PrepareFolder(const fs::path& folder) {
+// Why a folder cannot be used for the store, and whether it is only that nothing can be written.
+struct FolderFault {
+  std::string line;        // empty when the folder can be used
+  bool readOnly = false;   // the folder exists and can be read, but no file can be written in it
+};
+
+// Creates the folder and checks that a file can be written in it. The probe file is removed
+// whether or not the write worked, so that a full disk keeps nothing of it.
+FolderFault PrepareFolder(const fs::path& folder) {
   std::error_code ec;
   if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
-    return "the data folder " + Quoted(folder) + " is not a folder";
+    return {"the data folder " + Quoted(folder) + " is not a folder"};
   fs::create_directories(folder, ec);
-  if (ec) return "cannot create the data folder " + Quoted(folder) + ": " + ec.message();
+  if (ec) return {"cannot create the data folder " + Quoted(folder) + ": " + ec.message()};
   fs::path probe = folder / (".write-test-" + std::to_string(::getpid()));
+  bool written = false;
+  int why = 0;
   {
     std::ofstream out(probe);
-    if (!(out << "ok" << std::flush)) {
-      std::error_code why(errno, std::generic_category());
-      return "cannot write in the data folder " + Quoted(folder) + ": " + why.message();
-    }
+    written = bool(out << "ok" << std::flush);
+    why = errno;
   }
   fs::remove(probe, ec);
+  if (!written)
+    return {"cannot write in the data folder " + Quoted(folder) + ": " + std::generic_category().message(why), true};
   return {};
 }
 
@@ -141,12 +150,20 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-OpenedFile OpenStoreFile(const Options& options, std::ostream& errors) {
-  DataFolder folder = FolderOf(options);
-  if (!folder.error.empty()) return Refused(errors, folder.error);
-  if (auto error = PrepareFolder(folder.path); !error.empty()) return Refused(errors, error);
+// What the store of a folder that cannot be written holds: its keys, read once, kept in memory.
+std::unique_ptr<PreferencesStore> ReadOnlyCopy(const fs::path& file) {
+  auto copy = std::make_unique<MemoryPreferences>();
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return copy;
+  auto opened = SqlitePreferences::Open(file.string(), SqlitePreferences::Access::ReadOnly);
+  if (opened.store)
+    for (auto& entry : opened.store->All()) copy->Set(entry.key, entry.value);
+  return copy;
+}
 
-  fs::path file = folder.path / kPreferencesFileName;
+// Opens the store in a folder that takes writes, moving a damaged file aside first.
+OpenedFile OpenStoreIn(const fs::path& folder, std::ostream& errors) {
+  fs::path file = folder / kPreferencesFileName;
   std::error_code ec;
   auto opened = fs::exists(file, ec) && !fs::is_regular_file(file, ec)
                     ? SqlitePreferences::OpenResult{nullptr, SqlitePreferences::OpenStatus::NotAStore,
@@ -166,11 +183,19 @@ OpenedFile OpenStoreFile(const Options& options, std::ostream& errors) {
   return {std::move(opened.store), 0, file};
 }
 
+OpenedFile OpenStoreFile(const Options& options, std::ostream& errors) {
+  DataFolder folder = FolderOf(options);
+  if (!folder.error.empty()) return Refused(errors, folder.error);
+  if (auto fault = PrepareFolder(folder.path); !fault.line.empty()) return Refused(errors, fault.line);
+  return OpenStoreIn(folder.path, errors);
+}
+
 int ResetProgress(const Options& options, std::istream& in, std::ostream& out, std::ostream& errors) {
-  OpenedFile opened = OpenStoreFile(options, errors);
-  if (!opened.store) return opened.exitCode;
+  // Asks before the store is opened: opening moves a damaged file aside, which "no" must not do.
   if (!options.yes) {
-    out << "Erase all saved progress and settings in " << opened.file.string()
+    DataFolder folder = FolderOf(options);
+    if (!folder.error.empty()) return Fail(errors, folder.error);
+    out << "Erase all saved progress and settings in " << (folder.path / kPreferencesFileName).string()
         << "? Type yes to confirm: " << std::flush;
     std::string answer;
     std::getline(in, answer);
@@ -179,6 +204,8 @@ int ResetProgress(const Options& options, std::istream& in, std::ostream& out, s
       return 1;
     }
   }
+  OpenedFile opened = OpenStoreFile(options, errors);
+  if (!opened.store) return opened.exitCode;
   size_t count = opened.store->All().size();
   opened.store->SetErrorStream(errors);
   opened.store->DeleteAll();
@@ -200,7 +227,17 @@ DataFolder ResolveDataFolder(const std::string& dataDir, const char* xdgDataHome
 }
 
 OpenedStore OpenPreferences(const Options& options, std::ostream& errors) {
-  OpenedFile opened = OpenStoreFile(options, errors);
+  // A folder that exists but takes no writes (a read-only disk) still plays, from what it holds.
+  DataFolder folder = FolderOf(options);
+  if (!folder.error.empty()) return {nullptr, Fail(errors, folder.error), {}};
+  FolderFault fault = PrepareFolder(folder.path);
+  fs::path file = folder.path / kPreferencesFileName;
+  if (fault.readOnly) {
+    errors << "murkfield: " << fault.line << "; playing on, but nothing will be saved\n";
+    return {ReadOnlyCopy(file), 0, file};
+  }
+  if (!fault.line.empty()) return {nullptr, Fail(errors, fault.line), {}};
+  OpenedFile opened = OpenStoreIn(folder.path, errors);
   return {std::move(opened.store), opened.exitCode, opened.file};
 }
 

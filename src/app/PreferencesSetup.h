@@ -3,7 +3,9 @@
 //
 // The store is the file "preferences.sqlite3" in the data folder: --data-dir DIR, else
 // $XDG_DATA_HOME/murkfield, else ~/.local/share/murkfield. The folder is created when absent; a
-// folder that cannot be created or written is one error line and exit code 1. A file at the
+// folder that cannot be created is one error line and exit code 1. A game started on a folder that
+// exists but takes no writes plays from what its store holds, after one line saying that nothing
+// will be saved; --reset-progress refuses such a folder with exit code 1. A file at the
 // store's path that is damaged or belongs to another program is renamed aside (the new name and
 // the reason go to the error stream) and the run starts from defaults; it is never overwritten.
 

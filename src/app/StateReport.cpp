@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "city/Building.h"
 #include "city/CityManager.h"
@@ -10,12 +11,6 @@
 namespace mf {
 
 namespace {
-
-long long Truncated(float v) {
-  double t = std::trunc(double(v));
-  constexpr double kLimit = 9.0e18;
-  return static_cast<long long>(t > kLimit ? kLimit : t < -kLimit ? -kLimit : t);
-}
 
 const char* OutcomeName(LevelOutcome outcome) {
   switch (outcome) {
@@ -66,8 +61,8 @@ void StateReport::PrintLine(const CityManager& city, float t) {
   std::snprintf(time, sizeof time, "%.1f", double(t));
   out_ << "t=" << time << " healthy=" << city.GetNonInfectedCountOverall()
        << " infected=" << infected << " zombies=" << zombies
-       << " hordes=" << city.zombiesNotInBuildingCount << " gold=" << Truncated(city.gold)
-       << " cure=" << Truncated(city.cure) << " blue=" << Truncated(city.blue)
+       << " hordes=" << city.zombiesNotInBuildingCount << " gold=" << WholePartText(city.gold)
+       << " cure=" << WholePartText(city.cure) << " blue=" << WholePartText(city.blue)
        << " outcome=" << OutcomeName(city.outcome) << "\n";
   out_.flush();
 }

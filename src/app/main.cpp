@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/PreferencesSetup.h"
 #ifdef MURKFIELD_HAS_FRONTEND
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (int done = mf::RunPreferencesCommand(options); done >= 0) return done;
+  mf::AssetFolder assets = mf::FindAssetFolder(options.assetsDir, mf::ExecutablePath(argv[0]), MURKFIELD_BUILT_FROM_DATA);
+  if (!assets.error.empty()) {
+    std::cerr << "murkfield: " << assets.error << "\n";
+    return 1;
+  }
+  options.assetsDir = assets.path.string();
   auto app = std::make_unique<mf::Application>(options);
   if (int failed = app->CheckSceneData()) return failed;
 #ifdef MURKFIELD_HAS_FRONTEND

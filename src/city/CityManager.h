@@ -47,6 +47,8 @@ class CityManager final : public ComponentOf<CityManager> {
   std::array<int, 8> buildingsSet{1, 0, 0, 0, 1, 0, 0, 1};  // buildings to place, by kind index
   std::vector<std::vector<int>> squares;  // [row][col]: 1 once something stands there
   int squaresSize = 5;
+  // Grid sides the set-up accepts; a stored value outside them is brought inside.
+  static constexpr int kMinSquaresSize = 1, kMaxSquaresSize = 40;
 
   // ---- Window materials: lit, dark and zombie of each kind ----
   const Material* lightsOn = nullptr;  // "flat" and "flat_8"

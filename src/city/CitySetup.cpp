@@ -22,9 +22,6 @@ namespace {
 
 constexpr float kSquareSide = 60;
 constexpr int kSelectableLayer = 8;
-// Grid sides the set-up accepts; a stored value outside them is brought inside.
-constexpr int kMinSquaresSize = 1;
-constexpr int kMaxSquaresSize = 40;
 
 template <class T>
 T* FindComponent(const Scene& scene, std::string_view name) {

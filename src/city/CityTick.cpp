@@ -1,7 +1,6 @@
 // The city's per-frame step: the graphics calibration in every frame, and on every 15th frame the
 // displays, production by the working hospitals, labs and banks, survivor arrivals and the outcome.
 #include <cmath>
-#include <limits>
 
 #include "city/Building.h"
 #include "city/CityManager.h"
@@ -17,15 +16,6 @@ namespace mf {
 namespace {
 
 constexpr long kTickEveryFrames = 15;
-
-// A resource as the player sees it: its whole-number part.
-std::string WholeNumber(float value) {
-  double whole = std::trunc(double(value));
-  if (whole >= double(std::numeric_limits<long long>::max()) ||
-      whole <= double(std::numeric_limits<long long>::min()))
-    return std::to_string(whole);
-  return std::to_string(static_cast<long long>(whole));
-}
 
 void SetText(Text* label, const std::string& text) {
   if (label) label->text = text;
@@ -60,9 +50,9 @@ void CityManager::Update() {
 
 void CityManager::RefreshDisplaysAndProduce() {
   initTimeUpdateStats = Now();
-  SetText(GoldText, WholeNumber(gold));
-  SetText(CureText, WholeNumber(cure));
-  SetText(BlueText, WholeNumber(blue));
+  SetText(GoldText, WholePartText(gold));
+  SetText(CureText, WholePartText(cure));
+  SetText(BlueText, WholePartText(blue));
   int infectedSide = GetInfectedCountOverall();
   int healthy = GetNonInfectedCountOverall();
   SetText(InfectedCountText, std::to_string(infectedSide));

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "frontend/Gl.h"
+#include "frontend/LeakCheck.h"
 
 namespace mf {
 
@@ -96,6 +97,7 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
 }
 
 void GameWindow::Close() {
+  if (sdlStarted_) KeepLoadedLibraries();  // so that the leak check still knows their names
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   context_ = nullptr;

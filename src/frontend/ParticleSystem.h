@@ -36,6 +36,8 @@ class ParticleSystem {
   // Emits for every playing effect and moves, fades and retires the particles by dt seconds.
   void Update(const std::vector<EffectSource>& effects, Random& looks, float now, float dt);
   const std::vector<Particle>& particles() const { return particles_; }
+  // The effects it keeps emitter state for: those passed to the last Update().
+  size_t trackedEffects() const { return emitters_.size(); }
   void Clear();
 
  private:

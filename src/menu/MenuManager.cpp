@@ -104,7 +104,7 @@ void MenuManager::SetResourcesText() {
     Text* text = label ? label->Get<Text>() : nullptr;
     if (!text) continue;
     const float value = game().prefs.GetFloat(r.key);
-    text->text = std::to_string(static_cast<long long>(std::trunc(value)));
+    text->text = WholePartText(value);
   }
 }
 

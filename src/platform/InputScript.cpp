@@ -1,6 +1,8 @@
 #include "platform/InputScript.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -39,11 +41,33 @@ InputEvent TouchEvent(InputEvent::Kind kind, Vec2 at, int finger) {
   return e;
 }
 
-// Reads the rest of a line's words as numbers; false when any is missing or not a number.
-bool ReadNumbers(std::istringstream& in, std::initializer_list<float*> out) {
+// The ranges of a script's numbers: far beyond any screen or session, short of what overflows or
+// exhausts memory. A drag queues one move per frame, so it has the shortest limit.
+constexpr float kMaxCoordinate = 100000;
+constexpr float kMaxWheel = 1000;
+constexpr long kMaxFrame = 1'000'000'000L;
+constexpr long kMaxDragFrames = 10000;
+constexpr int kMaxFinger = 1'000'000;
+
+// Reads the rest of a line's words as numbers; false when any is missing, not a number or further
+// than `limit` from 0.
+bool ReadNumbers(std::istringstream& in, std::initializer_list<float*> out, float limit = kMaxCoordinate) {
   for (float* v : out)
-    if (!(in >> *v)) return false;
+    if (!(in >> *v) || !(std::fabs(*v) <= limit)) return false;
   return true;
+}
+
+// A whole number in [min, max]; false when the word is not one or lies outside.
+template <class T>
+bool ParseCount(const std::string& word, T& out, T min, T max) {
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return ec == std::errc() && end == word.data() + word.size() && out >= min && out <= max;
+}
+
+template <class T>
+bool ReadCount(std::istringstream& in, T& out, T min, T max) {
+  std::string word;
+  return in >> word && ParseCount(word, out, min, max);
 }
 
 bool AtEnd(std::istringstream& in) {
@@ -52,6 +76,19 @@ bool AtEnd(std::istringstream& in) {
 }
 
 }  // namespace
+
+std::variant<Vec2, std::string> ClickPoint(GameContext& game, const std::string& name) {
+  Scene* scene = game.scene();
+  SceneObject* element = scene ? scene->Find(name) : nullptr;
+  if (!element) return "no element named " + name;
+  if (!scene->ui().IsShown(*element)) return name + " is hidden";
+  auto* button = element->Get<Button>();
+  if (button && !button->interactable) return name + " is not interactable";
+  Vec2 centre = scene->ui().ScreenRect(*element, game.device.screenSize).Centre();
+  if (button && scene->ui().ButtonAt(centre, game.device.screenSize) != element)
+    return name + " is covered by a dialog or another button";
+  return centre;
+}
 
 std::optional<Key> KeyFromName(const std::string& name) {
   for (auto& [n, key] : kKeyNames)
@@ -83,7 +120,8 @@ std::optional<std::string> InputScript::ParseLine(const std::string& line, Actio
   try {
     size_t used = 0;
     out.frame = std::stol(at.substr(3), &used);
-    if (used != at.size() - 3 || out.frame < 1) return "bad frame " + at;
+    if (used != at.size() - 3 || out.frame < 1 || out.frame > kMaxFrame)
+      return "bad frame " + at + " (1 to " + std::to_string(kMaxFrame) + ")";
   } catch (...) {
     return "bad frame " + at;
   }
@@ -91,9 +129,11 @@ std::optional<std::string> InputScript::ParseLine(const std::string& line, Actio
   using K = InputEvent::Kind;
   auto raw = [&](K kind, bool touch) -> std::optional<std::string> {
     float x = 0, y = 0;
-    if (!ReadNumbers(in, {&x, &y})) return verb + " needs X Y";
+    if (!ReadNumbers(in, {&x, &y})) return verb + " needs X Y (each within " + Number(kMaxCoordinate) + ")";
     int finger = 0;
-    if (touch) in >> finger;
+    std::string id;
+    if (touch && in >> id && !ParseCount(id, finger, 0, kMaxFinger))
+      return verb + " finger ID must be 0 to " + std::to_string(kMaxFinger);
     out.verb = Verb::Raw;
     out.raw = TouchEvent(kind, {x, y}, finger);
     return std::nullopt;
@@ -101,16 +141,18 @@ std::optional<std::string> InputScript::ParseLine(const std::string& line, Actio
   std::optional<std::string> error;
   if (verb == "tap") {
     out.verb = Verb::Tap;
-    if (!ReadNumbers(in, {&out.from.x, &out.from.y})) return "tap needs X Y";
+    if (!ReadNumbers(in, {&out.from.x, &out.from.y})) return "tap needs X Y (each within " + Number(kMaxCoordinate) + ")";
   } else if (verb == "click" || verb == "hold") {
     out.verb = verb == "click" ? Verb::Click : Verb::Hold;
     if (!(in >> out.element)) return verb + " needs an element name";
-    if (out.verb == Verb::Hold && (!(in >> out.frames) || out.frames < 1)) return "hold needs NAME FRAMES";
+    if (out.verb == Verb::Hold && !ReadCount(in, out.frames, 1L, kMaxFrame))
+      return "hold needs NAME FRAMES (1 to " + std::to_string(kMaxFrame) + ")";
   } else if (verb == "drag") {
     out.verb = Verb::Drag;
-    if (!ReadNumbers(in, {&out.from.x, &out.from.y, &out.to.x, &out.to.y}) || !(in >> out.frames) ||
-        out.frames < 1)
-      return "drag needs X1 Y1 X2 Y2 FRAMES";
+    if (!ReadNumbers(in, {&out.from.x, &out.from.y, &out.to.x, &out.to.y}) ||
+        !ReadCount(in, out.frames, 1L, kMaxDragFrames))
+      return "drag needs X1 Y1 X2 Y2 FRAMES (points within " + Number(kMaxCoordinate) + ", 1 to " +
+             std::to_string(kMaxDragFrames) + " frames)";
   } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
     std::string name;
     if (!(in >> name)) return verb + " needs a key name";
@@ -123,7 +165,7 @@ std::optional<std::string> InputScript::ParseLine(const std::string& line, Actio
   } else if (verb == "wheel") {
     out.verb = Verb::Raw;
     out.raw.kind = K::Wheel;
-    if (!ReadNumbers(in, {&out.raw.wheel})) return "wheel needs D";
+    if (!ReadNumbers(in, {&out.raw.wheel}, kMaxWheel)) return "wheel needs D (within " + Number(kMaxWheel) + ")";
   } else if (verb == "down") error = raw(K::TouchDown, true);
   else if (verb == "move") error = raw(K::TouchMove, true);
   else if (verb == "up") error = raw(K::TouchUp, true);
@@ -174,15 +216,9 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
     }
     case Verb::Click:
     case Verb::Hold: {
-      Scene* scene = game.scene();
-      SceneObject* element = scene ? scene->Find(action.element) : nullptr;
-      if (!element) return "no element named " + action.element;
-      if (!scene->ui().IsShown(*element)) return action.element + " is hidden";
-      auto* button = element->Get<Button>();
-      if (button && !button->interactable) return action.element + " is not interactable";
-      Vec2 centre = scene->ui().ScreenRect(*element, game.device.screenSize).Centre();
-      if (button && scene->ui().ButtonAt(centre, game.device.screenSize) != element)
-        return action.element + " is covered by a dialog or another button";
+      auto point = ClickPoint(game, action.element);
+      if (auto* error = std::get_if<std::string>(&point)) return *error;
+      Vec2 centre = std::get<Vec2>(point);
       int finger = nextFinger_++;
       input.Queue(TouchEvent(K::TouchDown, centre, finger));
       if (action.verb == Verb::Click) input.Queue(TouchEvent(K::TouchUp, centre, finger));
@@ -226,7 +262,7 @@ bool InputRecorder::Open(const std::string& path, unsigned long long seed) {
   *file << "# seed=" << seed << "\n";
   file->flush();
   out_ = file;
-  return true;
+  return file->good();
 }
 
 void InputRecorder::Attach(GameContext& game) {

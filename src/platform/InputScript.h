@@ -63,6 +63,8 @@ class InputRecorder {
   // Starts recording into `path`; false when the file cannot be written.
   bool Open(const std::string& path, unsigned long long seed);
   void Attach(GameContext& game);
+  // False once a write into the file has failed (a full disk).
+  bool Good() const { return out_ && out_->good(); }
 
  private:
   std::shared_ptr<std::ostream> out_;
@@ -70,6 +72,9 @@ class InputRecorder {
 
 // The raw line of an event ("down 640 360 0", "keydown back"), without the "at=N" prefix.
 std::string DescribeEvent(const InputEvent& e);
+// Where a click on the named element lands: the screen centre of a shown element that is not a
+// greyed-out button, or why it cannot be clicked ("X is hidden").
+std::variant<Vec2, std::string> ClickPoint(GameContext& game, const std::string& name);
 // The key of a name ("back", "left", ...), or nullopt.
 std::optional<Key> KeyFromName(const std::string& name);
 

@@ -1,6 +1,15 @@
 #include "platform/Math.h"
 
+#include <algorithm>
+
 namespace mf {
+
+std::string WholePartText(float value) {
+  if (std::isnan(value)) return "nan";
+  constexpr double kLimit = 9.0e18;
+  double whole = std::clamp(std::trunc(double(value)), -kLimit, kLimit);
+  return std::to_string(static_cast<long long>(whole));
+}
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   Vec3 delta = to - from;

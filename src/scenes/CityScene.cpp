@@ -1,5 +1,6 @@
 // Scene 1, the city: the controller object "Internal" with the city's controllers, the camera, the
 // ground, the building and lot templates the city copies onto its grid, and the interface layout.
+#include "city/CityInvariants.h"
 #include "city/CityManager.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
@@ -28,6 +29,7 @@ void BuildCityScene(Scene& scene, const Assets& assets) {
   internal.Add<GameplayTranslate>();
   internal.Add<SaveNotice>();
   internal.Add<AppReview>();
+  if (CityInvariants::kChecked) internal.Add<CityInvariants>();
   // ---- end of the controllers ----
   // The rewarded video of the level's end screen.
   SceneObject& ads = scene.Create("Ads");

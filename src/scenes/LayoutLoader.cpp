@@ -19,7 +19,8 @@ using nlohmann::json;
 Color ParseColor(const json& j) {
   std::string s = j.get<std::string>();
   if (s.size() != 7 && s.size() != 9) throw LayoutError("bad colour " + s);
-  if (s[0] != '#') throw LayoutError("bad colour " + s);
+  if (s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    throw LayoutError("bad colour " + s);
   auto channel = [&](size_t at) { return float(std::stoul(s.substr(at, 2), nullptr, 16)) / 255.0f; };
   return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
 }
@@ -108,25 +109,45 @@ void BuildComponents(SceneObject& o, const json& j) {
   }
 }
 
-void BuildElement(Scene& scene, const json& j, SceneObject* parent) {
-  if (!j.contains("name")) throw LayoutError("element without a name: " + j.dump().substr(0, 80));
-  std::string name = j.at("name").get<std::string>();
-  if (!parent && j.contains("parent")) {
-    std::string parentName = j.at("parent").get<std::string>();
-    parent = scene.Find(parentName);
-    if (!parent) {
-      // Find() skips inactive objects; a layout may attach to one that starts hidden.
-      for (SceneObject* o : scene.Objects())
-        if (o->name() == parentName) parent = o;
-    }
-    if (!parent) throw LayoutError("element " + name + ": no parent named " + parentName);
+// Deeper than any interface needs, and shallow enough for the builder's recursion.
+constexpr int kMaxNesting = 32;
+
+// Runs one step of building the element `name`; its errors name the element.
+template <class Step>
+void AsElement(const std::string& name, Step step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    throw LayoutError("element " + name + ": " + e.what());
   }
-  SceneObject& o = scene.Create(name, parent);
-  if (j.contains("tag")) o.SetTag(j.at("tag").get<std::string>());
-  BuildComponents(o, j);
+}
+
+SceneObject* FindParent(Scene& scene, const std::string& parentName) {
+  if (SceneObject* found = scene.Find(parentName)) return found;
+  // Find() skips inactive objects; a layout may attach to one that starts hidden.
+  for (SceneObject* o : scene.Objects())
+    if (o->name() == parentName) return o;
+  throw LayoutError("no parent named " + parentName);
+}
+
+void BuildElement(Scene& scene, const json& j, SceneObject* parent, int depth) {
+  std::string where = parent ? " inside " + parent->name() : " at the top level";
+  if (depth >= kMaxNesting) throw LayoutError("elements nested deeper than " + std::to_string(kMaxNesting) + where);
+  if (!j.is_object() || !j.contains("name") || !j.at("name").is_string())
+    throw LayoutError("an element without a name" + where);
+  std::string name = j.at("name").get<std::string>();
+  SceneObject* o = nullptr;
+  AsElement(name, [&] {
+    if (!parent && j.contains("parent")) parent = FindParent(scene, j.at("parent").get<std::string>());
+    o = &scene.Create(name, parent);
+    if (j.contains("tag")) o->SetTag(j.at("tag").get<std::string>());
+    BuildComponents(*o, j);
+  });
   if (j.contains("children"))
-    for (const json& child : j.at("children")) BuildElement(scene, child, &o);
-  if (j.contains("active")) o.SetActive(j.at("active").get<bool>());
+    for (const json& child : j.at("children")) BuildElement(scene, child, o, depth + 1);
+  AsElement(name, [&] {
+    if (j.contains("active")) o->SetActive(j.at("active").get<bool>());
+  });
 }
 
 }  // namespace
@@ -134,7 +155,7 @@ void BuildElement(Scene& scene, const json& j, SceneObject* parent) {
 void LoadLayoutText(Scene& scene, const std::string& text, const std::string& sourceName) {
   try {
     json doc = json::parse(text);
-    for (const json& element : doc.at("elements")) BuildElement(scene, element, nullptr);
+    for (const json& element : doc.at("elements")) BuildElement(scene, element, nullptr, 0);
   } catch (const LayoutError& e) {
     throw LayoutError(sourceName + ": " + e.what());
   } catch (const json::exception& e) {

@@ -1,8 +1,10 @@
 #include "ui/ControlInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
+#include "city/CityManager.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
 #include "platform/Physics.h"
@@ -64,7 +66,9 @@ void ControlInput::Start() {
   mainC = cameraHolder ? cameraHolder->Get<Camera>() : nullptr;
   SceneObject& cam = cameraObject();
 
-  squaresSize = game().prefs.GetInt("vir_squaresSize", squaresSize);
+  // The grid the city lays out: the stored side, brought inside the range the city accepts.
+  squaresSize = std::clamp(game().prefs.GetInt("vir_squaresSize", squaresSize), CityManager::kMinSquaresSize,
+                           CityManager::kMaxSquaresSize);
   int half = squaresSize / 2;
   float a = float(half * 60), b = float(half * 80);
   Vec3 home;
@@ -286,7 +290,7 @@ void ControlInput::FollowFingers(const TwoFingerGesture::Step& fingers) {
     // Zoom takes world units in 3D and three times the orthographic size's change in 2D.
     float reach = mode == 1 ? (mainC ? mainC->orthographicSize * 3 : 0)
                             : Distance(cameraObject().position(), cameraLookAtPoint);
-    Zoom(reach * std::fabs(1 - 1 / fingers.spread), fingers.spread > 1);
+    ZoomWithinLimits(reach * std::fabs(1 - 1 / fingers.spread), fingers.spread > 1);
   }
   if (mode == 0) {
     Orbit(-fingers.pan.x * kOrbitPerPixel);
@@ -296,6 +300,18 @@ void ControlInput::FollowFingers(const TwoFingerGesture::Step& fingers) {
   if (!mainC || screenHeight <= 0) return;
   float unitsPerPixel = 2 * mainC->orthographicSize / screenHeight;
   cameraObject().TranslateLocal({-fingers.pan.x * unitsPerPixel, fingers.pan.y * unitsPerPixel, 0});
+}
+
+void ControlInput::WheelZoom(float notches) {
+  ZoomWithinLimits(kWheelStep * std::min(std::fabs(notches), kMostWheelNotches), notches > 0);
+}
+
+void ControlInput::ZoomWithinLimits(float step, bool in) {
+  // However far the wheel turns or the fingers spread, zooming in stops at the limit rather than
+  // on the look-at point.
+  if (in && mode == 1 && mainC) step = std::min(step, 3 * (mainC->orthographicSize - maxZoomInOrtho) - 0.001f);
+  if (in && mode != 1) step = std::min(step, Distance(cameraObject().position(), cameraLookAtPoint) - maxZoomIn);
+  if (step > 0) Zoom(step, in);
 }
 
 void ControlInput::LateUpdate() {
@@ -326,7 +342,7 @@ void ControlInput::LateUpdate() {
   } else if (fingers.active) {
     FollowFingers(fingers);
   } else if (wheel != 0) {
-    Zoom(kWheelStep * (wheel > 0 ? wheel : -wheel), wheel > 0);
+    WheelZoom(wheel);
   }
   relativeDistance = cam.position();
 }

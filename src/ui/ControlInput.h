@@ -27,6 +27,7 @@ class ControlInput final : public ComponentOf<ControlInput> {
   static constexpr float kPanSpeed = 30;         // world units per second along the camera's axes
   static constexpr float kOrthoSizeOfMode = 100;  // orthographic size the 2D view starts from
   static constexpr float kWheelStep = 20;         // world units (3D) per wheel notch; a third in 2D
+  static constexpr float kMostWheelNotches = 5;   // a frame's wheel counts at most this many notches
 
   Vec3 relativeDistance;
   bool rotateRight = false, rotateLeft = false;
@@ -106,6 +107,10 @@ class ControlInput final : public ComponentOf<ControlInput> {
   void Orbit(float degrees);
   void Zoom(float step, bool in);
   void FollowFingers(const TwoFingerGesture::Step& fingers);
+  // The mouse wheel's zoom: `notches` > 0 zooms in, each notch kWheelStep, within the zoom limits.
+  void WheelZoom(float notches);
+  // Zooms by `step` as Zoom does, but never past the zoom-in limit.
+  void ZoomWithinLimits(float step, bool in);
   void RestrictZombieMovement();
 
   static constexpr float kOrbitPerPixel = 0.3f;  // degrees of orbit per pixel two fingers move

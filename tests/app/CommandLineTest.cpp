@@ -31,11 +31,19 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
       {"--dt", "0"},         {"--dt", "abc"},       {"--window", "800"},    {"--window", "10x10"},
       {"--scene", "moon"},   {"--level", "5"},      {"--scene", "city", "--level", "101"},
       {"--screenshot", "a.png"},
+      {"--report", "1e-30"}, {"--report", "nan"},     {"--report", "inf"},    {"--report", "1e9"},
+      {"--frames", "9223372036854775807"},            {"--dt", "nan"},
+      {"--screenshot", "a.png", "--at-frame", "99999999999"},
   };
   for (const auto& args : bad) {
     auto parsed = Parse(args);
-    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args[0];
-    EXPECT_FALSE(std::get<CommandLineError>(parsed).message.empty());
+    std::string option;
+    for (const char* a : args)
+      if (std::string(a).rfind("--", 0) == 0) option = a;
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << option << " " << args.back();
+    // The message names the option at fault.
+    const std::string& message = std::get<CommandLineError>(parsed).message;
+    EXPECT_NE(message.find(option), std::string::npos) << message;
   }
 }
 

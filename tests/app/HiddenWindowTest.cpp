@@ -23,6 +23,7 @@ class HiddenWindow : public ::testing::Test {
     Options options;
     options.headless = true;
     options.dataDir = folder.path().string();
+    options.assetsDir = MURKFIELD_DATA_DIR;
     options.scene = "city";
     options.level = 1;
     options.seed = 5;
@@ -59,6 +60,7 @@ TEST(HiddenMenu, HidingTheMenuChangesNothing) {
   Options options;
   options.headless = true;
   options.dataDir = folder.path().string();
+  options.assetsDir = MURKFIELD_DATA_DIR;
   Application app(options);
   ASSERT_EQ(app.Prepare(), 0);
   app.StepFrame(1.0f / 30);

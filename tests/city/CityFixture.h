@@ -13,6 +13,7 @@
 #include "city/BuildingKind.h"
 #include "LevelSetup.h"
 #include "city/CityManager.h"
+#include "GameHarness.h"
 #include "platform/Game.h"
 #include "scenes/SceneRegistry.h"
 
@@ -20,10 +21,7 @@ namespace mf::testing {
 
 constexpr float kCityDt = 1.0f / 30.0f;
 
-struct CityHarness {
-  MemoryPreferences prefs;
-  Device device;
-  Game game{prefs, device};
+struct CityHarness : GameHarness {
 
   void Frames(int n, float dt = kCityDt) {
     for (int i = 0; i < n; ++i) game.Frame(dt);

@@ -1,4 +1,5 @@
 // The --report lines of a city level: one per interval of the level's time, a last one at its end.
+#include <cmath>
 #include <sstream>
 
 #include "CityFixture.h"
@@ -58,6 +59,23 @@ TEST(StateReport, OneLinePerIntervalThenTheOutcome) {
   run.game.Frame(kCityDt);
   report.AfterFrame(run.game);
   EXPECT_EQ(Lines(out.str()).size(), count);
+}
+
+TEST(StateReport, ResourcesThatAreNoNumberOrHugeAreShownAsTheyAre) {
+  BareCity run;
+  CityManager& city = run.city();
+  run.AddBuilding(kKindFlat, "FLAT 01", 30, 0, 0, 0, 1).zombieChangeTime = 1e9f;
+  city.gold = std::nanf("");
+  city.cure = INFINITY;
+  city.blue = -3.4e38f;
+  std::ostringstream out;
+  StateReport report(0.5f, out);
+  for (int i = 0; i < 16; ++i) {
+    run.game.Frame(kCityDt);
+    report.AfterFrame(run.game);
+  }
+  EXPECT_NE(out.str().find(" gold=nan cure=9000000000000000000 blue=-9000000000000000000 "), std::string::npos)
+      << out.str();
 }
 
 TEST(StateReport, SilentDuringTheCalibration) {

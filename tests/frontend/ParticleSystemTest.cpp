@@ -81,8 +81,11 @@ TEST_F(ParticleFixture, EffectsDrawOnlyFromTheLooksSource) {
 TEST_F(ParticleFixture, ARemovedEffectIsForgotten) {
   Effect("blast").Play();
   Step(0.01f);
+  EXPECT_EQ(particles.trackedEffects(), 2u);
   game.scene()->Destroy(*game.scene()->Find("blast"));
   game.Frame(0.01f);
+  Step(0.01f);
+  EXPECT_EQ(particles.trackedEffects(), 1u) << "the removed effect's emitter is kept";
   for (int i = 0; i < 200; ++i) Step(0.01f);
   EXPECT_TRUE(particles.particles().empty());
 }

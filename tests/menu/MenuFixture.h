@@ -11,6 +11,7 @@
 #include "menu/MapManager.h"
 #include "menu/MenuControls.h"
 #include "menu/MenuManager.h"
+#include "GameHarness.h"
 #include "platform/Game.h"
 #include "platform/Renderers.h"
 #include "platform/UiElements.h"
@@ -20,10 +21,7 @@ namespace mf::testing {
 
 constexpr float kMenuDt = 1.0f / 30.0f;
 
-struct MenuGame {
-  MemoryPreferences prefs;
-  Device device;
-  Game game{prefs, device};
+struct MenuGame : GameHarness {
 
   MenuGame() {
     device.screenSize = {1920, 1080};

@@ -3,6 +3,7 @@
 // in the trigger test, until their objects go.
 #include <gtest/gtest.h>
 
+#include "GameHarness.h"
 #include "platform/Game.h"
 #include "platform/Physics.h"
 
@@ -21,10 +22,7 @@ struct Range : ComponentOf<Range> {
   void OnTriggerExit(SceneObject&) override { --inside; }
 };
 
-struct EngineScene {
-  MemoryPreferences prefs;
-  Device device;
-  Game game{prefs, device};
+struct EngineScene : GameHarness {
   EngineScene() {
     game.RegisterScene(0, [](Scene&) {});
     game.LoadSceneNow(0);

@@ -13,6 +13,7 @@
 #include "city/Building.h"
 #include "city/BuildingKind.h"
 #include "city/CityManager.h"
+#include "GameHarness.h"
 #include "platform/Game.h"
 #include "platform/ObjectRef.h"
 #include "scenes/CityTemplates.h"
@@ -48,10 +49,10 @@ struct Units {
   int citizens = 0, infected = 0, military = 0, police = 0, zombies = 0;
 };
 
-class OutbreakCity {
+class OutbreakCity : public GameHarness {
  public:
   // `store`: the preferences the game uses instead of the city's own in-memory ones.
-  explicit OutbreakCity(int squaresSize = 3, PreferencesStore* store = nullptr) : game(store ? *store : prefs, device) {
+  explicit OutbreakCity(int squaresSize = 3, PreferencesStore* store = nullptr) : GameHarness(store) {
     game.RegisterScene(kCityScene, [](Scene& s) {
       SceneObject& internal = s.Create("Internal");
       internal.SetTag("Internal");
@@ -155,9 +156,6 @@ class OutbreakCity {
   }
 
   static constexpr float kDt = 0.1f;
-  MemoryPreferences prefs;
-  Device device;
-  Game game;
 };
 
 }  // namespace mf::testing

@@ -33,11 +33,21 @@ TEST(InputScript, RejectsMalformedLinesNamingTheLine) {
       {"at=5 key escape", "line 1: unknown key escape"},
       {"at=5 jump", "line 1: unknown event jump"},
       {"at=5 tap 1 2 3", "line 1: unexpected words after tap"},
+      // Numbers outside their ranges: each would overflow, hang or exhaust memory.
+      {"at=5 drag 1 1 2 2 100000000", "line 1: drag needs X1 Y1 X2 Y2 FRAMES"},
+      {"at=5 hold Button 9223372036854775807", "line 1: hold needs NAME FRAMES"},
+      {"at=5 hold Button 1.5", "line 1: hold needs NAME FRAMES"},
+      {"at=9223372036854775807 tap 1 2", "line 1: bad frame at=9223372036854775807"},
+      {"at=5 tap 3e38 1", "line 1: tap needs X Y"},
+      {"at=5 wheel 1e9", "line 1: wheel needs D"},
+      {"at=5 down 1 2 -4", "line 1: down finger ID must be"},
+      {"at=5 move 1 2 x", "line 1: move finger ID must be"},
   };
   for (const auto& c : cases) {
     auto parsed = InputScript::Parse(c.text);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.text;
-    EXPECT_EQ(std::get<std::string>(parsed), c.error);
+    // The error begins with the line and the fault; a range may follow.
+    EXPECT_EQ(std::get<std::string>(parsed).substr(0, std::string(c.error).size()), c.error);
   }
 }
 

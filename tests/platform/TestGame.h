@@ -3,14 +3,12 @@
 
 #include <functional>
 
+#include "GameHarness.h"
 #include "platform/Game.h"
 
 namespace mf::testing {
 
-struct TestGame {
-  MemoryPreferences prefs;
-  Device device;
-  Game game{prefs, device};
+struct TestGame : GameHarness {
 
   // Builds scene 0 with `build` and makes it current.
   Scene& Load(std::function<void(Scene&)> build) {

@@ -175,13 +175,6 @@ TEST(OpenPreferences, AFolderThatCannotBeUsedIsOneErrorLineAndExitCodeOne) {
       {"inside a plain file", scratch / "plain-file" / "murkfield", "cannot create the data folder"},
       {"a plain file", scratch / "plain-file", "is not a folder"},
   };
-  if (fs::is_directory("/proc/self"))  // a folder that not even the superuser can write files in
-    cases.push_back({"the process information folder", "/proc", "cannot write in the data folder"});
-  if (geteuid() != 0) {  // permissions do not hold back the superuser
-    fs::create_directory(scratch / "locked");
-    fs::permissions(scratch / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    cases.push_back({"a folder without write permission", scratch / "locked", "cannot write in the data folder"});
-  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::ostringstream errors;
@@ -194,6 +187,60 @@ TEST(OpenPreferences, AFolderThatCannotBeUsedIsOneErrorLineAndExitCodeOne) {
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
   }
   EXPECT_EQ(ReadFile(scratch / "plain-file"), "x");
+}
+
+// Folders that exist but take no writes: /proc, which not even the superuser can write files in,
+// and a folder without write permission when the tests do not run as the superuser.
+std::vector<fs::path> ReadOnlyFolders(const TempFolder& scratch) {
+  std::vector<fs::path> folders;
+  if (fs::is_directory("/proc/self")) folders.push_back("/proc");
+  if (geteuid() != 0) {  // permissions do not hold back the superuser
+    fs::create_directory(scratch / "locked");
+    {
+      auto store = OpenPreferences(WithDataDir(scratch / "locked")).store;
+      store->SetFloat("vir_goldActual", 1234.0f);
+    }
+    fs::permissions(scratch / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    folders.push_back(scratch / "locked");
+  }
+  return folders;
+}
+
+TEST(OpenPreferences, AFolderThatTakesNoWritesPlaysWithAWarningThatNothingIsSaved) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  TempFolder scratch;
+  for (const fs::path& folder : ReadOnlyFolders(scratch)) {
+    SCOPED_TRACE(folder.string());
+    std::ostringstream errors;
+    OpenedStore opened = OpenPreferences(WithDataDir(folder), errors);
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.exitCode, 0);
+    EXPECT_NE(errors.str().find("cannot write in the data folder"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("nothing will be saved"), std::string::npos) << errors.str();
+    if (folder != "/proc") {
+      EXPECT_EQ(opened.store->GetFloat("vir_goldActual"), 1234.0f);
+    }
+    opened.store->SetInt("vir_zombieKills", 3);  // kept for the run, written nowhere
+    EXPECT_EQ(opened.store->GetInt("vir_zombieKills"), 3);
+    RunResult game = RunGame(scratch, "--headless --frames 3 --data-dir '" + folder.string() + "'");
+    EXPECT_EQ(game.exitCode, 0) << game.err;
+    EXPECT_NE(game.err.find("nothing will be saved"), std::string::npos) << game.err;
+    RunResult reset = RunGame(scratch, "--reset-progress --yes --data-dir '" + folder.string() + "'");
+    EXPECT_EQ(reset.exitCode, 1) << reset.err;
+    EXPECT_NE(reset.err.find("cannot write in the data folder"), std::string::npos) << reset.err;
+  }
+}
+
+// A full disk: the write test fails and leaves no probe file behind.
+TEST(OpenPreferences, AFailedWriteTestLeavesNoFileBehind) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TempFolder folder;
+  // The probe's name is fixed by the process id; a link to /dev/full makes its write fail.
+  fs::create_symlink("/dev/full", folder / (".write-test-" + std::to_string(::getpid())));
+  std::ostringstream errors;
+  OpenedStore opened = OpenPreferences(WithDataDir(folder.path()), errors);
+  EXPECT_NE(errors.str().find("No space left"), std::string::npos) << errors.str();
+  EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{}) << errors.str();
 }
 
 TEST(GameStart, ADamagedStoreIsMovedAsideAndTheGameRunsFromDefaults) {
@@ -308,11 +355,15 @@ TEST(ResetProgressCommand, ErasesOnlyAfterATypedYes) {
       {"typed y", "", "y\n", 1, false},
       {"capital YES", "", "YES\n", 1, false},
       {"no answer at all", "", "", 1, false},
+      {"no to a damaged store", "", "no\n", 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
-    {
+    bool damaged = std::string(c.what).find("damaged") != std::string::npos;
+    if (damaged) {
+      WriteFile(folder / "preferences.sqlite3", "not a store at all");
+    } else {
       auto store = OpenPreferences(WithDataDir(folder.path())).store;
       store->SetInt("vir_missionCompleted3", 1);
       store->SetFloat("vir_goldActual", 9000.0f);
@@ -322,6 +373,12 @@ TEST(ResetProgressCommand, ErasesOnlyAfterATypedYes) {
     TempFolder scratch;
     RunResult run = RunGame(scratch, "--data-dir '" + folder.path().string() + "' --reset-progress" + c.flags, c.input);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+    if (damaged) {
+      // "No" leaves the damaged file where it was: unchanged means untouched.
+      EXPECT_EQ(ReadFile(folder / "preferences.sqlite3"), "not a store at all");
+      EXPECT_TRUE(AsideFiles(folder.path()).empty());
+      continue;
+    }
     EXPECT_NE(run.out.find(c.erased ? "Erased 2 saved keys" : "Not erased"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Type yes") != std::string::npos, c.flags.empty()) << run.out;
     auto store = OpenPreferences(WithDataDir(folder.path())).store;

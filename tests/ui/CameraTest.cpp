@@ -492,5 +492,35 @@ TEST_F(CameraFixture, DesktopWheelAndArrowKeys) {
   EXPECT_NEAR(control().actualRotationAngle, 10 * 50 * kDt, 1e-3f);
 }
 
+// However far the wheel turns in one frame (many notches, or one huge move), zooming in stops at
+// the limit: the camera never lands on its look-at point, and the next zoom still moves it sanely.
+TEST_F(CameraFixture, WheelZoomStaysWithinItsLimitsWhateverTheWheelSays) {
+  struct Case {
+    int mode;
+    std::vector<float> frameWheels;  // the wheel moves of one frame
+  };
+  const Case cases[] = {
+      {0, {100}}, {0, std::vector<float>(15, 1)}, {0, {1000, 1000}},
+      {1, {100}}, {1, std::vector<float>(15, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.frameWheels.size() << " moves");
+    Load(5, c.mode);
+    for (int frame = 0; frame < 3; ++frame) {
+      for (float w : c.frameWheels) game.input.Queue({InputEvent::Kind::Wheel, 0, {}, w});
+      game.Frame(kDt);
+      if (c.mode == 0) EXPECT_GE(Distance(cam().position(), control().cameraLookAtPoint), control().maxZoomIn - 1e-2f);
+      else EXPECT_GT(camera().orthographicSize, control().maxZoomInOrtho);
+    }
+    // Zooming out again works from there.
+    float near = Distance(cam().position(), control().cameraLookAtPoint);
+    float size = camera().orthographicSize;
+    game.input.Queue({InputEvent::Kind::Wheel, 0, {}, -1});
+    game.Frame(kDt);
+    if (c.mode == 0) EXPECT_NEAR(Distance(cam().position(), control().cameraLookAtPoint), near + ControlInput::kWheelStep, 1e-2f);
+    else EXPECT_NEAR(camera().orthographicSize, size + ControlInput::kWheelStep / 3, 1e-3f);
+  }
+}
+
 }  // namespace
 }  // namespace mf
