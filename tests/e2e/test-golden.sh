@@ -14,17 +14,22 @@ here=$(dirname "$(realpath "$0")")/golden
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# run NAME ARGS...: one game on a fresh data folder, its state lines into $work/NAME.txt.
+source "$(dirname "$(realpath "$0")")/past-calibration.sh"
+
+# run NAME ARGS...: one game of a returning player on a fresh data folder (the graphics
+# calibration still to come), its state lines into $work/NAME.txt.
 run() {
   local name=$1
   shift
   rm -rf "$work/data"
+  returning_player "$game" "$work/data"
   "$game" --headless --data-dir "$work/data" "$@" >"$work/$name.txt"
 }
 
 if [ "$update" = --update ]; then
   # The player's input: a bot game's raw events, recorded, which the replay below plays alone.
   rm -rf "$work/data"
+  returning_player "$game" "$work/data"
   "$game" --headless --data-dir "$work/data" --scene city --level 2 --bot 11 --frames 9000 \
     --record "$work/recorded-level2.input" >/dev/null
   sed "1s|--input .*|--input recorded-level2.input|" "$work/recorded-level2.input" >"$here/recorded-level2.input"

@@ -37,8 +37,14 @@ diff <(grep -v '^#' "$work/first.txt") <(grep -v '^#' "$work/second.txt")
 [ "$(grep -vc '^#' "$work/first.txt")" -ge 10 ] || { echo "too few events recorded"; exit 1; }
 
 # A played level replays to the same state, not only to the same events: the bot plays level 4
-# with a recording, and the recording alone, with the seed, gives the same state lines.
-play() { rm -rf "$work/data"; run --scene city --level 4 --frames 6000 --report 20 "$@"; }
+# with a recording, and the recording alone, with the seed, gives the same state lines. The player
+# is a returning one: the tutorial is behind them.
+source "$(dirname "$(realpath "$0")")/past-calibration.sh"
+play() {
+  rm -rf "$work/data"
+  returning_player "$game" "$work/data"
+  run --scene city --level 4 --frames 6000 --report 20 "$@"
+}
 play --bot 21 --record "$work/level.txt" >"$work/played.txt"
 play --seed 21 --input "$work/level.txt" >"$work/replayed.txt"
 [ "$(grep -c '^t=' "$work/played.txt")" -ge 5 ] || { echo "too few state lines"; cat "$work/played.txt"; exit 1; }

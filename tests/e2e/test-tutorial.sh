@@ -36,12 +36,13 @@ fresh_tutorial() {
   calibrated "$1"
   sqlite3 "$1/preferences.sqlite3" "INSERT OR REPLACE INTO preferences VALUES ('vir_currentTutorialLvl', 'int', 1)"
 }
-step1="Let's start with basics tutorial!\n\nThere are few different types of population in the game."
+step1="Let’s start with the basics!\n\nThere are a few different kinds of people in the game."
 
 # ---- Where it starts ----
 new_player "$work/menu"
 calibrated "$work/menu"
-printf 'at=20 click TutorialButton\nat=25 click TutorialYesButton\n' >"$work/prompt.txt"
+# The first menu start asks about play statistics first; then the tutorial's prompt.
+printf 'at=5 click ConsentDenyButton\nat=20 click TutorialButton\nat=25 click TutorialYesButton\n' >"$work/prompt.txt"
 "$game" --headless --data-dir "$work/menu" --seed 5 --dt 0.1 --frames 40 --input "$work/prompt.txt" --dump-ui \
   >"$work/prompt-ui.txt"
 expect "prompt: first dialog" "$(shown TutorialText "$work/prompt-ui.txt")" "$step1"
