@@ -117,6 +117,13 @@ const std::vector<OptionSpec>& Specs() {
       {"--screenshot", "FILE", "save a PNG of frame --at-frame and exit", Text(&Options::screenshotFile)},
       {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L)},
       {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},
+      {"--quality", "N", "quality level 0..5 for --bench-render (default 2)",
+       [](Options& o, std::string_view v) {
+         int level = 0;
+         if (!ParseNumber(v, level) || level < 0 || level > 5) return false;
+         o.benchQuality = level;
+         return true;
+       }},
       {"--verbose", "", "print each building or lot selected in the window", Flag(&Options::verbose)},
       {"--help", "", "show this help", Flag(&Options::help)},
   };

@@ -29,6 +29,7 @@ struct Options {
   std::string screenshotFile;
   std::optional<long> screenshotFrame;
   bool benchRender = false;
+  int benchQuality = 2;  // quality level 0..5 the render benchmark draws at
   bool verbose = false;  // print what the player selects
   bool help = false;
 };

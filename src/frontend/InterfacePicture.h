@@ -1,8 +1,6 @@
 #pragma once
 // The interface of a frame as UiRenderer keeps it: a picture of the frame's size, premultiplied
-// (colour times coverage, and the coverage). The 3D pass may lay it into its own cached picture
-// and put it back over what it draws each frame, instead of the interface pass laying it over the
-// whole frame once more.
+// (colour times coverage, and the coverage), laid over the frame as one quad while it holds.
 
 #include <cstdint>
 

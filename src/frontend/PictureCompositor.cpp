@@ -21,18 +21,6 @@ void main() {
 }
 )";
 
-constexpr const char* kDepthFragmentShader = R"(
-precision highp float;
-uniform mediump sampler2D uPicture;
-uniform highp sampler2D uDepth;
-out vec4 fragColor;
-void main() {
-  ivec2 texel = ivec2(gl_FragCoord.xy);
-  fragColor = texelFetch(uPicture, texel, 0);
-  gl_FragDepth = texelFetch(uDepth, texel, 0).r;
-}
-)";
-
 }  // namespace
 
 PictureCompositor::~PictureCompositor() { Release(); }
@@ -42,18 +30,7 @@ bool PictureCompositor::Init(std::string* error) {
     if (error) *error = "picture shader: " + *error;
     return false;
   }
-  if (!depthShader_.Build(kVertexShader, kDepthFragmentShader, error)) {
-    if (error) *error = "picture copy shader: " + *error;
-    shader_.Release();
-    return false;
-  }
   rect_ = shader_.Uniform("uRect");  // uPicture keeps its default, texture unit 0
-  depthRect_ = depthShader_.Uniform("uRect");
-  GLint saved = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &saved);
-  glUseProgram(depthShader_.id());
-  glUniform1i(depthShader_.Uniform("uDepth"), 1);
-  glUseProgram(GLuint(saved));
   glGenVertexArrays(1, &vertexArray_);  // no attributes: the corners come from the vertex index
   return true;
 }
@@ -67,21 +44,9 @@ void PictureCompositor::Draw(GLuint texture, const GLfloat clipRect[4]) const {
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void PictureCompositor::CopyWithDepth(GLuint color, GLuint depth) const {
-  glUseProgram(depthShader_.id());
-  glUniform4fv(depthRect_, 1, kWholeFrame);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, depth);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, color);
-  glBindVertexArray(vertexArray_);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-}
-
 void PictureCompositor::Release() {
   shader_.Release();
-  depthShader_.Release();
-  rect_ = depthRect_ = -1;
+  rect_ = -1;
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
   vertexArray_ = 0;
 }

@@ -2,8 +2,7 @@
 // Lays a premultiplied picture of the framebuffer's size over the bound framebuffer: one quad of
 // two triangles made from the vertex index, over a rectangle in clip space; each pixel reads its
 // own texel, so nothing is filtered. The caller sets up the premultiplied blending, or turns
-// blending off for a copy. A copy can take a depth texture along: a drawn copy runs on a software
-// rasteriser's worker threads, where a blit runs on the calling thread.
+// blending off for a copy.
 
 #include <string>
 
@@ -27,14 +26,11 @@ class PictureCompositor {
   bool Init(std::string* error);
   // Binds its program and vertex array, and `texture` on texture unit 0, which it leaves active.
   void Draw(GLuint texture, const GLfloat clipRect[4]) const;
-  // Copies `color` and `depth` over the whole framebuffer, depth through the depth test the caller
-  // sets up (GL_ALWAYS with depth writes on, say). Binds as Draw() does, and `depth` on unit 1.
-  void CopyWithDepth(GLuint color, GLuint depth) const;
   void Release();
 
  private:
-  ShaderProgram shader_, depthShader_;
-  GLint rect_ = -1, depthRect_ = -1;
+  ShaderProgram shader_;
+  GLint rect_ = -1;
   GLuint vertexArray_ = 0;
 };
 
