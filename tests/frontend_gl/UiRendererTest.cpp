@@ -19,10 +19,6 @@
 #include "platform/TestGame.h"
 #include "platform/UiElements.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace mf {
 namespace {
 
@@ -238,12 +234,6 @@ void CheckKeptPicture() {
 // binary's sanitizer options make every allocation unwind the stack, and the two deadlock.
 void InEachGlContextOnSoftpipe(const std::function<void()>& check) {
   setenv("GALLIUM_DRIVER", "softpipe", 1);
-#if defined(__SANITIZE_ADDRESS__)
-  // The driver keeps what it compiles for the first draw until the process ends; its frames carry
-  // no symbols the leak suppressions could match. The pass's own memory is checked by the tests
-  // of the font atlas, sprites and quad batch.
-  __lsan::ScopedDisabler driverAllocations;
-#endif
   testing::InEachGlContext(check);
   unsetenv("GALLIUM_DRIVER");
 }
