@@ -15,7 +15,8 @@ namespace {
 // Limbs swing out of the figure's standing box while it walks or attacks: its sphere grows by this.
 constexpr float kFigureSwingRoom = 1.5f;
 // Opaque instances are sorted by a coarse distance bucket, so that neighbours of one shape still
-// share a draw while the near ones go first: two buckets per doubling of the distance.
+// share a draw while the near ones go first: two buckets per doubling of the distance, and one
+// more after them for the ground.
 constexpr uint32_t kOpaqueBuckets = 16;
 constexpr float kBucketUnit = 8;  // world units of the first bucket
 
@@ -133,7 +134,10 @@ FarFigureVertex MakeFarFigure(const Instance& in) {
           {in.params[1], in.params[2], in.params[3]}};
 }
 
-uint32_t OpaqueBucket(float distance) {
+// Ground planes go after everything else: they cover most of the screen, and drawn last only
+// their uncovered pixels are shaded.
+uint32_t OpaqueDepth(MeshShape shape, float distance) {
+  if (shape == MeshShape::Plane) return kOpaqueBuckets;
   float bucket = 2 * std::log2(1 + std::max(distance, 0.0f) / kBucketUnit);
   return std::min(kOpaqueBuckets - 1, uint32_t(bucket));
 }
@@ -217,7 +221,7 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
         } else if (transparent) {
           add(RenderPass::Transparent, TranslucentDepth(distance, camera.farClip), renderer->mesh, in);
         } else {
-          add(RenderPass::Opaque, OpaqueBucket(distance), renderer->mesh, in);
+          add(RenderPass::Opaque, OpaqueDepth(renderer->mesh, distance), renderer->mesh, in);
         }
       } else if (&type == &typeid(ParticleEffect)) {
         effects_.push_back({o, static_cast<const ParticleEffect*>(c)});
