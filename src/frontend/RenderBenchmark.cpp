@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +55,14 @@ long PeakResidentMb() {
   return -1;
 }
 
+// CPU time of the calling thread, in seconds: what the frame costs the thread that records it,
+// whatever else the machine runs.
+float ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return float(t.tv_sec) + float(t.tv_nsec) * 1e-9f;
+}
+
 float Ratio(float ms, float baseMs) { return baseMs > 0 ? ms / baseMs : 0; }
 
 // The options of the benchmark's own run: the city, in a store of its own.
@@ -72,6 +81,7 @@ Options BenchmarkOptions(Options options, const std::filesystem::path& folder) {
 // The frame times of the session, by phase, and the empty frames taken in turn with them.
 struct Measurements {
   std::vector<float> empty, all, moving;
+  std::vector<float> sceneCpu;  // the calling thread's CPU time of each session frame
   std::vector<std::vector<float>> byPhase = std::vector<std::vector<float>>(RenderSession::Phases().size());
 };
 
@@ -79,9 +89,9 @@ void Report(const Measurements& m, const Renderer3D::Stats& stats, Vec2 pixels, 
             const HeavyRenderScene& heavy) {
   float emptyMs = MedianMs(m.empty);
   std::printf("render: size=%dx%d quality=%d instances=%d far_figures=%d culled=%d draw_calls=%d particles=%d "
-              "figures=%d towers=%d peak_resident_mb=%ld\n",
+              "figures=%d towers=%d peak_resident_mb=%ld main_thread_cpu_ms=%.2f\n",
               int(pixels.x), int(pixels.y), quality, stats.instances, stats.farFigures, stats.culled, stats.drawCalls,
-              stats.particles, heavy.figures(), heavy.towers(), PeakResidentMb());
+              stats.particles, heavy.figures(), heavy.towers(), PeakResidentMb(), MedianMs(m.sceneCpu));
   for (size_t i = 0; i < m.byPhase.size(); ++i) {
     const std::vector<float>& times = m.byPhase[i];
     std::printf("render: phase=%s frames=%zu median=%.2f p95=%.2f worst=%.2f (times the empty median; "
@@ -158,7 +168,9 @@ int RunRenderBenchmark(Options options) {
     heavy.Step(kDt);
     app.StepFrame(kDt);
     session.AfterFrame();
+    float cpuStart = ThreadCpuSeconds();
     float seconds = timeFrame(sceneFrame);
+    m.sceneCpu.push_back(ThreadCpuSeconds() - cpuStart);
     m.all.push_back(seconds);
     m.byPhase[phase].push_back(seconds);
     if (phase > 0) m.moving.push_back(seconds);

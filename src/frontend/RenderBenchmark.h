@@ -9,7 +9,9 @@
 //   render: empty_ms=1.10 still_p50=5.20 moving_p95=6.10 worst=8.00 ratio_still=4.73 ratio_moving=5.55 ratio_worst=1.45
 // where moving is every phase but the still one and ratio_worst is the worst frame over the
 // session's median. Times are in milliseconds; the game's simulation between frames is not
-// counted. `--quality N` picks the level (default 2). Saved progress is not touched: the run
+// counted; the first line also gives the median CPU time the session's frames take on the calling
+// thread (on a software rasteriser the vertex work and the binning of triangles run there).
+// `--quality N` picks the level (default 2). Saved progress is not touched: the run
 // keeps its store in a temporary folder.
 
 namespace mf {

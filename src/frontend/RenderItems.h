@@ -46,21 +46,25 @@ struct DrawRun {
 
 // The 64-bit sort key of a mesh instance, ascending in drawing order:
 //   bits 62..63  pass
-//   bits 46..61  depth: opaque a coarse distance bucket, near first, so that neighbours of one
-//                shape still batch; shadows 0; translucent the fine distance, far first
-//   bits 43..45  shape
+//   bits 59..61  group: opaque instances by shape, the big occluders (boxes: the buildings) first
+//                and the ground planes last; shadows by shape; translucent ones all in group 0
+//   bits 43..58  depth: opaque the distance, near first, so that each shape's run hides as much
+//                as it can of what comes after it; shadows 0; translucent far first
+//   bits 40..42  shape
 //   bits  0..31  the instance's number in scene order, which keeps the sort stable
 namespace sortkey {
-constexpr int kPassShift = 62, kDepthShift = 46, kShapeShift = 43;
-constexpr uint64_t kDepthMask = 0xFFFF, kShapeMask = 0x7, kIndexMask = 0xFFFFFFFFull;
-static_assert(kDepthShift + 16 == kPassShift, "depth runs up to the pass");
-static_assert(kShapeShift + 3 == kDepthShift, "shape runs up to the depth");
+constexpr int kPassShift = 62, kGroupShift = 59, kDepthShift = 43, kShapeShift = 40;
+constexpr uint64_t kGroupMask = 0x7, kDepthMask = 0xFFFF, kShapeMask = 0x7, kIndexMask = 0xFFFFFFFFull;
+static_assert(kGroupShift + 3 == kPassShift, "the group runs up to the pass");
+static_assert(kDepthShift + 16 == kGroupShift, "the depth runs up to the group");
+static_assert(kShapeShift + 3 == kDepthShift, "the shape runs up to the depth");
 static_assert(kShapeShift >= 32, "the index fits below the shape");
 static_assert(int(MeshShape::Roof) <= int(kShapeMask), "every shape fits its field");
 
-constexpr uint64_t Make(RenderPass pass, uint32_t depth, MeshShape shape, uint32_t index) {
-  return uint64_t(pass) << kPassShift | (uint64_t(depth) & kDepthMask) << kDepthShift |
-         (uint64_t(shape) & kShapeMask) << kShapeShift | (uint64_t(index) & kIndexMask);
+constexpr uint64_t Make(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, uint32_t index) {
+  return uint64_t(pass) << kPassShift | (uint64_t(group) & kGroupMask) << kGroupShift |
+         (uint64_t(depth) & kDepthMask) << kDepthShift | (uint64_t(shape) & kShapeMask) << kShapeShift |
+         (uint64_t(index) & kIndexMask);
 }
 constexpr RenderPass PassOf(uint64_t key) { return RenderPass(key >> kPassShift); }
 constexpr MeshShape ShapeOf(uint64_t key) { return MeshShape((key >> kShapeShift) & kShapeMask); }

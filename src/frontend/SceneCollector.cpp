@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <typeinfo>
 
 #include "frontend/ViewFrustum.h"
@@ -14,11 +15,26 @@ namespace {
 
 // Limbs swing out of the figure's standing box while it walks or attacks: its sphere grows by this.
 constexpr float kFigureSwingRoom = 1.5f;
-// Opaque instances are sorted by a coarse distance bucket, so that neighbours of one shape still
-// share a draw while the near ones go first: two buckets per doubling of the distance, and one
-// more after them for the ground.
-constexpr uint32_t kOpaqueBuckets = 16;
-constexpr float kBucketUnit = 8;  // world units of the first bucket
+// Opaque shapes in drawing order: boxes (the buildings' floors, which hide the most) first,
+// ground planes last, so that only their uncovered pixels are shaded.
+constexpr MeshShape kOpaqueOrder[] = {MeshShape::Box,  MeshShape::Roof,   MeshShape::Cylinder, MeshShape::Figure,
+                                      MeshShape::Cone, MeshShape::Sphere, MeshShape::Plane};
+
+// Round shapes this small on the screen (their bounding radius over their distance; about three
+// pixels of a 720-pixel-tall view) are drawn as boxes: they cost a quarter of the vertices or
+// less, and at that size read the same. Most are the lamps on the roofs.
+constexpr float kBoxSizeBelow = 0.005f;
+
+MeshShape LevelOfDetail(MeshShape shape, float radius, float distance) {
+  bool round = shape == MeshShape::Cylinder || shape == MeshShape::Sphere;
+  return round && radius < kBoxSizeBelow * distance ? MeshShape::Box : shape;
+}
+
+uint32_t OpaqueGroup(MeshShape shape) {
+  for (uint32_t rank = 0; rank < std::size(kOpaqueOrder); ++rank)
+    if (kOpaqueOrder[rank] == shape) return rank;
+  return uint32_t(std::size(kOpaqueOrder));
+}
 
 float PatternNumber(WindowPattern p) {
   switch (p) {
@@ -134,19 +150,12 @@ FarFigureVertex MakeFarFigure(const Instance& in) {
           {in.params[1], in.params[2], in.params[3]}};
 }
 
-// Ground planes go after everything else: they cover most of the screen, and drawn last only
-// their uncovered pixels are shaded.
-uint32_t OpaqueDepth(MeshShape shape, float distance) {
-  if (shape == MeshShape::Plane) return kOpaqueBuckets;
-  float bucket = 2 * std::log2(1 + std::max(distance, 0.0f) / kBucketUnit);
-  return std::min(kOpaqueBuckets - 1, uint32_t(bucket));
+// The distance as a share of the camera's reach, in the key's 16 bits.
+uint32_t DepthOf(float distance, float farClip) {
+  float share = Clamp(distance / std::max(farClip, 1.0f), 0, 1);
+  return uint32_t(share * float(sortkey::kDepthMask));
 }
 
-// Far first: the nearer, the larger the key's depth.
-uint32_t TranslucentDepth(float distance, float farClip) {
-  float share = Clamp(distance / std::max(farClip, 1.0f), 0, 1);
-  return uint32_t((1 - share) * float(sortkey::kDepthMask));
-}
 
 // Where a shape's shadow can fall: the sphere that holds the thing and its copy flattened onto the
 // ground along the sun.
@@ -186,8 +195,8 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
   const ViewFrustum frustum(viewProjection);
   const Vec3 eye = camera.gameObject().position();
   WorldPlacements placements;
-  auto add = [&](RenderPass pass, uint32_t depth, MeshShape shape, const Instance& in) {
-    keys_.push_back(sortkey::Make(pass, depth, shape, uint32_t(collected_.size())));
+  auto add = [&](RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, const Instance& in) {
+    keys_.push_back(sortkey::Make(pass, group, depth, shape, uint32_t(collected_.size())));
     collected_.push_back(in);
   };
   for (const SceneObject* o : scene.Objects()) {
@@ -209,19 +218,21 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
         bool castsShadow = shadows && renderer->castShadows && renderer->mesh != MeshShape::Plane && !transparent;
         if (castsShadow) {
           ViewFrustum::Sphere s = ShadowSphere(center, radius);
-          if (frustum.MayShow(s.center, s.radius)) add(RenderPass::Shadow, 0, renderer->mesh, in);
+          if (frustum.MayShow(s.center, s.radius)) add(RenderPass::Shadow, uint32_t(renderer->mesh), 0, renderer->mesh, in);
         }
         if (!frustum.MayShow(center, radius)) {
           ++culled_;
           continue;
         }
         float distance = Distance(center, eye);
+        uint32_t depth = DepthOf(distance, camera.farClip);
         if (renderer->mesh == MeshShape::Figure && distance > kFarDistance && !transparent) {
           farFigures_.push_back(MakeFarFigure(in));
         } else if (transparent) {
-          add(RenderPass::Transparent, TranslucentDepth(distance, camera.farClip), renderer->mesh, in);
+          add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer->mesh, in);  // far first
         } else {
-          add(RenderPass::Opaque, OpaqueDepth(renderer->mesh, distance), renderer->mesh, in);
+          MeshShape shape = LevelOfDetail(renderer->mesh, radius, distance);
+          add(RenderPass::Opaque, OpaqueGroup(shape), depth, shape, in);
         }
       } else if (&type == &typeid(ParticleEffect)) {
         effects_.push_back({o, static_cast<const ParticleEffect*>(c)});

@@ -1,7 +1,8 @@
 // What the scene collector hands the drawers, checked without GL: things out of the view are left
-// out (a thing reaching into the view is kept), opaque instances come near first in runs of one
-// shape, translucent ones far first after them, far walking figures become points, shadows are
-// collected only when asked for and also for things whose shadow alone falls into the view.
+// out (a thing reaching into the view is kept); opaque instances come in one run per shape, each
+// near first, boxes first and the ground last, and translucent ones far first after them; round
+// shapes tiny on the screen become boxes and far walking figures points; shadows are collected
+// only when asked for, and also for things whose shadow alone falls into the view.
 
 #include <gtest/gtest.h>
 
@@ -101,33 +102,41 @@ TEST(SceneCollector, LeavesOutWhatCannotShowAndKeepsWhatReachesIn) {
 
 TEST(SceneCollector, SortsOpaqueNearFirstInShapeRunsAndTranslucentFarFirstAfterThem) {
   Collected c([](Scene& s) {
+    Add(s, {0, -20, 0}, MeshShape::Plane, 1, 100);  // the ground, first in the scene
     const float depths[] = {60, -60, 0, 300, 20};
     for (float z : depths) {
-      Add(s, {-5, 0, z}, MeshShape::Box);
       Add(s, {5, 0, z}, MeshShape::Sphere);
+      Add(s, {-5, 0, z}, MeshShape::Box);
       Add(s, {0, 5, z}, MeshShape::Cylinder, 0.5f);
     }
   });
   c.Collect();
-  ASSERT_EQ(c.collector.instances().size(), 15u);
-  // Runs cover the instances in order, one pass and one shape each, opaque before translucent.
+  ASSERT_EQ(c.collector.instances().size(), 16u);
+  // One run per opaque shape, boxes (the occluders) first and the ground last; then the
+  // translucent ones. The runs cover the instances in order.
+  std::vector<std::pair<RenderPass, MeshShape>> runs;
   size_t next = 0;
-  bool seenTranslucent = false;
   for (const DrawRun& run : c.collector.runs()) {
     EXPECT_EQ(run.first, next);
     next += run.count;
-    if (run.pass == RenderPass::Transparent) seenTranslucent = true;
-    else EXPECT_FALSE(seenTranslucent) << "opaque after translucent";
+    runs.emplace_back(run.pass, run.shape);
+    if (run.pass != RenderPass::Opaque) continue;
+    std::vector<float> distances;
+    for (size_t i = run.first; i < run.first + run.count; ++i) {
+      const Instance& in = c.collector.instances()[i];
+      distances.push_back(Distance({in.row0[3], in.row1[3], in.row2[3]}, {0, 0, -100}));
+    }
+    EXPECT_TRUE(std::is_sorted(distances.begin(), distances.end())) << "near first within a run";
   }
-  EXPECT_EQ(next, 15u);
-  std::vector<float> opaque = c.Distances(RenderPass::Opaque), glass = c.Distances(RenderPass::Transparent);
-  EXPECT_EQ(opaque.size(), 10u);
-  // Near first by coarse bucket: the nearest of the opaque ones comes first, the farthest last.
-  EXPECT_EQ(opaque.front(), *std::min_element(opaque.begin(), opaque.end()));
-  EXPECT_EQ(opaque.back(), *std::max_element(opaque.begin(), opaque.end()));
+  EXPECT_EQ(next, 16u);
+  ASSERT_GE(runs.size(), 4u);
+  EXPECT_EQ(runs[0], std::make_pair(RenderPass::Opaque, MeshShape::Box));
+  EXPECT_EQ(runs[1], std::make_pair(RenderPass::Opaque, MeshShape::Sphere));
+  EXPECT_EQ(runs[2], std::make_pair(RenderPass::Opaque, MeshShape::Plane));
+  EXPECT_EQ(runs[3].first, RenderPass::Transparent);
+  std::vector<float> glass = c.Distances(RenderPass::Transparent);
+  EXPECT_EQ(glass.size(), 5u);
   EXPECT_TRUE(std::is_sorted(glass.rbegin(), glass.rend())) << "translucent far first";
-  // Neighbours in one distance bucket share a draw: fewer runs than instances.
-  EXPECT_LT(c.collector.runs().size(), 15u);
 }
 
 TEST(SceneCollector, FarWalkingFiguresBecomePointsThatKeepTheirAnimation) {
@@ -148,6 +157,27 @@ TEST(SceneCollector, FarWalkingFiguresBecomePointsThatKeepTheirAnimation) {
   EXPECT_FLOAT_EQ(far.height, 4);
   EXPECT_EQ(far.anim[0], 1.0f);
   EXPECT_EQ(far.anim[1], 1.0f);
+}
+
+// Round shapes a few pixels big are drawn as boxes; near ones, and big far ones, keep their shape.
+TEST(SceneCollector, DrawsRoundShapesThatAreTinyOnTheScreenAsBoxes) {
+  struct Case {
+    MeshShape shape;
+    float size, z;
+    MeshShape drawn;
+  } cases[] = {
+      {MeshShape::Cylinder, 1, 0, MeshShape::Cylinder},   // 100 away: a dozen pixels
+      {MeshShape::Cylinder, 1, 400, MeshShape::Box},      // 500 away: two pixels
+      {MeshShape::Sphere, 1, 400, MeshShape::Box},
+      {MeshShape::Cylinder, 20, 400, MeshShape::Cylinder},
+      {MeshShape::Cone, 1, 400, MeshShape::Cone},
+  };
+  for (const Case& k : cases) {
+    Collected c([&](Scene& s) { Add(s, {0, 0, k.z}, k.shape, 1, k.size); });
+    c.Collect();
+    ASSERT_EQ(c.collector.runs().size(), 1u);
+    EXPECT_EQ(c.collector.runs()[0].shape, k.drawn) << int(k.shape) << " of " << k.size << " at " << k.z;
+  }
 }
 
 TEST(SceneCollector, CollectsShadowsOnlyWhenAskedAndWhereTheyCanFallIntoView) {
