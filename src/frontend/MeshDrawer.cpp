@@ -46,15 +46,20 @@ void MeshDrawer::SetPassState(RenderPass pass) const {
   glDepthFunc(GL_LEQUAL);
   bool opaque = pass == RenderPass::Opaque;
   glDepthMask(opaque ? GL_TRUE : GL_FALSE);
-  if (opaque) {
-    // The view keeps the world's handedness, so faces wound counter-clockwise from outside arrive
-    // clockwise on the screen.
+  // The view keeps the world's handedness, so faces wound counter-clockwise from outside arrive
+  // clockwise on the screen. A shape flattened onto the ground for its shadow lies there twice,
+  // once as the faces toward the sun and once as those away from it, wound the other way round:
+  // culling one of them darkens each shadow pixel once and spares the rasteriser half the work.
+  if (pass == RenderPass::Transparent) {
+    glDisable(GL_CULL_FACE);
+  } else {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
+  }
+  if (opaque) {
     glDisable(GL_BLEND);
   } else {
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }

@@ -11,6 +11,23 @@
 
 namespace mf {
 
+// An object's placement in the world as the rows of a 3 x 4 matrix, its parents' included.
+struct Affine {
+  float m[3][4];
+  Vec3 Apply(Vec3 p) const {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+  }
+  // The largest factor by which the placement stretches a length.
+  float LargestScale() const {
+    float largest = 0;
+    for (int c = 0; c < 3; ++c) largest = std::max(largest, Vec3{m[0][c], m[1][c], m[2][c]}.Length());
+    return largest;
+  }
+  Vec3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
+};
+
 namespace {
 
 // Limbs swing out of the figure's standing box while it walks or attacks: its sphere grows by this.
@@ -62,23 +79,6 @@ const Animator* AnimatorOf(const SceneObject& o) {
       if (&typeid(*c) == &typeid(Animator) && c->enabled) return static_cast<const Animator*>(c.get());
   return nullptr;
 }
-
-// An object's placement in the world as the rows of a 3 x 4 matrix, its parents' included.
-struct Affine {
-  float m[3][4];
-  Vec3 Apply(Vec3 p) const {
-    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
-            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
-            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
-  }
-  // The largest factor by which the placement stretches a length.
-  float LargestScale() const {
-    float largest = 0;
-    for (int c = 0; c < 3; ++c) largest = std::max(largest, Vec3{m[0][c], m[1][c], m[2][c]}.Length());
-    return largest;
-  }
-  Vec3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
-};
 
 // The rotation of a unit quaternion as a matrix, its columns scaled, with the translation.
 Affine LocalAffine(const SceneObject& o) {
@@ -194,11 +194,8 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
   culled_ = 0;
   const ViewFrustum frustum(viewProjection);
   const Vec3 eye = camera.gameObject().position();
+  const View view{eye, camera.farClip, shadows};
   WorldPlacements placements;
-  auto add = [&](RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, const Instance& in) {
-    keys_.push_back(sortkey::Make(pass, group, depth, shape, uint32_t(collected_.size())));
-    collected_.push_back(in);
-  };
   for (const SceneObject* o : scene.Objects()) {
     if (o->destroyed() || !DrawsSomething(*o) || !o->ActiveInHierarchy()) continue;
     for (const auto& component : o->components()) {
@@ -208,32 +205,7 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
       // every component of every object, every frame (nothing derives from these three).
       const std::type_info& type = typeid(*c);
       if (&type == &typeid(MeshRenderer)) {
-        auto* renderer = static_cast<const MeshRenderer*>(c);
-        Affine placement = placements.Of(*o);
-        const Bounds& local = shapeBounds_[size_t(renderer->mesh)];
-        Vec3 center = placement.Apply(local.center);
-        float radius = local.radius * placement.LargestScale();
-        Instance in = MakeInstance(*o, *renderer, placement);
-        bool transparent = in.color[3] < 0.999f;
-        bool castsShadow = shadows && renderer->castShadows && renderer->mesh != MeshShape::Plane && !transparent;
-        if (castsShadow) {
-          ViewFrustum::Sphere s = ShadowSphere(center, radius);
-          if (frustum.MayShow(s.center, s.radius)) add(RenderPass::Shadow, uint32_t(renderer->mesh), 0, renderer->mesh, in);
-        }
-        if (!frustum.MayShow(center, radius)) {
-          ++culled_;
-          continue;
-        }
-        float distance = Distance(center, eye);
-        uint32_t depth = DepthOf(distance, camera.farClip);
-        if (renderer->mesh == MeshShape::Figure && distance > kFarDistance && !transparent) {
-          farFigures_.push_back(MakeFarFigure(in));
-        } else if (transparent) {
-          add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer->mesh, in);  // far first
-        } else {
-          MeshShape shape = LevelOfDetail(renderer->mesh, radius, distance);
-          add(RenderPass::Opaque, OpaqueGroup(shape), depth, shape, in);
-        }
+        CollectMesh(*o, *static_cast<const MeshRenderer*>(c), placements.Of(*o), frustum, view);
       } else if (&type == &typeid(ParticleEffect)) {
         effects_.push_back({o, static_cast<const ParticleEffect*>(c)});
       } else if (&type == &typeid(PointLight)) {
@@ -243,6 +215,37 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
     }
   }
   Sort();
+}
+
+void SceneCollector::Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, const Instance& in) {
+  keys_.push_back(sortkey::Make(pass, group, depth, shape, uint32_t(collected_.size())));
+  collected_.push_back(in);
+}
+
+void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& renderer, const Affine& placement,
+                                 const ViewFrustum& frustum, const View& view) {
+  const Bounds& local = shapeBounds_[size_t(renderer.mesh)];
+  Vec3 center = placement.Apply(local.center);
+  float radius = local.radius * placement.LargestScale();
+  float distance = Distance(center, view.eye);
+  Instance in = MakeInstance(o, renderer, placement);
+  bool transparent = in.color[3] < 0.999f;
+  // A far walking figure is one point; its shadow would be a pixel or two, and is left out.
+  bool farFigure = renderer.mesh == MeshShape::Figure && distance > kFarDistance && !transparent;
+  MeshShape shape = LevelOfDetail(renderer.mesh, radius, distance);
+  bool castsShadow = view.shadows && renderer.castShadows && renderer.mesh != MeshShape::Plane && !transparent;
+  if (castsShadow && !farFigure) {
+    ViewFrustum::Sphere s = ShadowSphere(center, radius);
+    if (frustum.MayShow(s.center, s.radius)) Add(RenderPass::Shadow, uint32_t(shape), 0, shape, in);
+  }
+  if (!frustum.MayShow(center, radius)) {
+    ++culled_;
+    return;
+  }
+  uint32_t depth = DepthOf(distance, view.farClip);
+  if (farFigure) farFigures_.push_back(MakeFarFigure(in));
+  else if (transparent) Add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer.mesh, in);
+  else Add(RenderPass::Opaque, OpaqueGroup(shape), depth, shape, in);
 }
 
 void SceneCollector::Sort() {

@@ -19,7 +19,11 @@
 namespace mf {
 
 class Scene;
+class SceneObject;
+class ViewFrustum;
+struct Affine;
 struct Camera;
+struct MeshRenderer;
 struct PointLight;
 
 class SceneCollector {
@@ -49,6 +53,15 @@ class SceneCollector {
     Vec3 center;
     float radius = 0;
   };
+  // What a mesh renderer's instances depend on besides the renderer.
+  struct View {
+    Vec3 eye;
+    float farClip;
+    bool shadows;
+  };
+  void CollectMesh(const SceneObject& o, const MeshRenderer& renderer, const Affine& placement,
+                   const ViewFrustum& frustum, const View& view);
+  void Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, const Instance& in);
   void Sort();
 
   std::array<Bounds, MeshLibrary::kShapeCount> shapeBounds_;

@@ -145,7 +145,7 @@ vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
 
 void main() {
   if (uShadowPass > 0.5) {
-    fragColor = vec4(0.0, 0.0, 0.0, 0.38);
+    fragColor = vec4(0.0, 0.0, 0.0, 0.62);  // each shadow pixel is darkened once
     return;
   }
   vec3 base = vColor.rgb;

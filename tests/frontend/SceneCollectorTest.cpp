@@ -2,7 +2,8 @@
 // out (a thing reaching into the view is kept); opaque instances come in one run per shape, each
 // near first, boxes first and the ground last, and translucent ones far first after them; round
 // shapes tiny on the screen become boxes and far walking figures points; shadows are collected
-// only when asked for, and also for things whose shadow alone falls into the view.
+// only when asked for, also for things whose shadow alone falls into the view, and not for far
+// figures.
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,8 @@ TEST(SceneCollector, CollectsShadowsOnlyWhenAskedAndWhereTheyCanFallIntoView) {
     Add(s, {0, 400, 400}, MeshShape::Box, 1, 2);
     Add(s, {0, 50, -300}, MeshShape::Box, 1, 2);  // behind the camera, and so is its shadow
     Add(s, {0, 0, 0}, MeshShape::Plane, 1, 50);  // the ground casts none
+    Add(s, {10, 0, -20}, MeshShape::Figure, 1, 4);  // a near figure casts one
+    Add(s, {10, 0, 200}, MeshShape::Figure, 1, 4);  // a far one, a point, casts none
   });
   c.Collect(false);
   for (const DrawRun& run : c.collector.runs()) EXPECT_NE(run.pass, RenderPass::Shadow);
@@ -194,8 +197,9 @@ TEST(SceneCollector, CollectsShadowsOnlyWhenAskedAndWhereTheyCanFallIntoView) {
   size_t shadows = 0;
   for (const DrawRun& run : c.collector.runs())
     if (run.pass == RenderPass::Shadow) shadows += run.count;
-  EXPECT_EQ(shadows, 2u);
+  EXPECT_EQ(shadows, 3u);
   EXPECT_EQ(c.collector.culled(), 2);
+  EXPECT_EQ(c.collector.farFigures().size(), 1u);
 }
 
 }  // namespace
