@@ -1,6 +1,6 @@
 #include "render/RenderSession.h"
 
-#include <cstring>
+#include <sstream>
 #include <variant>
 
 #include "platform/Camera.h"
@@ -18,8 +18,19 @@ constexpr const char* kChangingLabel = "GoldText";
 }  // namespace
 
 const std::vector<RenderSession::Phase>& RenderSession::Phases() {
-  static const std::vector<Phase> phases = {{"still", 90}, {"orbit", 90}, {"zoom", 100}, {"fly", 100},
-                                            {"panel", 90}, {"2d", 100},   {"label", 90}};
+  static const std::vector<Phase> phases = {
+      {"still", 90, ""},
+      {"orbit", 90, "+0 hold ButtonRotateLeft 85\n"},
+      {"zoom", 100, "+0 hold ButtonZoomIn 45\n+50 hold ButtonZoomOut 45\n"},
+      {"fly", 100, "+0 tap BUILDING\n+50 key back\n"},
+      {"panel", 90, "+0 click PowerupsButton\n+45 key back\n"},
+      {"2d", 100,
+       "+0 click Button2D\n"
+       "+5 hold ButtonMoveLeft 40\n"
+       "+50 hold ButtonMoveForward 40\n"
+       "+95 click Button2D\n"},
+      {"label", 90, "", true},
+  };
   return phases;
 }
 
@@ -45,24 +56,22 @@ std::optional<Vec2> RenderSession::BuildingOnScreen() const {
   return std::nullopt;
 }
 
-// The phase's input, at the game's frame numbers from `start` (the phase's first frame) on;
-// nullopt when the city offers nothing to press.
 std::optional<std::string> RenderSession::ScriptOf(const Phase& phase, long start) const {
-  auto at = [start](int offset) { return "at=" + std::to_string(start + offset) + " "; };
-  std::string name = phase.name;
-  if (name == "orbit") return at(0) + "hold ButtonRotateLeft 85\n";
-  if (name == "zoom") return at(0) + "hold ButtonZoomIn 45\n" + at(50) + "hold ButtonZoomOut 45\n";
-  if (name == "fly") {
-    std::optional<Vec2> building = BuildingOnScreen();
-    if (!building) return std::nullopt;
-    return at(0) + "tap " + std::to_string(int(building->x)) + " " + std::to_string(int(building->y)) + "\n" +
-           at(50) + "key back\n";
+  std::istringstream lines(phase.script);
+  std::string out, line;
+  while (std::getline(lines, line)) {
+    size_t space = line.find(' ');
+    long offset = std::stol(line.substr(1, space - 1));
+    std::string event = line.substr(space + 1);
+    if (size_t at = event.find("BUILDING"); at != std::string::npos) {
+      std::optional<Vec2> building = BuildingOnScreen();
+      if (!building) return std::nullopt;
+      event.replace(at, 8,
+                    std::to_string(int(building->x)) + " " + std::to_string(int(building->y)));
+    }
+    out += "at=" + std::to_string(start + offset) + " " + event + "\n";
   }
-  if (name == "panel") return at(0) + "click PowerupsButton\n" + at(45) + "key back\n";
-  if (name == "2d")
-    return at(0) + "click Button2D\n" + at(5) + "hold ButtonMoveLeft 40\n" + at(50) + "hold ButtonMoveForward 40\n" +
-           at(95) + "click Button2D\n";
-  return "";
+  return out;
 }
 
 void RenderSession::StartPhase() {
@@ -75,8 +84,10 @@ void RenderSession::StartPhase() {
     return;
   }
   auto parsed = InputScript::Parse(*text);
-  if (auto* script = std::get_if<InputScript>(&parsed)) script_ = std::move(*script);
-  else error_ = std::string(phase().name) + ": " + std::get<std::string>(parsed);
+  if (auto* script = std::get_if<InputScript>(&parsed))
+    script_ = std::move(*script);
+  else
+    error_ = std::string(phase().name) + ": " + std::get<std::string>(parsed);
 }
 
 std::optional<std::string> RenderSession::BeforeFrame() {
@@ -87,7 +98,7 @@ std::optional<std::string> RenderSession::BeforeFrame() {
 
 void RenderSession::AfterFrame() {
   if (Done()) return;
-  if (std::strcmp(phase().name, "label") == 0)
+  if (phase().changesLabel)
     if (SceneObject* label = game_.scene()->Find(kChangingLabel))
       if (auto* text = label->Get<Text>()) text->text = std::to_string(100000 + frameInPhase_);
   if (++frameInPhase_ < phase().frames) return;

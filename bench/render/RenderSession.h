@@ -22,9 +22,13 @@ class Game;
 
 class RenderSession {
  public:
+  // A phase's input is a script of lines "+N event", N frames into the phase (the events of
+  // InputScript); "BUILDING" stands for the screen point of a building.
   struct Phase {
     const char* name;
     int frames;
+    const char* script;
+    bool changesLabel = false;
   };
   static const std::vector<Phase>& Phases();
 
@@ -39,6 +43,8 @@ class RenderSession {
   void AfterFrame();
 
  private:
+  // The phase's script at the game's frame numbers; nullopt when it names a building and none
+  // is on the screen.
   std::optional<std::string> ScriptOf(const Phase& phase, long start) const;
   std::optional<Vec2> BuildingOnScreen() const;
   void StartPhase();

@@ -1,8 +1,8 @@
 #include "frontend/FrameLook.h"
 
-#include <algorithm>
-
 #include <epoxy/gl.h>
+
+#include <algorithm>
 
 #include "frontend/QualityPresets.h"
 #include "frontend/RenderItems.h"
@@ -13,7 +13,8 @@
 namespace mf {
 
 FrameLook FrameLook::Of(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
-                        const QualityPreset& quality, const std::vector<const PointLight*>& lights, float time) {
+                        const QualityPreset& quality, const std::vector<const PointLight*>& lights,
+                        float time) {
   const RenderSettings& settings = scene.renderSettings;
   const SceneObject& o = camera.gameObject();
   FrameLook look;

@@ -30,7 +30,8 @@ struct FrameLook {
   float lightColors[kMaxLights * 4] = {};     // colour times intensity
 
   static FrameLook Of(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
-                      const QualityPreset& quality, const std::vector<const PointLight*>& lights, float time);
+                      const QualityPreset& quality, const std::vector<const PointLight*>& lights,
+                      float time);
   // Sets the uniforms `program` has of these (the view, the clock and the scene light); expects
   // `program` in use.
   void Apply(const ShaderProgram& program) const;

@@ -38,7 +38,8 @@ void MeshDrawer::Begin(const std::vector<Instance>& instances, const FrameLook& 
   glUseProgram(program_.id());
   look.Apply(program_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(),
+               GL_STREAM_DRAW);
 }
 
 void MeshDrawer::SetPassState(RenderPass pass) const {

@@ -4,10 +4,10 @@
 // instanced draw. Opaque runs draw with depth writes and back faces culled; shadows and
 // translucent runs blend without writing depth.
 
+#include <epoxy/gl.h>
+
 #include <string>
 #include <vector>
-
-#include <epoxy/gl.h>
 
 #include "frontend/MeshLibrary.h"
 #include "frontend/RenderItems.h"

@@ -27,14 +27,15 @@ int ParticleDrawer::Draw(const std::vector<Particle>& particles, const FrameLook
     for (const auto& corner : kCorners)
       upload_.push_back({{corner[0], corner[1]},
                          {p.position.x, p.position.y, p.position.z, p.size * (1 + t)},
-                         {mix(p.color.r, p.fadeColor.r), mix(p.color.g, p.fadeColor.g), mix(p.color.b, p.fadeColor.b),
-                          mix(p.color.a, p.fadeColor.a)}});
+                         {mix(p.color.r, p.fadeColor.r), mix(p.color.g, p.fadeColor.g),
+                          mix(p.color.b, p.fadeColor.b), mix(p.color.a, p.fadeColor.a)}});
   }
   glUseProgram(program_.id());
   look.Apply(program_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Corner)), upload_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Corner)), upload_.data(),
+               GL_STREAM_DRAW);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -4,10 +4,10 @@
 // software rasteriser runs its vertex stage once per instance, and a few hundred tiny instances
 // cost more than their corners.
 
+#include <epoxy/gl.h>
+
 #include <string>
 #include <vector>
-
-#include <epoxy/gl.h>
 
 #include "frontend/ParticleSystem.h"
 #include "frontend/ShaderProgram.h"

@@ -1,19 +1,18 @@
 #include "frontend/RenderBenchmark.h"
 
+#include <SDL.h>
+#include <epoxy/gl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "app/Application.h"
 #include "frontend/AudioOutput.h"
@@ -82,42 +81,52 @@ Options BenchmarkOptions(Options options, const std::filesystem::path& folder) {
 struct Measurements {
   std::vector<float> empty, all, moving;
   std::vector<float> sceneCpu;  // the calling thread's CPU time of each session frame
-  std::vector<std::vector<float>> byPhase = std::vector<std::vector<float>>(RenderSession::Phases().size());
+  std::vector<std::vector<float>> byPhase =
+      std::vector<std::vector<float>>(RenderSession::Phases().size());
 };
 
 void Report(const Measurements& m, const Renderer3D::Stats& stats, Vec2 pixels, int quality,
             const HeavyRenderScene& heavy) {
   float emptyMs = MedianMs(m.empty);
-  std::printf("render: size=%dx%d quality=%d instances=%d far_figures=%d culled=%d draw_calls=%d particles=%d "
-              "figures=%d towers=%d peak_resident_mb=%ld main_thread_cpu_ms=%.2f\n",
-              int(pixels.x), int(pixels.y), quality, stats.instances, stats.farFigures, stats.culled, stats.drawCalls,
-              stats.particles, heavy.figures(), heavy.towers(), PeakResidentMb(), MedianMs(m.sceneCpu));
+  std::printf(
+      "render: size=%dx%d quality=%d instances=%d far_figures=%d culled=%d draw_calls=%d "
+      "particles=%d "
+      "figures=%d towers=%d peak_resident_mb=%ld main_thread_cpu_ms=%.2f\n",
+      int(pixels.x), int(pixels.y), quality, stats.instances, stats.farFigures, stats.culled,
+      stats.drawCalls, stats.particles, heavy.figures(), heavy.towers(), PeakResidentMb(),
+      MedianMs(m.sceneCpu));
   for (size_t i = 0; i < m.byPhase.size(); ++i) {
     const std::vector<float>& times = m.byPhase[i];
-    std::printf("render: phase=%s frames=%zu median=%.2f p95=%.2f worst=%.2f (times the empty median; "
-                "median_ms=%.2f)\n",
-                RenderSession::Phases()[i].name, times.size(), Ratio(MedianMs(times), emptyMs),
-                Ratio(PercentileMs(times, 0.95f), emptyMs), Ratio(PercentileMs(times, 1), emptyMs), MedianMs(times));
+    std::printf(
+        "render: phase=%s frames=%zu median=%.2f p95=%.2f worst=%.2f (times the empty median; "
+        "median_ms=%.2f)\n",
+        RenderSession::Phases()[i].name, times.size(), Ratio(MedianMs(times), emptyMs),
+        Ratio(PercentileMs(times, 0.95f), emptyMs), Ratio(PercentileMs(times, 1), emptyMs),
+        MedianMs(times));
   }
   float stillMs = MedianMs(m.byPhase[0]), movingMs = PercentileMs(m.moving, 0.95f);
   float worstMs = PercentileMs(m.all, 1);
-  std::printf("render: empty_ms=%.2f still_p50=%.2f moving_p95=%.2f worst=%.2f ratio_still=%.2f ratio_moving=%.2f "
-              "ratio_worst=%.2f\n",
-              emptyMs, stillMs, movingMs, worstMs, Ratio(stillMs, emptyMs), Ratio(movingMs, emptyMs),
-              Ratio(worstMs, MedianMs(m.all)));
+  std::printf(
+      "render: empty_ms=%.2f still_p50=%.2f moving_p95=%.2f worst=%.2f ratio_still=%.2f "
+      "ratio_moving=%.2f "
+      "ratio_worst=%.2f\n",
+      emptyMs, stillMs, movingMs, worstMs, Ratio(stillMs, emptyMs), Ratio(movingMs, emptyMs),
+      Ratio(worstMs, MedianMs(m.all)));
   std::fflush(stdout);
 }
 
 }  // namespace
 
 int RunRenderBenchmark(Options options) {
-  auto folder = std::filesystem::temp_directory_path() / ("murkfield-bench-" + std::to_string(getpid()));
+  auto folder =
+      std::filesystem::temp_directory_path() / ("murkfield-bench-" + std::to_string(getpid()));
   options = BenchmarkOptions(options, folder);
   int quality = options.benchQuality;
 
   GameWindow window;
   std::string error;
-  if (!window.Open("Murkfield render benchmark", options.windowWidth, options.windowHeight, false, &error)) {
+  if (!window.Open("Murkfield render benchmark", options.windowWidth, options.windowHeight, false,
+                   &error)) {
     std::cerr << "murkfield: cannot open a window: " << error << "\n";
     return 1;
   }

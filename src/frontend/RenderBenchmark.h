@@ -6,7 +6,8 @@
 // and swap) take turns with the session's, so that a change of the machine's load touches both
 // alike. It prints a line per phase (median, 95th percentile and worst frame as ratios to the
 // empty frame's median) and as its last line
-//   render: empty_ms=1.10 still_p50=5.20 moving_p95=6.10 worst=8.00 ratio_still=4.73 ratio_moving=5.55 ratio_worst=1.45
+//   render: empty_ms=1.10 still_p50=5.20 moving_p95=6.10 worst=8.00 ratio_still=4.73
+//   ratio_moving=5.55 ratio_worst=1.45
 // where moving is every phase but the still one and ratio_worst is the worst frame over the
 // session's median. Times are in milliseconds; the game's simulation between frames is not
 // counted; the first line also gives the median CPU time the session's frames take on the calling

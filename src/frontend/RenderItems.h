@@ -54,17 +54,19 @@ struct DrawRun {
 //   bits  0..31  the instance's number in scene order, which keeps the sort stable
 namespace sortkey {
 constexpr int kPassShift = 62, kGroupShift = 59, kDepthShift = 43, kShapeShift = 40;
-constexpr uint64_t kGroupMask = 0x7, kDepthMask = 0xFFFF, kShapeMask = 0x7, kIndexMask = 0xFFFFFFFFull;
+constexpr uint64_t kGroupMask = 0x7, kDepthMask = 0xFFFF, kShapeMask = 0x7,
+                   kIndexMask = 0xFFFFFFFFull;
 static_assert(kGroupShift + 3 == kPassShift, "the group runs up to the pass");
 static_assert(kDepthShift + 16 == kGroupShift, "the depth runs up to the group");
 static_assert(kShapeShift + 3 == kDepthShift, "the shape runs up to the depth");
 static_assert(kShapeShift >= 32, "the index fits below the shape");
 static_assert(int(MeshShape::Roof) <= int(kShapeMask), "every shape fits its field");
 
-constexpr uint64_t Make(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, uint32_t index) {
+constexpr uint64_t Make(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape,
+                        uint32_t index) {
   return uint64_t(pass) << kPassShift | (uint64_t(group) & kGroupMask) << kGroupShift |
-         (uint64_t(depth) & kDepthMask) << kDepthShift | (uint64_t(shape) & kShapeMask) << kShapeShift |
-         (uint64_t(index) & kIndexMask);
+         (uint64_t(depth) & kDepthMask) << kDepthShift |
+         (uint64_t(shape) & kShapeMask) << kShapeShift | (uint64_t(index) & kIndexMask);
 }
 constexpr RenderPass PassOf(uint64_t key) { return RenderPass(key >> kPassShift); }
 constexpr MeshShape ShapeOf(uint64_t key) { return MeshShape((key >> kShapeShift) & kShapeMask); }

@@ -1,8 +1,8 @@
 #include "frontend/Renderer3D.h"
 
-#include <algorithm>
-
 #include <epoxy/gl.h>
+
+#include <algorithm>
 
 #include "frontend/FarFigureDrawer.h"
 #include "frontend/FrameLook.h"
@@ -26,7 +26,8 @@ struct Renderer3D::Impl {
   Stats stats;
 
   bool Init(std::string* error) {
-    return meshes.Init(error) && farFigures.Init(error) && particleDrawer.Init(error) && post.Init(error);
+    return meshes.Init(error) && farFigures.Init(error) && particleDrawer.Init(error) &&
+           post.Init(error);
   }
   void Shutdown() {
     meshes.Release();
@@ -85,7 +86,8 @@ void Renderer3D::Clear(Color color, Vec2 framebufferSize) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt) {
+void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel,
+                      float dt) {
   Impl& r = *impl_;
   r.stats = {};
   const Camera* camera = MainCamera(scene);
@@ -100,7 +102,8 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   r.particles.Update(r.collector.effects(), game.looks, game.clock.now, dt);
   FrameLook look = FrameLook::Of(scene, *camera, vp, q, r.collector.lights(), game.clock.now);
 
-  bool offscreen = r.post.Begin(width, height, q.renderScale, q.msaaSamples, q.bloom && camera->bloom);
+  bool offscreen =
+      r.post.Begin(width, height, q.renderScale, q.msaaSamples, q.bloom && camera->bloom);
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   look.viewport = {float(viewport[2]), float(viewport[3])};

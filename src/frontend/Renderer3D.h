@@ -23,9 +23,9 @@ class Scene;
 class Renderer3D {
  public:
   struct Stats {
-    int instances = 0;    // mesh instances drawn
-    int farFigures = 0;   // walking figures drawn as one point each
-    int culled = 0;       // mesh renderers left out as out of view
+    int instances = 0;   // mesh instances drawn
+    int farFigures = 0;  // walking figures drawn as one point each
+    int culled = 0;      // mesh renderers left out as out of view
     int drawCalls = 0;
     int particles = 0;
     int lights = 0;
@@ -40,7 +40,8 @@ class Renderer3D {
   bool Init(std::string* error);
   // Draws the scene into the default framebuffer of `framebufferSize` pixels at a quality level
   // 0..5; `dt` advances the particles (seconds since the last drawn frame).
-  void Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt);
+  void Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel,
+            float dt);
   // Only clears the default framebuffer (the empty frame of the render benchmark).
   void Clear(Color color, Vec2 framebufferSize);
   void Shutdown();

@@ -22,7 +22,8 @@ struct Affine {
   // The largest factor by which the placement stretches a length.
   float LargestScale() const {
     float largest = 0;
-    for (int c = 0; c < 3; ++c) largest = std::max(largest, Vec3{m[0][c], m[1][c], m[2][c]}.Length());
+    for (int c = 0; c < 3; ++c)
+      largest = std::max(largest, Vec3{m[0][c], m[1][c], m[2][c]}.Length());
     return largest;
   }
   Vec3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
@@ -34,8 +35,9 @@ namespace {
 constexpr float kFigureSwingRoom = 1.5f;
 // Opaque shapes in drawing order: boxes (the buildings' floors, which hide the most) first,
 // ground planes last, so that only their uncovered pixels are shaded.
-constexpr MeshShape kOpaqueOrder[] = {MeshShape::Box,  MeshShape::Roof,   MeshShape::Cylinder, MeshShape::Figure,
-                                      MeshShape::Cone, MeshShape::Sphere, MeshShape::Plane};
+constexpr MeshShape kOpaqueOrder[] = {MeshShape::Box,    MeshShape::Roof, MeshShape::Cylinder,
+                                      MeshShape::Figure, MeshShape::Cone, MeshShape::Sphere,
+                                      MeshShape::Plane};
 
 // Round shapes this small on the screen (their bounding radius over their distance; about three
 // pixels of a 720-pixel-tall view) are drawn as boxes: they cost a quarter of the vertices or
@@ -55,10 +57,14 @@ uint32_t OpaqueGroup(MeshShape shape) {
 
 float PatternNumber(WindowPattern p) {
   switch (p) {
-    case WindowPattern::None: return 0;
-    case WindowPattern::Lit: return 1;
-    case WindowPattern::Dark: return 2;
-    case WindowPattern::Zombie: return 3;
+    case WindowPattern::None:
+      return 0;
+    case WindowPattern::Lit:
+      return 1;
+    case WindowPattern::Dark:
+      return 2;
+    case WindowPattern::Zombie:
+      return 3;
   }
   return 0;
 }
@@ -68,7 +74,9 @@ float PatternNumber(WindowPattern p) {
 bool DrawsSomething(const SceneObject& o) {
   for (const auto& c : o.components()) {
     const std::type_info& type = typeid(*c);
-    if (&type == &typeid(MeshRenderer) || &type == &typeid(ParticleEffect) || &type == &typeid(PointLight)) return true;
+    if (&type == &typeid(MeshRenderer) || &type == &typeid(ParticleEffect) ||
+        &type == &typeid(PointLight))
+      return true;
   }
   return false;
 }
@@ -76,7 +84,8 @@ bool DrawsSomething(const SceneObject& o) {
 const Animator* AnimatorOf(const SceneObject& o) {
   for (const SceneObject* p = &o; p; p = p->parent())
     for (const auto& c : p->components())
-      if (&typeid(*c) == &typeid(Animator) && c->enabled) return static_cast<const Animator*>(c.get());
+      if (&typeid(*c) == &typeid(Animator) && c->enabled)
+        return static_cast<const Animator*>(c.get());
   return nullptr;
 }
 
@@ -156,7 +165,6 @@ uint32_t DepthOf(float distance, float farClip) {
   return uint32_t(share * float(sortkey::kDepthMask));
 }
 
-
 // Where a shape's shadow can fall: the sphere that holds the thing and its copy flattened onto the
 // ground along the sun.
 ViewFrustum::Sphere ShadowSphere(Vec3 center, float radius) {
@@ -181,11 +189,13 @@ SceneCollector::SceneCollector() {
     }
     Bounds& b = shapeBounds_[size_t(shape)];
     b.center = (lo + hi) * 0.5f;
-    b.radius = Distance(lo, hi) * 0.5f * (MeshShape(shape) == MeshShape::Figure ? kFigureSwingRoom : 1.0f);
+    b.radius =
+        Distance(lo, hi) * 0.5f * (MeshShape(shape) == MeshShape::Figure ? kFigureSwingRoom : 1.0f);
   }
 }
 
-void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection, bool shadows) {
+void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
+                             bool shadows) {
   collected_.clear();
   keys_.clear();
   farFigures_.clear();
@@ -217,13 +227,15 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
   Sort();
 }
 
-void SceneCollector::Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, const Instance& in) {
+void SceneCollector::Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape,
+                         const Instance& in) {
   keys_.push_back(sortkey::Make(pass, group, depth, shape, uint32_t(collected_.size())));
   collected_.push_back(in);
 }
 
-void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& renderer, const Affine& placement,
-                                 const ViewFrustum& frustum, const View& view) {
+void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& renderer,
+                                 const Affine& placement, const ViewFrustum& frustum,
+                                 const View& view) {
   const Bounds& local = shapeBounds_[size_t(renderer.mesh)];
   Vec3 center = placement.Apply(local.center);
   float radius = local.radius * placement.LargestScale();
@@ -233,7 +245,8 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
   // A far walking figure is one point; its shadow would be a pixel or two, and is left out.
   bool farFigure = renderer.mesh == MeshShape::Figure && distance > kFarDistance && !transparent;
   MeshShape shape = LevelOfDetail(renderer.mesh, radius, distance);
-  bool castsShadow = view.shadows && renderer.castShadows && renderer.mesh != MeshShape::Plane && !transparent;
+  bool castsShadow =
+      view.shadows && renderer.castShadows && renderer.mesh != MeshShape::Plane && !transparent;
   if (castsShadow && !farFigure) {
     ViewFrustum::Sphere s = ShadowSphere(center, radius);
     if (frustum.MayShow(s.center, s.radius)) Add(RenderPass::Shadow, uint32_t(shape), 0, shape, in);
@@ -243,9 +256,12 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
     return;
   }
   uint32_t depth = DepthOf(distance, view.farClip);
-  if (farFigure) farFigures_.push_back(MakeFarFigure(in));
-  else if (transparent) Add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer.mesh, in);
-  else Add(RenderPass::Opaque, OpaqueGroup(shape), depth, shape, in);
+  if (farFigure)
+    farFigures_.push_back(MakeFarFigure(in));
+  else if (transparent)
+    Add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer.mesh, in);
+  else
+    Add(RenderPass::Opaque, OpaqueGroup(shape), depth, shape, in);
 }
 
 void SceneCollector::Sort() {
@@ -261,7 +277,8 @@ void SceneCollector::Sort() {
     instances_.push_back(collected_[sortkey::IndexOf(key)]);
   }
   size_t kept = std::min(kMaxLights, lightsByDistance_.size());
-  std::partial_sort(lightsByDistance_.begin(), lightsByDistance_.begin() + long(kept), lightsByDistance_.end(),
+  std::partial_sort(lightsByDistance_.begin(), lightsByDistance_.begin() + long(kept),
+                    lightsByDistance_.end(),
                     [](const auto& a, const auto& b) { return a.first < b.first; });
   lights_.clear();
   for (size_t i = 0; i < kept; ++i) lights_.push_back(lightsByDistance_[i].second);

@@ -36,7 +36,8 @@ class SceneCollector {
 
   // Collects the scene as `camera` sees it through `viewProjection`; shadow instances only when
   // `shadows`.
-  void Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection, bool shadows);
+  void Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
+               bool shadows);
 
   // Mesh instances in drawing order, and the runs that cover them.
   const std::vector<Instance>& instances() const { return instances_; }

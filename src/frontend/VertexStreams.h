@@ -1,10 +1,10 @@
 #pragma once
 // Small helpers the drawers share to set up their vertex arrays.
 
+#include <epoxy/gl.h>
+
 #include <cstddef>
 #include <initializer_list>
-
-#include <epoxy/gl.h>
 
 namespace mf {
 
@@ -20,7 +20,8 @@ inline void MakeBoundStream(GLuint& vertexArray, GLuint& buffer) {
 template <class Vertex>
 void FloatAttribute(GLuint index, GLint size, size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offset));
 }
 
 // Deletes a vertex array and its buffers, and zeroes the names.

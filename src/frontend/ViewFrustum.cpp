@@ -9,7 +9,8 @@ ViewFrustum::ViewFrustum(const Matrix& vp) {
     for (int side = 0; side < 2; ++side) {
       float sign = side == 0 ? 1.0f : -1.0f;
       float c[4];
-      for (int column = 0; column < 4; ++column) c[column] = vp.At(3, column) + sign * vp.At(axis, column);
+      for (int column = 0; column < 4; ++column)
+        c[column] = vp.At(3, column) + sign * vp.At(axis, column);
       Vec3 normal{c[0], c[1], c[2]};
       float length = normal.Length();
       if (length < 1e-12f) length = 1;

@@ -51,7 +51,8 @@ struct Collected {
   }
 };
 
-SceneObject& Add(Scene& s, Vec3 at, MeshShape shape = MeshShape::Box, float alpha = 1, float size = 2) {
+SceneObject& Add(Scene& s, Vec3 at, MeshShape shape = MeshShape::Box, float alpha = 1,
+                 float size = 2) {
   SceneObject& o = s.Create("Thing");
   auto& mesh = o.Add<MeshRenderer>();
   mesh.mesh = shape;
@@ -76,24 +77,25 @@ TEST(ViewFrustum, KeepsSpheresTouchingTheViewAndDropsTheRest) {
     float radius;
     bool shows;
   } cases[] = {
-      {{0, 0, 100}, 1, true},       // straight ahead
-      {{0, 0, -20}, 5, false},      // behind the camera
-      {{0, 0, -3}, 5, true},        // behind, but reaching past the near plane
-      {{0, 70, 100}, 5, false},     // above the view
-      {{0, 60, 100}, 5, true},      // overlapping its top edge
-      {{0, 0, 3100}, 50, false},    // past the far plane
-      {{200, 0, 100}, 150, true},   // a big thing off to the side that reaches in
+      {{0, 0, 100}, 1, true},      // straight ahead
+      {{0, 0, -20}, 5, false},     // behind the camera
+      {{0, 0, -3}, 5, true},       // behind, but reaching past the near plane
+      {{0, 70, 100}, 5, false},    // above the view
+      {{0, 60, 100}, 5, true},     // overlapping its top edge
+      {{0, 0, 3100}, 50, false},   // past the far plane
+      {{200, 0, 100}, 150, true},  // a big thing off to the side that reaches in
   };
   for (const Case& c : cases)
-    EXPECT_EQ(frustum.MayShow(c.center, c.radius), c.shows) << c.center.x << "," << c.center.y << "," << c.center.z;
+    EXPECT_EQ(frustum.MayShow(c.center, c.radius), c.shows)
+        << c.center.x << "," << c.center.y << "," << c.center.z;
 }
 
 TEST(SceneCollector, LeavesOutWhatCannotShowAndKeepsWhatReachesIn) {
   Collected c([](Scene& s) {
-    Add(s, {0, 0, 0});                                  // in view
-    Add(s, {0, 0, -200});                               // behind the camera
-    Add(s, {400, 0, 0});                                // far off to the side
-    Add(s, {110, 0, 0}, MeshShape::Box, 1, 120);        // centre outside, body reaching in
+    Add(s, {0, 0, 0});                            // in view
+    Add(s, {0, 0, -200});                         // behind the camera
+    Add(s, {400, 0, 0});                          // far off to the side
+    Add(s, {110, 0, 0}, MeshShape::Box, 1, 120);  // centre outside, body reaching in
     Add(s, {0, 0, 0}).Get<MeshRenderer>()->enabled = false;
   });
   c.Collect();
@@ -167,8 +169,8 @@ TEST(SceneCollector, DrawsRoundShapesThatAreTinyOnTheScreenAsBoxes) {
     float size, z;
     MeshShape drawn;
   } cases[] = {
-      {MeshShape::Cylinder, 1, 0, MeshShape::Cylinder},   // 100 away: a dozen pixels
-      {MeshShape::Cylinder, 1, 400, MeshShape::Box},      // 500 away: two pixels
+      {MeshShape::Cylinder, 1, 0, MeshShape::Cylinder},  // 100 away: a dozen pixels
+      {MeshShape::Cylinder, 1, 400, MeshShape::Box},     // 500 away: two pixels
       {MeshShape::Sphere, 1, 400, MeshShape::Box},
       {MeshShape::Cylinder, 20, 400, MeshShape::Cylinder},
       {MeshShape::Cone, 1, 400, MeshShape::Cone},
@@ -177,7 +179,8 @@ TEST(SceneCollector, DrawsRoundShapesThatAreTinyOnTheScreenAsBoxes) {
     Collected c([&](Scene& s) { Add(s, {0, 0, k.z}, k.shape, 1, k.size); });
     c.Collect();
     ASSERT_EQ(c.collector.runs().size(), 1u);
-    EXPECT_EQ(c.collector.runs()[0].shape, k.drawn) << int(k.shape) << " of " << k.size << " at " << k.z;
+    EXPECT_EQ(c.collector.runs()[0].shape, k.drawn)
+        << int(k.shape) << " of " << k.size << " at " << k.z;
   }
 }
 
@@ -186,8 +189,8 @@ TEST(SceneCollector, CollectsShadowsOnlyWhenAskedAndWhereTheyCanFallIntoView) {
     Add(s, {0, 0, 0});  // in view: body and shadow
     // Above the view, high up: the body cannot show, its shadow on the ground ahead can.
     Add(s, {0, 400, 400}, MeshShape::Box, 1, 2);
-    Add(s, {0, 50, -300}, MeshShape::Box, 1, 2);  // behind the camera, and so is its shadow
-    Add(s, {0, 0, 0}, MeshShape::Plane, 1, 50);  // the ground casts none
+    Add(s, {0, 50, -300}, MeshShape::Box, 1, 2);    // behind the camera, and so is its shadow
+    Add(s, {0, 0, 0}, MeshShape::Plane, 1, 50);     // the ground casts none
     Add(s, {10, 0, -20}, MeshShape::Figure, 1, 4);  // a near figure casts one
     Add(s, {10, 0, 200}, MeshShape::Figure, 1, 4);  // a far one, a point, casts none
   });

@@ -5,14 +5,13 @@
 // frame to the next near and far; a thing behind a wall stays hidden and a moved wall shows at
 // once in its new place. Needs a display (`make test` gives one); skipped without.
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <epoxy/gl.h>
 
 #include "GlContexts.h"
 #include "frontend/Renderer3D.h"
@@ -81,13 +80,15 @@ SceneObject& AddThing(Scene& s, Vec3 at, Vec3 scale, MeshShape shape, const Mate
 }
 
 SceneObject& AddFigure(Scene& s, Vec3 at, float height, bool walking = false) {
-  SceneObject& figure = AddThing(s, at, Vec3::One() * height, MeshShape::Figure, &s.materials.Define("red", {1, 0, 0, 1}));
+  SceneObject& figure = AddThing(s, at, Vec3::One() * height, MeshShape::Figure,
+                                 &s.materials.Define("red", {1, 0, 0, 1}));
   if (walking) figure.Add<Animator>().SetBool("walk", true);
   return figure;
 }
 
 SceneObject& AddWall(Scene& s, float left) {
-  return AddThing(s, {left, 0, -10}, {40, 60, 1}, MeshShape::Box, &s.materials.Define("grey", {0.5f, 0.5f, 0.5f, 1}));
+  return AddThing(s, {left, 0, -10}, {40, 60, 1}, MeshShape::Box,
+                  &s.materials.Define("grey", {0.5f, 0.5f, 0.5f, 1}));
 }
 
 // A small street: ground, a lit building, a roof, translucent glass, a walking figure near and
@@ -117,14 +118,23 @@ struct CameraStep {
 };
 
 const CameraStep kSteps[] = {
-    {"Orbit", false, [](SceneObject& c, float t) { c.RotateAround({0, 10, 0}, Vec3::Up(), 40 * t); }},
-    {"Zoom", false, [](SceneObject& c, float t) { c.SetPosition(Lerp({40, 60, -80}, {0, 10, 0}, 0.5f * t)); }},
+    {"Orbit", false,
+     [](SceneObject& c, float t) {
+       c.RotateAround({0, 10, 0}, Vec3::Up(), 40 * t);
+     }},
+    {"Zoom", false,
+     [](SceneObject& c, float t) {
+       c.SetPosition(Lerp({40, 60, -80}, {0, 10, 0}, 0.5f * t));
+     }},
     {"Fly", false,
      [](SceneObject& c, float t) {
        c.SetPosition(Lerp({40, 60, -80}, {10, 40, -40}, t));
        c.LookAt({0, 10, 0});
      }},
-    {"Pan2D", true, [](SceneObject& c, float) { c.TranslateLocal({4, 2, 0}); }},
+    {"Pan2D", true,
+     [](SceneObject& c, float) {
+       c.TranslateLocal({4, 2, 0});
+     }},
 };
 
 class CameraStepTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
@@ -161,7 +171,8 @@ TEST_P(CameraStepTest, FrameAfterTheStepIsTheFreshRenderersFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer3D, CameraStepTest,
-                         ::testing::Combine(::testing::Range(0, int(std::size(kSteps))), ::testing::Values(0, 2, 5)),
+                         ::testing::Combine(::testing::Range(0, int(std::size(kSteps))),
+                                            ::testing::Values(0, 2, 5)),
                          [](const auto& info) {
                            return std::string(kSteps[std::get<0>(info.param)].name) + "Quality" +
                                   std::to_string(std::get<1>(info.param));
@@ -198,7 +209,9 @@ TEST_P(WalkingFigure, ChangesThePictureInConsecutiveFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer3D, WalkingFigure, ::testing::Values(40.0f, 400.0f),
-                         [](const auto& info) { return std::string(info.param < 150 ? "Near" : "Far"); });
+                         [](const auto& info) {
+                           return std::string(info.param < 150 ? "Near" : "Far");
+                         });
 
 // At every way of drawing: scaled down, straight into the window, multisampled, with bloom.
 class Wall : public ::testing::TestWithParam<int> {};
