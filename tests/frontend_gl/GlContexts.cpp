@@ -53,8 +53,7 @@ void InEachGlContext(const std::function<void()>& check) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p.profileMask);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p.minor);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the window's depth and stencil, as the game asks
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the window's depth, as the game asks
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
