@@ -49,6 +49,17 @@ std::function<bool(Options&, std::string_view)> Number(std::optional<T> Options:
 // A run long enough for any test or soak: about a year of frames at 30 per second.
 constexpr long kMaxFrames = 1'000'000'000L;
 
+// A whole number from `min` to `max`, into an int or an optional int.
+template <class Field>
+std::function<bool(Options&, std::string_view)> IntIn(Field Options::*field, int min, int max) {
+  return [field, min, max](Options& o, std::string_view v) {
+    int n = 0;
+    if (!ParseNumber(v, n) || n < min || n > max) return false;
+    o.*field = n;
+    return true;
+  };
+}
+
 std::function<bool(Options&, std::string_view)> Text(std::string Options::*field) {
   return [field](Options& o, std::string_view v) {
     if (v.empty()) return false;
@@ -108,18 +119,13 @@ const std::vector<OptionSpec>& Specs() {
          o.scene = std::string(v);
          return true;
        }},
-      {"--level", "L", "campaign level 1..100 for --scene city",
-       [](Options& o, std::string_view v) {
-         int level = 0;
-         if (!ParseNumber(v, level) || level < 1 || level > 100) return false;
-         o.level = level;
-         return true;
-       }},
+      {"--level", "L", "campaign level 1..100 for --scene city", IntIn(&Options::level, 1, 100)},
       {"--report", "SECONDS", "print a state line every SECONDS of game time (0.01 to 86400)",
        Number(&Options::reportEvery, 0.01f, 86400.0f)},
       {"--screenshot", "FILE", "save a PNG of frame --at-frame and exit", Text(&Options::screenshotFile)},
       {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L, kMaxFrames)},
       {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},
+      {"--quality", "N", "quality level 0..5 for --bench-render (default 2)", IntIn(&Options::benchQuality, 0, 5)},
       {"--verbose", "", "print each building or lot selected in the window", Flag(&Options::verbose)},
       {"--rewards", "on|off", "offer rewarded videos (the reward clip) or none",
        [](Options& o, std::string_view v) {

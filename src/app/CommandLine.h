@@ -34,6 +34,7 @@ struct Options {
   bool verbose = false;  // print what the player selects, and the services' debug log
   bool rewards = true;   // false: the rewarded videos have no video to offer
   std::optional<unsigned long long> bot;  // seed of the bot that plays the run
+  int benchQuality = 2;  // quality level 0..5 the render benchmark draws at
   bool help = false;
 };
 

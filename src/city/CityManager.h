@@ -451,6 +451,10 @@ class CityManager final : public ComponentOf<CityManager> {
   // Calibration helpers.
   void CalibrationStep();
   void SampleFrameRate();
+  // Keeps the camera orbiting behind the loading screen and shows how far the measuring has come
+  // on its bar (0..1 of the measured levels).
+  void ShowCalibrationProgress();
+  float CalibrationProgress() const;
   bool MeasurementFull() const;
   void StartMeasurement();
   void ApplyQualityLevel(int level);

@@ -154,6 +154,8 @@ void CityManager::ShowLoadingScreen(bool shown) {
   Scene& s = scene();
   SetEnabled<Image>(s, "LoadingUzsklanda", shown);
   SetEnabled<Text>(s, "LoadingText", shown);
+  SetEnabled<Image>(s, "LoadingBarTrack", shown);
+  SetEnabled<Image>(s, "LoadingBar", shown);
   if (!shown) return;
   if (ControlInput* input = CameraInput(s)) input->cannotTouch = true;
   SetEnabled<Canvas>(s, "CanvasControls", false);

@@ -39,6 +39,7 @@ void PlayChildEffect(const Building& b, std::string_view child) {
 void CityManager::Update() {
   CalibrationStep();
   if (calculationActive) SampleFrameRate();
+  ShowCalibrationProgress();
   if (game().clock.frameCount % kTickEveryFrames != 0) return;
   if (!pauseGame) {
     if (Now() - initTimeUpdateStats > timeUpdateStats) RefreshDisplaysAndProduce();

@@ -2,12 +2,16 @@
 // pouring zombies out of every building, the quality levels are tried from the fastest up, the
 // frame rate is measured at each for at least five seconds, and the best level that was fast enough
 // is stored before the city reloads for the real level.
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "city/CityManager.h"
 #include "menu/LevelParameters.h"
 #include "platform/Game.h"
+#include "platform/UiElements.h"
 #include "store/PrefKeys.h"
+#include "ui/ControlInput.h"
 
 namespace mf {
 
@@ -32,6 +36,10 @@ constexpr std::array<CalibrationPhase, 5> kPhases{{
     {&CityManager::qsGoodChecked, &CityManager::SetQsGood, &CityManager::goodFps},
     {&CityManager::qsBeautifulChecked, &CityManager::SetQsBeautiful, &CityManager::beautifulFps},
 }};
+
+// The phases that take samples of their own: the fast level is judged by the fastest one's.
+constexpr bool CityManager::*kMeasuredPhases[] = {&CityManager::qsFastestChecked, &CityManager::qsSimpleChecked,
+                                                  &CityManager::qsGoodChecked, &CityManager::qsBeautifulChecked};
 
 }  // namespace
 
@@ -98,6 +106,23 @@ void CityManager::SampleFrameRate() {
   }
   m_frameCounter = 0;
   m_timeCounter = 0;
+}
+
+float CityManager::CalibrationProgress() const {
+  float done = 0;
+  for (bool CityManager::*phase : kMeasuredPhases) done += (this->*phase) ? 1.0f : 0.0f;
+  if (calculationActive && fpsCounts > 1) done += float(fpsCountsActual) / float(fpsCounts - 1);
+  return std::min(1.0f, done / float(std::size(kMeasuredPhases)));
+}
+
+// The frame rates are measured while the camera moves, the worst case of play: the level chosen
+// must hold while the player orbits, not only while the view stands still.
+void CityManager::ShowCalibrationProgress() {
+  if (qsChecked || game().prefs.GetInt(PrefKeys::kQualityTested) != 0) return;
+  if (SceneObject* camera = scene().FindWithTag("MainCamera"))
+    if (auto* input = camera->Get<ControlInput>()) input->rotateLeft = true;
+  if (SceneObject* bar = scene().Find("LoadingBar"))
+    if (auto* image = bar->Get<Image>()) image->fillAmount = CalibrationProgress();
 }
 
 int CityManager::CalculateFps() const {

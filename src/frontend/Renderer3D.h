@@ -1,17 +1,18 @@
 #pragma once
-// The 3D pass: draws every active MeshRenderer of a scene through the camera tagged "MainCamera",
-// instanced by shape (the shapes' geometry lives on the GPU from Init() on; each frame only the
-// per-instance transforms, colours and animation flags go up, in one small buffer), with window
-// patterns on window materials, walking and swinging figures, point lights, fog, projected
-// shadows, particles and bloom as the quality level allows.
+// The 3D pass: draws every active MeshRenderer of a scene through the camera tagged "MainCamera".
+// Each frame the scene collector works out what can show and in which order; the drawers then
+// draw it straight: opaque meshes near first, far walking figures as point sprites, shadows,
+// translucent meshes far first and particles, with fog, point lights and, as the quality level
+// asks, a scaled picture, multisampling and bloom through the post effects. Nothing drawn is kept
+// from frame to frame, so a frame shows exactly the scene as it is.
 //
 // Needs a current OpenGL 3.3 core (or ES 3.0) context. Draw() leaves depth test, blending and face
-// culling off, the default framebuffer bound and the full viewport set, ready for the 2D pass.
+// culling off, no texture bound, the default framebuffer bound and the full viewport set, ready
+// for the 2D pass.
 
 #include <memory>
 #include <string>
 
-#include "frontend/InterfacePicture.h"
 #include "platform/Math.h"
 
 namespace mf {
@@ -22,11 +23,12 @@ class Scene;
 class Renderer3D {
  public:
   struct Stats {
-    int instances = 0;
+    int instances = 0;   // mesh instances drawn
+    int farFigures = 0;  // walking figures drawn as one point each
+    int culled = 0;      // mesh renderers left out as out of view
     int drawCalls = 0;
     int particles = 0;
     int lights = 0;
-    int stillRedraws = 0;  // times the cached picture of the still city was drawn, since Init()
   };
 
   Renderer3D();
@@ -36,18 +38,10 @@ class Renderer3D {
 
   // Compiles the shaders and uploads the shapes; false with a one-line reason.
   bool Init(std::string* error);
-  // Optional, before the frame's other work (building the interface, say): when the view is as
-  // it was last frame and the cached pictures hold, starts copying the cached picture into the
-  // window, which a rasteriser with threads of its own does while the caller goes on. Draw()
-  // copies again if a still part moved or the interface changed after all.
-  void StartFrame(const Scene& scene, const GameContext& game, Vec2 framebufferSize, int qualityLevel);
   // Draws the scene into the default framebuffer of `framebufferSize` pixels at a quality level
-  // 0..5; `dt` advances the particles (seconds since the last drawn frame). When `interface` is
-  // given (the frame's interface picture, of the framebuffer's size) the pass may lay it into its
-  // cached picture and draw its moving things under it; true when it did, and the frame then
-  // shows the interface already.
-  bool Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel, float dt,
-            const InterfacePicture* interface = nullptr);
+  // 0..5; `dt` advances the particles (seconds since the last drawn frame).
+  void Draw(const Scene& scene, GameContext& game, Vec2 framebufferSize, int qualityLevel,
+            float dt);
   // Only clears the default framebuffer (the empty frame of the render benchmark).
   void Clear(Color color, Vec2 framebufferSize);
   void Shutdown();

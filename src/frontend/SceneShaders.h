@@ -4,27 +4,29 @@
 
 namespace mf::shaders {
 
-// Put in front of the fragment shaders of things drawn over the still city's cached picture. When
-// only the picture's colour was copied into the frame (uStillTest 1), its depth is read from a
-// texture: HiddenByStill() says whether the picture has something nearer at this pixel. When the
-// cached picture holds the interface too (uUnderInterface 1), UnderInterface() gives the colour to
-// write so that the pixel reads as the interface over this fragment: it is exact for opaque
-// fragments and, blended by their alpha, for translucent ones.
-inline constexpr const char* kOverCachedPicture = R"(
-precision highp float;
-uniform highp sampler2D uStillDepth;
-uniform float uStillTest;
-uniform vec2 uViewportOrigin;
-uniform mediump sampler2D uInterface;
-uniform float uUnderInterface;
-bool HiddenByStill() {
-  return gl_FragCoord.z > texelFetch(uStillDepth, ivec2(gl_FragCoord.xy - uViewportOrigin), 0).r;
+// Put in front of the vertex shaders of lit things (meshes and far figures), so that both are lit
+// and fogged alike: ambient light, the sun, up to eight point lights, and exponential fog.
+inline constexpr const char* kSceneLight = R"(
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];
+uniform vec4 uLightColor[8];
+vec3 SceneLight(vec3 world, vec3 normal) {
+  vec3 light = uAmbient + uSunColor * max(dot(normal, uSunDir), 0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 toLight = uLightPos[i].xyz - world;
+    float d = length(toLight);
+    float fall = clamp(1.0 - d / uLightPos[i].w, 0.0, 1.0);
+    light += uLightColor[i].rgb * fall * fall * max(dot(normal, toLight / max(d, 0.001)), 0.0);
+  }
+  return light;
 }
-vec3 UnderInterface(vec3 color) {
-  if (uUnderInterface < 0.5) return color;
-  vec4 ui = texelFetch(uInterface, ivec2(gl_FragCoord.xy), 0);
-  return ui.rgb + (1.0 - ui.a) * color;
-}
+// The share of a thing's own colour left after the fog: 1 near, toward 0 far.
+float SceneFog(vec3 world) { return uFog.w > 0.0 ? exp(-uFog.w * length(world - uCameraPos)) : 1.0; }
 )";
 
 // Instanced meshes. Per vertex: position, normal, uv, figure limb. Per instance: three rows of the
@@ -43,15 +45,7 @@ layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iParams;
 uniform mat4 uViewProj;
 uniform float uTime;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
-uniform vec4 uFog;
 uniform float uShadowPass;
-uniform int uLightCount;
-uniform vec4 uLightPos[8];
-uniform vec4 uLightColor[8];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -98,15 +92,8 @@ void main() {
     world.y = 0.06;
   }
   // Lighting and fog per vertex: the pixels only blend them, which keeps a software rasteriser fast.
-  vec3 light = uAmbient + uSunColor * max(dot(vNormal, uSunDir), 0.0);
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 toLight = uLightPos[i].xyz - world;
-    float d = length(toLight);
-    float fall = clamp(1.0 - d / uLightPos[i].w, 0.0, 1.0);
-    light += uLightColor[i].rgb * fall * fall * max(dot(vNormal, toLight / max(d, 0.001)), 0.0);
-  }
-  vLight = light;
-  vFog = uFog.w > 0.0 ? exp(-uFog.w * length(world - uCameraPos)) : 1.0;
+  vLight = SceneLight(world, vNormal);
+  vFog = SceneFog(world);
   vWorld = world;
   vUv = aUv;
   vColor = iColor;
@@ -157,9 +144,8 @@ vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
 }
 
 void main() {
-  if (uStillTest > 0.5 && HiddenByStill()) discard;
   if (uShadowPass > 0.5) {
-    fragColor = vec4(UnderInterface(vec3(0.0)), 0.38);
+    fragColor = vec4(0.0, 0.0, 0.0, 0.62);  // each shadow pixel is darkened once
     return;
   }
   vec3 base = vColor.rgb;
@@ -175,7 +161,7 @@ void main() {
   } else {
     color = base * vLight + emission;
   }
-  fragColor = vec4(UnderInterface(mix(uFog.rgb, color, vFog)), vColor.a);
+  fragColor = vec4(mix(uFog.rgb, color, vFog), vColor.a);
 }
 )";
 
@@ -194,11 +180,6 @@ layout(location = 3) in vec3 aAnim;
 uniform mat4 uViewProj;
 uniform vec2 uViewport;
 uniform vec3 uCamRight;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
-uniform vec4 uFog;
 flat out vec3 vColor;
 flat out vec3 vAnim;
 flat out vec2 vScale;
@@ -218,9 +199,11 @@ void main() {
   gl_PointSize = size;
   gl_Position = vec4((a + b) * 0.5, 1.0);
   vScale = vec2(size / wide, size / tall);
-  vec3 light = uAmbient + uSunColor * (0.35 + 0.65 * max(uSunDir.y, 0.0));
-  float fog = uFog.w > 0.0 ? exp(-uFog.w * length(aBase - uCameraPos)) : 1.0;
-  vColor = mix(uFog.rgb, aColor * light, fog);
+  // Lit as a near figure's side that faces the camera.
+  vec3 middle = aBase + vec3(0.0, 0.5 * aHeight, 0.0);
+  vec3 facing = vec3(uCameraPos.x - aBase.x, 0.0, uCameraPos.z - aBase.z);
+  vec3 normal = dot(facing, facing) > 0.0 ? normalize(facing) : vec3(0.0, 1.0, 0.0);
+  vColor = mix(uFog.rgb, aColor * SceneLight(middle, normal), SceneFog(middle));
   vAnim = aAnim;
 }
 )";
@@ -283,9 +266,8 @@ in vec2 vCorner;
 in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  if (uStillTest > 0.5 && HiddenByStill()) discard;
   float fade = 1.0 - smoothstep(0.25, 1.0, length(vCorner));
-  fragColor = vec4(UnderInterface(vColor.rgb), vColor.a * fade);
+  fragColor = vec4(vColor.rgb, vColor.a * fade);
 }
 )";
 

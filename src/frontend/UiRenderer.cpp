@@ -10,7 +10,6 @@
 #include "frontend/Gl.h"
 
 #include "frontend/FontAtlas.h"
-#include "frontend/PictureCompositor.h"
 #include "frontend/ShaderProgram.h"
 #include "frontend/Sprites.h"
 #include "frontend/UiBatch.h"
@@ -198,65 +197,18 @@ void UploadMipmapped(std::vector<uint8_t> level, int width, int height) {
   }
 }
 
-// The whole pixels that quads with these corners can reach (a pixel is drawn when its centre lies
-// in a quad), as clip-space left, bottom, right, top.
-void CoveredClipRect(const std::vector<UiVertex>& vertices, Vec2 screen, GLfloat out[4]) {
-  float x0 = screen.x, y0 = screen.y, x1 = 0, y1 = 0;
-  for (const UiVertex& v : vertices) {
-    x0 = std::min(x0, v.position.x);
-    y0 = std::min(y0, v.position.y);
-    x1 = std::max(x1, v.position.x);
-    y1 = std::max(y1, v.position.y);
-  }
-  x0 = std::max(0.0f, std::floor(x0));
-  y0 = std::max(0.0f, std::floor(y0));
-  x1 = std::min(screen.x, std::ceil(x1));
-  y1 = std::min(screen.y, std::ceil(y1));
-  const GLfloat rect[4] = {x0 / screen.x * 2 - 1, 1 - y1 / screen.y * 2, x1 / screen.x * 2 - 1,
-                           1 - y0 / screen.y * 2};
-  std::copy(rect, rect + 4, out);
-}
-
-// A number no interface picture of this process had before, so a picture's version tells it
-// apart from every other renderer's too.
-uint64_t NewPictureVersion() {
-  static uint64_t last = 0;
-  return ++last;
-}
-
 }  // namespace
-
-// The interface as last drawn, kept as a premultiplied picture (colour times coverage, and the
-// coverage) to lay over the following frames while nothing in it changes: one quad instead of
-// hundreds, which matters to software rasterisers that set up every triangle on the calling thread.
-struct Picture {
-  InterfacePicture shown;  // the texture, its size and the version drawn last
-  GLuint framebuffer = 0;
-  bool renderable = false;  // the framebuffer is complete
-  bool valid = false;       // holds `vertices` and `runs` with the glyph texture as it is
-  std::vector<UiVertex> vertices;
-  std::vector<UiBatch::Run> runs;
-  GLfloat rect[4] = {};  // clip-space left, bottom, right, top of the whole pixels it covers
-
-  bool Shows(const UiBatch& batch, int w, int h) const {
-    return valid && shown.width == w && shown.height == h && runs == batch.runs() &&
-           vertices == batch.vertices();
-  }
-};
 
 struct UiRenderer::Impl {
   FontAtlas fonts;
   Sprites sprites;
   UiBatch batch{fonts, sprites};
   Program programs[kQuadModes];
-  PictureCompositor compositor;
   GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   GLuint spriteTexture = 0, glyphTexture = 0;
   size_t indexedQuads = 0;    // quads the index buffer covers
   size_t vertexCapacity = 0;  // vertices the vertex buffer holds
   int glyphGeneration = -1;   // atlas generation the glyph texture holds
-  Picture picture;
-  bool prepared = false;         // this frame's batch is built and not empty
 
   bool ready() const { return programs[0].shader.id() != 0; }
   bool Build(std::string* error);
@@ -266,10 +218,7 @@ struct UiRenderer::Impl {
   void EnsureIndices(size_t quads);
   void DrawBatch(Vec2 screen);
   void DrawRun(const UiBatch::Run& run, Vec2 screen);
-  bool MakePicture(int width, int height);
-  void Paint(Vec2 screen, GLuint target);
   static void SetPassState(Vec2 screen);
-  void ReleasePicture();
   void Release();
 };
 
@@ -285,11 +234,6 @@ bool UiRenderer::Impl::Build(std::string* error) {
       Release();
       return false;
     }
-  }
-  if (!compositor.Init(error)) {
-    if (error) *error = "interface " + *error;
-    Release();
-    return false;
   }
   MakeBuffers();
   MakeTextures();
@@ -401,46 +345,6 @@ void UiRenderer::Impl::DrawRun(const UiBatch::Run& run, Vec2 screen) {
                  reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(GLuint)));
 }
 
-// Makes the picture the frame's size (anew when the size changed) and binds its framebuffer for
-// drawing. False when the driver cannot render into it. Leaves texture unit 0 unbound.
-bool UiRenderer::Impl::MakePicture(int width, int height) {
-  if (!picture.framebuffer || picture.shown.width != width || picture.shown.height != height) {
-    ReleasePicture();
-    picture.shown.texture = MakeTexture(false);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &picture.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           picture.shown.texture, 0);
-    picture.renderable = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    picture.shown.width = width;
-    picture.shown.height = height;
-  }
-  glBindTexture(GL_TEXTURE_2D, 0);  // never sampled while it is drawn into
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
-  return picture.renderable;
-}
-
-// Draws the batch into the picture over a transparent clear, with the same premultiplied blending
-// for colour and coverage, then binds `target` again. Leaves the picture invalid when it cannot
-// be drawn into.
-void UiRenderer::Impl::Paint(Vec2 screen, GLuint target) {
-  picture.valid = false;
-  bool renderable = MakePicture(static_cast<int>(screen.x), static_cast<int>(screen.y));
-  if (renderable) {
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawBatch(screen);
-  }
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  if (!renderable) return;
-  picture.vertices = batch.vertices();
-  picture.runs = batch.runs();
-  CoveredClipRect(picture.vertices, screen, picture.rect);
-  picture.shown.version = NewPictureVersion();
-  picture.valid = true;
-}
-
 // The pass draws over the whole frame with premultiplied blending, depth and culling off.
 void UiRenderer::Impl::SetPassState(Vec2 screen) {
   glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
@@ -453,15 +357,7 @@ void UiRenderer::Impl::SetPassState(Vec2 screen) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-void UiRenderer::Impl::ReleasePicture() {
-  glDeleteFramebuffers(1, &picture.framebuffer);
-  glDeleteTextures(1, &picture.shown.texture);
-  picture = Picture{};
-}
-
 void UiRenderer::Impl::Release() {
-  ReleasePicture();
-  compositor.Release();
   for (Program& program : programs) {
     program.shader.Release();
     program.screen = program.textureSize = -1;
@@ -487,46 +383,20 @@ bool UiRenderer::Init(std::string* error) {
   return impl_->Build(error);
 }
 
-const InterfacePicture* UiRenderer::Prepare(const Scene& scene, Vec2 screenSizePixels) {
+void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
   Impl& r = *impl_;
-  r.prepared = false;
-  if (!r.ready()) return nullptr;
+  if (!r.ready()) return;
   r.fonts.StartOverIfFull();
   r.batch.Build(scene, screenSizePixels);
-  if (r.batch.vertices().empty()) return nullptr;
-  r.prepared = true;
-  int width = static_cast<int>(screenSizePixels.x), height = static_cast<int>(screenSizePixels.y);
-  bool glyphsPending = r.glyphGeneration != r.fonts.generation() || r.fonts.HasDirtyRows();
-  if (!glyphsPending && r.picture.Shows(r.batch, width, height)) return &r.picture.shown;  // no GL work
-
+  if (r.batch.vertices().empty()) return;
   SavedState saved;
   saved.Save();
   Impl::SetPassState(screenSizePixels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glBindTexture(GL_TEXTURE_2D, r.glyphTexture);
-  bool glyphsChanged = r.UploadGlyphs();
-  if (glyphsChanged || !r.picture.Shows(r.batch, width, height))
-    r.Paint(screenSizePixels, static_cast<GLuint>(saved.drawFramebuffer));
+  r.UploadGlyphs();
+  r.DrawBatch(screenSizePixels);
   saved.Restore();
-  return r.picture.valid ? &r.picture.shown : nullptr;
-}
-
-void UiRenderer::Present(Vec2 screenSizePixels) {
-  Impl& r = *impl_;
-  if (!r.prepared) return;
-  SavedState saved;
-  saved.Save();
-  Impl::SetPassState(screenSizePixels);
-  if (r.picture.valid)
-    r.compositor.Draw(r.picture.shown.texture, r.picture.rect);
-  else
-    r.DrawBatch(screenSizePixels);
-  saved.Restore();
-}
-
-void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
-  Prepare(scene, screenSizePixels);
-  Present(screenSizePixels);
 }
 
 void UiRenderer::Shutdown() {

@@ -2,13 +2,8 @@
 // The 2D interface pass: draws every shown UI element of a scene (images, sprites, fills, sliders,
 // buttons and text) as one batch of textured quads over the 3D picture, exactly in the pixel
 // rectangles the UI system hit-tests, so what is clicked is what is drawn.
-//
-// The interface is drawn into a picture of the frame's size (premultiplied colour and coverage)
-// that is laid over the frame as one quad; while a frame's quads, the frame's size and the glyph
-// atlas stay as they were, the picture is only laid over again. Software rasterisers set up every
-// triangle on the calling thread, so this spares the frame hundreds of them. A frame can be drawn
-// in two steps: Prepare() before the 3D pass, which may lay the picture in itself, and Present()
-// after it when it did not.
+// Drawn straight every frame: on a software rasteriser the few hundred small quads cost less than
+// laying a kept picture of the whole interface over the frame, and a change shows at once.
 //
 // Needs a current OpenGL 3.3 core (or ES 3.0) context for Init() and drawing. Each call restores the
 // GL state it touches: the bound program, vertex array, array buffer, draw framebuffer, active
@@ -18,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "frontend/InterfacePicture.h"
 #include "platform/Math.h"
 
 namespace mf {
@@ -36,13 +30,7 @@ class UiRenderer {
   // when the context cannot run the pass; a missing font is not a failure (text then draws nothing
   // for characters no font has).
   bool Init(std::string* error);
-  // Builds the scene's interface for a framebuffer of `screenSizePixels` and brings its picture up
-  // to date. Returns the picture, valid until the next call, or null when there is nothing to
-  // show or the interface cannot be kept as a picture here.
-  const InterfacePicture* Prepare(const Scene& scene, Vec2 screenSizePixels);
-  // Lays the prepared interface over the bound framebuffer.
-  void Present(Vec2 screenSizePixels);
-  // Prepare() and Present(): draws the scene's interface over the bound framebuffer.
+  // Draws the scene's interface for a framebuffer of `screenSizePixels` over the bound framebuffer.
   void Draw(const Scene& scene, Vec2 screenSizePixels);
   // Releases the GL objects; called by the destructor too, needs the context to be current.
   void Shutdown();

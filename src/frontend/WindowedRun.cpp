@@ -109,10 +109,8 @@ void WindowedSession::Draw(float dt) {
     renderer_.Clear({0, 0, 0}, pixels);
     return;
   }
-  renderer_.StartFrame(*scene, game, pixels, game.device.qualityLevel);
-  const InterfacePicture* interface = uiReady_ ? ui_.Prepare(*scene, pixels) : nullptr;
-  bool interfaceShown = renderer_.Draw(*scene, game, pixels, game.device.qualityLevel, dt, interface);
-  if (uiReady_ && !interfaceShown) ui_.Present(pixels);
+  renderer_.Draw(*scene, game, pixels, game.device.qualityLevel, dt);
+  if (uiReady_) ui_.Draw(*scene, pixels);
 }
 
 void WindowedSession::SaveScreenshot(const std::filesystem::path& file) {

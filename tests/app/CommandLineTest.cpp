@@ -25,6 +25,17 @@ TEST(CommandLine, ReadsTheHeadlessRunOptions) {
   EXPECT_EQ(o.windowHeight, 600);
 }
 
+TEST(CommandLine, TheRenderBenchmarkDrawsAtQualityTwoUnlessToldOtherwise) {
+  for (auto [args, level] : {std::pair{std::vector<const char*>{"--bench-render"}, 2},
+                             std::pair{std::vector<const char*>{"--bench-render", "--quality", "0"}, 0},
+                             std::pair{std::vector<const char*>{"--quality", "5", "--bench-render"}, 5}}) {
+    auto parsed = Parse(args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    EXPECT_TRUE(std::get<Options>(parsed).benchRender);
+    EXPECT_EQ(std::get<Options>(parsed).benchQuality, level);
+  }
+}
+
 TEST(CommandLine, RejectsBadOptionsWithAReason) {
   const std::vector<std::vector<const char*>> bad = {
       {"--bogus"},           {"--frames"},          {"--frames", "-1"},     {"--frames", "ten"},
@@ -34,6 +45,7 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
       {"--report", "1e-30"}, {"--report", "nan"},     {"--report", "inf"},    {"--report", "1e9"},
       {"--frames", "9223372036854775807"},            {"--dt", "nan"},
       {"--screenshot", "a.png", "--at-frame", "99999999999"},
+      {"--bench-render", "--quality", "6"}, {"--bench-render", "--quality", "-1"}, {"--quality", "two"},
   };
   for (const auto& args : bad) {
     auto parsed = Parse(args);

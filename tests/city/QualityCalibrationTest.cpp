@@ -132,6 +132,40 @@ TEST(CitySound, TheStoredSettingHoldsFromTheCitysFirstFrame) {
   }
 }
 
+// The frame rate is measured while the camera moves, the worst case of play; the loading screen's
+// bar shows how far the measuring has come. The real level starts at the home view, still.
+TEST(QualityCalibrationRun, OrbitsTheCameraAndFillsTheLoadingBarUntilTheRealLevel) {
+  Calibration run;
+  run.fpsAtLevel = [](int) { return 30.5f; };
+  run.StartFirstRun();
+  auto cameraAt = [&] { return run.scene().FindWithTag("MainCamera")->position(); };
+  auto bar = [&] { return run.scene().Find("LoadingBar")->Get<Image>(); };
+  EXPECT_TRUE(bar()->enabled);
+  run.game.Frame(1.0f / 30.5f);
+  float lastFill = bar()->fillAmount, firstFill = lastFill;
+  Vec3 lastAt = cameraAt();
+  int still = 0, frames = 0;
+  while (frames < 5000) {
+    run.game.Frame(1.0f / 30.5f);
+    if (run.prefs.GetInt(PrefKeys::kQualityTested) != 0) break;  // the level reloads now
+    ++frames;
+    EXPECT_GE(bar()->fillAmount, lastFill) << "frame " << frames;
+    lastFill = bar()->fillAmount;
+    if (cameraAt() == lastAt) ++still;
+    lastAt = cameraAt();
+  }
+  EXPECT_LT(firstFill, 0.05f);
+  EXPECT_GT(lastFill, 0.9f);
+  EXPECT_LE(lastFill, 1.0f);
+  EXPECT_EQ(still, 0) << "frames the camera stood still during the calibration";
+
+  run.Frames(1);  // the reload: the real level
+  EXPECT_FALSE(bar()->enabled);
+  Vec3 home = cameraAt();
+  run.Frames(5);
+  EXPECT_EQ(cameraAt(), home);
+}
+
 TEST(QualityLevels, SetTheTargetFrameRateByTheDisplaysRefreshRate) {
   struct Case {
     int refreshRateMax, level, targetFps;

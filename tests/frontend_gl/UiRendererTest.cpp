@@ -19,10 +19,6 @@
 #include "platform/TestGame.h"
 #include "platform/UiElements.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace mf {
 namespace {
 
@@ -156,11 +152,9 @@ void ExpectPixel(const std::vector<uint8_t>& px, int x, int y, Color expected) {
     EXPECT_NEAR(p[k], want[k] * 255, 2) << x << "," << y << " channel " << k;
 }
 
-// Frames that repeat the last one lay the kept picture of the interface over whatever is below:
-// the pixels are those of a renderer drawing the scene for the first time, blended as if each
-// element were drawn straight over the frame; any change shows in the very next frame, and the
-// picture the 3D pass is handed takes a new version with it.
-void CheckKeptPicture() {
+// Frames that repeat the last one blend the interface over whatever is below exactly as a renderer
+// drawing the scene for the first time does; any change shows in the very next frame.
+void CheckRepeatedFrames() {
   testing::TestGame test;
   test.Load([](Scene& s) {
     SceneObject& root = AddCanvas(s);
@@ -193,15 +187,6 @@ void CheckKeptPicture() {
   auto repeated = frame(ui, otherGround);
   ExpectPixel(repeated, 120, 40, {0.5f + 0.3f, 0.05f, 0.15f});
   EXPECT_LE(MaxDifference(repeated, frame(fresh, otherGround)), 1);
-  // The picture handed to the 3D pass keeps its version while nothing changes.
-  auto version = [&] {
-    const InterfacePicture* picture = ui.Prepare(scene, {kWidth, kHeight});
-    EXPECT_TRUE(picture && picture->texture && picture->width == kWidth && picture->height == kHeight);
-    return picture ? picture->version : 0;
-  };
-  uint64_t kept = version();
-  EXPECT_NE(kept, 0u);
-  EXPECT_EQ(version(), kept);
 
   struct Change {
     const char* what;
@@ -224,8 +209,6 @@ void CheckKeptPicture() {
     change.apply();
     auto next = frame(ui, otherGround);
     EXPECT_GT(MaxDifference(next, last), 100) << "the change shows at once";
-    EXPECT_NE(version(), kept) << "the picture handed to the 3D pass is a new version";
-    kept = version();
     EXPECT_LE(MaxDifference(next, frame(fresh, otherGround)), 1);
     last = next;
   }
@@ -238,12 +221,6 @@ void CheckKeptPicture() {
 // binary's sanitizer options make every allocation unwind the stack, and the two deadlock.
 void InEachGlContextOnSoftpipe(const std::function<void()>& check) {
   setenv("GALLIUM_DRIVER", "softpipe", 1);
-#if defined(__SANITIZE_ADDRESS__)
-  // The driver keeps what it compiles for the first draw until the process ends; its frames carry
-  // no symbols the leak suppressions could match. The pass's own memory is checked by the tests
-  // of the font atlas, sprites and quad batch.
-  __lsan::ScopedDisabler driverAllocations;
-#endif
   testing::InEachGlContext(check);
   unsetenv("GALLIUM_DRIVER");
 }
@@ -253,9 +230,9 @@ TEST(UiRenderer, DrawsElementsWhereTheyAreOnDesktopAndEmbeddedContexts) {
   InEachGlContextOnSoftpipe(CheckPass);
 }
 
-TEST(UiRenderer, RepeatedFramesShowTheKeptPictureAndChangesAtOnce) {
+TEST(UiRenderer, RepeatedFramesShowTheSameAndChangesAtOnce) {
   if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
-  InEachGlContextOnSoftpipe(CheckKeptPicture);
+  InEachGlContextOnSoftpipe(CheckRepeatedFrames);
 }
 
 }  // namespace

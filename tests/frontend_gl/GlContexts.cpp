@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
-
-// No leak check in this program: the GL driver keeps a few allocations for the life of the
-// process and unloads before the check, so they cannot be told apart from ours by their stacks;
-// the full stacks that would name them deadlock against the driver's shader compiler, which
-// allocates while it holds the unwinder's lock. Memory errors are still caught.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace mf::testing {
 
@@ -26,6 +24,21 @@ constexpr Profile kProfiles[] = {
     {"OpenGL ES 3.0", SDL_GL_CONTEXT_PROFILE_ES, 3, 0},
 };
 
+// The GL driver keeps some allocations for the life of the process, which the leak check would
+// report. Its libraries are kept loaded until the process ends (they would otherwise unload when
+// the last context goes), so that the check still sees their names on those allocations and the
+// suppression file (tests/lsan-suppressions.txt) can leave exactly them out.
+void KeepDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") || std::strstr(name, "libLLVM")))
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
 }  // namespace
 
 bool HasDisplay() {
@@ -40,11 +53,11 @@ void InEachGlContext(const std::function<void()>& check) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p.profileMask);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p.minor);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the window's depth and stencil, as the game asks
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the window's depth, as the game asks
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+      KeepDriverLoaded();
       check();
       SDL_GL_DeleteContext(context);
     } else {

@@ -1,0 +1,40 @@
+#pragma once
+// The camera and the light of one frame, as every 3D program reads them: the view, the sun, the
+// ambient light, the nearest point lights, the fog and the animation clock. Made once a frame and
+// handed to each drawer, so that meshes, far figures and particles all see the same frame.
+
+#include <vector>
+
+#include "frontend/ShaderProgram.h"
+#include "frontend/ViewProjection.h"
+#include "platform/Math.h"
+
+namespace mf {
+
+class Scene;
+struct Camera;
+struct PointLight;
+struct QualityPreset;
+
+struct FrameLook {
+  static constexpr int kMaxLights = 8;
+
+  Matrix viewProjection;
+  Vec3 eye, right, up;
+  Color ambient, fogColor;
+  float fogDensity = 0;  // 0: no fog
+  float time = 0;
+  Vec2 viewport;  // the drawn picture's size in pixels
+  int lightCount = 0;
+  float lightPositions[kMaxLights * 4] = {};  // position and range
+  float lightColors[kMaxLights * 4] = {};     // colour times intensity
+
+  static FrameLook Of(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
+                      const QualityPreset& quality, const std::vector<const PointLight*>& lights,
+                      float time);
+  // Sets the uniforms `program` has of these (the view, the clock and the scene light); expects
+  // `program` in use.
+  void Apply(const ShaderProgram& program) const;
+};
+
+}  // namespace mf

@@ -1,0 +1,37 @@
+#pragma once
+// Draws the particles as camera-facing squares, blended over the scene without writing depth.
+// They go up as plain triangles, six corners each, rather than as instances of one square: a
+// software rasteriser runs its vertex stage once per instance, and a few hundred tiny instances
+// cost more than their corners.
+
+#include "frontend/Gl.h"
+
+#include <string>
+#include <vector>
+
+#include "frontend/ParticleSystem.h"
+#include "frontend/ShaderProgram.h"
+
+namespace mf {
+
+struct FrameLook;
+
+class ParticleDrawer {
+ public:
+  bool Init(std::string* error);
+  // Returns the number of draw calls.
+  int Draw(const std::vector<Particle>& particles, const FrameLook& look);
+  void Release();
+
+ private:
+  struct Corner {
+    float corner[2];  // -1..1
+    float positionSize[4];
+    float color[4];
+  };
+  ShaderProgram program_;
+  GLuint vertexArray_ = 0, buffer_ = 0;
+  std::vector<Corner> upload_;
+};
+
+}  // namespace mf

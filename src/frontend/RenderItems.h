@@ -1,0 +1,76 @@
+#pragma once
+// What the scene collector hands the drawers: plain data, no GL. Mesh instances in drawing order
+// with the runs that share a pass and a shape (one instanced draw each), far figures as one point
+// each, and the sort key that puts the instances in that order.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/Math.h"
+#include "platform/Renderers.h"
+
+namespace mf {
+
+// Toward the sun, unit length, and its colour: the light every mesh and far figure is lit by, and
+// the direction shadows fall away from.
+inline const Vec3 kSunDirection = Vec3{0.35f, 0.85f, 0.4f}.Normalized();
+constexpr Color kSunColor{0.75f, 0.72f, 0.66f};
+
+// One drawn copy of a shape, as the mesh vertex shader reads it.
+struct Instance {
+  float row0[4], row1[4], row2[4];  // the world placement's rows
+  float color[4];
+  float emission[4];
+  float params[4];  // window pattern, walking, attacking, animation seed
+};
+static_assert(sizeof(Instance) == 96);
+
+// A far walking figure, as the far-figure vertex shader reads it.
+struct FarFigureVertex {
+  float base[3];
+  float height;
+  float color[3];
+  float anim[3];  // walking, attacking, animation seed
+};
+
+// Passes in the order they are drawn: opaque meshes near first (far figures follow them), the
+// shadows blended onto the ground, then the translucent meshes far first.
+enum class RenderPass : uint8_t { Opaque = 0, Shadow = 1, Transparent = 2 };
+
+// Consecutive instances of one pass and one shape: one instanced draw.
+struct DrawRun {
+  RenderPass pass;
+  MeshShape shape;
+  size_t first, count;
+};
+
+// The 64-bit sort key of a mesh instance, ascending in drawing order:
+//   bits 62..63  pass
+//   bits 59..61  group: opaque instances by shape, the big occluders (boxes: the buildings) first
+//                and the ground planes last; shadows by shape; translucent ones all in group 0
+//   bits 43..58  depth: opaque the distance, near first, so that each shape's run hides as much
+//                as it can of what comes after it; shadows 0; translucent far first
+//   bits 40..42  shape
+//   bits  0..31  the instance's number in scene order, which keeps the sort stable
+namespace sortkey {
+constexpr int kPassShift = 62, kGroupShift = 59, kDepthShift = 43, kShapeShift = 40;
+constexpr uint64_t kGroupMask = 0x7, kDepthMask = 0xFFFF, kShapeMask = 0x7,
+                   kIndexMask = 0xFFFFFFFFull;
+static_assert(kGroupShift + 3 == kPassShift, "the group runs up to the pass");
+static_assert(kDepthShift + 16 == kGroupShift, "the depth runs up to the group");
+static_assert(kShapeShift + 3 == kDepthShift, "the shape runs up to the depth");
+static_assert(kShapeShift >= 32, "the index fits below the shape");
+static_assert(int(MeshShape::Roof) <= int(kShapeMask), "every shape fits its field");
+
+constexpr uint64_t Make(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape,
+                        uint32_t index) {
+  return uint64_t(pass) << kPassShift | (uint64_t(group) & kGroupMask) << kGroupShift |
+         (uint64_t(depth) & kDepthMask) << kDepthShift |
+         (uint64_t(shape) & kShapeMask) << kShapeShift | (uint64_t(index) & kIndexMask);
+}
+constexpr RenderPass PassOf(uint64_t key) { return RenderPass(key >> kPassShift); }
+constexpr MeshShape ShapeOf(uint64_t key) { return MeshShape((key >> kShapeShift) & kShapeMask); }
+constexpr uint32_t IndexOf(uint64_t key) { return uint32_t(key & kIndexMask); }
+}  // namespace sortkey
+
+}  // namespace mf

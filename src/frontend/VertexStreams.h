@@ -1,0 +1,37 @@
+#pragma once
+// Small helpers the drawers share to set up their vertex arrays.
+
+#include "frontend/Gl.h"
+
+#include <cstddef>
+#include <initializer_list>
+
+namespace mf {
+
+// A new vertex array with a new array buffer, both left bound for their attributes to be set.
+inline void MakeBoundStream(GLuint& vertexArray, GLuint& buffer) {
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+}
+
+// A float vertex attribute read from the bound array buffer of `Vertex` records.
+template <class Vertex>
+void FloatAttribute(GLuint index, GLint size, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offset));
+}
+
+// Deletes a vertex array and its buffers, and zeroes the names.
+inline void DeleteStream(GLuint& vertexArray, std::initializer_list<GLuint*> buffers) {
+  if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
+  vertexArray = 0;
+  for (GLuint* buffer : buffers) {
+    if (*buffer) glDeleteBuffers(1, buffer);
+    *buffer = 0;
+  }
+}
+
+}  // namespace mf

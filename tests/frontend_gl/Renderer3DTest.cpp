@@ -1,0 +1,252 @@
+// The 3D pass on real OpenGL contexts (desktop 3.3 core and ES 3.0). A frame drawn after the
+// camera moved (orbit, zoom, a flight toward a building, a pan of the 2D view) is the frame a
+// fresh renderer draws of the same view, at the quality levels that draw scaled down, straight
+// into the window, and multisampled with bloom; a walking figure changes the picture from one
+// frame to the next near and far; a thing behind a wall stays hidden and a moved wall shows at
+// once in its new place. Needs a display (`make test` gives one); skipped without.
+
+#include "frontend/Gl.h"
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GlContexts.h"
+#include "frontend/Renderer3D.h"
+#include "platform/Camera.h"
+#include "platform/Renderers.h"
+#include "platform/TestGame.h"
+
+namespace mf {
+namespace {
+
+constexpr int kSize = 64;  // the test window's drawable
+constexpr Vec2 kFrame{float(kSize), float(kSize)};
+
+std::vector<uint8_t> ReadFrame() {
+  std::vector<uint8_t> px(kSize * kSize * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  return px;
+}
+
+struct Reddish {
+  int left = 0, right = 0;  // red pixels in the left and right halves of the picture
+};
+
+Reddish ReadRed() {
+  std::vector<uint8_t> px = ReadFrame();
+  Reddish red;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const uint8_t* p = &px[(y * kSize + x) * 4];
+      if (p[0] > 120 && p[1] < 60 && p[2] < 60) ++(x < kSize / 2 ? red.left : red.right);
+    }
+  return red;
+}
+
+// Pixels whose colour differs by more than a step of rounding between two frames.
+int ChangedPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  int changed = 0;
+  for (size_t i = 0; i < a.size(); i += 4)
+    for (size_t c = 0; c < 3; ++c)
+      if (std::abs(int(a[i + c]) - int(b[i + c])) > 2) {
+        ++changed;
+        break;
+      }
+  return changed;
+}
+
+SceneObject& AddCamera(Scene& s, Vec3 at, Vec3 target) {
+  s.renderSettings.clearColor = {0, 0, 0.3f, 1};
+  SceneObject& camera = s.Create("Camera");
+  camera.SetTag("MainCamera");
+  camera.Add<Camera>();
+  camera.SetPosition(at);
+  camera.LookAt(target);
+  return camera;
+}
+
+SceneObject& AddThing(Scene& s, Vec3 at, Vec3 scale, MeshShape shape, const Material* look) {
+  SceneObject& o = s.Create("Thing");
+  auto& mesh = o.Add<MeshRenderer>();
+  mesh.mesh = shape;
+  mesh.material = look;
+  o.localScale = scale;
+  o.SetPosition(at);
+  return o;
+}
+
+SceneObject& AddFigure(Scene& s, Vec3 at, float height, bool walking = false) {
+  SceneObject& figure = AddThing(s, at, Vec3::One() * height, MeshShape::Figure,
+                                 &s.materials.Define("red", {1, 0, 0, 1}));
+  if (walking) figure.Add<Animator>().SetBool("walk", true);
+  return figure;
+}
+
+SceneObject& AddWall(Scene& s, float left) {
+  return AddThing(s, {left, 0, -10}, {40, 60, 1}, MeshShape::Box,
+                  &s.materials.Define("grey", {0.5f, 0.5f, 0.5f, 1}));
+}
+
+// A small street: ground, a lit building, a roof, translucent glass, a walking figure near and
+// one far, all lit and fogged; the camera looks at it from above, as the city's camera does.
+SceneObject& BuildStreet(Scene& s) {
+  s.renderSettings.fog = true;
+  s.renderSettings.fogDensity = 0.004f;
+  Material& ground = s.materials.Define("ground", {0.3f, 0.5f, 0.3f, 1});
+  Material& wall = s.materials.Define("wall", {0.7f, 0.6f, 0.4f, 1});
+  wall.pattern = WindowPattern::Lit;
+  Material& glass = s.materials.Define("glass", {0.2f, 0.6f, 0.9f, 0.5f});
+  AddThing(s, {0, 0, 0}, {400, 1, 400}, MeshShape::Plane, &ground);
+  AddThing(s, {0, 15, 0}, {20, 30, 20}, MeshShape::Box, &wall);
+  AddThing(s, {0, 30, 0}, {20, 8, 20}, MeshShape::Roof, &wall);
+  AddThing(s, {25, 5, 5}, {8, 10, 8}, MeshShape::Cylinder, &glass);
+  AddFigure(s, {-15, 0, 12}, 4, true);
+  AddFigure(s, {120, 0, 160}, 6, true);
+  SceneObject& camera = AddCamera(s, {40, 60, -80}, {0, 10, 0});
+  camera.Get<Camera>()->bloom = true;  // drawn only where the level has bloom
+  return camera;
+}
+
+struct CameraStep {
+  const char* name;
+  bool orthographic;
+  std::function<void(SceneObject& camera, float t)> move;  // t: 0..1 along the step
+};
+
+const CameraStep kSteps[] = {
+    {"Orbit", false,
+     [](SceneObject& c, float t) {
+       c.RotateAround({0, 10, 0}, Vec3::Up(), 40 * t);
+     }},
+    {"Zoom", false,
+     [](SceneObject& c, float t) {
+       c.SetPosition(Lerp({40, 60, -80}, {0, 10, 0}, 0.5f * t));
+     }},
+    {"Fly", false,
+     [](SceneObject& c, float t) {
+       c.SetPosition(Lerp({40, 60, -80}, {10, 40, -40}, t));
+       c.LookAt({0, 10, 0});
+     }},
+    {"Pan2D", true,
+     [](SceneObject& c, float) {
+       c.TranslateLocal({4, 2, 0});
+     }},
+};
+
+class CameraStepTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(CameraStepTest, FrameAfterTheStepIsTheFreshRenderersFrame) {
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
+  const CameraStep& step = kSteps[std::get<0>(GetParam())];
+  int quality = std::get<1>(GetParam());
+  testing::InEachGlContext([&] {
+    testing::TestGame t;
+    SceneObject* camera = nullptr;
+    Scene& scene = t.Load([&](Scene& s) { camera = &BuildStreet(s); });
+    if (step.orthographic) {
+      camera->Get<Camera>()->orthographic = true;
+      camera->Get<Camera>()->orthographicSize = 60;
+    }
+    Renderer3D moving, fresh;
+    std::string error;
+    ASSERT_TRUE(moving.Init(&error)) << error;
+    ASSERT_TRUE(fresh.Init(&error)) << error;
+    std::vector<uint8_t> first;
+    for (int frame = 0; frame <= 4; ++frame) {
+      if (frame > 0) step.move(*camera, 0.25f);
+      moving.Draw(scene, t.game, kFrame, quality, 0);
+      if (frame == 0) first = ReadFrame();
+    }
+    std::vector<uint8_t> stepped = ReadFrame();
+    fresh.Draw(scene, t.game, kFrame, quality, 0);
+    EXPECT_EQ(ChangedPixels(stepped, ReadFrame()), 0);
+    EXPECT_GT(ChangedPixels(first, stepped), 50) << "the step moved the view";
+    moving.Shutdown();
+    fresh.Shutdown();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderer3D, CameraStepTest,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kSteps))),
+                                            ::testing::Values(0, 2, 5)),
+                         [](const auto& info) {
+                           return std::string(kSteps[std::get<0>(info.param)].name) + "Quality" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+// A figure walking on the spot, near the camera (six boxes) and far from it (one point sprite, as
+// most of the crowd is at the city's home view): every frame shows its limbs somewhere new.
+class WalkingFigure : public ::testing::TestWithParam<float> {};
+
+TEST_P(WalkingFigure, ChangesThePictureInConsecutiveFrames) {
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
+  float distance = GetParam();
+  testing::InEachGlContext([distance] {
+    testing::TestGame t;
+    Scene& scene = t.Load([&](Scene& s) {
+      AddCamera(s, {0, distance * 0.3f, -distance}, {0, distance * 0.1f, 0});
+      AddFigure(s, {0, 0, 0}, distance * 0.5f, true);
+    });
+    Renderer3D renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Init(&error)) << error;
+    std::vector<uint8_t> last;
+    for (int frame = 0; frame < 4; ++frame) {
+      t.Frames(1, 1.0f / 30);
+      renderer.Draw(scene, t.game, kFrame, 2, 1.0f / 30);
+      std::vector<uint8_t> shown = ReadFrame();
+      if (frame > 0) {
+        EXPECT_GT(ChangedPixels(last, shown), 0) << "frame " << frame;
+      }
+      last = shown;
+    }
+    renderer.Shutdown();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderer3D, WalkingFigure, ::testing::Values(40.0f, 400.0f),
+                         [](const auto& info) {
+                           return std::string(info.param < 150 ? "Near" : "Far");
+                         });
+
+// At every way of drawing: scaled down, straight into the window, multisampled, with bloom.
+class Wall : public ::testing::TestWithParam<int> {};
+
+TEST_P(Wall, HidesWhatIsBehindItAndShowsAtOnceWhereItMoved) {
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
+  int quality = GetParam();
+  testing::InEachGlContext([quality] {
+    testing::TestGame t;
+    SceneObject* wall = nullptr;
+    Scene& scene = t.Load([&](Scene& s) {
+      AddCamera(s, {0, 10, -60}, {0, 10, 0});
+      wall = &AddWall(s, -20);        // covers the left half of the view
+      AddFigure(s, {-12, 0, 0}, 20);  // behind the wall
+      AddFigure(s, {12, 0, 0}, 20);   // in the open
+    });
+    Renderer3D renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Init(&error)) << error;
+    for (int frame = 0; frame < 3; ++frame) renderer.Draw(scene, t.game, kFrame, quality, 0.1f);
+    Reddish red = ReadRed();
+    EXPECT_EQ(red.left, 0);
+    EXPECT_GT(red.right, 10);
+
+    wall->SetPosition({20, 0, -10});
+    renderer.Draw(scene, t.game, kFrame, quality, 0.1f);
+    red = ReadRed();
+    EXPECT_GT(red.left, 10);
+    EXPECT_EQ(red.right, 0);
+    renderer.Shutdown();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderer3D, Wall, ::testing::Values(0, 2, 3, 5),
+                         [](const auto& info) { return "Quality" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace mf
