@@ -83,7 +83,7 @@ void Application::StepFrame(float dt) {
 bool Application::Finished() const {
   if (exitCode_ != 0 || game_->device.quitRequested) return true;
   if (report_ && report_->ended()) return true;
-  return options_.frames && game_->clock.frameCount >= *options_.frames;
+  return options_.frames && game_->interfaceClock.frameCount >= *options_.frames;
 }
 
 void Application::Finish() {

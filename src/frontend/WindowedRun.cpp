@@ -139,7 +139,7 @@ int WindowedSession::Run() {
     app_.StepFrame(dt);
     audio_.SetVolume(game.device.audioVolume);
     Draw(dt);
-    if (screenshotRun && game.clock.frameCount == *o.screenshotFrame) {
+    if (screenshotRun && game.interfaceClock.frameCount == *o.screenshotFrame) {
       SaveScreenshot(o.screenshotFile);
       break;
     }

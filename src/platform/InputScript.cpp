@@ -202,7 +202,7 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
 }
 
 std::optional<std::string> InputScript::Feed(GameContext& game) {
-  long frame = game.clock.frameCount + 1;
+  long frame = game.interfaceClock.frameCount + 1;
   // Continuations first (releases and moves of actions begun earlier), in the order they were made.
   std::vector<Pending> later;
   for (const Pending& p : pending_) {
@@ -231,7 +231,7 @@ void InputRecorder::Attach(GameContext& game) {
   auto out = out_;
   GameContext* context = &game;
   game.input.onQueued = [out, context](const InputEvent& e) {
-    *out << "at=" << context->clock.frameCount + 1 << " " << DescribeEvent(e) << "\n";
+    *out << "at=" << context->interfaceClock.frameCount + 1 << " " << DescribeEvent(e) << "\n";
     out->flush();
   };
 }

@@ -76,8 +76,9 @@ class Scene {
 
   // Frame-loop steps, called by Game.
   void StartPending();
-  void UpdateAll();
-  void LateUpdateAll();
+  // Update() / LateUpdate() of the components on the interface clock, or of the others.
+  void UpdateAll(bool interfaceTime);
+  void LateUpdateAll(bool interfaceTime);
   void ProcessRemovals(float now);
 
  private:
@@ -91,7 +92,7 @@ class Scene {
   SceneObject& CopyTree(const SceneObject& original, SceneObject* parent);
   void MarkDestroyed(SceneObject& o);
   template <class Step>
-  void ForEachLiveComponent(Step step);
+  void ForEachLiveComponent(bool interfaceTime, Step step);
   void DropRemovedComponents();
 
   GameContext* game_;

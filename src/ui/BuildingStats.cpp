@@ -268,7 +268,7 @@ void BuildingStats::Update() {
   if (!updateStats) return;
   Building* b = SelectedComponent();
   if (!b) return;
-  if (game().clock.frameCount % kRefreshEveryFrames != 0) return;
+  if (game().interfaceClock.frameCount % kRefreshEveryFrames != 0) return;
   Refresh(*b);
 }
 

@@ -262,7 +262,7 @@ void ControlInput::Zoom(float step, bool in) {
 
 void ControlInput::LateUpdate() {
   SceneObject& cam = cameraObject();
-  float dt = game().clock.deltaTime;
+  float dt = game().interfaceClock.deltaTime;
   cam.SetPosition(relativeDistance);
   Holds h = CurrentHolds();
   float wheel = game().input.mouseWheel();

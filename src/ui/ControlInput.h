@@ -20,6 +20,7 @@ class SceneObject;
 
 class ControlInput final : public ComponentOf<ControlInput> {
  public:
+  ControlInput() { RunOnInterfaceTime(); }
   static constexpr int kSelectableLayer = 8;  // buildings and empty lots
   static constexpr float kRayLength = 1000;
   static constexpr float kPanSpeed = 30;         // world units per second along the camera's axes
