@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the city's panel layouts (data/city/40-*.json .. 45-*.json).
+"""Writes the city's panel layouts (data/city/40-*.json .. 46-*.json).
 
 The building panel's unit cards and action sets follow strict naming patterns (a stem per unit
 kind, a word per amount), so they are generated from the tables below rather than typed out by
@@ -25,6 +25,12 @@ GREY = "#b8c4d0ff"
 RED = "#ff5a4aff"
 GREEN = "#5ee07aff"
 YELLOW = "#ffe066ff"
+
+# The resources, population and level bar along the top edge stays in view over every panel, so
+# the panels start below it; the speed buttons and the paused mark stand under its right end, and
+# the panels on the right start below them.
+TOP_BAR_BOTTOM = 110
+RIGHT_COLUMN_TOP = 250
 
 
 def el(name, x, y, w, h, children=None, hidden=False, tag=None, **blocks):
@@ -197,7 +203,7 @@ def action_set(stem, trains):
                                              GOLD, "left", hidden=True),
                                    ]))
         height = 716
-    return pinned(image(stem + "ButtonBorder", 1180, 120, 720, height, color=PANEL, hidden=True,
+    return pinned(image(stem + "ButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, height, color=PANEL, hidden=True,
                         children=children), 1, 0)
 
 
@@ -251,7 +257,7 @@ def upgrades_dialog():
             ]),
         ]
     children.append(label("UpgradesInfoText", 20, 870, 960, 70, "", 28, YELLOW, hidden=True))
-    return pinned(image("UpgradesDialog", 560, 50, 1000, 960, color="#101c2af4", hidden=True, children=children),
+    return pinned(image("UpgradesDialog", 560, TOP_BAR_BOTTOM, 1000, 960, color="#101c2af4", hidden=True, children=children),
                   0.5, 0.5)
 
 
@@ -293,7 +299,7 @@ def building_panel():
             label("BuildingAbandonText", 0, 0, 220, 110, "", 24, WHITE)]),
         button("BuildingDestroyButton", 500, 800, 220, 110, "OnClickDestroy", color=REMOVE, sprite="minus"),
     ]
-    children = [image("BuildingPanel", 20, 20, 740, 930, color=PANEL, children=panel)]
+    children = [image("BuildingPanel", 20, TOP_BAR_BOTTOM, 740, 930, color=PANEL, children=panel)]
     children += [action_set(stem, trains) for stem, _, _, _, _, trains in KINDS]
     children += [infected_set(), upgrades_dialog()]
     return [canvas("CanvasBuilding", "CanvasBuilding", children, sort=5)]
@@ -357,7 +363,7 @@ def powerup_panel():
                                 stem + "HeaderText", stem + "DescriptionText", stem + "BuildCostImage",
                                 stem + "BuildCostText", price))
     panel.append(label("PowerupsInfoText", 20, 728, 1560, 60, "", 30, YELLOW))
-    return [canvas("CanvasPowerups", "CanvasPowerups", [pinned(image("PowerupsPanel", 160, 120, 1600, 800,
+    return [canvas("CanvasPowerups", "CanvasPowerups", [pinned(image("PowerupsPanel", 160, RIGHT_COLUMN_TOP, 1600, 800,
                                                                       color=PANEL, children=panel), 0.5, 0.5)],
                    sort=5)]
 
@@ -372,6 +378,20 @@ def overlay_buttons():
         button("StageInfoButton", 1516, 20, 80, 80, "OnClickStageInfo", color=CARD, sprite="trophy"),
         button("PauseButton", 1606, 20, 80, 80, "OnClickPause", color=CARD, sprite="pause"),
     ]
+
+
+def speed_bar():
+    # Pause, 1x, 2x, 3x under the top bar's right end; the paused mark below them.
+    buttons = [("SpeedPauseButton", "OnClickSpeedPause", "II"), ("Speed1Button", "OnClickSpeed1", "1x"),
+               ("Speed2Button", "OnClickSpeed2", "2x"), ("Speed3Button", "OnClickSpeed3", "3x")]
+    x0 = 1920 - 20 - 4 * 72 - 3 * 8
+    bar = [button(name, x0 + i * 80, TOP_BAR_BOTTOM, 72, 72, handler, color=CARD,
+                  children=[label(name + "Text", 0, 0, 72, 72, caption, 32, WHITE)])
+           for i, (name, handler, caption) in enumerate(buttons)]
+    bar.append(el("PausedMark", x0, TOP_BAR_BOTTOM + 80, 4 * 72 + 3 * 8, 56, hidden=True,
+                  image={"sprite": "", "color": "#000000c0"},
+                  text={"text": "PAUSED", "fontSize": 36, "color": YELLOW, "align": "centre"}))
+    return bar
 
 
 STAGE_TEXT = ("Stop the outbreak. Cure every infected and kill every zombie in the city to win. "
@@ -447,4 +467,5 @@ if __name__ == "__main__":
     write("42-powerup-panel.json", powerup_panel())
     write("43-overlay-buttons.json", [dict(pinned(e, 1, 0), parent="CanvasControls") for e in overlay_buttons()])
     write("44-dialogs.json", dialogs())
+    write("46-speed-bar.json", [dict(pinned(e, 1, 0), parent="CanvasResources") for e in speed_bar()])
     write("45-end-screen.json", end_screen())

@@ -10,6 +10,7 @@
 #include "app/PreferencesSetup.h"
 #include "app/UiDump.h"
 #include "scenes/SceneRegistry.h"
+#include "store/PrefKeys.h"
 
 namespace mf {
 
@@ -53,10 +54,14 @@ int Application::Prepare(std::unique_ptr<Device> device) {
     }
     recorder.Attach(*game_);
   }
-  if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
+  if (options_.reportEvery) {
+    report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
+    game_->afterGameStep = [this] { report_->AfterFrame(*game_); };
+  }
   Assets assets{options_.assetsDir.empty() ? std::filesystem::path(MURKFIELD_DATA_DIR)
                                            : std::filesystem::path(options_.assetsDir)};
   RegisterScenes(*game_, assets);
+  if (options_.speed) prefs_->SetInt(PrefKeys::kGameSpeed.key, *options_.speed);
   bool city = options_.scene == "city";
   if (city && options_.level) PrepareCityLaunch(*prefs_, game_->random, *options_.level);
   try {
@@ -77,7 +82,6 @@ void Application::StepFrame(float dt) {
     }
   }
   game_->Frame(dt);
-  if (report_) report_->AfterFrame(*game_);
 }
 
 bool Application::Finished() const {

@@ -114,6 +114,13 @@ const std::vector<OptionSpec>& Specs() {
          o.reportEvery = s;
          return true;
        }},
+      {"--speed", "N", "city game speed 1..3 (game steps per shown frame), kept in the store",
+       [](Options& o, std::string_view v) {
+         int speed = 0;
+         if (!ParseNumber(v, speed) || speed < 1 || speed > 3) return false;
+         o.speed = speed;
+         return true;
+       }},
       {"--screenshot", "FILE", "save a PNG of frame --at-frame and exit", Text(&Options::screenshotFile)},
       {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L)},
       {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},

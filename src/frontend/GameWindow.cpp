@@ -18,6 +18,14 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_PAGEDOWN: return Key::PageDown;
     case SDLK_F11: return Key::Fullscreen;
     case SDLK_F12: return Key::Screenshot;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_1:
+    case SDLK_KP_1: return Key::Digit1;
+    case SDLK_2:
+    case SDLK_KP_2: return Key::Digit2;
+    case SDLK_3:
+    case SDLK_KP_3: return Key::Digit3;
+    case SDLK_F1: return Key::Help;
     default: return std::nullopt;
   }
 }

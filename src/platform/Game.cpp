@@ -43,10 +43,11 @@ void Game::GameStep(float dt) {
   scene_->LateUpdateAll(false);
   scene_->physics().UpdateTriggers(*scene_);
   scene_->ProcessRemovals(clock.now);
+  if (afterGameStep) afterGameStep();
 }
 
 void Game::InterfaceStep() {
-  scene_->StartPending();
+  scene_->StartPending(true);
   scene_->UpdateAll(true);
   scene_->LateUpdateAll(true);
   WorldCanvasPlacer::Place(*scene_, device.screenSize);  // floating displays over their objects

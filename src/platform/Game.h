@@ -5,7 +5,7 @@
 // One shown frame: (1) the interface clock and input; (2) `gameSteps` game steps, each of them:
 // the game clock, Start() of components new since the last step, Update() of every game
 // component in creation order, then LateUpdate(), trigger enter and leave events, removals that
-// are due; (3) one interface step: Start() of new components, Update() and LateUpdate() of the
+// are due; (3) one interface step: Start() of new interface components, Update() and LateUpdate() of the
 // interface components, UI presses, releases and clicks to their handlers, removals; (4) a
 // requested scene load replaces the whole scene. The front end draws after Frame().
 // A faster game runs more steps of the same delta per shown frame, never a longer step, so every
@@ -38,6 +38,8 @@ class GameContext {
   // Game steps per shown frame: 0 while the game is paused, else its speed (1 to 3). A new
   // scene starts at 1.
   int gameSteps = 1;
+  // Runs after every game step (the state report, which reads the game at game-time intervals).
+  std::function<void()> afterGameStep;
   Random random{1};  // everything that changes game state draws from this one
   Random looks{2};   // effects only (particles, flicker, drift), so they never shift game draws
   Input input;

@@ -17,6 +17,8 @@ constexpr std::pair<const char*, Key> kKeyNames[] = {
     {"up", Key::Up},             {"down", Key::Down},         {"pageup", Key::PageUp},
     {"pagedown", Key::PageDown}, {"fullscreen", Key::Fullscreen}, {"screenshot", Key::Screenshot},
     {"inspector", Key::Inspector},
+    {"space", Key::Space},       {"1", Key::Digit1},          {"2", Key::Digit2},
+    {"3", Key::Digit3},          {"help", Key::Help},
 };
 
 const char* KeyName(Key k) {

@@ -160,14 +160,14 @@ void Scene::ForEachLiveComponent(bool interfaceTime, Step step) {
   }
 }
 
-void Scene::StartPending() {
+void Scene::StartPending(bool interfaceOnly) {
   // A component starts the first frame it is enabled on an active object; until then it waits.
   std::vector<Component*> waiting;
   auto batch = std::move(unstarted_);
   unstarted_.clear();
   for (Component* c : batch) {
     if (c->gameObject().destroyed()) continue;
-    if (!IsLive(*c)) {
+    if (!IsLive(*c) || (interfaceOnly && !c->onInterfaceTime_)) {
       waiting.push_back(c);
       continue;
     }

@@ -75,7 +75,9 @@ class Scene {
   void EnterFrameSteps(Component& c);
 
   // Frame-loop steps, called by Game.
-  void StartPending();
+  // Start() of the components waiting for it; with `interfaceOnly`, of the interface ones alone
+  // (a game component starts in a game step, on the clock of that step).
+  void StartPending(bool interfaceOnly = false);
   // Update() / LateUpdate() of the components on the interface clock, or of the others.
   void UpdateAll(bool interfaceTime);
   void LateUpdateAll(bool interfaceTime);

@@ -57,4 +57,9 @@ void SetUpMissionMax(PreferencesStore& prefs) {
   prefs.SetInt(kMissionMaxSet, 1);
 }
 
+std::int32_t ReadSetting(const PreferencesStore& prefs, const IntSettingRange& setting) {
+  if (!prefs.HasKey(setting.key)) return setting.absent;
+  return std::clamp(prefs.GetInt(setting.key, setting.absent), setting.min, setting.max);
+}
+
 }  // namespace mf::PrefKeys

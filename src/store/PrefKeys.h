@@ -79,6 +79,17 @@ std::string PowerUpMaxUnitsKey(int multiplier, std::string_view kindSuffix);
 // "survival", "military", "bank", "flat_8"); empty for any other tag.
 std::string PowerUpMaxUnitsKeyForTag(int multiplier, std::string_view kindTag);
 
+// ---- Player settings with their ranges -------------------------------------------------------------
+// An integer setting: its key, the values it may hold and the value of an absent key. A stored
+// value outside the range reads as the nearest end of it.
+struct IntSettingRange {
+  const char* key;
+  std::int32_t min, max, absent;
+};
+inline constexpr IntSettingRange kGameSpeed{"vir_gameSpeed", 1, 3, 1};  // city game speed 1x..3x
+// The setting's value, kept within its range.
+std::int32_t ReadSetting(const PreferencesStore& prefs, const IntSettingRange& setting);
+
 // ---- First-run values ---------------------------------------------------------------------------
 inline constexpr float kFirstRunGold = 3000;
 inline constexpr float kFirstRunCure = 200;

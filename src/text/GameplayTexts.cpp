@@ -648,6 +648,16 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "EVACUAÇÃO DO EDIFÍCIO",
         "EVAKUIERUNG",
         "ÉVACUATION DU BÂTIMENT"}},
+      {CITY_KEY(pausedText), {"PausedMark"},
+       {"PAUSED",
+        "ПАУЗА",
+        "EN PAUSA",
+        "PAUSADO",
+        "PAUSIERT",
+        "EN PAUSE",
+        "IN PAUSA",
+        "一時停止中",
+        "일시 정지"}},
   };
   return rows;
 }

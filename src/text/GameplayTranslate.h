@@ -124,6 +124,7 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string removeText;
   std::string resourcesText;
   std::string buildingEvacuation;
+  std::string pausedText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, so that no building can start before it, then again with the labels at scene start.

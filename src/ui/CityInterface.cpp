@@ -3,6 +3,7 @@
 #include "platform/Scene.h"
 #include "ui/BuildingStats.h"
 #include "ui/FinishTextAnimation.h"
+#include "ui/GameSpeedControls.h"
 #include "ui/GameplayControls.h"
 #include "ui/TextAnimation.h"
 #include "ui/UiAccess.h"
@@ -30,6 +31,7 @@ void CityInterface::Attach(Scene& scene) {
   if (SceneObject* internal = scene.FindWithTag("Internal")) {
     AddOnce<GameplayControls>(*internal);
     AddOnce<FinishTextAnimation>(*internal);
+    AddOnce<GameSpeedControls>(*internal);
   }
 }
 

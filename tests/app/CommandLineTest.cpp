@@ -23,6 +23,10 @@ TEST(CommandLine, ReadsTheHeadlessRunOptions) {
   EXPECT_FLOAT_EQ(*o.dt, 0.05f);
   EXPECT_EQ(o.windowWidth, 800);
   EXPECT_EQ(o.windowHeight, 600);
+  EXPECT_FALSE(o.speed);
+  auto fast = Parse({"--headless", "--speed", "3"});
+  ASSERT_TRUE(std::holds_alternative<Options>(fast));
+  EXPECT_EQ(std::get<Options>(fast).speed, 3);
 }
 
 TEST(CommandLine, RejectsBadOptionsWithAReason) {
@@ -30,7 +34,7 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
       {"--bogus"},           {"--frames"},          {"--frames", "-1"},     {"--frames", "ten"},
       {"--dt", "0"},         {"--dt", "abc"},       {"--window", "800"},    {"--window", "10x10"},
       {"--scene", "moon"},   {"--level", "5"},      {"--scene", "city", "--level", "101"},
-      {"--screenshot", "a.png"},
+      {"--screenshot", "a.png"}, {"--speed", "0"},     {"--speed", "4"},      {"--speed", "fast"},
   };
   for (const auto& args : bad) {
     auto parsed = Parse(args);

@@ -57,19 +57,22 @@ TEST_P(GameStepsTest, GameComponentsStepPerGameStepAndTheInterfaceOncePerShownFr
 INSTANTIATE_TEST_SUITE_P(Speeds, GameStepsTest,
                          ::testing::Values(StepsCase{0, 0}, StepsCase{1, 5}, StepsCase{2, 10}, StepsCase{3, 15}));
 
-TEST(GameSteps, APausedGameStillStartsNewComponentsAndDueRemovalsWaitOnGameTime) {
+TEST(GameSteps, APausedGameStillStartsNewInterfaceComponentsWhileGameOnesAndRemovalsWaitOnGameTime) {
   TestGame t;
   Scene& scene = t.Load([](Scene& s) { s.Create("doomed"); });
   scene.Destroy(*scene.Find("doomed"), 0.5f);
   t.game.gameSteps = 0;
   StepCounter* late = &scene.Create("panel").Add<StepCounter>(true);
+  StepCounter* rule = &scene.Create("rule").Add<StepCounter>();
   t.Frames(20, 0.1f);
   EXPECT_TRUE(late->started());
   EXPECT_EQ(late->updates, 20);
+  EXPECT_FALSE(rule->started()) << "a game component starts in a game step, on its clock";
   EXPECT_NE(scene.Find("doomed"), nullptr) << "two shown seconds passed, but no game time";
   t.game.gameSteps = 1;
   t.Frames(6, 0.1f);
   EXPECT_EQ(scene.Find("doomed"), nullptr);
+  EXPECT_EQ(rule->updates, 6);
 }
 
 TEST(GameSteps, ANewSceneStartsAtOneStepPerFrame) {

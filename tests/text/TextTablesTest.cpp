@@ -88,9 +88,16 @@ TEST(MenuTextTable, EveryKeyHasItsLabelAndAllNineLanguagesButTheTutorialPrompt) 
 
 TEST(CityTextTable, EveryKeyHasATextInTheFirstSixLanguages) {
   const auto& rows = GameplayTranslate::Rows();
-  EXPECT_EQ(rows.size(), 100u);  // the table's keys and the two refusals of the panels
-  // Italian, Japanese and Korean cells are still being written; a missing one shows English.
-  ExpectSoundCells(rows, [](std::string_view, std::size_t column) { return column >= kIt; });
+  // First the table's keys and the two refusals of the panels, whose Italian, Japanese and Korean
+  // cells are still being written (a missing one shows English); the rows added after them have
+  // all nine languages.
+  constexpr std::size_t kFirstRows = 100;
+  ASSERT_GE(rows.size(), kFirstRows);
+  std::set<std::string_view> complete;
+  for (std::size_t i = kFirstRows; i < rows.size(); ++i) complete.insert(rows[i].key);
+  ExpectSoundCells(rows, [&](std::string_view key, std::size_t column) {
+    return column >= kIt && !complete.count(key);
+  });
   for (const auto& row : rows)
     EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key << ": " << row.texts[kRu];
 }
