@@ -31,6 +31,30 @@ YELLOW = "#ffe066ff"
 # the panels on the right start below them.
 TOP_BAR_BOTTOM = 110
 RIGHT_COLUMN_TOP = 250
+# On a narrow screen (less than 1900 units wide: a large interface scale, a square window) the top
+# bar takes three rows: resources and level, then population and the overlay buttons, then the
+# speed buttons on the right with the paused mark under them. The building panel stands under
+# the first two rows, beside the speed buttons; the panels on the right start under the paused
+# mark. On a tall screen (a window held upright) the panels on the right go under the building
+# panel instead.
+NARROW_ROW_2 = 110
+NARROW_ROW_3 = 200
+NARROW_RIGHT_TOP = 346
+TALL_LOWER_TOP = 1140
+
+
+def placed_at(e, key, ax, ay, x, y):
+    """Gives a top-level element another placement for a narrow or a tall screen: its anchor and
+    pivot at (ax, ay) of the screen, offset by (x, y)."""
+    e["rect"][key] = {"anchor": [ax, ay], "pivot": [ax, ay], "offset": [x, y]}
+    return e
+
+
+def right_column(e):
+    """A panel of the right-hand column: under the paused mark on a narrow screen, under the
+    building panel on a tall one."""
+    placed_at(e, "narrow", 1, 0, -20, NARROW_RIGHT_TOP)
+    return placed_at(e, "tall", 0, 0, 20, TALL_LOWER_TOP)
 
 
 def el(name, x, y, w, h, children=None, hidden=False, tag=None, **blocks):
@@ -203,12 +227,12 @@ def action_set(stem, trains):
                                              GOLD, "left", hidden=True),
                                    ]))
         height = 716
-    return pinned(image(stem + "ButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, height, color=PANEL, hidden=True,
-                        children=children), 1, 0)
+    return right_column(pinned(image(stem + "ButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, height, color=PANEL,
+                                     hidden=True, children=children), 1, 0))
 
 
 def infected_set():
-    return pinned(image("InfectedButtonBorder", 1180, 120, 720, 230, color=PANEL, hidden=True, children=[
+    return right_column(pinned(image("InfectedButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, 230, color=PANEL, hidden=True, children=[
         button("InfectedCancelButton", 650, 10, 60, 60, "HideInfectedButtons", color=RED, sprite="close",
                hidden=True),
         button("InfectedHealButton", 20, 84, 680, 110, "OnClickInfectedHeal", color=HEAL, hidden=True,
@@ -217,7 +241,7 @@ def infected_set():
                    image("InfectedHealPriceImage", 450, 35, 40, 40, "elixir", hidden=True),
                    label("InfectedHealPriceText", 496, 0, 170, 110, "", 38, WHITE, "left", hidden=True),
                ]),
-    ]), 1, 0)
+    ]), 1, 0))
 
 
 UPGRADES = [
@@ -257,8 +281,8 @@ def upgrades_dialog():
             ]),
         ]
     children.append(label("UpgradesInfoText", 20, 870, 960, 70, "", 28, YELLOW, hidden=True))
-    return pinned(image("UpgradesDialog", 560, TOP_BAR_BOTTOM, 1000, 960, color="#101c2af4", hidden=True, children=children),
-                  0.5, 0.5)
+    return right_column(pinned(image("UpgradesDialog", 560, TOP_BAR_BOTTOM, 1000, 960, color="#101c2af4", hidden=True,
+                                     children=children), 0.5, 0.5))
 
 
 def building_panel():
@@ -299,7 +323,8 @@ def building_panel():
             label("BuildingAbandonText", 0, 0, 220, 110, "", 24, WHITE)]),
         button("BuildingDestroyButton", 500, 800, 220, 110, "OnClickDestroy", color=REMOVE, sprite="minus"),
     ]
-    children = [image("BuildingPanel", 20, TOP_BAR_BOTTOM, 740, 930, color=PANEL, children=panel)]
+    children = [placed_at(image("BuildingPanel", 20, TOP_BAR_BOTTOM, 740, 930, color=PANEL, children=panel),
+                          "narrow", 0, 0, 20, NARROW_ROW_3)]
     children += [action_set(stem, trains) for stem, _, _, _, _, trains in KINDS]
     children += [infected_set(), upgrades_dialog()]
     return [canvas("CanvasBuilding", "CanvasBuilding", children, sort=5)]
@@ -363,8 +388,8 @@ def powerup_panel():
                                 stem + "HeaderText", stem + "DescriptionText", stem + "BuildCostImage",
                                 stem + "BuildCostText", price))
     panel.append(label("PowerupsInfoText", 20, 728, 1560, 60, "", 30, YELLOW))
-    return [canvas("CanvasPowerups", "CanvasPowerups", [pinned(image("PowerupsPanel", 160, RIGHT_COLUMN_TOP, 1600, 800,
-                                                                      color=PANEL, children=panel), 0.5, 0.5)],
+    return [canvas("CanvasPowerups", "CanvasPowerups", [right_column(pinned(image("PowerupsPanel", 160, RIGHT_COLUMN_TOP, 1600, 800,
+                                                                      color=PANEL, children=panel), 0.5, 0.5))],
                    sort=5)]
 
 
@@ -384,14 +409,26 @@ def speed_bar():
     # Pause, 1x, 2x, 3x under the top bar's right end; the paused mark below them.
     buttons = [("SpeedPauseButton", "OnClickSpeedPause", "II"), ("Speed1Button", "OnClickSpeed1", "1x"),
                ("Speed2Button", "OnClickSpeed2", "2x"), ("Speed3Button", "OnClickSpeed3", "3x")]
-    x0 = 1920 - 20 - 4 * 72 - 3 * 8
-    bar = [button(name, x0 + i * 80, TOP_BAR_BOTTOM, 72, 72, handler, color=CARD,
-                  children=[label(name + "Text", 0, 0, 72, 72, caption, 32, WHITE)])
+    side, gap = 70, 6
+    x0 = 1920 - 20 - 4 * side - 3 * gap
+    bar = [button(name, x0 + i * (side + gap), TOP_BAR_BOTTOM, side, side, handler, color=CARD,
+                  children=[label(name + "Text", 0, 0, side, side, caption, 32, WHITE)])
            for i, (name, handler, caption) in enumerate(buttons)]
-    bar.append(el("PausedMark", x0, TOP_BAR_BOTTOM + 80, 4 * 72 + 3 * 8, 56, hidden=True,
+    bar.append(el("PausedMark", x0, TOP_BAR_BOTTOM + side + 8, 4 * side + 3 * gap, 56, hidden=True,
                   image={"sprite": "", "color": "#000000c0"},
                   text={"text": "PAUSED", "fontSize": 36, "color": YELLOW, "align": "centre"}))
     return bar
+
+
+def narrow_rows(elements, y):
+    """Moves a group of elements pinned to the top right corner down to row `y` on a narrow screen
+    and against the right edge, keeping their places within the group."""
+    top = min(e["rect"]["offset"][1] for e in elements)
+    shift = -20 - max(e["rect"]["offset"][0] for e in elements)
+    for e in elements:
+        x, y_own = e["rect"]["offset"]
+        placed_at(e, "narrow", 1, 0, x + shift, y + y_own - top)
+    return elements
 
 
 STAGE_TEXT = ("Stop the outbreak. Cure every infected and kill every zombie in the city to win. "
@@ -465,7 +502,9 @@ if __name__ == "__main__":
     write("40-building-panel.json", building_panel())
     write("41-build-panel.json", build_panel())
     write("42-powerup-panel.json", powerup_panel())
-    write("43-overlay-buttons.json", [dict(pinned(e, 1, 0), parent="CanvasControls") for e in overlay_buttons()])
+    write("43-overlay-buttons.json", [dict(e, parent="CanvasControls")
+                                      for e in narrow_rows([pinned(e, 1, 0) for e in overlay_buttons()], NARROW_ROW_2)])
     write("44-dialogs.json", dialogs())
-    write("46-speed-bar.json", [dict(pinned(e, 1, 0), parent="CanvasResources") for e in speed_bar()])
+    write("46-speed-bar.json", [dict(e, parent="CanvasResources")
+                                for e in narrow_rows([pinned(e, 1, 0) for e in speed_bar()], NARROW_ROW_3)])
     write("45-end-screen.json", end_screen())
