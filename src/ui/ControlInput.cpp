@@ -1,5 +1,7 @@
 #include "ui/ControlInput.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "platform/Camera.h"
@@ -122,7 +124,22 @@ void ControlInput::ResetCamera2d() {
   cam.RotateAround(cameraLookAtPoint, Vec3::Up(), 45);
   cameraOffset = RotateAboutVertical(cameraOffsetInit, actualRotationAngle);
   relativeDistance = cam.position();
-  if (mainC) mainC->orthographicSize = kOrthoSizeOfMode;
+  if (mainC) mainC->orthographicSize = OrthoSizeForWholeCity();
+}
+
+float ControlInput::OrthoSizeForWholeCity() const {
+  const SceneObject& cam = cameraObject();
+  Vec2 screen = game().device.screenSize;
+  float aspect = screen.y > 0 && screen.x > 0 ? screen.x / screen.y : 1;
+  const float low = -30, high = float(squaresSize - 1) * 60 + 30;
+  float needed = 0;
+  for (float x : {low, high})
+    for (float z : {low, high})
+      for (float y : {0.0f, kCityTopHeight}) {
+        Vec3 d = Vec3{x, y, z} - cam.position();
+        needed = std::max({needed, std::abs(Dot(d, cam.up())), std::abs(Dot(d, cam.right())) / aspect});
+      }
+  return std::max(kOrthoSizeOfMode, needed * kWholeCityMargin);
 }
 
 void ControlInput::ResetCameraTargetPos() {

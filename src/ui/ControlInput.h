@@ -25,6 +25,11 @@ class ControlInput final : public ComponentOf<ControlInput> {
   static constexpr float kRayLength = 1000;
   static constexpr float kPanSpeed = 30;         // world units per second along the camera's axes
   static constexpr float kOrthoSizeOfMode = 100;  // orthographic size the 2D view starts from
+  // The 2D home view of a large city starts farther out, with the whole city in view (the top of
+  // its tallest buildings included) and room around it for the top bar and the camera buttons.
+  static constexpr float kCityTopHeight = 60;
+  static constexpr float kWholeCityMargin = 1.35f;
+  float OrthoSizeForWholeCity() const;
   static constexpr float kWheelStep = 20;         // world units (3D) per wheel notch; a third in 2D
 
   Vec3 relativeDistance;

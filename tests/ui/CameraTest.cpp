@@ -167,9 +167,9 @@ TEST_F(CameraFixture, ZoomInStopsAtTheLimitAndZoomOutHasNone) {
 }
 
 TEST_F(CameraFixture, OrthographicZoomRefusesTheLastStep) {
-  Load(5, 1);
+  Load(3, 1);
   EXPECT_TRUE(camera().orthographic);
-  EXPECT_FLOAT_EQ(camera().orthographicSize, 100);
+  EXPECT_FLOAT_EQ(camera().orthographicSize, 100) << "a small city starts at the standard size";
   float step = 100.0f / 3 * kDt;
   control().zoomIn = true;
   Frames(100);
@@ -184,6 +184,29 @@ TEST_F(CameraFixture, OrthographicZoomRefusesTheLastStep) {
   control().zoomOut = true;
   Frames(600);
   EXPECT_NEAR(camera().orthographicSize, size + 600 * step, 0.05f);
+}
+
+// The 2D home view shows the whole city: every corner of the grid, at the ground and at the top
+// of the tallest buildings, inside the middle of the screen, clear of the top bar and the
+// camera buttons, on every grid size and shape of window.
+TEST_F(CameraFixture, The2DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{720, 1280}, Vec2{2560, 1080}}) {
+    for (int squares : {3, 5, 7, 10}) {
+      device.screenSize = screen;
+      Load(squares, 1);
+      Frames(1);
+      const float low = -30, high = float(squares - 1) * 60 + 30;
+      for (float x : {low, high})
+        for (float z : {low, high})
+          for (float y : {0.0f, ControlInput::kCityTopHeight}) {
+            Vec2 p = ScreenPointOf({x, y, z});
+            EXPECT_TRUE(p.x >= 0.1f * screen.x && p.x <= 0.9f * screen.x && p.y >= 0.12f * screen.y &&
+                        p.y <= 0.88f * screen.y)
+                << squares << "x" << squares << " on " << screen.x << "x" << screen.y << ": corner " << x << ","
+                << y << "," << z << " at " << p.x << "," << p.y;
+          }
+    }
+  }
 }
 
 TEST_F(CameraFixture, TapOnBuildingFliesThereAndBack) {
