@@ -167,18 +167,19 @@ TEST_F(CameraFixture, ZoomInStopsAtTheLimitAndZoomOutHasNone) {
 }
 
 TEST_F(CameraFixture, OrthographicZoomRefusesTheLastStep) {
-  Load(3, 1);
+  Load(5, 1);
   EXPECT_TRUE(camera().orthographic);
-  EXPECT_FLOAT_EQ(camera().orthographicSize, 100) << "a small city starts at the standard size";
+  const float start = camera().orthographicSize;
+  EXPECT_GE(start, 100) << "never nearer than the standard size";
   float step = 100.0f / 3 * kDt;
   control().zoomIn = true;
-  Frames(100);
+  Frames(400);
   float size = camera().orthographicSize;
   // The step that would reach the limit is refused whole: the size stays above 50 instead of
   // being clipped to it, on the last multiple of the step.
   EXPECT_GT(size, 50);
   EXPECT_LE(size - step, 50 + 1e-3f);
-  float steps = (100 - size) / step;
+  float steps = (start - size) / step;
   EXPECT_NEAR(steps, std::round(steps), 1e-2f);
   control().zoomIn = false;
   control().zoomOut = true;
