@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the city's panel layouts (data/city/40-*.json .. 46-*.json).
+"""Writes the city's panel layouts (data/city/40-*.json .. 47-*.json).
 
 The building panel's unit cards and action sets follow strict naming patterns (a stem per unit
 kind, a word per amount), so they are generated from the tables below rather than typed out by
@@ -431,6 +431,25 @@ def narrow_rows(elements, y):
     return elements
 
 
+def key_help_button():
+    # In the gap between the population bar and the overlay buttons; on a narrow screen in the
+    # first row, left of the level number.
+    e = pinned(button("KeyHelpButton", 1336, 20, 80, 80, "OnClickKeyHelp", color=CARD,
+                      children=[label("KeyHelpButtonText", 0, 0, 80, 80, "?", 44, WHITE)]), 1, 0)
+    return placed_at(e, "narrow", 1, 0, -230, 20)
+
+
+def key_help():
+    panel = image("KeyHelpPanel", 360, 230, 1200, 620, color="#101c2afa", children=[
+        label("KeyHelpTitleText", 40, 24, 1000, 64, "", 40, GOLD, "left"),
+        button("KeyHelpCloseButton", 1120, 20, 60, 60, "HideKeyHelp", color=RED, sprite="close"),
+        label("KeyHelpText", 40, 100, 1120, 500, "", 32, WHITE, "left"),
+    ])
+    # The shade is a button without a handler: it takes the clicks meant for what lies under it.
+    shade = {"name": "KeyHelpShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
+    return [canvas("CanvasKeyHelp", "CanvasKeyHelp", [shade, pinned(panel, 0.5, 0.5)], sort=40)]
+
+
 STAGE_TEXT = ("Stop the outbreak. Cure every infected and kill every zombie in the city to win. "
               "Move cops and soldiers into the buildings that are under attack, heal the wounded and "
               "build defences with the gold you earn. The level is lost when no healthy person is left.")
@@ -507,4 +526,5 @@ if __name__ == "__main__":
     write("44-dialogs.json", dialogs())
     write("46-speed-bar.json", [dict(e, parent="CanvasResources")
                                 for e in narrow_rows([pinned(e, 1, 0) for e in speed_bar()], NARROW_ROW_3)])
+    write("47-key-help.json", [dict(key_help_button(), parent="CanvasResources")] + key_help())
     write("45-end-screen.json", end_screen())

@@ -125,6 +125,8 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string resourcesText;
   std::string buildingEvacuation;
   std::string pausedText;
+  std::string keyHelpTitleText;
+  std::string keyHelpText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, so that no building can start before it, then again with the labels at scene start.

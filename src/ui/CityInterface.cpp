@@ -4,6 +4,7 @@
 #include "ui/BuildingStats.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameSpeedControls.h"
+#include "ui/KeyHelp.h"
 #include "ui/GameplayControls.h"
 #include "ui/TextAnimation.h"
 #include "ui/UiAccess.h"
@@ -32,6 +33,7 @@ void CityInterface::Attach(Scene& scene) {
     AddOnce<GameplayControls>(*internal);
     AddOnce<FinishTextAnimation>(*internal);
     AddOnce<GameSpeedControls>(*internal);
+    AddOnce<KeyHelp>(*internal);
   }
 }
 

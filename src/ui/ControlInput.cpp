@@ -8,6 +8,7 @@
 #include "platform/Game.h"
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
+#include "ui/KeyHelp.h"
 #include "ui/CameraCallouts.h"
 
 namespace mf {
@@ -246,6 +247,10 @@ void ControlInput::RestrictZombieMovement() { CameraCallouts::RestrictZombieMove
 
 void ControlInput::HandleBackKey() {
   UiSystem& ui = scene().ui();
+  if (KeyHelp* help = internalG ? internalG->Get<KeyHelp>() : nullptr; help && help->Shown()) {
+    help->SetShown(false);  // the key help sits over everything, so the back key closes it first
+    return;
+  }
   if (buildCanvasActive) ui.Invoke("OnClickCancelBuild");
   else if (quitCanvasActive) ui.Invoke("HideQuitToMenu");
   else if (!buildingCanvasActive && !powerUpCanvasActive) ui.Invoke("ShowQuitToMenu");

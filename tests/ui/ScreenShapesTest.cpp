@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/KeyHelp.h"
 #include "ui/PanelFixture.h"
 
 namespace mf {
@@ -54,6 +55,7 @@ const std::vector<PanelState>& States() {
       {"stage information", [](PanelCity& c) { c.controls().ShowStageInfo(); }},
       {"quit question", [](PanelCity& c) { c.controls().ShowQuitToMenu(); }},
       {"victory", [](PanelCity& c) { c.controls().ShowWin(); }},
+      {"key help", [](PanelCity& c) { c.scene().FindWithTag("Internal")->Get<KeyHelp>()->SetShown(true); }},
   };
   return states;
 }
@@ -117,11 +119,13 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
         EXPECT_FALSE(Overlap(reachable[i].rect, reachable[j].rect))
             << reachable[i].object->name() << " overlaps " << reachable[j].object->name();
     // The plates of the top bar (resources, population, level, the paused mark) stay clear of
-    // each other and of every button the player can reach.
+    // each other and of every button the player can reach, unless a shade covers them.
     std::vector<UiSystem::ShownElement> plates;
-    for (const auto& shown : all) {
-      const SceneObject* parent = shown.object->parent();
-      if (parent && parent->name() == "CanvasResources" && !shown.object->Get<Button>()) plates.push_back(shown);
+    for (size_t index = 0; index < all.size(); ++index) {
+      const SceneObject* parent = all[index].object->parent();
+      if (parent && parent->name() == "CanvasResources" && !all[index].object->Get<Button>() &&
+          !blocked(index, all[index].rect.Centre()))
+        plates.push_back(all[index]);
     }
     for (size_t i = 0; i < plates.size(); ++i) {
       for (size_t j = i + 1; j < plates.size(); ++j)
