@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the city's panel layouts (data/city/40-*.json .. 47-*.json).
+"""Writes the city's panel layouts (data/city/40-*.json .. 48-*.json and data/menu/30-settings.json).
 
 The building panel's unit cards and action sets follow strict naming patterns (a stem per unit
 kind, a word per amount), so they are generated from the tables below rather than typed out by
@@ -10,6 +10,7 @@ import json
 import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "data", "city")
+MENU_OUT = os.path.join(os.path.dirname(__file__), "..", "data", "menu")
 
 PANEL = "#0d1621e8"
 CARD = "#1f3347ff"
@@ -130,8 +131,8 @@ def health_bar(stem, x, y, w, h, hidden=False):
     return image("BackgroundSlider" + stem, x, y, w, h, color=DARK, hidden=hidden, children=[fill])
 
 
-def write(filename, elements):
-    with open(os.path.join(OUT, filename), "w", encoding="utf-8") as f:
+def write(filename, elements, folder=OUT):
+    with open(os.path.join(folder, filename), "w", encoding="utf-8") as f:
         json.dump({"elements": elements}, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
@@ -281,7 +282,7 @@ def upgrades_dialog():
             ]),
         ]
     children.append(label("UpgradesInfoText", 20, 870, 960, 70, "", 28, YELLOW, hidden=True))
-    return right_column(pinned(image("UpgradesDialog", 560, TOP_BAR_BOTTOM, 1000, 960, color="#101c2af4", hidden=True,
+    return right_column(pinned(image("UpgradesDialog", 520, TOP_BAR_BOTTOM, 1000, 960, color="#101c2af4", hidden=True,
                                      children=children), 0.5, 0.5))
 
 
@@ -439,6 +440,52 @@ def key_help_button():
     return placed_at(e, "narrow", 1, 0, -230, 20)
 
 
+def settings_button():
+    # Left of the speed buttons; on a narrow screen in the first row, left of the key help.
+    e = pinned(button("SettingsOpenButton", 1526, TOP_BAR_BOTTOM, 70, 70, "OnClickSettingsOpen", sprite="gear"), 1, 0)
+    return placed_at(e, "narrow", 1, 0, -320, 20)
+
+
+def stepper(stem, y):
+    """A value between a minus and a plus button."""
+    return [
+        button(stem + "DownButton", 620, y + 10, 80, 80, "OnClick" + stem + "Down", color=CARD,
+               children=[label(stem + "DownText", 0, 0, 80, 80, "−", 44, WHITE)]),
+        label(stem + "ValueText", 712, y + 10, 236, 50, "", 32, WHITE),
+        button(stem + "UpButton", 960, y + 10, 80, 80, "OnClick" + stem + "Up", color=CARD,
+               children=[label(stem + "UpText", 0, 0, 80, 80, "+", 44, WHITE)]),
+    ]
+
+
+def switch(stem, y):
+    return [button(stem + "Button", 712, y + 10, 328, 80, "OnClick" + stem, color=BUTTON,
+                   children=[label(stem + "ButtonText", 0, 0, 328, 80, "", 32, WHITE)])]
+
+
+SETTING_ROWS = [("Volume", stepper), ("InterfaceScale", stepper), ("WindowPatterns", switch),
+                ("Fullscreen", switch), ("FrameRate", switch)]
+
+
+def settings_dialog():
+    children = [label("SettingsTitleText", 40, 24, 900, 64, "", 40, GOLD, "left"),
+                button("SettingsCloseButton", 1020, 20, 60, 60, "OnClickSettingsClose", color=RED, sprite="close")]
+    for i, (stem, control) in enumerate(SETTING_ROWS):
+        y = 110 + i * 120
+        children.append(label(stem + "LabelText", 40, y, 560, 100, "", 30, WHITE, "left"))
+        children += control(stem, y)
+    # The volume as a bar under its value.
+    children.append({"name": "VolumeSlider",
+                     "rect": {"anchor": [0, 0], "pivot": [0, 0], "offset": [724, 172], "size": [212, 18]},
+                     "slider": {"value": 1, "fillColor": GREEN, "backColor": DARK}})
+    panel = image("SettingsPanel", 410, 170, 1100, 740, color="#101c2afa", children=children)
+    shade = {"name": "SettingsShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
+    dialog = canvas("CanvasSettings", "CanvasSettings", [shade, pinned(panel, 0.5, 0.5)], sort=45)
+    counter = canvas("CanvasFrameRate", "CanvasFrameRate", [
+        pinned(label("FrameRateText", 20, 1080 - 44, 200, 36, "", 24, GREEN, "left", hidden=True), 0, 1)],
+        sort=50, enabled=True)
+    return [dialog, counter]
+
+
 def key_help():
     panel = image("KeyHelpPanel", 360, 230, 1200, 620, color="#101c2afa", children=[
         label("KeyHelpTitleText", 40, 24, 1000, 64, "", 40, GOLD, "left"),
@@ -527,4 +574,11 @@ if __name__ == "__main__":
     write("46-speed-bar.json", [dict(e, parent="CanvasResources")
                                 for e in narrow_rows([pinned(e, 1, 0) for e in speed_bar()], NARROW_ROW_3)])
     write("47-key-help.json", [dict(key_help_button(), parent="CanvasResources")] + key_help())
+    write("48-settings.json", [dict(settings_button(), parent="CanvasResources")] + settings_dialog())
+    # The menu opens the same dialog from its own settings dialog, beside the sound button.
+    menu_button = {"name": "SettingsOpenButton", "parent": "SettingsDialog",
+                   "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "offset": [-440, 335], "size": [90, 90]},
+                   "image": {"sprite": "gear", "color": WHITE, "enabled": False},
+                   "button": {"onClick": "OnClickSettingsOpen", "enabled": False}}
+    write("30-settings.json", [menu_button] + settings_dialog(), MENU_OUT)
     write("45-end-screen.json", end_screen())

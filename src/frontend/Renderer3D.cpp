@@ -504,6 +504,7 @@ void Renderer3D::Impl::SetMeshUniforms(const Scene& scene, const Camera& camera,
   glUniform4f(mesh.Uniform("uFog"), look.fogColor.r, look.fogColor.g, look.fogColor.b, density);
   glUniform1f(mesh.Uniform("uTime"), now);
   glUniform1f(mesh.Uniform("uShadowPass"), 0);
+  glUniform1f(mesh.Uniform("uWindowPatterns"), look.windowPatterns ? 1.0f : 0.0f);
   float positions[kMaxLights * 4] = {}, colors[kMaxLights * 4] = {};
   for (size_t i = 0; i < lights.size(); ++i) {
     const PointLight& light = *lights[i].second;

@@ -17,6 +17,7 @@
 #include "frontend/Screenshot.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/WindowDevice.h"
+#include "store/PrefKeys.h"
 #include "ui/ControlInput.h"
 
 namespace mf {
@@ -75,11 +76,13 @@ void WindowedSession::Pump() {
     if (translated.input) game.input.Queue(*translated.input);
     switch (translated.command) {
       case GameWindow::Command::Quit: game.device.Quit(); break;
-      case GameWindow::Command::ToggleFullscreen: window_.ToggleFullscreen(); break;
+      case GameWindow::Command::ToggleFullscreen: game.device.fullscreen = !game.device.fullscreen; break;
       case GameWindow::Command::Screenshot: screenshotAsked_ = true; break;
       case GameWindow::Command::None: break;
     }
   }
+  // The window follows the device's full-screen flag, which F11 and the settings switch.
+  if (game.device.fullscreen != window_.IsFullscreen()) window_.ToggleFullscreen();
   game.device.screenSize = window_.windowSize();
 }
 
@@ -122,6 +125,8 @@ int WindowedSession::Run() {
   device->ReadDisplay(window_.handle());
   device->screenSize = window_.windowSize();
   if (int failed = app_.Prepare(std::move(device))) return failed;
+  app_.game().device.fullscreen =
+      app_.options().fullscreen || PrefKeys::ReadSetting(app_.game().prefs, PrefKeys::kFullscreen) == 1;
 
   const Options& o = app_.options();
   bool screenshotRun = !o.screenshotFile.empty();

@@ -12,6 +12,7 @@
 #include "menu/MenuManager.h"
 #include "platform/Game.h"
 #include "platform/UiElements.h"
+#include "store/PlayerSettings.h"
 #include "store/PrefKeys.h"
 #include "text/MenuTranslate.h"
 
@@ -41,7 +42,7 @@ const std::vector<DialogSpec>& Dialogs() {
        nullptr, true},
       {D::Settings, "SettingsDialog",
        {"SettingsCancelButton", "LanguageButton", "QualityButton", "SoundButton", "FacebookButton",
-        "TwitterButton", "PrivacyPolicyButton"},
+        "TwitterButton", "PrivacyPolicyButton", "SettingsOpenButton"},
        {"SettingsText", "QualityText", "PrivacyPolicyText"}, &MenuManager::settingsDialogActive, true},
       {D::Rate, "RateDialog", {"RateNoButton", "RateYesButton"}, {"RateText"},
        &MenuManager::rateDialogActive, true},
@@ -209,6 +210,8 @@ void MenuControls::OnClickSound() {
     if (manager) manager->ActivateSoundOffSprite();
   } else if (stored == 0) {
     prefs.SetInt(PrefKeys::kSoundEnabled, 1);
+    // Sound switched on at a volume of 0 would still be silent: it comes back at full volume.
+    if (PrefKeys::ReadSetting(prefs, PrefKeys::kSoundVolume) == 0) PlayerSettings::SetSoundVolume(prefs, 100);
     if (manager) manager->ActivateSoundOnSprite();
   }
 }

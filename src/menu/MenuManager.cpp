@@ -6,8 +6,10 @@
 #include "menu/MenuControls.h"
 #include "platform/Game.h"
 #include "platform/UiElements.h"
+#include "store/PlayerSettings.h"
 #include "store/PrefKeys.h"
 #include "text/MenuTranslate.h"
+#include "ui/SettingsDialog.h"
 
 namespace mf {
 
@@ -62,6 +64,10 @@ void MenuManager::ApplyStoredSound() {
 
 void MenuManager::Update() {
   if (!game().input.GetKeyDown(Key::Back)) return;
+  if (auto* settings = gameObject().Get<SettingsDialog>(); settings && settings->Shown()) {
+    settings->SetShown(false);  // the settings sit over the menu's dialogs
+    return;
+  }
   auto* controls = gameObject().Get<MenuControls>();
   if (!controls) return;
   using Dialog = MenuControls::Dialog;
@@ -92,7 +98,7 @@ void MenuManager::ActivateSoundOffSprite() { ShowSound(soundOff, 0); }
 void MenuManager::ShowSound(const std::string& sprite, float volume) {
   SceneObject* button = scene().Find("SoundButton");
   if (Image* image = button ? button->Get<Image>() : nullptr) image->sprite = sprite;
-  game().device.audioVolume = volume;
+  game().device.audioVolume = volume > 0 ? PlayerSettings::AudioVolume(game().prefs) : 0;
 }
 
 void MenuManager::SetQuality() {

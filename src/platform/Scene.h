@@ -27,6 +27,7 @@ struct RenderSettings {
   float fogDensity = 0.002f;
   Color ambient{0.5f, 0.5f, 0.55f};
   Color clearColor{0.2f, 0.22f, 0.25f};
+  bool windowPatterns = true;  // building windows marked by pattern as well as by colour
 };
 
 class Scene {

@@ -8,6 +8,7 @@
 #include "scenes/MenuTemplates.h"
 #include "scenes/SceneRegistry.h"
 #include "text/MenuTranslate.h"
+#include "ui/SettingsDialog.h"
 
 namespace mf {
 
@@ -53,6 +54,7 @@ void BuildMenuScene(Scene& scene, const Assets& assets) {
   internal.Add<ControlMenu>();
   internal.Add<MenuManager>();
   internal.Add<MenuControls>();
+  internal.Add<SettingsDialog>();
   ConfigureMap(scene, internal.Add<MapManager>());
 }
 

@@ -87,6 +87,12 @@ struct IntSettingRange {
   std::int32_t min, max, absent;
 };
 inline constexpr IntSettingRange kGameSpeed{"vir_gameSpeed", 1, 3, 1};  // city game speed 1x..3x
+// Sound volume in per cent; 0 is off, and "vir_SoundEnabled" keeps saying whether sound is on.
+inline constexpr IntSettingRange kSoundVolume{"vir_soundVolume", 0, 100, 100};
+inline constexpr IntSettingRange kInterfaceScale{"vir_interfaceScale", 80, 150, 100};  // per cent
+inline constexpr IntSettingRange kWindowPatterns{"vir_windowPatterns", 0, 1, 1};  // colour-blind patterns
+inline constexpr IntSettingRange kFullscreen{"vir_fullscreen", 0, 1, 0};          // start in full screen
+inline constexpr IntSettingRange kShowFrameRate{"vir_showFrameRate", 0, 1, 0};    // frame-rate counter
 // The setting's value, kept within its range.
 std::int32_t ReadSetting(const PreferencesStore& prefs, const IntSettingRange& setting);
 

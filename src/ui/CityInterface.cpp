@@ -5,6 +5,7 @@
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameSpeedControls.h"
 #include "ui/KeyHelp.h"
+#include "ui/SettingsDialog.h"
 #include "ui/GameplayControls.h"
 #include "ui/TextAnimation.h"
 #include "ui/UiAccess.h"
@@ -34,6 +35,7 @@ void CityInterface::Attach(Scene& scene) {
     AddOnce<FinishTextAnimation>(*internal);
     AddOnce<GameSpeedControls>(*internal);
     AddOnce<KeyHelp>(*internal);
+    AddOnce<SettingsDialog>(*internal);
   }
 }
 

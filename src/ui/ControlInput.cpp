@@ -9,6 +9,7 @@
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
 #include "ui/KeyHelp.h"
+#include "ui/SettingsDialog.h"
 #include "ui/CameraCallouts.h"
 
 namespace mf {
@@ -249,6 +250,10 @@ void ControlInput::HandleBackKey() {
   UiSystem& ui = scene().ui();
   if (KeyHelp* help = internalG ? internalG->Get<KeyHelp>() : nullptr; help && help->Shown()) {
     help->SetShown(false);  // the key help sits over everything, so the back key closes it first
+    return;
+  }
+  if (auto* settings = internalG ? internalG->Get<SettingsDialog>() : nullptr; settings && settings->Shown()) {
+    settings->SetShown(false);
     return;
   }
   if (buildCanvasActive) ui.Invoke("OnClickCancelBuild");

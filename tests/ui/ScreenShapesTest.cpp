@@ -56,6 +56,7 @@ const std::vector<PanelState>& States() {
       {"quit question", [](PanelCity& c) { c.controls().ShowQuitToMenu(); }},
       {"victory", [](PanelCity& c) { c.controls().ShowWin(); }},
       {"key help", [](PanelCity& c) { c.scene().FindWithTag("Internal")->Get<KeyHelp>()->SetShown(true); }},
+      {"settings", [](PanelCity& c) { c.Click("SettingsOpenButton"); }},
   };
   return states;
 }
