@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the city's panel layouts (data/city/40-*.json .. 48-*.json and data/menu/30-settings.json).
+"""Writes the city's panel layouts (data/city/40-*.json .. 49-*.json and data/menu/30-settings.json).
 
 The building panel's unit cards and action sets follow strict naming patterns (a stem per unit
 kind, a word per amount), so they are generated from the tables below rather than typed out by
@@ -486,6 +486,13 @@ def settings_dialog():
     return [dialog, counter]
 
 
+def tooltip():
+    # Placed under the pointer by the game; a plate with the line on it.
+    line = el("TooltipText", 0, 0, 760, 60, hidden=True, image={"sprite": "", "color": "#05090ee8"},
+              text={"text": "", "fontSize": 26, "color": WHITE, "align": "centre"})
+    return [canvas("CanvasTooltip", "CanvasTooltip", [line], sort=60, enabled=True)]
+
+
 def key_help():
     panel = image("KeyHelpPanel", 360, 230, 1200, 620, color="#101c2afa", children=[
         label("KeyHelpTitleText", 40, 24, 1000, 64, "", 40, GOLD, "left"),
@@ -575,6 +582,7 @@ if __name__ == "__main__":
                                 for e in narrow_rows([pinned(e, 1, 0) for e in speed_bar()], NARROW_ROW_3)])
     write("47-key-help.json", [dict(key_help_button(), parent="CanvasResources")] + key_help())
     write("48-settings.json", [dict(settings_button(), parent="CanvasResources")] + settings_dialog())
+    write("49-tooltip.json", tooltip())
     # The menu opens the same dialog from its own settings dialog, beside the sound button.
     menu_button = {"name": "SettingsOpenButton", "parent": "SettingsDialog",
                    "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "offset": [-440, 335], "size": [90, 90]},

@@ -6,6 +6,7 @@
 #include "ui/GameSpeedControls.h"
 #include "ui/KeyHelp.h"
 #include "ui/SettingsDialog.h"
+#include "ui/Tooltips.h"
 #include "ui/GameplayControls.h"
 #include "ui/TextAnimation.h"
 #include "ui/UiAccess.h"
@@ -36,6 +37,7 @@ void CityInterface::Attach(Scene& scene) {
     AddOnce<GameSpeedControls>(*internal);
     AddOnce<KeyHelp>(*internal);
     AddOnce<SettingsDialog>(*internal);
+    AddOnce<Tooltips>(*internal);
   }
 }
 

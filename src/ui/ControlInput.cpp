@@ -209,12 +209,17 @@ void ControlInput::Update() {
   if (animateCamera && Distance(cameraObject().position(), targetPosition) < 1) animateCamera = false;
 }
 
-bool ControlInput::TrySelect(Vec2 point) {
-  if (!mainC) return false;
+SceneObject* ControlInput::SelectableAt(Vec2 point) const {
+  if (!mainC) return nullptr;
   Ray ray = mainC->ScreenPointToRay(point, game().device.screenSize);
   auto hit = Raycast(scene(), ray, kRayLength, LayerMask(kSelectableLayer));
+  return hit ? hit->object : nullptr;
+}
+
+bool ControlInput::TrySelect(Vec2 point) {
+  SceneObject* hit = SelectableAt(point);
   if (!hit) return false;
-  SceneObject& object = *hit->object;
+  SceneObject& object = *hit;
   lastPosition = cameraObject().position();
   targetPosition = object.position() + cameraOffset;
   if (mode == 0) animateCamera = true;

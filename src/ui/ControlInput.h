@@ -86,6 +86,11 @@ class ControlInput final : public ComponentOf<ControlInput> {
   void Update() override;
   void LateUpdate() override;
 
+  // True where a camera button, a blocked area or any shown button takes the pointer.
+  bool PointerBlocked(Vec2 point) const;
+  // The building or empty lot under a screen point, or nullptr.
+  SceneObject* SelectableAt(Vec2 point) const;
+
  private:
   // The hold flags of the buttons, joined with the arrow keys of a desktop player.
   struct Holds {
@@ -96,7 +101,7 @@ class ControlInput final : public ComponentOf<ControlInput> {
   Holds CurrentHolds() const;
   SceneObject& cameraObject() const;
   void RefreshBlockedRects();
-  bool PointerBlocked(Vec2 point) const;
+
   // Casts the selection ray; true when the frame's step ends after a building was selected.
   bool TrySelect(Vec2 point);
   void SelectBuilding(SceneObject& building);
