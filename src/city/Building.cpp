@@ -270,7 +270,7 @@ void Building::UpdateBuildingCanvasStats() {
   if (!warningImage) return;
   warningImage->enabled = infectedWaiting || woundedWaiting;
   warningImage->sprite = infectedWaiting ? kInfectedWarningSprite : kHealingWarningSprite;
-  warningImage->color = infectedWaiting ? Color{1, 0.35f, 0.3f} : Color{1, 1, 1};
+  warningImage->color = infectedWaiting ? Color{1, 0.35f, 0.3f} : Color{1, 0.8f, 0.1f};
 }
 
 void Building::ShowInfo(const std::string& message) {
