@@ -562,8 +562,10 @@ def end_screen():
                    image("ImageCoinsClaimDouble", 24, 32, 56, 56, "coin"),
                    label("TextClaimDouble", 84, 6, 168, 72, "", 42, WHITE),
                    label("TextClaimDoubleAd", 84, 76, 168, 40, "video", 24, GREY)]),
-        button("ButtonRestart", 60, 850, 370, 110, "OnClickRestart", color=BUTTON, sprite="rotate_left", hidden=True),
-        button("ButtonMenu", 470, 850, 370, 110, "OnClickMenu", color=BUTTON, sprite="home", hidden=True),
+        button("ButtonRestart", 40, 850, 260, 110, "OnClickRestart", color=BUTTON, sprite="rotate_left", hidden=True),
+        button("ButtonMenu", 320, 850, 260, 110, "OnClickMenu", color=BUTTON, sprite="home", hidden=True),
+        button("ButtonNextLevel", 600, 850, 260, 110, "OnClickNextLevel", color=ADD, sprite="arrow_right",
+               hidden=True),
     ]
     shade = {"name": "WinShade", "rect": {"stretch": True}, "image": {"color": "#000000b0"}}
     root = [shade, pinned(image("WinPanel", 510, 50, 900, 980, color="#101c2afa", children=panel), 0.5, 0.5)]

@@ -137,6 +137,10 @@ class GameplayControls final : public ComponentOf<GameplayControls> {
   void OnClickClaimDouble();
   void ShowSuccessButtons();
   void HideSuccessButtons();
+  // After a won campaign level below the last: plays the next one, as the map's Play would,
+  // with the resources saved first.
+  void OnClickNextLevel();
+  bool HasNextLevel() const;
 
   // Rows of the panels' tables: a building to raise, a fortification, a power-up to buy.
   struct BuildOffer;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "menu/LevelParameters.h"
+#include "store/PrefKeys.h"
 #include "ui/PanelFixture.h"
 
 namespace mf::testing {
@@ -217,6 +219,36 @@ TEST(EndOfLevelInTheCity, AWonLevelShowsTheTallyAndTheClaimedBonusIsCarriedToThe
   EXPECT_EQ(city.game.pendingScene(), kMenuScene);
 }
 
+// After a won campaign level the next one is a click away: its parameters are written as the
+// map's Play writes them, the resources are carried, and the city starts again on it. The last
+// level and a lost one offer no next level.
+TEST(EndOfLevelInTheCity, AWonLevelOffersTheNextLevelAndTheLastOneDoesNot) {
+  for (int mission : {4, 99}) {
+    CityGame city;
+    city.prefs.SetInt(PrefKeys::kCurrentMission, mission);
+    city.Open();
+    CityManager& c = city.city();
+    ClearEverywhere(c, &Building::infectedList);
+    ClearEverywhere(c, &Building::zombiesList);
+    city.RunToTickFrame();
+    Scene& s = city.scene();
+    city.Frames(5);
+    s.ui().ClickElement(*UiAccess::Element(s, "ButtonClaimDefault"));
+    ASSERT_TRUE(UiAccess::IsShown(s, "ButtonMenu"));
+    if (mission == 99) {
+      EXPECT_FALSE(UiAccess::IsShown(s, "ButtonNextLevel")) << "level 100 is the last";
+      continue;
+    }
+    ASSERT_TRUE(UiAccess::IsShown(s, "ButtonNextLevel"));
+    float gold = c.gold;
+    s.ui().ClickElement(*UiAccess::Element(s, "ButtonNextLevel"));
+    EXPECT_EQ(city.prefs.GetInt(PrefKeys::kCurrentMission), mission + 1);
+    EXPECT_EQ(city.prefs.GetInt(PrefKeys::kSquaresSize), kCampaignSquares[mission + 1]);
+    EXPECT_FLOAT_EQ(city.prefs.GetFloat(PrefKeys::kGoldActual), gold);
+    EXPECT_EQ(city.game.pendingScene(), kCityScene);
+  }
+}
+
 TEST(EndOfLevelInTheCity, ALostLevelOffersTheRestartAtOnce) {
   CityGame city;
   city.Open();
@@ -229,6 +261,7 @@ TEST(EndOfLevelInTheCity, ALostLevelOffersTheRestartAtOnce) {
   EXPECT_TRUE(UiAccess::IsShown(s, "DefeatText"));
   EXPECT_FALSE(UiAccess::IsShown(s, "WinText"));
   ASSERT_TRUE(UiAccess::IsShown(s, "ButtonRestart"));
+  EXPECT_FALSE(UiAccess::IsShown(s, "ButtonNextLevel"));
   s.ui().ClickElement(*UiAccess::Element(s, "ButtonRestart"));
   EXPECT_EQ(city.game.pendingScene(), kCityScene);
   city.Frames(1);
