@@ -80,12 +80,15 @@ std::string Tooltips::TextAt(Vec2 point) const {
   return texts->*name + ": " + texts->*description;
 }
 
+void Tooltips::Start() { lastPointer_ = game().input.mousePosition(); }
+
 void Tooltips::Update() {
   const Input& in = game().input;
   Vec2 pointer = in.mousePosition();
   bool moved = pointer != lastPointer_;
   lastPointer_ = pointer;
-  if (moved || in.GetMouseButton() || in.touchCount() > 0) {
+  pointerMoved_ = pointerMoved_ || moved;
+  if (moved || !pointerMoved_ || in.GetMouseButton() || in.touchCount() > 0) {
     restingFor_ = 0;
     UiAccess::Hide(scene(), kElementName);
     return;

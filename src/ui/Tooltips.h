@@ -1,7 +1,8 @@
 #pragma once
 // One line on what lies under a resting mouse pointer: the icon-only buttons say what they do,
 // a building its kind and what it is for, an empty lot that it can be built on. The line shows
-// once the pointer has rested a moment and follows it; any press or move hides it. Buildings
+// once the pointer has rested a moment and follows it; any press or move hides it. A pointer that
+// has never moved since the level started (a touch screen, a scripted run) shows none. Buildings
 // answer only while the city is free to touch (no panel or dialog over it). Lives on the city's
 // "Internal" object and steps on the interface clock.
 
@@ -18,6 +19,7 @@ class Tooltips final : public ComponentOf<Tooltips> {
   static constexpr float kRestTime = 0.35f;  // seconds the pointer rests before the line shows
 
   Tooltips() { RunOnInterfaceTime(); }
+  void Start() override;
   void Update() override;
   // The line for a screen point, empty when nothing there has one.
   std::string TextAt(Vec2 point) const;
@@ -25,7 +27,8 @@ class Tooltips final : public ComponentOf<Tooltips> {
  private:
   void Place(Vec2 point);
 
-  Vec2 lastPointer_{-1, -1};
+  Vec2 lastPointer_;
+  bool pointerMoved_ = false;
   float restingFor_ = 0;
 };
 

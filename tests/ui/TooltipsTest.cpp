@@ -55,6 +55,20 @@ TEST(Tooltips, AnIconButtonSaysWhatItDoesOnceThePointerRestsAndAMoveHidesIt) {
   EXPECT_FALSE(c.Shown(Tooltips::kElementName));
 }
 
+TEST(Tooltips, APointerThatNeverMovedSinceTheLevelStartedShowsNothing) {
+  PanelCity c;
+  Vec2 speed = c.scene().ui().ScreenRect(*c.scene().Find("Speed2Button"), c.device.screenSize).Centre();
+  MoveMouse(c, speed);
+  c.game.LoadSceneNow(kCityScene);  // the level starts with the pointer already there
+  c.Frames(1);
+  Rest(c);
+  Rest(c);
+  EXPECT_FALSE(c.Shown(Tooltips::kElementName)) << "a touch screen or a scripted run has no hover";
+  MoveMouse(c, speed + Vec2{1, 1});
+  Rest(c);
+  EXPECT_TRUE(c.Shown(Tooltips::kElementName));
+}
+
 TEST(Tooltips, ABuildingSaysItsKindAndPurposeAndNothingAnswersUnderAPanel) {
   PanelCity c;
   // The bare city's camera looks from (0, 0, 70) toward the origin.
