@@ -6,7 +6,16 @@
 
 namespace mf {
 
-enum class SettingsText { Title, Volume, InterfaceScale, WindowPatterns, Fullscreen, FrameRate, On, Off };
+enum class SettingsText {
+  Title,
+  Volume,
+  InterfaceScale,
+  WindowPatterns,
+  Fullscreen,
+  FrameRate,
+  On,
+  Off
+};
 
 // The text in the language of `code` ("en", "ru", ...); English for the empty or an unknown code.
 const char* SettingsTextFor(SettingsText text, std::string_view code);

@@ -24,8 +24,8 @@ void FightMarks::Update() {
   const int humans = b->GetNonInfectedUnitsCount(), zombies = int(b->zombiesList.size());
   // The building's own step ran first: a new fight time means a fight was due in this step, and
   // it was fought when both sides stood there, before it or after it.
-  bool fought = b->fightTimeInit != lastFight_ && lastFight_ >= 0 && std::max(humans, lastHumans_) > 0 &&
-                std::max(zombies, lastZombies_) > 0;
+  bool fought = b->fightTimeInit != lastFight_ && lastFight_ >= 0 &&
+                std::max(humans, lastHumans_) > 0 && std::max(zombies, lastZombies_) > 0;
   if (fought) {
     if (sparks_) sparks_->Play();
     if (humans < lastHumans_ || zombies < lastZombies_) fallMarkUntil_ = now + kFallMarkFor;

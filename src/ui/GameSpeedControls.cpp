@@ -70,7 +70,8 @@ void GameSpeedControls::Apply() {
   game().gameSteps = paused ? 0 : speed;
   for (int i = 0; i < 4; ++i) {
     bool chosen = paused ? i == 0 : i == speed;
-    if (Image* look = UiAccess::ImageOf(scene(), kButtonNames[i])) look->color = chosen ? kChosen : kOther;
+    if (Image* look = UiAccess::ImageOf(scene(), kButtonNames[i]))
+      look->color = chosen ? kChosen : kOther;
   }
   UiAccess::SetShown(scene(), kPausedMarkName, paused);
 }

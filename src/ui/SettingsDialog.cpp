@@ -58,7 +58,9 @@ void SettingsDialog::Start() {
   Refresh();
 }
 
-void SettingsDialog::ApplyLooks() { PlayerSettings::ApplyLooks(game().prefs, game().device, scene().renderSettings); }
+void SettingsDialog::ApplyLooks() {
+  PlayerSettings::ApplyLooks(game().prefs, game().device, scene().renderSettings);
+}
 
 bool SettingsDialog::Shown() const {
   SceneObject* canvas = UiAccess::Element(scene(), kCanvasName);
@@ -73,7 +75,9 @@ void SettingsDialog::SetShown(bool shown) {
 
 void SettingsDialog::ChangeVolume(int by) {
   PreferencesStore& prefs = game().prefs;
-  int now = prefs.GetInt(PrefKeys::kSoundEnabled, 1) == 0 ? 0 : PrefKeys::ReadSetting(prefs, PrefKeys::kSoundVolume);
+  int now = prefs.GetInt(PrefKeys::kSoundEnabled, 1) == 0
+                ? 0
+                : PrefKeys::ReadSetting(prefs, PrefKeys::kSoundVolume);
   PlayerSettings::SetSoundVolume(prefs, now + by);
   game().device.audioVolume = PlayerSettings::AudioVolume(prefs);
   Refresh();
@@ -87,8 +91,12 @@ void SettingsDialog::ChangeInterfaceScale(int by) {
   Refresh();
 }
 
-void SettingsDialog::ToggleWindowPatterns() {
-  Flip(game().prefs, PrefKeys::kWindowPatterns);
+void SettingsDialog::ToggleWindowPatterns() { ToggleLook(PrefKeys::kWindowPatterns); }
+
+void SettingsDialog::ToggleFrameRate() { ToggleLook(PrefKeys::kShowFrameRate); }
+
+void SettingsDialog::ToggleLook(const PrefKeys::IntSettingRange& setting) {
+  Flip(game().prefs, setting);
   ApplyLooks();
   Refresh();
 }
@@ -98,23 +106,22 @@ void SettingsDialog::ToggleFullscreen() {
   Refresh();
 }
 
-void SettingsDialog::ToggleFrameRate() {
-  Flip(game().prefs, PrefKeys::kShowFrameRate);
-  ApplyLooks();
-  Refresh();
-}
-
 void SettingsDialog::Refresh() {
   const Scene& s = scene();
   const PreferencesStore& prefs = game().prefs;
   const std::string language = prefs.GetString(PrefKeys::kLanguage);
-  for (const auto& [label, text] : kLabels) UiAccess::SetText(s, label, SettingsTextFor(text, language));
+  for (const auto& [label, text] : kLabels)
+    UiAccess::SetText(s, label, SettingsTextFor(text, language));
   int volume = int(std::lround(PlayerSettings::AudioVolume(prefs) * 100));
   UiAccess::SetText(s, "VolumeValueText", Percent(volume));
   if (Slider* bar = UiAccess::SliderOf(s, "VolumeSlider")) bar->value = float(volume) / 100;
-  UiAccess::SetText(s, "InterfaceScaleValueText", Percent(PrefKeys::ReadSetting(prefs, PrefKeys::kInterfaceScale)));
-  auto onOff = [&](bool on) { return SettingsTextFor(on ? SettingsText::On : SettingsText::Off, language); };
-  UiAccess::SetText(s, "WindowPatternsButtonText", onOff(PrefKeys::ReadSetting(prefs, PrefKeys::kWindowPatterns) == 1));
+  UiAccess::SetText(s, "InterfaceScaleValueText",
+                    Percent(PrefKeys::ReadSetting(prefs, PrefKeys::kInterfaceScale)));
+  auto onOff = [&](bool on) {
+    return SettingsTextFor(on ? SettingsText::On : SettingsText::Off, language);
+  };
+  UiAccess::SetText(s, "WindowPatternsButtonText",
+                    onOff(PrefKeys::ReadSetting(prefs, PrefKeys::kWindowPatterns) == 1));
   UiAccess::SetText(s, "FullscreenButtonText", onOff(game().device.fullscreen));
   UiAccess::SetText(s, "FrameRateButtonText", onOff(game().device.showFrameRate));
 }

@@ -11,6 +11,10 @@
 
 namespace mf {
 
+namespace PrefKeys {
+struct IntSettingRange;
+}
+
 class SettingsDialog final : public ComponentOf<SettingsDialog> {
  public:
   static constexpr const char* kCanvasName = "CanvasSettings";
@@ -34,6 +38,8 @@ class SettingsDialog final : public ComponentOf<SettingsDialog> {
   // Writes the values and the texts of the player's language into the dialog.
   void Refresh();
   void ApplyLooks();
+  // Flips an on/off look (window patterns, the counter), stores it and applies it.
+  void ToggleLook(const PrefKeys::IntSettingRange& setting);
 
   float frameTimeSum_ = 0;
   int framesCounted_ = 0;

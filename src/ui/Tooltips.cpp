@@ -69,7 +69,8 @@ std::string Tooltips::TextAt(Vec2 point) const {
   }
   SceneObject* cameraHolder = s.FindWithTag("MainCamera");
   const ControlInput* camera = cameraHolder ? cameraHolder->Get<ControlInput>() : nullptr;
-  if (!camera || camera->cannotTouch || camera->pauseGame || camera->quitDialog || camera->PointerBlocked(point))
+  if (!camera || camera->cannotTouch || camera->pauseGame || camera->quitDialog ||
+      camera->PointerBlocked(point))
     return {};
   SceneObject* hit = camera->SelectableAt(point);
   if (!hit) return {};
@@ -112,9 +113,11 @@ void Tooltips::Place(Vec2 point) {
   if (!rect || scale <= 0) return;
   Vec2 at = point * (1 / scale) + kBelowPointer;
   Vec2 room{screen.x / scale - rect->size.x, screen.y / scale - rect->size.y};
-  if (at.y > room.y) at.y = point.y / scale - kBelowPointer.y - rect->size.y;  // above the pointer instead
+  if (at.y > room.y)
+    at.y = point.y / scale - kBelowPointer.y - rect->size.y;  // above the pointer instead
   rect->anchor = rect->pivot = {0, 0};
-  rect->offset = {std::clamp(at.x, 0.0f, std::max(room.x, 0.0f)), std::clamp(at.y, 0.0f, std::max(room.y, 0.0f))};
+  rect->offset = {std::clamp(at.x, 0.0f, std::max(room.x, 0.0f)),
+                  std::clamp(at.y, 0.0f, std::max(room.y, 0.0f))};
 }
 
 }  // namespace mf

@@ -44,7 +44,8 @@ TEST_P(GameStepsTest, GameComponentsStepPerGameStepAndTheInterfaceOncePerShownFr
   EXPECT_EQ(onGame->updates, c.gameUpdates);
   EXPECT_EQ(onGame->lateUpdates, c.gameUpdates);
   EXPECT_EQ(t.game.clock.frameCount, c.gameUpdates);
-  EXPECT_FLOAT_EQ(t.game.clock.now, 0.25f * float(c.gameUpdates)) << "every game step has the shown delta";
+  EXPECT_FLOAT_EQ(t.game.clock.now, 0.25f * float(c.gameUpdates))
+      << "every game step has the shown delta";
   EXPECT_EQ(onInterface->updates, 5);
   EXPECT_EQ(t.game.interfaceClock.frameCount, 5);
   EXPECT_FLOAT_EQ(onInterface->seenNow, 1.25f);
@@ -55,9 +56,11 @@ TEST_P(GameStepsTest, GameComponentsStepPerGameStepAndTheInterfaceOncePerShownFr
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, GameStepsTest,
-                         ::testing::Values(StepsCase{0, 0}, StepsCase{1, 5}, StepsCase{2, 10}, StepsCase{3, 15}));
+                         ::testing::Values(StepsCase{0, 0}, StepsCase{1, 5}, StepsCase{2, 10},
+                                           StepsCase{3, 15}));
 
-TEST(GameSteps, APausedGameStillStartsNewInterfaceComponentsWhileGameOnesAndRemovalsWaitOnGameTime) {
+TEST(GameSteps,
+     APausedGameStillStartsNewInterfaceComponentsWhileGameOnesAndRemovalsWaitOnGameTime) {
   TestGame t;
   Scene& scene = t.Load([](Scene& s) { s.Create("doomed"); });
   scene.Destroy(*scene.Find("doomed"), 0.5f);

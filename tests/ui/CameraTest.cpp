@@ -13,6 +13,7 @@
 #include "platform/UiElements.h"
 #include "ui/CameraButtons.h"
 #include "ui/ControlInput.h"
+#include "ui/Selectable.h"
 
 namespace mf {
 namespace {
@@ -66,13 +67,7 @@ class CameraFixture : public ::testing::Test {
   }
 
   static void AddSelectable(Scene& s, const char* name, const char* tag, Vec3 at) {
-    SceneObject& o = s.Create(name);
-    o.SetTag(tag);
-    o.layer = ControlInput::kSelectableLayer;
-    o.SetPosition(at);
-    auto& box = o.Add<Collider>();
-    box.center = {0, 20, 0};
-    box.size = {40, 40, 40};
+    testing::AddSelectable(s, name, tag, at);
   }
 
   Scene& scene() { return *game.scene(); }

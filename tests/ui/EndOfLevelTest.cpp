@@ -193,13 +193,18 @@ void ClearEverywhere(CityManager& city, std::vector<float> Building::*list) {
   city.ForEachBuildingInSwitchOrder([&](Building& b) { (b.*list).clear(); });
 }
 
+// Clears every infected and zombie of the real city and runs to the tick that ends the level.
+void WinTheLevel(CityGame& city) {
+  ClearEverywhere(city.city(), &Building::infectedList);
+  ClearEverywhere(city.city(), &Building::zombiesList);
+  city.RunToTickFrame();
+}
+
 TEST(EndOfLevelInTheCity, AWonLevelShowsTheTallyAndTheClaimedBonusIsCarriedToTheNextLevel) {
   CityGame city;
   city.Open();
   CityManager& c = city.city();
-  ClearEverywhere(c, &Building::infectedList);
-  ClearEverywhere(c, &Building::zombiesList);
-  city.RunToTickFrame();
+  WinTheLevel(city);
   Scene& s = city.scene();
   ASSERT_TRUE(UiAccess::IsShown(s, "CanvasWin"));
   EXPECT_TRUE(UiAccess::IsShown(s, "WinText"));
@@ -228,9 +233,7 @@ TEST(EndOfLevelInTheCity, AWonLevelOffersTheNextLevelAndTheLastOneDoesNot) {
     city.prefs.SetInt(PrefKeys::kCurrentMission, mission);
     city.Open();
     CityManager& c = city.city();
-    ClearEverywhere(c, &Building::infectedList);
-    ClearEverywhere(c, &Building::zombiesList);
-    city.RunToTickFrame();
+    WinTheLevel(city);
     Scene& s = city.scene();
     city.Frames(5);
     s.ui().ClickElement(*UiAccess::Element(s, "ButtonClaimDefault"));

@@ -12,18 +12,6 @@ namespace {
 
 using testing::PanelCity;
 
-void PressKey(PanelCity& c, Key key) {
-  InputEvent down;
-  down.kind = InputEvent::Kind::KeyDown;
-  down.key = key;
-  c.game.input.Queue(down);
-  c.game.Frame(testing::kCityDt);
-  InputEvent up = down;
-  up.kind = InputEvent::Kind::KeyUp;
-  c.game.input.Queue(up);
-  c.game.Frame(testing::kCityDt);
-}
-
 struct Step {
   std::string what;
   std::function<void(PanelCity&)> act;
@@ -37,15 +25,15 @@ TEST(GameSpeed, TheButtonsAndKeysSwitchTheSpeedAndThePauseAndKeepOnlyTheSpeed) {
   EXPECT_FALSE(c.Shown(GameSpeedControls::kPausedMarkName));
   const std::vector<Step> steps = {
       {"2x button", [](PanelCity& p) { p.Click("Speed2Button"); }, 2, 2},
-      {"key 3", [](PanelCity& p) { PressKey(p, Key::Digit3); }, 3, 3},
-      {"space pauses", [](PanelCity& p) { PressKey(p, Key::Space); }, 0, 3},
-      {"space resumes at the speed", [](PanelCity& p) { PressKey(p, Key::Space); }, 3, 3},
+      {"key 3", [](PanelCity& p) { p.PressKey(Key::Digit3); }, 3, 3},
+      {"space pauses", [](PanelCity& p) { p.PressKey(Key::Space); }, 0, 3},
+      {"space resumes at the speed", [](PanelCity& p) { p.PressKey(Key::Space); }, 3, 3},
       {"pause button", [](PanelCity& p) { p.Click("SpeedPauseButton"); }, 0, 3},
       {"pause button again", [](PanelCity& p) { p.Click("SpeedPauseButton"); }, 3, 3},
       {"space, then key 1 resumes at 1x",
        [](PanelCity& p) {
-         PressKey(p, Key::Space);
-         PressKey(p, Key::Digit1);
+         p.PressKey(Key::Space);
+         p.PressKey(Key::Digit1);
        },
        1, 1},
       {"3x button while paused resumes",
@@ -76,11 +64,11 @@ TEST(GameSpeed, TheButtonsStayReachableWhileAPanelIsOpen) {
 TEST(GameSpeed, TheKeysWaitWhileADialogCoversTheCity) {
   PanelCity c;
   c.controls().ShowQuitToMenu();
-  PressKey(c, Key::Space);
-  PressKey(c, Key::Digit3);
+  c.PressKey(Key::Space);
+  c.PressKey(Key::Digit3);
   EXPECT_EQ(c.game.gameSteps, 1);
   c.controls().HideQuitToMenu();
-  PressKey(c, Key::Digit3);
+  c.PressKey(Key::Digit3);
   EXPECT_EQ(c.game.gameSteps, 3);
 }
 
@@ -104,7 +92,8 @@ TEST(GameSpeed, APauseFreezesTheCityAndTheCameraStillMoves) {
   c.Frames(30);
   c.Click("SpeedPauseButton");
   const float now = c.game.clock.now, gold = c.city().gold;
-  const auto citizens = fight.citizensList, zombies = fight.zombiesList, infected = fight.infectedList;
+  const auto citizens = fight.citizensList, zombies = fight.zombiesList,
+             infected = fight.infectedList;
   SceneObject& camera = *c.scene().FindWithTag("MainCamera");
   const Vec3 cameraBefore = camera.position();
   InputEvent holdLeft;

@@ -41,10 +41,14 @@ const std::vector<PanelState>& States() {
   static const std::vector<PanelState> states = {
       {"the city", [](PanelCity&) {}},
       {"building panel", [](PanelCity& c) { c.Select("KEEPER"); }},
-      {"citizen actions", [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowCitizenButtons(); }},
-      {"policeman actions", [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowPolicemanButtons(); }},
-      {"soldier actions", [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowMilitaryButtons(); }},
-      {"infected actions", [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowInfectedButtons(); }},
+      {"citizen actions",
+       [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowCitizenButtons(); }},
+      {"policeman actions",
+       [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowPolicemanButtons(); }},
+      {"soldier actions",
+       [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowMilitaryButtons(); }},
+      {"infected actions",
+       [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowInfectedButtons(); }},
       {"upgrades", [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowUpgrades(); }},
       {"build panel",
        [](PanelCity& c) {
@@ -55,7 +59,8 @@ const std::vector<PanelState>& States() {
       {"stage information", [](PanelCity& c) { c.controls().ShowStageInfo(); }},
       {"quit question", [](PanelCity& c) { c.controls().ShowQuitToMenu(); }},
       {"victory", [](PanelCity& c) { c.controls().ShowWin(); }},
-      {"key help", [](PanelCity& c) { c.scene().FindWithTag("Internal")->Get<KeyHelp>()->SetShown(true); }},
+      {"key help",
+       [](PanelCity& c) { c.scene().FindWithTag("Internal")->Get<KeyHelp>()->SetShown(true); }},
       {"settings", [](PanelCity& c) { c.Click("SettingsOpenButton"); }},
   };
   return states;
@@ -78,8 +83,8 @@ bool MayLeaveTheWindow(const SceneObject& o) {
 
 bool Overlap(const Rect& a, const Rect& b) {
   const float slack = 0.5f;
-  return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
-         b.y + slack < a.y + a.height;
+  return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
+         a.y + slack < b.y + b.height && b.y + slack < a.y + a.height;
 }
 
 TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
@@ -97,7 +102,9 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
     // A blocker drawn after the element (above it) that covers this point.
     auto blocked = [&](size_t index, Vec2 point) {
       for (size_t k = index + 1; k < all.size(); ++k)
-        if (all[k].object->Get<Button>() && !HasHandler(*all[k].object) && all[k].rect.Contains(point)) return true;
+        if (all[k].object->Get<Button>() && !HasHandler(*all[k].object) &&
+            all[k].rect.Contains(point))
+          return true;
       return false;
     };
     for (size_t index = 0; index < all.size(); ++index) {
@@ -106,13 +113,14 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
       if (!MayLeaveTheWindow(*shown.object)) {
         EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= shape.screen.x + 0.5f &&
                     r.y + r.height <= shape.screen.y + 0.5f)
-            << shown.object->name() << " leaves the window: " << r.x << "," << r.y << " " << r.width << "x"
-            << r.height;
+            << shown.object->name() << " leaves the window: " << r.x << "," << r.y << " " << r.width
+            << "x" << r.height;
       }
       if (!HasHandler(*shown.object) || !shown.object->Get<Button>()->enabled) continue;
       if (blocked(index, r.Centre())) continue;
       SceneObject* top = ui.ButtonAt(r.Centre(), shape.screen);
-      EXPECT_EQ(top, shown.object) << shown.object->name() << " is covered by " << (top ? top->name() : "nothing");
+      EXPECT_EQ(top, shown.object)
+          << shown.object->name() << " is covered by " << (top ? top->name() : "nothing");
       if (top == shown.object) reachable.push_back(shown);
     }
     for (size_t i = 0; i < reachable.size(); ++i)

@@ -25,21 +25,22 @@ TEST(SettingsDialog, EachControlStoresItsSettingAndTakesEffectAtOnce) {
   ASSERT_TRUE(c.Shown("SettingsPanel"));
   EXPECT_EQ(c.TextOf("VolumeValueText"), "100 %");
   const std::vector<Change> changes = {
-      {"volume down three steps", {"VolumeDownButton", "VolumeDownButton", "VolumeDownButton"},
+      {"volume down three steps",
+       {"VolumeDownButton", "VolumeDownButton", "VolumeDownButton"},
        [](PanelCity& p) {
          EXPECT_EQ(p.prefs.GetInt(PrefKeys::kSoundVolume.key), 70);
          EXPECT_FLOAT_EQ(p.device.audioVolume, 0.7f);
          EXPECT_EQ(p.TextOf("VolumeValueText"), "70 %");
          EXPECT_FLOAT_EQ(UiAccess::SliderOf(p.scene(), "VolumeSlider")->value, 0.7f);
        }},
-      {"volume down to nothing is sound off",
-       std::vector<const char*>(9, "VolumeDownButton"),
+      {"volume down to nothing is sound off", std::vector<const char*>(9, "VolumeDownButton"),
        [](PanelCity& p) {
          EXPECT_EQ(p.prefs.GetInt(PrefKeys::kSoundVolume.key), 0);
          EXPECT_EQ(p.prefs.GetInt(PrefKeys::kSoundEnabled), 0);
          EXPECT_EQ(p.device.audioVolume, 0);
        }},
-      {"volume up again is sound on", {"VolumeUpButton"},
+      {"volume up again is sound on",
+       {"VolumeUpButton"},
        [](PanelCity& p) {
          EXPECT_EQ(p.prefs.GetInt(PrefKeys::kSoundEnabled), 1);
          EXPECT_FLOAT_EQ(p.device.audioVolume, 0.1f);
@@ -52,19 +53,22 @@ TEST(SettingsDialog, EachControlStoresItsSettingAndTakesEffectAtOnce) {
        }},
       {"interface size stops at 80 %", std::vector<const char*>(9, "InterfaceScaleDownButton"),
        [](PanelCity& p) { EXPECT_FLOAT_EQ(p.device.interfaceScale, 0.8f); }},
-      {"window patterns off", {"WindowPatternsButton"},
+      {"window patterns off",
+       {"WindowPatternsButton"},
        [](PanelCity& p) {
          EXPECT_FALSE(p.scene().renderSettings.windowPatterns);
          EXPECT_EQ(p.prefs.GetInt(PrefKeys::kWindowPatterns.key), 0);
          EXPECT_EQ(p.TextOf("WindowPatternsButtonText"), "OFF");
        }},
-      {"full screen on", {"FullscreenButton"},
+      {"full screen on",
+       {"FullscreenButton"},
        [](PanelCity& p) {
          EXPECT_TRUE(p.device.fullscreen);
          EXPECT_EQ(p.prefs.GetInt(PrefKeys::kFullscreen.key), 1);
          EXPECT_EQ(p.TextOf("FullscreenButtonText"), "ON");
        }},
-      {"frame-rate counter on", {"FrameRateButton"},
+      {"frame-rate counter on",
+       {"FrameRateButton"},
        [](PanelCity& p) {
          EXPECT_TRUE(p.device.showFrameRate);
          EXPECT_EQ(p.prefs.GetInt(PrefKeys::kShowFrameRate.key), 1);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/Physics.h"
 #include "ui/PanelFixture.h"
 #include "ui/Tooltips.h"
 
@@ -11,27 +10,8 @@ namespace {
 
 using testing::PanelCity;
 
-void MoveMouse(PanelCity& c, Vec2 to) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::MouseMove;
-  e.position = to;
-  c.game.input.Queue(e);
-  c.Frames(1);
-}
-
 // Rests the pointer long enough for the line to show.
 void Rest(PanelCity& c) { c.Frames(int(Tooltips::kRestTime / testing::kCityDt) + 2); }
-
-SceneObject& AddSelectable(Scene& s, const char* name, const char* tag, Vec3 at) {
-  SceneObject& o = s.Create(name);
-  o.SetTag(tag);
-  o.layer = ControlInput::kSelectableLayer;
-  o.SetPosition(at);
-  auto& box = o.Add<Collider>();
-  box.center = {0, 20, 0};
-  box.size = {40, 40, 40};
-  return o;
-}
 
 Vec2 ScreenPointOf(PanelCity& c, Vec3 world) {
   Camera& camera = *c.scene().FindWithTag("MainCamera")->Get<Camera>();
@@ -41,30 +21,34 @@ Vec2 ScreenPointOf(PanelCity& c, Vec3 world) {
 
 TEST(Tooltips, AnIconButtonSaysWhatItDoesOnceThePointerRestsAndAMoveHidesIt) {
   PanelCity c;
-  Vec2 speed = c.scene().ui().ScreenRect(*c.scene().Find("Speed2Button"), c.device.screenSize).Centre();
-  MoveMouse(c, speed);
+  Vec2 speed =
+      c.scene().ui().ScreenRect(*c.scene().Find("Speed2Button"), c.device.screenSize).Centre();
+  c.MoveMouse(speed);
   c.Frames(2);
   EXPECT_FALSE(c.Shown(Tooltips::kElementName)) << "not before the pointer has rested";
   Rest(c);
   ASSERT_TRUE(c.Shown(Tooltips::kElementName));
   EXPECT_EQ(c.TextOf(Tooltips::kElementName), c.texts().tipSpeed);
-  Rect line = c.scene().ui().ScreenRect(*c.scene().Find("CanvasTooltip/TooltipText"), c.device.screenSize);
+  Rect line =
+      c.scene().ui().ScreenRect(*c.scene().Find("CanvasTooltip/TooltipText"), c.device.screenSize);
   EXPECT_GE(line.x, 0);
-  EXPECT_LE(line.x + line.width, c.device.screenSize.x + 0.5f) << "kept on the screen at the right edge";
-  MoveMouse(c, speed + Vec2{0, 200});
+  EXPECT_LE(line.x + line.width, c.device.screenSize.x + 0.5f)
+      << "kept on the screen at the right edge";
+  c.MoveMouse(speed + Vec2{0, 200});
   EXPECT_FALSE(c.Shown(Tooltips::kElementName));
 }
 
 TEST(Tooltips, APointerThatNeverMovedSinceTheLevelStartedShowsNothing) {
   PanelCity c;
-  Vec2 speed = c.scene().ui().ScreenRect(*c.scene().Find("Speed2Button"), c.device.screenSize).Centre();
-  MoveMouse(c, speed);
+  Vec2 speed =
+      c.scene().ui().ScreenRect(*c.scene().Find("Speed2Button"), c.device.screenSize).Centre();
+  c.MoveMouse(speed);
   c.game.LoadSceneNow(kCityScene);  // the level starts with the pointer already there
   c.Frames(1);
   Rest(c);
   Rest(c);
   EXPECT_FALSE(c.Shown(Tooltips::kElementName)) << "a touch screen or a scripted run has no hover";
-  MoveMouse(c, speed + Vec2{1, 1});
+  c.MoveMouse(speed + Vec2{1, 1});
   Rest(c);
   EXPECT_TRUE(c.Shown(Tooltips::kElementName));
 }
@@ -72,14 +56,14 @@ TEST(Tooltips, APointerThatNeverMovedSinceTheLevelStartedShowsNothing) {
 TEST(Tooltips, ABuildingSaysItsKindAndPurposeAndNothingAnswersUnderAPanel) {
   PanelCity c;
   // The bare city's camera looks from (0, 0, 70) toward the origin.
-  AddSelectable(c.scene(), "POLICE 01", "police", {-30, -20, -60});
-  AddSelectable(c.scene(), "EMPTY 02", "empty", {30, -20, -60});
+  c.AddSelectable("POLICE 01", "police", {-30, -20, -60});
+  c.AddSelectable("EMPTY 02", "empty", {30, -20, -60});
   c.Frames(1);
   const Tooltips& tips = *c.scene().FindWithTag("Internal")->Get<Tooltips>();
   Vec2 police = ScreenPointOf(c, {-30, 0, -60});
   EXPECT_EQ(tips.TextAt(police), c.texts().policeBuildingText + ": " + c.texts().policeDescription);
   EXPECT_EQ(tips.TextAt(ScreenPointOf(c, {30, 0, -60})), c.texts().emptyLotDescription);
-  MoveMouse(c, police);
+  c.MoveMouse(police);
   Rest(c);
   EXPECT_EQ(c.TextOf(Tooltips::kElementName), tips.TextAt(police));
   c.Select("KEEPER");
