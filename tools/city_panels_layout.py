@@ -476,7 +476,7 @@ def settings_dialog():
     # The volume as a bar under its value.
     children.append({"name": "VolumeSlider",
                      "rect": {"anchor": [0, 0], "pivot": [0, 0], "offset": [724, 172], "size": [212, 18]},
-                     "slider": {"value": 1, "fillColor": GREEN, "backColor": DARK}})
+                     "slider": {"value": 1, "fillColor": GREEN, "backColor": DARK, "interactable": True}})
     panel = image("SettingsPanel", 410, 170, 1100, 740, color="#101c2afa", children=children)
     shade = {"name": "SettingsShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
     dialog = canvas("CanvasSettings", "CanvasSettings", [shade, pinned(panel, 0.5, 0.5)], sort=45)

@@ -73,14 +73,31 @@ void SettingsDialog::SetShown(bool shown) {
   UiAccess::SetCanvasByName(scene(), kCanvasName, shown);
 }
 
-void SettingsDialog::ChangeVolume(int by) {
-  PreferencesStore& prefs = game().prefs;
-  int now = prefs.GetInt(PrefKeys::kSoundEnabled, 1) == 0
-                ? 0
-                : PrefKeys::ReadSetting(prefs, PrefKeys::kSoundVolume);
-  PlayerSettings::SetSoundVolume(prefs, now + by);
-  game().device.audioVolume = PlayerSettings::AudioVolume(prefs);
+int SettingsDialog::Volume() const {
+  return int(std::lround(PlayerSettings::AudioVolume(game().prefs) * 100));
+}
+
+void SettingsDialog::SetVolume(int percent) {
+  PlayerSettings::SetSoundVolume(game().prefs, percent);
+  game().device.audioVolume = PlayerSettings::AudioVolume(game().prefs);
   Refresh();
+}
+
+void SettingsDialog::ChangeVolume(int by) { SetVolume(Volume() + by); }
+
+void SettingsDialog::DragVolume() {
+  const Input& in = game().input;
+  if (!in.PrimaryHeld() || !Shown()) return;
+  SceneObject* bar = UiAccess::Element(scene(), kVolumeSliderName);
+  if (!bar) return;
+  Rect r = scene().ui().ScreenRect(*bar, game().device.screenSize);
+  Vec2 p = in.PrimaryPosition();
+  float reach = r.height * 1.5f;  // a thin bar: a finger may land a little above or below it
+  if (r.width <= 0 || p.x < r.x || p.x > r.x + r.width || p.y < r.y - reach ||
+      p.y > r.y + r.height + reach)
+    return;
+  int percent = int(std::lround((p.x - r.x) / r.width * (100.0f / kDragStep))) * kDragStep;
+  if (percent != Volume()) SetVolume(percent);
 }
 
 void SettingsDialog::ChangeInterfaceScale(int by) {
@@ -112,9 +129,9 @@ void SettingsDialog::Refresh() {
   const std::string language = prefs.GetString(PrefKeys::kLanguage);
   for (const auto& [label, text] : kLabels)
     UiAccess::SetText(s, label, SettingsTextFor(text, language));
-  int volume = int(std::lround(PlayerSettings::AudioVolume(prefs) * 100));
+  int volume = Volume();
   UiAccess::SetText(s, "VolumeValueText", Percent(volume));
-  if (Slider* bar = UiAccess::SliderOf(s, "VolumeSlider")) bar->value = float(volume) / 100;
+  if (Slider* bar = UiAccess::SliderOf(s, kVolumeSliderName)) bar->value = float(volume) / 100;
   UiAccess::SetText(s, "InterfaceScaleValueText",
                     Percent(PrefKeys::ReadSetting(prefs, PrefKeys::kInterfaceScale)));
   auto onOff = [&](bool on) {
@@ -127,6 +144,7 @@ void SettingsDialog::Refresh() {
 }
 
 void SettingsDialog::Update() {
+  DragVolume();
   const Device& device = game().device;
   UiAccess::SetShown(scene(), "FrameRateText", device.showFrameRate);
   if (!device.showFrameRate) return;

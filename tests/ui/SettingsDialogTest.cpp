@@ -84,6 +84,29 @@ TEST(SettingsDialog, EachControlStoresItsSettingAndTakesEffectAtOnce) {
   EXPECT_EQ(c.TextOf("FrameRateText"), "30 fps");
 }
 
+// A press held on the volume bar sets the volume where it is, in steps of 5 %, as it moves.
+TEST(SettingsDialog, DraggingAlongTheVolumeBarSetsTheVolume) {
+  PanelCity c;
+  c.Click("SettingsOpenButton");
+  Rect bar = c.scene().ui().ScreenRect(*c.scene().Find("VolumeSlider"), c.device.screenSize);
+  auto at = [&](float share) { return Vec2{bar.x + bar.width * share, bar.y + bar.height / 2}; };
+  c.game.input.Queue({InputEvent::Kind::TouchDown, 1, at(0.31f)});
+  c.Frames(1);
+  EXPECT_EQ(c.prefs.GetInt(PrefKeys::kSoundVolume.key), 30);
+  c.game.input.Queue({InputEvent::Kind::TouchMove, 1, at(0.8f)});
+  c.Frames(1);
+  EXPECT_EQ(c.prefs.GetInt(PrefKeys::kSoundVolume.key), 80);
+  EXPECT_EQ(c.TextOf("VolumeValueText"), "80 %");
+  c.game.input.Queue({InputEvent::Kind::TouchMove, 1, at(0.0f)});
+  c.Frames(1);
+  EXPECT_EQ(c.prefs.GetInt(PrefKeys::kSoundEnabled), 0) << "the bar's left end is sound off";
+  c.game.input.Queue({InputEvent::Kind::TouchUp, 1, at(0.0f)});
+  c.Frames(1);
+  c.game.input.Queue({InputEvent::Kind::TouchDown, 2, at(0.5f) + Vec2{0, 200}});
+  c.Frames(1);
+  EXPECT_EQ(c.device.audioVolume, 0) << "a press away from the bar changes nothing";
+}
+
 TEST(SettingsDialog, ALevelStartsWithTheStoredLooksAndTheBackKeyClosesTheDialogAlone) {
   PanelCity c;
   c.prefs.SetInt(PrefKeys::kInterfaceScale.key, 130);
