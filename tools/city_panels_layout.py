@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the city's panel layouts (data/city/40-*.json .. 45-*.json).
+"""Writes the city's panel layouts (data/city/40-*.json .. 49-*.json and data/menu/30-settings.json).
 
 The building panel's unit cards and action sets follow strict naming patterns (a stem per unit
 kind, a word per amount), so they are generated from the tables below rather than typed out by
@@ -10,6 +10,7 @@ import json
 import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "data", "city")
+MENU_OUT = os.path.join(os.path.dirname(__file__), "..", "data", "menu")
 
 PANEL = "#0d1621e8"
 CARD = "#1f3347ff"
@@ -25,6 +26,36 @@ GREY = "#b8c4d0ff"
 RED = "#ff5a4aff"
 GREEN = "#5ee07aff"
 YELLOW = "#ffe066ff"
+
+# The resources, population and level bar along the top edge stays in view over every panel, so
+# the panels start below it; the speed buttons and the paused mark stand under its right end, and
+# the panels on the right start below them.
+TOP_BAR_BOTTOM = 110
+RIGHT_COLUMN_TOP = 250
+# On a narrow screen (less than 1900 units wide: a large interface scale, a square window) the top
+# bar takes three rows: resources and level, then population and the overlay buttons, then the
+# speed buttons on the right with the paused mark under them. The building panel stands under
+# the first two rows, beside the speed buttons; the panels on the right start under the paused
+# mark. On a tall screen (a window held upright) the panels on the right go under the building
+# panel instead.
+NARROW_ROW_2 = 110
+NARROW_ROW_3 = 200
+NARROW_RIGHT_TOP = 346
+TALL_LOWER_TOP = 1140
+
+
+def placed_at(e, key, ax, ay, x, y):
+    """Gives a top-level element another placement for a narrow or a tall screen: its anchor and
+    pivot at (ax, ay) of the screen, offset by (x, y)."""
+    e["rect"][key] = {"anchor": [ax, ay], "pivot": [ax, ay], "offset": [x, y]}
+    return e
+
+
+def right_column(e):
+    """A panel of the right-hand column: under the paused mark on a narrow screen, under the
+    building panel on a tall one."""
+    placed_at(e, "narrow", 1, 0, -20, NARROW_RIGHT_TOP)
+    return placed_at(e, "tall", 0, 0, 20, TALL_LOWER_TOP)
 
 
 def el(name, x, y, w, h, children=None, hidden=False, tag=None, **blocks):
@@ -100,8 +131,8 @@ def health_bar(stem, x, y, w, h, hidden=False):
     return image("BackgroundSlider" + stem, x, y, w, h, color=DARK, hidden=hidden, children=[fill])
 
 
-def write(filename, elements):
-    with open(os.path.join(OUT, filename), "w", encoding="utf-8") as f:
+def write(filename, elements, folder=OUT):
+    with open(os.path.join(folder, filename), "w", encoding="utf-8") as f:
         json.dump({"elements": elements}, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
@@ -197,12 +228,12 @@ def action_set(stem, trains):
                                              GOLD, "left", hidden=True),
                                    ]))
         height = 716
-    return pinned(image(stem + "ButtonBorder", 1180, 120, 720, height, color=PANEL, hidden=True,
-                        children=children), 1, 0)
+    return right_column(pinned(image(stem + "ButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, height, color=PANEL,
+                                     hidden=True, children=children), 1, 0))
 
 
 def infected_set():
-    return pinned(image("InfectedButtonBorder", 1180, 120, 720, 230, color=PANEL, hidden=True, children=[
+    return right_column(pinned(image("InfectedButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, 230, color=PANEL, hidden=True, children=[
         button("InfectedCancelButton", 650, 10, 60, 60, "HideInfectedButtons", color=RED, sprite="close",
                hidden=True),
         button("InfectedHealButton", 20, 84, 680, 110, "OnClickInfectedHeal", color=HEAL, hidden=True,
@@ -211,7 +242,7 @@ def infected_set():
                    image("InfectedHealPriceImage", 450, 35, 40, 40, "elixir", hidden=True),
                    label("InfectedHealPriceText", 496, 0, 170, 110, "", 38, WHITE, "left", hidden=True),
                ]),
-    ]), 1, 0)
+    ]), 1, 0))
 
 
 UPGRADES = [
@@ -251,8 +282,8 @@ def upgrades_dialog():
             ]),
         ]
     children.append(label("UpgradesInfoText", 20, 870, 960, 70, "", 28, YELLOW, hidden=True))
-    return pinned(image("UpgradesDialog", 560, 50, 1000, 960, color="#101c2af4", hidden=True, children=children),
-                  0.5, 0.5)
+    return right_column(pinned(image("UpgradesDialog", 520, TOP_BAR_BOTTOM, 1000, 960, color="#101c2af4", hidden=True,
+                                     children=children), 0.5, 0.5))
 
 
 def building_panel():
@@ -293,7 +324,8 @@ def building_panel():
             label("BuildingAbandonText", 0, 0, 220, 110, "", 24, WHITE)]),
         button("BuildingDestroyButton", 500, 800, 220, 110, "OnClickDestroy", color=REMOVE, sprite="minus"),
     ]
-    children = [image("BuildingPanel", 20, 20, 740, 930, color=PANEL, children=panel)]
+    children = [placed_at(image("BuildingPanel", 20, TOP_BAR_BOTTOM, 740, 930, color=PANEL, children=panel),
+                          "narrow", 0, 0, 20, NARROW_ROW_3)]
     children += [action_set(stem, trains) for stem, _, _, _, _, trains in KINDS]
     children += [infected_set(), upgrades_dialog()]
     return [canvas("CanvasBuilding", "CanvasBuilding", children, sort=5)]
@@ -357,8 +389,8 @@ def powerup_panel():
                                 stem + "HeaderText", stem + "DescriptionText", stem + "BuildCostImage",
                                 stem + "BuildCostText", price))
     panel.append(label("PowerupsInfoText", 20, 728, 1560, 60, "", 30, YELLOW))
-    return [canvas("CanvasPowerups", "CanvasPowerups", [pinned(image("PowerupsPanel", 160, 120, 1600, 800,
-                                                                      color=PANEL, children=panel), 0.5, 0.5)],
+    return [canvas("CanvasPowerups", "CanvasPowerups", [right_column(pinned(image("PowerupsPanel", 160, RIGHT_COLUMN_TOP, 1600, 800,
+                                                                      color=PANEL, children=panel), 0.5, 0.5))],
                    sort=5)]
 
 
@@ -372,6 +404,104 @@ def overlay_buttons():
         button("StageInfoButton", 1516, 20, 80, 80, "OnClickStageInfo", color=CARD, sprite="trophy"),
         button("PauseButton", 1606, 20, 80, 80, "OnClickPause", color=CARD, sprite="pause"),
     ]
+
+
+def speed_bar():
+    # Pause, 1x, 2x, 3x under the top bar's right end; the paused mark below them.
+    buttons = [("SpeedPauseButton", "OnClickSpeedPause", "II"), ("Speed1Button", "OnClickSpeed1", "1x"),
+               ("Speed2Button", "OnClickSpeed2", "2x"), ("Speed3Button", "OnClickSpeed3", "3x")]
+    side, gap = 70, 6
+    x0 = 1920 - 20 - 4 * side - 3 * gap
+    bar = [button(name, x0 + i * (side + gap), TOP_BAR_BOTTOM, side, side, handler, color=CARD,
+                  children=[label(name + "Text", 0, 0, side, side, caption, 32, WHITE)])
+           for i, (name, handler, caption) in enumerate(buttons)]
+    bar.append(el("PausedMark", x0, TOP_BAR_BOTTOM + side + 8, 4 * side + 3 * gap, 56, hidden=True,
+                  image={"sprite": "", "color": "#000000c0"},
+                  text={"text": "PAUSED", "fontSize": 36, "color": YELLOW, "align": "centre"}))
+    return bar
+
+
+def narrow_rows(elements, y):
+    """Moves a group of elements pinned to the top right corner down to row `y` on a narrow screen
+    and against the right edge, keeping their places within the group."""
+    top = min(e["rect"]["offset"][1] for e in elements)
+    shift = -20 - max(e["rect"]["offset"][0] for e in elements)
+    for e in elements:
+        x, y_own = e["rect"]["offset"]
+        placed_at(e, "narrow", 1, 0, x + shift, y + y_own - top)
+    return elements
+
+
+def key_help_button():
+    # In the gap between the population bar and the overlay buttons; on a narrow screen in the
+    # first row, left of the level number.
+    e = pinned(button("KeyHelpButton", 1336, 20, 80, 80, "OnClickKeyHelp", color=CARD,
+                      children=[label("KeyHelpButtonText", 0, 0, 80, 80, "?", 44, WHITE)]), 1, 0)
+    return placed_at(e, "narrow", 1, 0, -230, 20)
+
+
+def settings_button():
+    # Left of the speed buttons; on a narrow screen in the first row, left of the key help.
+    e = pinned(button("SettingsOpenButton", 1526, TOP_BAR_BOTTOM, 70, 70, "OnClickSettingsOpen", sprite="gear"), 1, 0)
+    return placed_at(e, "narrow", 1, 0, -320, 20)
+
+
+def stepper(stem, y):
+    """A value between a minus and a plus button."""
+    return [
+        button(stem + "DownButton", 620, y + 10, 80, 80, "OnClick" + stem + "Down", color=CARD,
+               children=[label(stem + "DownText", 0, 0, 80, 80, "−", 44, WHITE)]),
+        label(stem + "ValueText", 712, y + 10, 236, 50, "", 32, WHITE),
+        button(stem + "UpButton", 960, y + 10, 80, 80, "OnClick" + stem + "Up", color=CARD,
+               children=[label(stem + "UpText", 0, 0, 80, 80, "+", 44, WHITE)]),
+    ]
+
+
+def switch(stem, y):
+    return [button(stem + "Button", 712, y + 10, 328, 80, "OnClick" + stem, color=BUTTON,
+                   children=[label(stem + "ButtonText", 0, 0, 328, 80, "", 32, WHITE)])]
+
+
+SETTING_ROWS = [("Volume", stepper), ("InterfaceScale", stepper), ("WindowPatterns", switch),
+                ("Fullscreen", switch), ("FrameRate", switch)]
+
+
+def settings_dialog():
+    children = [label("SettingsTitleText", 40, 24, 900, 64, "", 40, GOLD, "left"),
+                button("SettingsCloseButton", 1020, 20, 60, 60, "OnClickSettingsClose", color=RED, sprite="close")]
+    for i, (stem, control) in enumerate(SETTING_ROWS):
+        y = 110 + i * 120
+        children.append(label(stem + "LabelText", 40, y, 560, 100, "", 30, WHITE, "left"))
+        children += control(stem, y)
+    # The volume as a bar under its value.
+    children.append({"name": "VolumeSlider",
+                     "rect": {"anchor": [0, 0], "pivot": [0, 0], "offset": [724, 172], "size": [212, 18]},
+                     "slider": {"value": 1, "fillColor": GREEN, "backColor": DARK, "interactable": True}})
+    panel = image("SettingsPanel", 410, 170, 1100, 740, color="#101c2afa", children=children)
+    shade = {"name": "SettingsShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
+    dialog = canvas("CanvasSettings", "CanvasSettings", [shade, pinned(panel, 0.5, 0.5)], sort=45)
+    counter = canvas("CanvasFrameRate", "CanvasFrameRate", [
+        pinned(label("FrameRateText", 20, 1080 - 44, 200, 36, "", 24, GREEN, "left", hidden=True), 0, 1)],
+        sort=50, enabled=True)
+    return [dialog, counter]
+
+
+def tooltip():
+    # Placed under the pointer by the game; a plate with the line on it.
+    line = el("TooltipText", 0, 0, 760, 60, hidden=True, image={"sprite": "", "color": "#05090ee8"},
+              text={"text": "", "fontSize": 26, "color": WHITE, "align": "centre"})
+    return [canvas("CanvasTooltip", "CanvasTooltip", [line], sort=60, enabled=True)]
+
+
+def key_help():
+    panel = image("KeyHelpPanel", 360, 230, 1200, 620, color="#101c2afa", children=[
+        label("KeyHelpTitleText", 40, 24, 1000, 64, "", 40, GOLD, "left"),
+        button("KeyHelpCloseButton", 1120, 20, 60, 60, "HideKeyHelp", color=RED, sprite="close"),
+        label("KeyHelpText", 40, 100, 1120, 500, "", 32, WHITE, "left"),
+    ])
+    # The shade is a button without a handler: it takes the clicks meant for what lies under it.
+    shade = {"name": "KeyHelpShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
+    return [canvas("CanvasKeyHelp", "CanvasKeyHelp", [shade, pinned(panel, 0.5, 0.5)], sort=40)]
 
 
 STAGE_TEXT = ("Stop the outbreak. Cure every infected and kill every zombie in the city to win. "
@@ -432,8 +562,10 @@ def end_screen():
                    image("ImageCoinsClaimDouble", 24, 32, 56, 56, "coin"),
                    label("TextClaimDouble", 84, 6, 168, 72, "", 42, WHITE),
                    label("TextClaimDoubleAd", 84, 76, 168, 40, "video", 24, GREY)]),
-        button("ButtonRestart", 60, 850, 370, 110, "OnClickRestart", color=BUTTON, sprite="rotate_left", hidden=True),
-        button("ButtonMenu", 470, 850, 370, 110, "OnClickMenu", color=BUTTON, sprite="home", hidden=True),
+        button("ButtonRestart", 40, 850, 260, 110, "OnClickRestart", color=BUTTON, sprite="rotate_left", hidden=True),
+        button("ButtonMenu", 320, 850, 260, 110, "OnClickMenu", color=BUTTON, sprite="home", hidden=True),
+        button("ButtonNextLevel", 600, 850, 260, 110, "OnClickNextLevel", color=ADD, sprite="arrow_right",
+               hidden=True),
     ]
     shade = {"name": "WinShade", "rect": {"stretch": True}, "image": {"color": "#000000b0"}}
     root = [shade, pinned(image("WinPanel", 510, 50, 900, 980, color="#101c2afa", children=panel), 0.5, 0.5)]
@@ -475,7 +607,19 @@ if __name__ == "__main__":
     write("40-building-panel.json", building_panel())
     write("41-build-panel.json", build_panel())
     write("42-powerup-panel.json", powerup_panel())
-    write("43-overlay-buttons.json", [dict(pinned(e, 1, 0), parent="CanvasControls") for e in overlay_buttons()])
+    write("43-overlay-buttons.json", [dict(e, parent="CanvasControls")
+                                      for e in narrow_rows([pinned(e, 1, 0) for e in overlay_buttons()], NARROW_ROW_2)])
     write("44-dialogs.json", dialogs())
+    write("46-speed-bar.json", [dict(e, parent="CanvasResources")
+                                for e in narrow_rows([pinned(e, 1, 0) for e in speed_bar()], NARROW_ROW_3)])
+    write("47-key-help.json", [dict(key_help_button(), parent="CanvasResources")] + key_help())
+    write("48-settings.json", [dict(settings_button(), parent="CanvasResources")] + settings_dialog())
+    write("49-tooltip.json", tooltip())
+    # The menu opens the same dialog from its own settings dialog, beside the sound button.
+    menu_button = {"name": "SettingsOpenButton", "parent": "SettingsDialog",
+                   "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "offset": [-440, 335], "size": [90, 90]},
+                   "image": {"sprite": "gear", "color": WHITE, "enabled": False},
+                   "button": {"onClick": "OnClickSettingsOpen", "enabled": False}}
+    write("30-settings.json", [menu_button] + settings_dialog(), MENU_OUT)
     write("45-end-screen.json", end_screen())
     write("46-tutorial.json", tutorial_layer() + [dict(pinned(restart_tutorial_button(), 0.5, 0.5), parent="CanvasWin")])

@@ -135,8 +135,12 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     }
     game_->interfaceLog = [log](const std::string& line) { *log << line << '\n'; };
   }
-  if (options_.reportEvery) report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
+  if (options_.reportEvery) {
+    report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
+    game_->afterGameStep = [this] { report_->AfterFrame(*game_); };
+  }
   RegisterScenes(*game_, Assets{options_.assetsDir});
+  if (options_.speed) checkedPrefs_->SetInt(PrefKeys::kGameSpeed.key, *options_.speed);
   bool city = options_.scene == "city";
   if (city && options_.level) PrepareCityLaunch(*checkedPrefs_, game_->random, *options_.level);
   try {
@@ -158,7 +162,6 @@ void Application::StepFrame(float dt) {
   }
   if (bot_) bot_->Feed(*game_);
   game_->Frame(dt);
-  if (report_) report_->AfterFrame(*game_);
   if (recorder_ && !recorder_->Good()) exitCode_ = RecordingFailed();
 }
 
@@ -171,7 +174,7 @@ int Application::RecordingFailed() {
 bool Application::Finished() const {
   if (exitCode_ != 0 || game_->device.quitRequested) return true;
   if (report_ && report_->ended()) return true;
-  return options_.frames && game_->clock.frameCount >= *options_.frames;
+  return options_.frames && game_->interfaceClock.frameCount >= *options_.frames;
 }
 
 void Application::SetHidden(bool hidden) {

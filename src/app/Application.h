@@ -33,7 +33,8 @@ class Application {
   Game& game() { return *game_; }
   const Options& options() const { return options_; }
 
-  // One frame of `dt` seconds, with the scripted input due at it and the report after it.
+  // One shown frame of `dt` seconds, with the scripted input due at it; the report reads the game
+  // after each of its game steps.
   void StepFrame(float dt);
   // True once the run should end: frame limit reached, quit asked, level over with --report, or
   // a script error.

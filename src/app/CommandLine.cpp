@@ -122,6 +122,8 @@ const std::vector<OptionSpec>& Specs() {
       {"--level", "L", "campaign level 1..100 for --scene city", IntIn(&Options::level, 1, 100)},
       {"--report", "SECONDS", "print a state line every SECONDS of game time (0.01 to 86400)",
        Number(&Options::reportEvery, 0.01f, 86400.0f)},
+      {"--speed", "N", "city game speed 1..3 (game steps per shown frame), kept in the store",
+       IntIn(&Options::speed, 1, 3)},
       {"--screenshot", "FILE", "save a PNG of frame --at-frame and exit", Text(&Options::screenshotFile)},
       {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L, kMaxFrames)},
       {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},

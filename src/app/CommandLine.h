@@ -28,6 +28,7 @@ struct Options {
   std::string scene;  // "menu" or "city"; empty: the menu
   std::optional<int> level;  // campaign level number (1..100) for --scene city
   std::optional<float> reportEvery;  // seconds of game time between report lines
+  std::optional<int> speed;  // city game speed 1..3, kept as if chosen with the speed buttons
   std::string screenshotFile;
   std::optional<long> screenshotFrame;
   bool benchRender = false;

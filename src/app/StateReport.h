@@ -16,7 +16,7 @@ class CityManager;
 class StateReport {
  public:
   StateReport(float every, std::ostream& out) : every_(every), out_(out) {}
-  // After each frame; prints when an interval has passed or the level has just ended.
+  // After each game step; prints when an interval has passed or the level has just ended.
   void AfterFrame(Game& game);
   // True once the level has ended and its last line is printed.
   bool ended() const { return ended_; }

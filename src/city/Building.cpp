@@ -269,11 +269,14 @@ void Building::UpdateBuildingCanvasStats() {
         GetCitizensHealthActual() + GetPolicemanHealthActual() + GetMilitaryHealthActual();
     nonInfectedCanvasSlider->value = health / float(healthy);
   }
-  bool warn = (IsHealingRequiredCitizens() && !healStateCitizens) ||
-              (IsHealingRequiredInfected() && !healStateInfected) ||
-              (IsHealingRequiredMilitary() && !healStateMilitary) ||
-              (IsHealingRequiredPoliceman() && !healStatePoliceman);
-  if (warningImage) warningImage->enabled = warn;
+  bool infectedWaiting = IsHealingRequiredInfected() && !healStateInfected;
+  bool woundedWaiting = (IsHealingRequiredCitizens() && !healStateCitizens) ||
+                        (IsHealingRequiredMilitary() && !healStateMilitary) ||
+                        (IsHealingRequiredPoliceman() && !healStatePoliceman);
+  if (!warningImage) return;
+  warningImage->enabled = infectedWaiting || woundedWaiting;
+  warningImage->sprite = infectedWaiting ? kInfectedWarningSprite : kHealingWarningSprite;
+  warningImage->color = infectedWaiting ? Color{1, 0.35f, 0.3f} : Color{1, 0.8f, 0.1f};
 }
 
 void Building::ShowInfo(const std::string& message) {

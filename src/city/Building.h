@@ -32,6 +32,10 @@ class Building final : public ComponentOf<Building> {
   static constexpr const char* kDisplayCountPath = "BuildingDisplay/HealthyCount";
   static constexpr const char* kDisplayHealthPath = "BuildingDisplay/HealthyHealth";
   static constexpr const char* kDisplayWarningPath = "BuildingDisplay/HealingWarning";
+  // The warning's two looks: wounded units wait for healing (a yellow triangle), or infected
+  // wait for a cure (the infected sign in red, which wins when both hold: they turn into zombies).
+  static constexpr const char* kHealingWarningSprite = "warning";
+  static constexpr const char* kInfectedWarningSprite = "infected";
 
   // ---- Units, oldest first ----
   std::vector<float> citizensList;

@@ -26,6 +26,7 @@ FrameLook FrameLook::Of(const Scene& scene, const Camera& camera, const Matrix& 
   look.fogColor = settings.fogColor;
   look.fogDensity = quality.fog && settings.fog ? settings.fogDensity : 0.0f;
   look.time = time;
+  look.windowPatterns = settings.windowPatterns;
   look.lightCount = int(std::min(lights.size(), size_t(kMaxLights)));
   for (int i = 0; i < look.lightCount; ++i) {
     const PointLight& light = *lights[size_t(i)];
@@ -42,6 +43,7 @@ FrameLook FrameLook::Of(const Scene& scene, const Camera& camera, const Matrix& 
 void FrameLook::Apply(const ShaderProgram& p) const {
   glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, viewProjection.m);
   glUniform1f(p.Uniform("uTime"), time);
+  glUniform1f(p.Uniform("uWindowPatterns"), windowPatterns ? 1.0f : 0.0f);
   glUniform2f(p.Uniform("uViewport"), viewport.x, viewport.y);
   glUniform3f(p.Uniform("uCameraPos"), eye.x, eye.y, eye.z);
   glUniform3f(p.Uniform("uCamRight"), right.x, right.y, right.z);

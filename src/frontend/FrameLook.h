@@ -24,6 +24,7 @@ struct FrameLook {
   Color ambient, fogColor;
   float fogDensity = 0;  // 0: no fog
   float time = 0;
+  bool windowPatterns = true;  // windows marked by pattern as well as by colour
   Vec2 viewport;  // the drawn picture's size in pixels
   int lightCount = 0;
   float lightPositions[kMaxLights * 4] = {};  // position and range

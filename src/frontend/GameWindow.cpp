@@ -24,6 +24,14 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_PAGEDOWN: return Key::PageDown;
     case SDLK_F11: return Key::Fullscreen;
     case SDLK_F12: return Key::Screenshot;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_1:
+    case SDLK_KP_1: return Key::Digit1;
+    case SDLK_2:
+    case SDLK_KP_2: return Key::Digit2;
+    case SDLK_3:
+    case SDLK_KP_3: return Key::Digit3;
+    case SDLK_F1: return Key::Help;
     default: return std::nullopt;
   }
 }
@@ -106,9 +114,10 @@ void GameWindow::Close() {
   sdlStarted_ = false;
 }
 
+bool GameWindow::IsFullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN); }
+
 void GameWindow::ToggleFullscreen() {
-  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-  if (!full) {
+  if (!IsFullscreen()) {
     SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;

@@ -29,6 +29,7 @@ class GameWindow {
 
   // Opens the window and its context; false with a one-line reason.
   bool Open(const std::string& title, int width, int height, bool fullscreen, std::string* error);
+  bool IsFullscreen() const;
   void Close();
   void ToggleFullscreen();
   SDL_Window* handle() const { return window_; }

@@ -117,13 +117,16 @@ in float vFog;
 uniform vec4 uFog;
 uniform float uTime;
 uniform float uShadowPass;
+uniform float uWindowPatterns;
 layout(location = 0) out vec4 fragColor;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
-// The windows of a floor. Healthy floors (1) show lit panes with a cross of mullions, infected
-// floors (2) dim panes behind horizontal blinds, zombie floors (3) panes struck through with an X,
-// so the three read apart without colour too. Lit panes flicker a little, each on its own beat.
+// The windows of a floor. With the window patterns on (uWindowPatterns 1), healthy floors (1)
+// show lit panes with a bold cross of mullions, infected floors (2) dim panes behind wide
+// horizontal blinds, zombie floors (3) panes struck through with a thick X, so the three read
+// apart without colour too, even at the home view; with them off the panes are plain. Lit panes
+// flicker a little, each on its own beat.
 vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
   float column = floor(vUv.x * vWindowCount);
   vec2 cell = vec2(fract(vUv.x * vWindowCount), vUv.y);
@@ -134,11 +137,14 @@ vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
   if (pattern == 1) {
     float beat = Hash(vec2(column, floor(vWorld.y)) + floor(vWorld.xz / 60.0));
     glow *= 0.85 + 0.15 * sin(uTime * (2.0 + 5.0 * beat) + beat * 40.0);
-    if (abs(pane.x - 0.5) < 0.06 || abs(pane.y - 0.55) < 0.07) glow = paneColor * 0.25;
+    if (uWindowPatterns < 0.5) return glow;
+    if (abs(pane.x - 0.5) < 0.12 || abs(pane.y - 0.55) < 0.12) glow = paneColor * 0.15;
+  } else if (uWindowPatterns < 0.5) {
+    glow *= pattern == 2 ? 0.6 : 1.0;
   } else if (pattern == 2) {
-    glow *= fract(pane.y * 4.0) < 0.5 ? 0.35 : 0.9;
+    glow *= fract(pane.y * 3.0) < 0.5 ? 0.12 : 0.95;
   } else {
-    if (abs(pane.x - pane.y) < 0.11 || abs(pane.x + pane.y - 1.0) < 0.11) glow = vec3(0.05);
+    if (abs(pane.x - pane.y) < 0.18 || abs(pane.x + pane.y - 1.0) < 0.18) glow = vec3(0.02);
   }
   return glow;
 }

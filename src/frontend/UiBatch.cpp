@@ -49,11 +49,11 @@ void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
     lastEmitted_.clear();
     return;
   }
-  scale_ = UiSystem::ScaleFor(screenSize);
   screen_ = screenSize;
   if (layoutCache_.size() > kLayoutCacheLimit) layoutCache_.clear();
   const UiSystem& ui = scene.ui();
-  for (auto [element, rect] : ui.ShownElements(screenSize)) {
+  for (auto [element, rect, scale] : ui.ShownElements(screenSize)) {
+    scale_ = scale;  // pixels per reference unit of this element, smaller in a panel shrunk to fit
     Look look = LookOf(*element, ui.Pressed());
     if (look.pressed) rect = Shrunk(rect, kPressedShrink);
     if (auto* image = element->Get<Image>(); image && image->enabled) DrawImage(*image, rect, look);

@@ -19,6 +19,7 @@
 #include "frontend/Screenshot.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/WindowDevice.h"
+#include "store/PrefKeys.h"
 #include "ui/ControlInput.h"
 
 namespace mf {
@@ -91,13 +92,15 @@ void WindowedSession::Pump() {
     if (translated.input) game.input.Queue(*translated.input);
     switch (translated.command) {
       case GameWindow::Command::Quit: game.device.Quit(); break;
-      case GameWindow::Command::ToggleFullscreen: window_.ToggleFullscreen(); break;
+      case GameWindow::Command::ToggleFullscreen: game.device.fullscreen = !game.device.fullscreen; break;
       case GameWindow::Command::Screenshot: screenshotAsked_ = true; break;
       case GameWindow::Command::Hidden: app_.SetHidden(true); break;
       case GameWindow::Command::Shown: app_.SetHidden(false); break;
       case GameWindow::Command::None: break;
     }
   }
+  // The window follows the device's full-screen flag, which F11 and the settings switch.
+  if (game.device.fullscreen != window_.IsFullscreen()) window_.ToggleFullscreen();
   game.device.screenSize = window_.windowSize();
 }
 
@@ -138,6 +141,8 @@ int WindowedSession::Start() {
   device->ReadDisplay(window_.handle());
   device->screenSize = window_.windowSize();
   if (int failed = app_.Prepare(std::move(device), OpenPlatformStore())) return failed;
+  app_.game().device.fullscreen =
+      app_.options().fullscreen || PrefKeys::ReadSetting(app_.game().prefs, PrefKeys::kFullscreen) == 1;
   const Options& o = app_.options();
   screenshotRun_ = !o.screenshotFile.empty();
   // A screenshot run steps a fixed delta as fast as it can, so frame N is the same every time.
@@ -166,7 +171,7 @@ bool WindowedSession::Frame() {
   audio_.SetVolume(game.device.audioVolume);
   Draw(dt);
   const Options& o = app_.options();
-  if (screenshotRun_ && game.clock.frameCount == *o.screenshotFrame) {
+  if (screenshotRun_ && game.interfaceClock.frameCount == *o.screenshotFrame) {
     SaveScreenshot(o.screenshotFile);
     return false;
   }

@@ -85,6 +85,8 @@ void MapManager::BuildBoard() {
       marker.SetActive(true);
       marker.SetName(kMarkerNamePrefix + std::to_string(level));
       marker.SetTag(kMarkerTag);
+      if (SceneObject* number = marker.FindChild(kMarkerNumberName))
+        if (Text* label = number->Get<Text>()) label->text = std::to_string(level + 1);
       marker.SetRotation(Quat::AngleAxis(90, Vec3::Up()) * marker.rotation());
     }
   }

@@ -16,6 +16,7 @@
 #include "services/ConsentController.h"
 #include "services/Leaderboard.h"
 #include "services/RewardedAdController.h"
+#include "store/PlayerSettings.h"
 #include "store/PrefKeys.h"
 #include "text/MenuTranslate.h"
 #include "ui/UiAccess.h"
@@ -46,7 +47,7 @@ const std::vector<DialogSpec>& Dialogs() {
        nullptr, "OnClickTutorialNo"},
       {D::Settings, "SettingsDialog",
        {"SettingsCancelButton", "LanguageButton", "QualityButton", "SoundButton", "FacebookButton",
-        "TwitterButton", "PrivacyPolicyButton"},
+        "TwitterButton", "PrivacyPolicyButton", "SettingsOpenButton"},
        {"SettingsText", "QualityText", "PrivacyPolicyText"}, &MenuManager::settingsDialogActive, "OnClickCancelSettings"},
       {D::Rate, "RateDialog", {"RateNoButton", "RateYesButton"}, {"RateText"},
        &MenuManager::rateDialogActive, "OnClickCancelRate"},
@@ -252,6 +253,8 @@ void MenuControls::OnClickSound() {
     if (manager) manager->ActivateSoundOffSprite();
   } else if (stored == 0) {
     prefs.SetInt(PrefKeys::kSoundEnabled, 1);
+    // Sound switched on at a volume of 0 would still be silent: it comes back at full volume.
+    if (PrefKeys::ReadSetting(prefs, PrefKeys::kSoundVolume) == 0) PlayerSettings::SetSoundVolume(prefs, 100);
     if (manager) manager->ActivateSoundOnSprite();
   }
 }

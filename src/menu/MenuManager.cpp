@@ -8,9 +8,11 @@
 #include "platform/UiSystem.h"
 #include "platform/UiElements.h"
 #include "services/ServiceOverlay.h"
+#include "store/PlayerSettings.h"
 #include "store/PrefKeys.h"
 #include "text/LanguageCodes.h"
 #include "text/MenuTranslate.h"
+#include "ui/SettingsDialog.h"
 
 namespace mf {
 
@@ -66,6 +68,10 @@ void MenuManager::ApplyStoredSound() {
 void MenuManager::Update() {
   if (!game().input.GetKeyDown(Key::Back)) return;
   if (ServiceOverlay::AnyOpen(scene())) return;  // the open service form takes the key
+  if (auto* settings = gameObject().Get<SettingsDialog>(); settings && settings->Shown()) {
+    settings->SetShown(false);  // the settings sit over the menu's dialogs
+    return;
+  }
   auto* controls = gameObject().Get<MenuControls>();
   if (controls && controls->IsWheelDialogShown()) {
     controls->HideWheelDialog();
@@ -83,7 +89,7 @@ void MenuManager::ActivateSoundOffSprite() { ShowSound(soundOff, 0); }
 void MenuManager::ShowSound(const std::string& sprite, float volume) {
   SceneObject* button = scene().Find("SoundButton");
   if (Image* image = button ? button->Get<Image>() : nullptr) image->sprite = sprite;
-  game().device.audioVolume = volume;
+  game().device.audioVolume = volume > 0 ? PlayerSettings::AudioVolume(game().prefs) : 0;
 }
 
 void MenuManager::SetQuality() {

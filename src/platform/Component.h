@@ -15,7 +15,8 @@ class GameContext;
 class Component {
  public:
   Component() = default;
-  Component(const Component& other) : enabled(other.enabled), runsFrameSteps_(other.runsFrameSteps_) {}
+  Component(const Component& other)
+      : enabled(other.enabled), runsFrameSteps_(other.runsFrameSteps_), onInterfaceTime_(other.onInterfaceTime_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -27,6 +28,9 @@ class Component {
   // Enabled and on an object that is active in the hierarchy.
   bool IsActiveAndEnabled() const;
   bool started() const { return started_; }
+  // Interface components (the camera, panels, their animations) step once per shown frame on the
+  // interface clock; the others step once per game step, so game speed and pause reach only them.
+  bool onInterfaceTime() const { return onInterfaceTime_; }
 
   // Called once when the component is attached (also on a template copy), before any Start().
   virtual void Awake() {}
@@ -42,6 +46,8 @@ class Component {
   // For components that only hold data for others (renderers, colliders, interface elements):
   // the frame loop then never visits them, which keeps a city of thousands of such pieces fast.
   void SkipFrameSteps() { runsFrameSteps_ = false; }
+  // For the camera and the interface: steps once per shown frame, whatever the game speed.
+  void RunOnInterfaceTime() { onInterfaceTime_ = true; }
 
  private:
   friend class SceneObject;
@@ -49,6 +55,7 @@ class Component {
   SceneObject* owner_ = nullptr;
   bool started_ = false;
   bool runsFrameSteps_ = true;
+  bool onInterfaceTime_ = false;
 };
 
 // Gives a component class its Clone() through its copy constructor.

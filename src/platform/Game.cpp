@@ -26,29 +26,52 @@ bool Game::LoadSceneNow(int index) {
   if (it == builders_.end()) return false;
   scene_.reset();
   ++sceneGeneration_;
+  gameSteps = 1;
   scene_ = std::make_unique<Scene>(*this, index);
   it->second(*scene_);
   return true;
 }
 
-void Game::Frame(float dt) {
+namespace {
+
+void Advance(Clock& clock, float dt) {
   clock.now += dt;
   clock.deltaTime = dt;
   clock.frameCount += 1;
+}
+
+}  // namespace
+
+void Game::GameStep(float dt) {
+  Advance(clock, dt);
+  scene_->StartPending();
+  scene_->UpdateAll(false);
+  scene_->LateUpdateAll(false);
+  scene_->physics().UpdateTriggers(*scene_);
+  scene_->ProcessRemovals(clock.now);
+  if (afterGameStep) afterGameStep();
+}
+
+void Game::InterfaceStep() {
+  scene_->StartPending(true);
+  scene_->UpdateAll(true);
+  scene_->LateUpdateAll(true);
+  WorldCanvasPlacer::Place(*scene_, device.screenSize);  // floating displays over their objects
+  scene_->ui().DispatchPointer(input, device.screenSize);
+  scene_->ProcessRemovals(clock.now);
+}
+
+void Game::Frame(float dt) {
+  Advance(interfaceClock, dt);
   // Writes held up by a locked store are tried again about once a second, not every frame, so
   // that the short wait of each try never adds up.
-  if (clock.frameCount % kRetryHeldWritesEveryFrames == 0) prefs.RetryHeldWrites();
+  if (interfaceClock.frameCount % kRetryHeldWritesEveryFrames == 0) prefs.RetryHeldWrites();
   RunPosted();
   input.BeginFrame();
   if (scene_) {
     scene_->ui().BeginPointer(input, device.screenSize);
-    scene_->StartPending();
-    scene_->UpdateAll();
-    scene_->LateUpdateAll();
-    scene_->physics().UpdateTriggers(*scene_);
-    WorldCanvasPlacer::Place(*scene_, device.screenSize);  // floating displays over their objects
-    scene_->ui().DispatchPointer(input, device.screenSize);
-    scene_->ProcessRemovals(clock.now);
+    for (int step = 0; step < gameSteps && !pendingScene_; ++step) GameStep(dt);
+    InterfaceStep();
   }
   if (pendingScene_) {
     int next = *pendingScene_;

@@ -2,10 +2,15 @@
 // The frame loop and what every component reaches through it: the clock, the two random sources,
 // input, the preferences store, the device, the services, the debug log, and the current scene.
 //
-// One frame: (1) clock and input, and the button this frame's press lands on; (2) Start() of
-// components new since the last frame; (3) Update() of every component in creation order, then LateUpdate(); (4) trigger enter and
-// leave events; (5) UI presses, releases and clicks to their handlers; (6) removals that are due,
-// then a requested scene load replaces the whole scene. The front end draws after Frame().
+// One shown frame: (1) the interface clock and input, and the button this frame's press lands on
+// (matched against the interface as the player last saw it); (2) `gameSteps` game steps, each of
+// them: the game clock, Start() of components new since the last step, Update() of every game
+// component in creation order, then LateUpdate(), trigger enter and leave events, removals that
+// are due; (3) one interface step: Start() of new interface components, Update() and LateUpdate()
+// of the interface components, UI presses, releases and clicks to their handlers, removals; (4) a
+// requested scene load replaces the whole scene. The front end draws after Frame().
+// A faster game runs more steps of the same delta per shown frame, never a longer step, so every
+// rule that counts frames holds at every speed; a paused game runs none, and its clock stands.
 
 #include <functional>
 #include <map>
@@ -31,7 +36,13 @@ class GameContext {
       : prefs(prefs), device(device), services(std::move(services)) {}
   virtual ~GameContext() = default;
 
-  Clock clock;
+  Clock clock;           // game time: what the game's rules wait on and count
+  Clock interfaceClock;  // one frame per shown frame, at the shown frame's delta
+  // Game steps per shown frame: 0 while the game is paused, else its speed (1 to 3). A new
+  // scene starts at 1.
+  int gameSteps = 1;
+  // Runs after every game step (the state report, which reads the game at game-time intervals).
+  std::function<void()> afterGameStep;
   Random random{1};  // everything that changes game state draws from this one
   Random looks{2};   // effects only (particles, flicker, drift), so they never shift game draws
   Input input;
@@ -70,6 +81,8 @@ class Game : public GameContext {
 
  private:
   void RunPosted();
+  void GameStep(float dt);
+  void InterfaceStep();
   std::map<int, SceneBuilder> builders_;
 };
 

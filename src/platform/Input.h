@@ -21,7 +21,10 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Left, Right, Up, Down, PageUp, PageDown, Fullscreen, Screenshot, Inspector };
+enum class Key {
+  Back, Left, Right, Up, Down, PageUp, PageDown, Fullscreen, Screenshot, Inspector,
+  Space, Digit1, Digit2, Digit3, Help,  // pause, the three game speeds, the key help (F1)
+};
 
 struct InputEvent {
   enum class Kind { TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp, Wheel, KeyDown, KeyUp };

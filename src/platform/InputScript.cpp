@@ -19,6 +19,8 @@ constexpr std::pair<const char*, Key> kKeyNames[] = {
     {"up", Key::Up},             {"down", Key::Down},         {"pageup", Key::PageUp},
     {"pagedown", Key::PageDown}, {"fullscreen", Key::Fullscreen}, {"screenshot", Key::Screenshot},
     {"inspector", Key::Inspector},
+    {"space", Key::Space},       {"1", Key::Digit1},          {"2", Key::Digit2},
+    {"3", Key::Digit3},          {"help", Key::Help},
 };
 
 const char* KeyName(Key k) {
@@ -240,7 +242,7 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
 }
 
 std::optional<std::string> InputScript::Feed(GameContext& game) {
-  long frame = game.clock.frameCount + 1;
+  long frame = game.interfaceClock.frameCount + 1;
   // Continuations first (releases and moves of actions begun earlier), in the order they were made.
   std::vector<Pending> later;
   for (const Pending& p : pending_) {
@@ -269,7 +271,7 @@ void InputRecorder::Attach(GameContext& game) {
   auto out = out_;
   GameContext* context = &game;
   game.input.onQueued = [out, context](const InputEvent& e) {
-    *out << "at=" << context->clock.frameCount + 1 << " " << DescribeEvent(e) << "\n";
+    *out << "at=" << context->interfaceClock.frameCount + 1 << " " << DescribeEvent(e) << "\n";
     out->flush();
   };
 }

@@ -157,22 +157,22 @@ bool IsLive(const Component& c) {
 }  // namespace
 
 template <class Step>
-void Scene::ForEachLiveComponent(Step step) {
+void Scene::ForEachLiveComponent(bool interfaceTime, Step step) {
   // Components that join during this pass are not visited until the next frame.
   for (size_t i = 0, n = stepped_.size(); i < n; ++i) {
     Component* c = stepped_[i];
-    if (c->started_ && IsLive(*c)) step(*c);
+    if (c->started_ && c->onInterfaceTime_ == interfaceTime && IsLive(*c)) step(*c);
   }
 }
 
-void Scene::StartPending() {
+void Scene::StartPending(bool interfaceOnly) {
   // A component starts the first frame it is enabled on an active object; until then it waits.
   std::vector<Component*> waiting;
   auto batch = std::move(unstarted_);
   unstarted_.clear();
   for (Component* c : batch) {
     if (c->gameObject().destroyed()) continue;
-    if (!IsLive(*c)) {
+    if (!IsLive(*c) || (interfaceOnly && !c->onInterfaceTime_)) {
       waiting.push_back(c);
       continue;
     }
@@ -190,12 +190,12 @@ void Scene::DropRemovedComponents() {
   unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), gone), unstarted_.end());
 }
 
-void Scene::UpdateAll() {
-  ForEachLiveComponent([](Component& c) { c.Update(); });
+void Scene::UpdateAll(bool interfaceTime) {
+  ForEachLiveComponent(interfaceTime, [](Component& c) { c.Update(); });
 }
 
-void Scene::LateUpdateAll() {
-  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+void Scene::LateUpdateAll(bool interfaceTime) {
+  ForEachLiveComponent(interfaceTime, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::ProcessRemovals(float now) {

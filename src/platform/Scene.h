@@ -27,6 +27,7 @@ struct RenderSettings {
   float fogDensity = 0.002f;
   Color ambient{0.5f, 0.5f, 0.55f};
   Color clearColor{0.2f, 0.22f, 0.25f};
+  bool windowPatterns = true;  // building windows marked by pattern as well as by colour
 };
 
 class Scene {
@@ -78,9 +79,12 @@ class Scene {
   void EnterFrameSteps(Component& c);
 
   // Frame-loop steps, called by Game.
-  void StartPending();
-  void UpdateAll();
-  void LateUpdateAll();
+  // Start() of the components waiting for it; with `interfaceOnly`, of the interface ones alone
+  // (a game component starts in a game step, on the clock of that step).
+  void StartPending(bool interfaceOnly = false);
+  // Update() / LateUpdate() of the components on the interface clock, or of the others.
+  void UpdateAll(bool interfaceTime);
+  void LateUpdateAll(bool interfaceTime);
   void ProcessRemovals(float now);
 
  private:
@@ -94,7 +98,7 @@ class Scene {
   SceneObject& CopyTree(const SceneObject& original, SceneObject* parent);
   void MarkDestroyed(SceneObject& o);
   template <class Step>
-  void ForEachLiveComponent(Step step);
+  void ForEachLiveComponent(bool interfaceTime, Step step);
   void DropRemovedComponents();
 
   GameContext* game_;

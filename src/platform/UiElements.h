@@ -3,6 +3,7 @@
 // 1920 x 1080 reference space that the UI system scales to the window. An element is shown when
 // its object is active, the element is enabled and every Canvas on it and its ancestors is enabled.
 
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -21,13 +22,20 @@ void RegisterUiElement(Component& element);
 
 // Placement relative to the parent's rectangle, in reference units. The anchor is a point of the
 // parent (0..1 on each axis), the pivot the matching point of this element. `stretch` fills the
-// parent instead, inset by `offset` on every side.
+// parent instead, inset by `offset` on every side. A top-level element (the child of a screen
+// canvas) may name other placements for a narrow screen, where the wide layout's row along the
+// top does not fit side by side, and for a tall one (a window held upright), where the panels
+// stack rather than stand side by side.
+struct RectPlacement {
+  Vec2 anchor, pivot, offset;
+};
 struct RectTransform final : UiElement<RectTransform> {
   Vec2 anchor{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
   Vec2 offset;
   Vec2 size{100, 100};
   bool stretch = false;
+  std::optional<RectPlacement> narrow, tall;
 };
 
 // A layer of the interface, shown or hidden as a whole by `enabled`.

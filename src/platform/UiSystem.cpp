@@ -19,28 +19,93 @@ bool UiSystem::Invoke(const std::string& handler) {
   return true;
 }
 
-float UiSystem::ScaleFor(Vec2 screenSize) {
-  return std::min(screenSize.x / kReferenceWidth, screenSize.y / kReferenceHeight);
+float UiSystem::ScaleFor(Vec2 screenSize, float interfaceScale) {
+  float scale = std::min(screenSize.x, screenSize.y) / kReferenceHeight * interfaceScale;
+  return std::min(scale, screenSize.x / kMinimumWidth);
+}
+
+float UiSystem::ScaleOf(Vec2 screenSize) const {
+  return ScaleFor(screenSize, scene_.game().device.interfaceScale);
+}
+
+UiSystem::ScreenShape UiSystem::ShapeOf(Vec2 screenSize) const {
+  float scale = ScaleOf(screenSize);
+  if (scale <= 0 || screenSize.x / scale >= kNarrowWidth) return ScreenShape::Wide;
+  return screenSize.y > screenSize.x ? ScreenShape::Tall : ScreenShape::Narrow;
 }
 
 namespace {
 
-// The element's rectangle in reference units within the parent's. An object without a
-// RectTransform takes its parent's rectangle.
-Rect PlaceIn(const RectTransform* rt, Rect parent) {
-  if (!rt) return parent;
-  if (rt->stretch) {
-    return {parent.x + rt->offset.x, parent.y + rt->offset.y, parent.width - 2 * rt->offset.x,
-            parent.height - 2 * rt->offset.y};
-  }
-  float ax = parent.x + rt->anchor.x * parent.width + rt->offset.x;
-  float ay = parent.y + rt->anchor.y * parent.height + rt->offset.y;
-  return {ax - rt->pivot.x * rt->size.x, ay - rt->pivot.y * rt->size.y, rt->size.x, rt->size.y};
+using ScreenShape = UiSystem::ScreenShape;
+
+// Where an element sits, in reference units, and the shrink of the panel it belongs to (1 for
+// none): offsets and sizes inside a shrunk panel shrink with it.
+struct Placed {
+  Rect rect;
+  float shrink = 1;
+};
+
+RectPlacement PlacementOf(const RectTransform& rt, ScreenShape shape) {
+  if (shape == ScreenShape::Tall && rt.tall) return *rt.tall;
+  if (shape != ScreenShape::Wide && rt.narrow) return *rt.narrow;
+  return {rt.anchor, rt.pivot, rt.offset};
 }
 
-// The object's rectangle in reference units within the root rectangle (the root for none).
-Rect ReferenceRect(const SceneObject* o, Rect root) {
-  return o ? PlaceIn(o->Get<RectTransform>(), ReferenceRect(o->parent(), root)) : root;
+// The element's rectangle in reference units within the parent's: its offset and size times
+// `inner` (the shrink of the panel it is in) and its size also times `own` (its own shrink, for a
+// top-level element). An object without a RectTransform takes its parent's rectangle.
+Rect PlaceIn(const RectTransform* rt, Rect parent, float inner, float own, ScreenShape shape) {
+  if (!rt) return parent;
+  if (rt->stretch) {
+    Vec2 inset = rt->offset * inner;
+    return {parent.x + inset.x, parent.y + inset.y, parent.width - 2 * inset.x, parent.height - 2 * inset.y};
+  }
+  RectPlacement p = PlacementOf(*rt, shape);
+  Vec2 size = rt->size * (inner * own);
+  float ax = parent.x + p.anchor.x * parent.width + p.offset.x * inner;
+  float ay = parent.y + p.anchor.y * parent.height + p.offset.y * inner;
+  return {ax - p.pivot.x * size.x, ay - p.pivot.y * size.y, size.x, size.y};
+}
+
+// The largest shrink (at most 1) of an element's size that keeps one axis of it inside
+// [0, length], its anchor point and offset kept: `at` is where its pivot stands, `pivot` its pivot
+// (0..1), `size` its full size. An element whose pivot stands off the screen by design (a strip
+// wider than any screen) sets no bound.
+float AxisShrink(float at, float pivot, float size, float length) {
+  float shrink = 1;
+  if (at < 0 || at > length || size <= 0) return shrink;
+  if (pivot > 0) shrink = std::min(shrink, at / (pivot * size));
+  if (pivot < 1) shrink = std::min(shrink, (length - at) / ((1 - pivot) * size));
+  return shrink;
+}
+
+// A top-level element too big for the screen keeps its place and shrinks, with everything in it,
+// until it fits.
+float FitShrink(const RectTransform* rt, Rect screen, ScreenShape shape) {
+  if (!rt || rt->stretch) return 1;
+  RectPlacement p = PlacementOf(*rt, shape);
+  float x = AxisShrink(p.anchor.x * screen.width + p.offset.x, p.pivot.x, rt->size.x, screen.width);
+  float y = AxisShrink(p.anchor.y * screen.height + p.offset.y, p.pivot.y, rt->size.y, screen.height);
+  return std::min(x, y);
+}
+
+// A top-level element: the child of a canvas at the root of the screen's interface.
+bool IsTopLevel(const SceneObject& o) {
+  const SceneObject* parent = o.parent();
+  return parent && !parent->parent() && parent->Get<Canvas>();
+}
+
+Placed PlaceChild(const SceneObject& o, const Placed& parent, Rect screen, ScreenShape shape) {
+  const auto* rt = o.Get<RectTransform>();
+  if (!IsTopLevel(o)) return {PlaceIn(rt, parent.rect, parent.shrink, 1, shape), parent.shrink};
+  float own = FitShrink(rt, screen, shape);
+  return {PlaceIn(rt, parent.rect, 1, own, shape), own};
+}
+
+// The object's place in reference units within the screen (the screen for none).
+Placed ReferencePlace(const SceneObject* o, Rect screen, ScreenShape shape) {
+  if (!o) return {screen, 1};
+  return PlaceChild(*o, ReferencePlace(o->parent(), screen, shape), screen, shape);
 }
 
 Rect Scaled(Rect r, float scale) {
@@ -67,8 +132,8 @@ const Component* MainElement(const SceneObject& o) {
 }  // namespace
 
 Rect UiSystem::ScreenRect(const SceneObject& element, Vec2 screenSize) const {
-  float scale = ScaleFor(screenSize);
-  return Scaled(ReferenceRect(&element, RootRect(screenSize, scale)), scale);
+  float scale = ScaleOf(screenSize);
+  return Scaled(ReferencePlace(&element, RootRect(screenSize, scale), ShapeOf(screenSize)).rect, scale);
 }
 
 bool UiSystem::IsShown(const SceneObject& element) const {
@@ -109,32 +174,33 @@ std::vector<SceneObject*> UiSystem::Roots() const {
 }
 
 std::vector<UiSystem::ShownElement> UiSystem::ShownElements(Vec2 screenSize) const {
-  float scale = ScaleFor(screenSize);
+  float scale = ScaleOf(screenSize);
+  ScreenShape shape = ShapeOf(screenSize);
   Rect screen = RootRect(screenSize, scale);
-  // Depth first from the roots, each object with its parent's rectangle in reference units.
+  // Depth first from the roots, each object with its parent's place in reference units.
   // Every element on the way down is active with its canvas enabled, so each one needs only its
   // own flags checked; a disabled element that is not a canvas still shows its children.
   struct Visit {
     SceneObject* object;
-    Rect parentRect;
+    Placed parent;
   };
   std::vector<Visit> stack;
   std::vector<SceneObject*> roots = Roots();
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-    stack.push_back({*it, ReferenceRect((*it)->parent(), screen)});
+    stack.push_back({*it, ReferencePlace((*it)->parent(), screen, shape)});
   std::vector<ShownElement> shown;
   while (!stack.empty()) {
-    auto [o, parentRect] = stack.back();
+    auto [o, parent] = stack.back();
     stack.pop_back();
     if (o->destroyed() || !o->activeSelf()) continue;
     auto* canvas = o->Get<Canvas>();
     if (canvas && !canvas->enabled) continue;
-    Rect rect = PlaceIn(o->Get<RectTransform>(), parentRect);
+    Placed placed = PlaceChild(*o, parent, screen, shape);
     const Component* main = MainElement(*o);
-    if (!main || main->enabled) shown.push_back({o, Scaled(rect, scale)});
+    if (!main || main->enabled) shown.push_back({o, Scaled(placed.rect, scale), scale * placed.shrink});
     const auto& kids = o->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      if (IsUiElement(**it)) stack.push_back({*it, rect});
+      if (IsUiElement(**it)) stack.push_back({*it, placed});
   }
   return shown;
 }

@@ -19,6 +19,10 @@ class UiSystem {
  public:
   static constexpr float kReferenceWidth = 1920;
   static constexpr float kReferenceHeight = 1080;
+  // A screen narrower than this many reference units takes the narrow placements; one taller
+  // than wide the tall ones.
+  static constexpr float kNarrowWidth = 1900;
+  enum class ScreenShape { Wide, Narrow, Tall };
 
   explicit UiSystem(Scene& scene) : scene_(scene) {}
 
@@ -35,13 +39,22 @@ class UiSystem {
   bool RectangleContainsScreenPoint(const SceneObject& element, Vec2 point, Vec2 screenSize) const {
     return ScreenRect(element, screenSize).Contains(point);
   }
-  // Pixels per reference unit for a screen of that size.
-  static float ScaleFor(Vec2 screenSize);
+  // The panels need this many reference units side by side: a larger interface scale stops
+  // where the screen would be narrower.
+  static constexpr float kMinimumWidth = 1080;
+  // Pixels per reference unit for a screen of that size: the shorter side spans 1080 units at
+  // the standard interface scale, so text keeps its size on a wide or an upright window.
+  static float ScaleFor(Vec2 screenSize, float interfaceScale = 1);
+  // The same with the player's interface scale of this scene's device.
+  float ScaleOf(Vec2 screenSize) const;
+  ScreenShape ShapeOf(Vec2 screenSize) const;
   bool IsShown(const SceneObject& element) const;
-  // A shown element and its screen-pixel rectangle (the same as ScreenRect gives).
+  // A shown element, its screen-pixel rectangle (the same as ScreenRect gives) and its pixels per
+  // reference unit (smaller inside a panel shrunk to fit the screen).
   struct ShownElement {
     SceneObject* object;
     Rect rect;
+    float scale;
   };
   // Every shown element in drawing order (later ones on top) for a screen of the given size. One
   // walk down from the roots places each element within its parent's rectangle as it goes.

@@ -23,7 +23,7 @@ void WorldCanvasPlacer::Place(Scene& scene, Vec2 screenSize) {
   SceneObject* holder = scene.FindWithTag("MainCamera");
   const Camera* camera = holder ? holder->Get<Camera>() : nullptr;
   if (!camera) return;
-  float scale = UiSystem::ScaleFor(screenSize);
+  float scale = scene.ui().ScaleOf(screenSize);
   if (scale <= 0) return;
   for (SceneObject* o : scene.ui().Elements()) {
     if (o->destroyed() || !o->Get<Canvas>() || !HangsOnWorldObject(*o)) continue;

@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
 #include "scenes/ShapePieces.h"
+#include "ui/FightMarks.h"
 
 namespace mf {
 
@@ -207,6 +208,15 @@ void AddFloatingDisplay(Scene& scene, SceneObject& root, float height) {
   image.sprite = "warning";
   image.color = {1, 0.8f, 0.1f};
   image.enabled = false;
+
+  SceneObject& fall = scene.Create("FallMark", &display);
+  auto& fallRect = fall.Add<RectTransform>();
+  fallRect.offset = {-96, -18};
+  fallRect.size = {40, 40};
+  auto& skull = fall.Add<Image>();
+  skull.sprite = "skull";
+  skull.color = {1, 0.25f, 0.2f};
+  skull.enabled = false;
 }
 
 void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
@@ -251,6 +261,9 @@ void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
     AddEffect(scene, root, "SurvivalCenterZombieParticle", ParticleKind::Blood, {0, 2, 24});
   }
   AddFloatingDisplay(scene, root, height);
+  // Sparks at the front windows when a fight goes on inside.
+  AddEffect(scene, root, FightMarks::kSparksName, ParticleKind::Sparks, {0, height * 0.6f, look.footprint.z / 2 + 1});
+  root.Add<FightMarks>();
 
   auto& collider = root.Add<Collider>();
   collider.center = {0, height / 2, 0};

@@ -51,6 +51,18 @@ FillMethod ParseFill(const std::string& s) {
   throw LayoutError("bad fillMethod " + s);
 }
 
+// Another placement of a rectangle under `key` ("narrow", "tall"); what it leaves out is the
+// rectangle's own (the pivot follows the anchor).
+std::optional<RectPlacement> ParsePlacement(const json& r, const char* key, const RectTransform& rt) {
+  if (!r.contains(key)) return std::nullopt;
+  const json& n = r.at(key);
+  RectPlacement p{rt.anchor, rt.pivot, rt.offset};
+  if (n.contains("anchor")) p.anchor = p.pivot = ParseVec2(n.at("anchor"));
+  if (n.contains("pivot")) p.pivot = ParseVec2(n.at("pivot"));
+  if (n.contains("offset")) p.offset = ParseVec2(n.at("offset"));
+  return p;
+}
+
 void BuildComponents(SceneObject& o, const json& j) {
   auto& rt = o.Add<RectTransform>();
   if (j.contains("rect")) {
@@ -61,6 +73,8 @@ void BuildComponents(SceneObject& o, const json& j) {
     if (r.contains("offset")) rt.offset = ParseVec2(r.at("offset"));
     if (r.contains("size")) rt.size = ParseVec2(r.at("size"));
     ReadIf(r, "stretch", rt.stretch);
+    rt.narrow = ParsePlacement(r, "narrow", rt);
+    rt.tall = ParsePlacement(r, "tall", rt);
   }
   if (j.contains("canvas")) {
     const json& c = j.at("canvas");

@@ -13,6 +13,7 @@
 #include "services/RewardedAdController.h"
 #include "text/MenuTranslate.h"
 #include "ui/SaveNotice.h"
+#include "ui/SettingsDialog.h"
 
 namespace mf {
 
@@ -59,6 +60,7 @@ void BuildMenuScene(Scene& scene, const Assets& assets) {
   internal.Add<ControlMenu>();
   internal.Add<MenuManager>();
   internal.Add<MenuControls>();
+  internal.Add<SettingsDialog>();
   ConfigureMap(scene, internal.Add<MapManager>());
   internal.Add<Leaderboard>();
 

@@ -10,6 +10,7 @@
 #include "platform/Physics.h"
 #include "platform/Renderers.h"
 #include "platform/Scene.h"
+#include "platform/UiElements.h"
 #include "scenes/ShapePieces.h"
 
 namespace mf {
@@ -79,6 +80,14 @@ SceneObject& MakeMarkerTemplate(Scene& scene, int squares) {
     column.SetTag("stulpas");
     column.Add<MapCube>().maxScale = kColumnGrowth;
   }
+  // The level number floats over the marker, as a display that follows it on the screen.
+  SceneObject& number = scene.Create(MapManager::kMarkerNumberName, &marker);
+  number.localPosition = {0, 0.9f, 0};
+  number.Add<Canvas>();
+  number.Add<RectTransform>().size = {90, 44};
+  auto& label = number.Add<Text>();
+  label.fontSize = 34;
+  label.wrap = false;
   marker.SetActive(false);
   return marker;
 }

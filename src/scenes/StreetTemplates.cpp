@@ -16,7 +16,11 @@ namespace {
 
 // Below the ground and away from the city, where the templates wait to be copied.
 constexpr Vec3 kTemplateStand{-2000, -1000, -2000};
-constexpr float kZombieHeight = 4;
+// Taller than life, so that a walking zombie reads as a figure from the home view of the largest
+// city; its body for the towers' trigger volumes keeps the size of a person-sized zombie.
+constexpr float kZombieHeight = 7;
+constexpr float kZombieBodyRadius = 1;     // world units
+constexpr float kZombieBodyCentre = 2;     // world units above the feet
 constexpr float kTowerRange = 45;     // radius of a tower's trigger volume
 constexpr float kTowerHeight = 24;    // the gun head sits on top
 constexpr float kBarricadeFront = 20;  // from the building's middle toward its entry point
@@ -55,8 +59,8 @@ void BuildZombie(Scene& scene) {
   figure.material = scene.materials.Find("zombieSkin");
   auto& body = root.Add<Collider>();  // in the figure's unit space
   body.shape = ColliderShape::Sphere;
-  body.center = {0, 0.5f, 0};
-  body.radius = 0.25f;
+  body.center = {0, kZombieBodyCentre / kZombieHeight, 0};
+  body.radius = kZombieBodyRadius / kZombieHeight;
   body.enabled = false;
   root.Add<ParticleEffect>().kind = ParticleKind::Blood;
   auto& anim = root.Add<Animator>();

@@ -30,6 +30,11 @@ using enum KeyForm;
 using enum ValueType;
 
 // clang-format off
+// A player setting's row: its own range and default.
+KeyRange SettingRow(const IntSettingRange& setting) {
+  return {setting.key, Exact, Int, double(setting.min), double(setting.max), double(setting.absent)};
+}
+
 const std::vector<KeyRange> kKeyRanges = {
     {kNotFirstTime,                Exact,       Int,   0, 1,          0},
     {kSoundEnabled,                Exact,       Int,   0, 1,          1},
@@ -69,6 +74,12 @@ const std::vector<KeyRange> kKeyRanges = {
     {kPowerUpFasterGold2X,         Exact,       Float, 0, 1000000,    0},
     {kPowerUpCitizensDamage2X,     Exact,       Float, 0, 1000000,    0},
     {kPowerUpCitizensDamage3X,     Exact,       Float, 0, 1000000,    0},
+    SettingRow(kGameSpeed),
+    SettingRow(kSoundVolume),
+    SettingRow(kInterfaceScale),
+    SettingRow(kWindowPatterns),
+    SettingRow(kFullscreen),
+    SettingRow(kShowFrameRate),
     {kLanguage,                    Exact,       Text,  0, 0,          0},
 };
 // clang-format on
@@ -177,6 +188,11 @@ void SetUpMissionMax(PreferencesStore& prefs) {
   }
   prefs.SetInt(kMissionMax, missionMax);
   prefs.SetInt(kMissionMaxSet, 1);
+}
+
+std::int32_t ReadSetting(const PreferencesStore& prefs, const IntSettingRange& setting) {
+  if (!prefs.HasKey(setting.key)) return setting.absent;
+  return std::clamp(prefs.GetInt(setting.key, setting.absent), setting.min, setting.max);
 }
 
 }  // namespace mf::PrefKeys

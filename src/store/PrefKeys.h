@@ -80,6 +80,23 @@ std::string PowerUpMaxUnitsKey(int multiplier, std::string_view kindSuffix);
 // "survival", "military", "bank", "flat_8"); empty for any other tag.
 std::string PowerUpMaxUnitsKeyForTag(int multiplier, std::string_view kindTag);
 
+// ---- Player settings with their ranges -------------------------------------------------------------
+// An integer setting: its key, the values it may hold and the value of an absent key. A stored
+// value outside the range reads as the nearest end of it.
+struct IntSettingRange {
+  const char* key;
+  std::int32_t min, max, absent;
+};
+inline constexpr IntSettingRange kGameSpeed{"vir_gameSpeed", 1, 3, 1};  // city game speed 1x..3x
+// Sound volume in per cent; 0 is off, and "vir_SoundEnabled" keeps saying whether sound is on.
+inline constexpr IntSettingRange kSoundVolume{"vir_soundVolume", 0, 100, 100};
+inline constexpr IntSettingRange kInterfaceScale{"vir_interfaceScale", 80, 150, 100};  // per cent
+inline constexpr IntSettingRange kWindowPatterns{"vir_windowPatterns", 0, 1, 1};  // colour-blind patterns
+inline constexpr IntSettingRange kFullscreen{"vir_fullscreen", 0, 1, 0};          // start in full screen
+inline constexpr IntSettingRange kShowFrameRate{"vir_showFrameRate", 0, 1, 0};    // frame-rate counter
+// The setting's value, kept within its range.
+std::int32_t ReadSetting(const PreferencesStore& prefs, const IntSettingRange& setting);
+
 // ---- What each key may hold ---------------------------------------------------------------------
 // Every key the game reads, with its type, the values the game can use and what an absent key
 // reads as. A stored value outside its row (a hand edit, a damaged or foreign store) reads as

@@ -7,6 +7,7 @@ namespace mf {
 
 class HealthBar final : public ComponentOf<HealthBar> {
  public:
+  HealthBar() { RunOnInterfaceTime(); }
   void LateUpdate() override;
 };
 

@@ -1152,6 +1152,277 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Non ora",
         "今はしない",
         "나중에"}},
+      {CITY_KEY(pausedText), {"PausedMark"},
+       {"PAUSED",
+        "ПАУЗА",
+        "EN PAUSA",
+        "PAUSADO",
+        "PAUSIERT",
+        "EN PAUSE",
+        "IN PAUSA",
+        "一時停止中",
+        "일시 정지"}},
+      {CITY_KEY(keyHelpTitleText), {"KeyHelpTitleText"},
+       {"KEYS AND MOUSE",
+        "КЛАВИШИ И МЫШЬ",
+        "TECLAS Y RATÓN",
+        "TECLAS E MOUSE",
+        "TASTEN UND MAUS",
+        "TOUCHES ET SOURIS",
+        "TASTI E MOUSE",
+        "キーとマウス",
+        "키와 마우스"}},
+      {CITY_KEY(keyHelpText), {"KeyHelpText"},
+       {"Click or tap a building — open its panel\n"
+        "Click or tap an empty lot — build\n"
+        "Mouse wheel, + and − — zoom\n"
+        "Arrow keys — orbit and zoom (3D), pan (2D)\n"
+        "Space — pause and resume\n"
+        "1, 2, 3 — game speed\n"
+        "Escape — close the panel, or quit to the menu\n"
+        "F1 — this help\n"
+        "F11 — full screen\n"
+        "F12 — screenshot",
+        "Щелчок или касание по зданию — открыть его панель\n"
+        "Щелчок или касание по пустому участку — строительство\n"
+        "Колесо мыши, + и − — приближение\n"
+        "Стрелки — вращение и приближение (3D), сдвиг (2D)\n"
+        "Пробел — пауза и продолжение\n"
+        "1, 2, 3 — скорость игры\n"
+        "Escape — закрыть панель или выйти в меню\n"
+        "F1 — эта справка\n"
+        "F11 — полноэкранный режим\n"
+        "F12 — снимок экрана",
+        "Clic o toque en un edificio — abrir su panel\n"
+        "Clic o toque en un solar vacío — construir\n"
+        "Rueda del ratón, + y − — acercar y alejar\n"
+        "Flechas — girar y acercar (3D), desplazar (2D)\n"
+        "Espacio — pausar y reanudar\n"
+        "1, 2, 3 — velocidad del juego\n"
+        "Escape — cerrar el panel o salir al menú\n"
+        "F1 — esta ayuda\n"
+        "F11 — pantalla completa\n"
+        "F12 — captura de pantalla",
+        "Clique ou toque num prédio — abrir o painel dele\n"
+        "Clique ou toque num terreno vazio — construir\n"
+        "Roda do mouse, + e − — aproximar e afastar\n"
+        "Setas — girar e aproximar (3D), deslocar (2D)\n"
+        "Espaço — pausar e continuar\n"
+        "1, 2, 3 — velocidade do jogo\n"
+        "Esc — fechar o painel ou sair para o menu\n"
+        "F1 — esta ajuda\n"
+        "F11 — tela cheia\n"
+        "F12 — captura de tela",
+        "Klick oder Tippen auf ein Gebäude — sein Fenster öffnen\n"
+        "Klick oder Tippen auf ein leeres Grundstück — bauen\n"
+        "Mausrad, + und − — zoomen\n"
+        "Pfeiltasten — drehen und zoomen (3D), verschieben (2D)\n"
+        "Leertaste — Pause und weiter\n"
+        "1, 2, 3 — Spielgeschwindigkeit\n"
+        "Esc — Fenster schließen oder zurück zum Menü\n"
+        "F1 — diese Hilfe\n"
+        "F11 — Vollbild\n"
+        "F12 — Bildschirmfoto",
+        "Clic ou toucher sur un bâtiment — ouvrir son panneau\n"
+        "Clic ou toucher sur un terrain vide — construire\n"
+        "Molette, + et − — zoomer\n"
+        "Flèches — tourner et zoomer (3D), déplacer (2D)\n"
+        "Espace — pause et reprise\n"
+        "1, 2, 3 — vitesse du jeu\n"
+        "Échap — fermer le panneau ou revenir au menu\n"
+        "F1 — cette aide\n"
+        "F11 — plein écran\n"
+        "F12 — capture d'écran",
+        "Clic o tocco su un edificio — apri il suo pannello\n"
+        "Clic o tocco su un lotto vuoto — costruisci\n"
+        "Rotellina, + e − — zoom\n"
+        "Frecce — ruota e zoom (3D), sposta (2D)\n"
+        "Spazio — pausa e ripresa\n"
+        "1, 2, 3 — velocità di gioco\n"
+        "Esc — chiudi il pannello o torna al menu\n"
+        "F1 — questa guida\n"
+        "F11 — schermo intero\n"
+        "F12 — screenshot",
+        "建物をクリック/タップ — パネルを開く\n"
+        "空き地をクリック/タップ — 建設する\n"
+        "マウスホイール、+ と − — ズーム\n"
+        "矢印キー — 回転とズーム(3D)、移動(2D)\n"
+        "スペース — 一時停止と再開\n"
+        "1、2、3 — ゲーム速度\n"
+        "Esc — パネルを閉じる、またはメニューに戻る\n"
+        "F1 — このヘルプ\n"
+        "F11 — フルスクリーン\n"
+        "F12 — スクリーンショット",
+        "건물 클릭 또는 탭 — 건물 패널 열기\n"
+        "빈 땅 클릭 또는 탭 — 건설\n"
+        "마우스 휠, + 와 − — 확대와 축소\n"
+        "방향키 — 회전과 확대(3D), 이동(2D)\n"
+        "스페이스 — 일시 정지와 계속\n"
+        "1, 2, 3 — 게임 속도\n"
+        "Esc — 패널 닫기 또는 메뉴로 나가기\n"
+        "F1 — 이 도움말\n"
+        "F11 — 전체 화면\n"
+        "F12 — 스크린샷"}},
+      {CITY_KEY(flatDescription), {},
+       {"Home of citizens; keep them safe.",
+        "Дом для граждан; берегите их.",
+        "Hogar de los ciudadanos; protégelos.",
+        "Lar dos cidadãos; proteja-os.",
+        "Wohnhaus der Bürger; schütze sie.",
+        "Logement des citoyens ; protégez-les.",
+        "Casa dei cittadini; proteggili.",
+        "市民の住まい。市民を守ろう。",
+        "시민의 집. 시민을 지키세요."}},
+      {CITY_KEY(emptyLotDescription), {},
+       {"Empty lot: build here.",
+        "Пустой участок: здесь можно строить.",
+        "Solar vacío: construye aquí.",
+        "Terreno vazio: construa aqui.",
+        "Leeres Grundstück: hier bauen.",
+        "Terrain vide : construisez ici.",
+        "Lotto vuoto: costruisci qui.",
+        "空き地:ここに建設できる。",
+        "빈 땅: 여기에 건설하세요."}},
+      {CITY_KEY(tipPowerups), {},
+       {"Power-ups",
+        "Улучшения",
+        "Mejoras",
+        "Melhorias",
+        "Verbesserungen",
+        "Améliorations",
+        "Potenziamenti",
+        "パワーアップ",
+        "파워업"}},
+      {CITY_KEY(tipStageInfo), {},
+       {"Level goal",
+        "Цель уровня",
+        "Objetivo del nivel",
+        "Objetivo da fase",
+        "Levelziel",
+        "Objectif du niveau",
+        "Obiettivo del livello",
+        "レベルの目標",
+        "레벨 목표"}},
+      {CITY_KEY(tipQuit), {},
+       {"Quit to the menu",
+        "Выйти в меню",
+        "Salir al menú",
+        "Sair para o menu",
+        "Zurück zum Menü",
+        "Retour au menu",
+        "Torna al menu",
+        "メニューに戻る",
+        "메뉴로 나가기"}},
+      {CITY_KEY(tipHome), {},
+       {"Home view",
+        "Исходный вид",
+        "Vista inicial",
+        "Vista inicial",
+        "Startansicht",
+        "Vue de départ",
+        "Vista iniziale",
+        "ホーム視点",
+        "기본 시점"}},
+      {CITY_KEY(tipMode), {},
+       {"2D view from above or 3D view",
+        "Вид сверху 2D или 3D",
+        "Vista 2D desde arriba o 3D",
+        "Vista 2D de cima ou 3D",
+        "2D-Draufsicht oder 3D",
+        "Vue 2D de dessus ou 3D",
+        "Vista 2D dall'alto o 3D",
+        "2D見下ろし視点/3D視点",
+        "2D 위에서 보기 또는 3D"}},
+      {CITY_KEY(tipZoomIn), {},
+       {"Zoom in",
+        "Приблизить",
+        "Acercar",
+        "Aproximar",
+        "Heranzoomen",
+        "Zoom avant",
+        "Ingrandisci",
+        "ズームイン",
+        "확대"}},
+      {CITY_KEY(tipZoomOut), {},
+       {"Zoom out",
+        "Отдалить",
+        "Alejar",
+        "Afastar",
+        "Herauszoomen",
+        "Zoom arrière",
+        "Riduci",
+        "ズームアウト",
+        "축소"}},
+      {CITY_KEY(tipRotate), {},
+       {"Turn the camera",
+        "Повернуть камеру",
+        "Girar la cámara",
+        "Girar a câmera",
+        "Kamera drehen",
+        "Tourner la caméra",
+        "Ruota la visuale",
+        "カメラを回す",
+        "카메라 회전"}},
+      {CITY_KEY(tipPan), {},
+       {"Move the view",
+        "Сдвинуть вид",
+        "Mover la vista",
+        "Mover a vista",
+        "Ansicht verschieben",
+        "Déplacer la vue",
+        "Sposta la visuale",
+        "視点を動かす",
+        "시점 이동"}},
+      {CITY_KEY(tipPause), {},
+       {"Pause (Space)",
+        "Пауза (пробел)",
+        "Pausa (Espacio)",
+        "Pausar (Espaço)",
+        "Pause (Leertaste)",
+        "Pause (Espace)",
+        "Pausa (Spazio)",
+        "一時停止(スペース)",
+        "일시 정지(스페이스)"}},
+      {CITY_KEY(tipSpeed), {},
+       {"Game speed (1, 2, 3)",
+        "Скорость игры (1, 2, 3)",
+        "Velocidad del juego (1, 2, 3)",
+        "Velocidade do jogo (1, 2, 3)",
+        "Spieltempo (1, 2, 3)",
+        "Vitesse du jeu (1, 2, 3)",
+        "Velocità di gioco (1, 2, 3)",
+        "ゲーム速度(1、2、3)",
+        "게임 속도(1, 2, 3)"}},
+      {CITY_KEY(tipKeyHelp), {},
+       {"Keys and mouse (F1)",
+        "Клавиши и мышь (F1)",
+        "Teclas y ratón (F1)",
+        "Teclas e mouse (F1)",
+        "Tasten und Maus (F1)",
+        "Touches et souris (F1)",
+        "Tasti e mouse (F1)",
+        "キーとマウス(F1)",
+        "키와 마우스(F1)"}},
+      {CITY_KEY(tipSettings), {},
+       {"Settings",
+        "Настройки",
+        "Ajustes",
+        "Configurações",
+        "Einstellungen",
+        "Paramètres",
+        "Impostazioni",
+        "設定",
+        "설정"}},
+      {CITY_KEY(tipDestroy), {},
+       {"Demolish the building",
+        "Снести здание",
+        "Demoler el edificio",
+        "Demolir o prédio",
+        "Gebäude abreißen",
+        "Démolir le bâtiment",
+        "Demolisci l'edificio",
+        "建物を取り壊す",
+        "건물 철거"}},
   };
   return rows;
 }

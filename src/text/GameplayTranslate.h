@@ -138,6 +138,25 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string reviewBodyText;
   std::string reviewRateText;
   std::string reviewLaterText;
+  std::string pausedText;
+  std::string keyHelpTitleText;
+  std::string keyHelpText;
+  std::string flatDescription;
+  std::string emptyLotDescription;
+  std::string tipPowerups;
+  std::string tipStageInfo;
+  std::string tipQuit;
+  std::string tipHome;
+  std::string tipMode;
+  std::string tipZoomIn;
+  std::string tipZoomOut;
+  std::string tipRotate;
+  std::string tipPan;
+  std::string tipPause;
+  std::string tipSpeed;
+  std::string tipKeyHelp;
+  std::string tipSettings;
+  std::string tipDestroy;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, so that no building can start before it, then again with the labels at scene start.

@@ -273,7 +273,7 @@ void BuildingStats::Update() {
     scene().ui().Invoke("OnClickCancelBuilding");
     return;
   }
-  if (game().clock.frameCount % kRefreshEveryFrames != 0) return;
+  if (game().interfaceClock.frameCount % kRefreshEveryFrames != 0) return;
   Refresh(*b);
 }
 

@@ -23,6 +23,7 @@ struct Text;
 
 class BuildingStats final : public ComponentOf<BuildingStats> {
  public:
+  BuildingStats() { RunOnInterfaceTime(); }
   static constexpr const char* kCanvasName = "CanvasBuilding";
   static constexpr long kRefreshEveryFrames = 15;
 

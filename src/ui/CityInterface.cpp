@@ -3,6 +3,10 @@
 #include "platform/Scene.h"
 #include "ui/BuildingStats.h"
 #include "ui/FinishTextAnimation.h"
+#include "ui/GameSpeedControls.h"
+#include "ui/KeyHelp.h"
+#include "ui/SettingsDialog.h"
+#include "ui/Tooltips.h"
 #include "ui/GameplayControls.h"
 #include "ui/TextAnimation.h"
 #include "ui/Tutorial.h"
@@ -32,6 +36,10 @@ void CityInterface::Attach(Scene& scene) {
     AddOnce<GameplayControls>(*internal);
     AddOnce<FinishTextAnimation>(*internal);
     AddOnce<Tutorial>(*internal);
+    AddOnce<GameSpeedControls>(*internal);
+    AddOnce<KeyHelp>(*internal);
+    AddOnce<SettingsDialog>(*internal);
+    AddOnce<Tooltips>(*internal);
   }
 }
 

@@ -10,6 +10,8 @@
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
 #include "services/ServiceOverlay.h"
+#include "ui/KeyHelp.h"
+#include "ui/SettingsDialog.h"
 #include "ui/CameraCallouts.h"
 
 namespace mf {
@@ -132,7 +134,22 @@ void ControlInput::ResetCamera2d() {
   cam.RotateAround(cameraLookAtPoint, Vec3::Up(), 45);
   cameraOffset = RotateAboutVertical(cameraOffsetInit, actualRotationAngle);
   relativeDistance = cam.position();
-  if (mainC) mainC->orthographicSize = kOrthoSizeOfMode;
+  if (mainC) mainC->orthographicSize = OrthoSizeForWholeCity();
+}
+
+float ControlInput::OrthoSizeForWholeCity() const {
+  const SceneObject& cam = cameraObject();
+  Vec2 screen = game().device.screenSize;
+  float aspect = screen.y > 0 && screen.x > 0 ? screen.x / screen.y : 1;
+  const float low = -30, high = float(squaresSize - 1) * 60 + 30;
+  float needed = 0;
+  for (float x : {low, high})
+    for (float z : {low, high})
+      for (float y : {0.0f, kCityTopHeight}) {
+        Vec3 d = Vec3{x, y, z} - cam.position();
+        needed = std::max({needed, std::abs(Dot(d, cam.up())), std::abs(Dot(d, cam.right())) / aspect});
+      }
+  return std::max(kOrthoSizeOfMode, needed * kWholeCityMargin);
 }
 
 void ControlInput::ResetCameraTargetPos() {
@@ -211,12 +228,17 @@ void ControlInput::Update() {
   if (animateCamera && Distance(cameraObject().position(), targetPosition) < 1) animateCamera = false;
 }
 
-bool ControlInput::TrySelect(Vec2 point) {
-  if (!mainC) return false;
+SceneObject* ControlInput::SelectableAt(Vec2 point) const {
+  if (!mainC) return nullptr;
   Ray ray = mainC->ScreenPointToRay(point, game().device.screenSize);
   auto hit = Raycast(scene(), ray, kRayLength, LayerMask(kSelectableLayer));
+  return hit ? hit->object : nullptr;
+}
+
+bool ControlInput::TrySelect(Vec2 point) {
+  SceneObject* hit = SelectableAt(point);
   if (!hit) return false;
-  SceneObject& object = *hit->object;
+  SceneObject& object = *hit;
   lastPosition = cameraObject().position();
   targetPosition = object.position() + cameraOffset;
   if (mode == 0) animateCamera = true;
@@ -251,6 +273,14 @@ void ControlInput::RestrictZombieMovement() { CameraCallouts::RestrictZombieMove
 void ControlInput::HandleBackKey() {
   if (ServiceOverlay::AnyOpen(scene())) return;  // the open service form takes the key
   UiSystem& ui = scene().ui();
+  if (KeyHelp* help = internalG ? internalG->Get<KeyHelp>() : nullptr; help && help->Shown()) {
+    help->SetShown(false);  // the key help sits over everything, so the back key closes it first
+    return;
+  }
+  if (auto* settings = internalG ? internalG->Get<SettingsDialog>() : nullptr; settings && settings->Shown()) {
+    settings->SetShown(false);
+    return;
+  }
   // The topmost dialog closes first, even while it holds the city paused.
   if (ui.CloseTopDialog() || pauseGame) return;
   if (buildCanvasActive) ui.Invoke("OnClickCancelBuild");
@@ -316,7 +346,7 @@ void ControlInput::ZoomWithinLimits(float step, bool in) {
 
 void ControlInput::LateUpdate() {
   SceneObject& cam = cameraObject();
-  float dt = game().clock.deltaTime;
+  float dt = game().interfaceClock.deltaTime;
   cam.SetPosition(relativeDistance);
   Holds h = CurrentHolds();
   bool steerable = DesktopKeysOn() && !pauseGame && !cannotTouch;

@@ -22,10 +22,16 @@ class SceneObject;
 
 class ControlInput final : public ComponentOf<ControlInput> {
  public:
+  ControlInput() { RunOnInterfaceTime(); }
   static constexpr int kSelectableLayer = 8;  // buildings and empty lots
   static constexpr float kRayLength = 1000;
   static constexpr float kPanSpeed = 30;         // world units per second along the camera's axes
   static constexpr float kOrthoSizeOfMode = 100;  // orthographic size the 2D view starts from
+  // The 2D home view of a large city starts farther out, with the whole city in view (the top of
+  // its tallest buildings included) and room around it for the top bar and the camera buttons.
+  static constexpr float kCityTopHeight = 60;
+  static constexpr float kWholeCityMargin = 1.35f;
+  float OrthoSizeForWholeCity() const;
   static constexpr float kWheelStep = 20;         // world units (3D) per wheel notch; a third in 2D
   static constexpr float kMostWheelNotches = 5;   // a frame's wheel counts at most this many notches
 
@@ -84,6 +90,11 @@ class ControlInput final : public ComponentOf<ControlInput> {
   void Update() override;
   void LateUpdate() override;
 
+  // True where a camera button, a blocked area or any shown button takes the pointer.
+  bool PointerBlocked(Vec2 point) const;
+  // The building or empty lot under a screen point, or nullptr.
+  SceneObject* SelectableAt(Vec2 point) const;
+
  private:
   // The hold flags of the buttons, joined with the arrow keys of a desktop player.
   struct Holds {
@@ -95,7 +106,6 @@ class ControlInput final : public ComponentOf<ControlInput> {
   bool DesktopKeysOn() const;
   SceneObject& cameraObject() const;
   void RefreshBlockedRects();
-  bool PointerBlocked(Vec2 point) const;
   // This frame ends a tap that may select what lies under it.
   bool TapSelects();
   // Casts the selection ray; true when the frame's step ends after a building was selected.

@@ -14,6 +14,7 @@ struct Text;
 
 class FinishTextAnimation final : public ComponentOf<FinishTextAnimation> {
  public:
+  FinishTextAnimation() { RunOnInterfaceTime(); }
   // The rows' value labels in the layout.
   static constexpr const char* kKillsLabel = "KillStatsValueText";
   static constexpr const char* kUnitsLabel = "UnitsStatsValueText";

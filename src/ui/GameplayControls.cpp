@@ -58,6 +58,7 @@ const std::pair<const char*, Handler> kHandlers[] = {
     {"OnClickBuildSurvival", &GameplayControls::OnClickBuildSurvival},
     {"OnClickCancelBuild", &GameplayControls::OnClickCancelBuild},
     {"HideBuildCanvas", &GameplayControls::HideBuildCanvas},
+    {"OnClickNextLevel", &GameplayControls::OnClickNextLevel},
     {"ShowUpgrades", &GameplayControls::ShowUpgrades},
     {"HideUpgrades", &GameplayControls::HideUpgrades},
     {"OnClickBarricadsUpgrade", &GameplayControls::OnClickBarricadsUpgrade},

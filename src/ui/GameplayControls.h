@@ -139,6 +139,10 @@ class GameplayControls final : public ComponentOf<GameplayControls> {
   void OnClickClaimDouble();
   void ShowSuccessButtons();
   void HideSuccessButtons();
+  // After a won campaign level below the last: plays the next one, as the map's Play would,
+  // with the resources saved first.
+  void OnClickNextLevel();
+  bool HasNextLevel() const;
 
   // ---- Tutorial ----
   static constexpr const char* kRestartTutorialButton = "ButtonRestartTutorial";

@@ -1,9 +1,12 @@
 // The end-of-level screen: victory and defeat, the claims of the bonus and the success buttons.
 
+#include "city/CityManager.h"
+#include "menu/LevelParameters.h"
 #include "platform/Game.h"
 #include "platform/Scene.h"
 #include "services/AppReview.h"
 #include "services/RewardedAdController.h"
+#include "scenes/SceneRegistry.h"
 #include "store/PrefKeys.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
@@ -17,6 +20,8 @@ namespace {
 const char* const kSuccessButtons[] = {"ButtonRestart", "ButtonMenu"};
 // Offered after the tutorial level only: the button and its caption.
 const char* const kRestartTutorialParts[] = {GameplayControls::kRestartTutorialButton, "RestartTutorialText"};
+// Offered after a won campaign level that has a next one.
+const char* const kNextLevelButton = "ButtonNextLevel";
 const char* const kClaimElements[] = {
     "ButtonClaimDefault", "ButtonClaimDouble",      "TextClaimDefault",     "TextClaimDouble",
     "TextClaimDoubleAd",  "ImageCoinsClaimDefault", "ImageCoinsClaimDouble"};
@@ -70,13 +75,32 @@ void GameplayControls::ShowSuccessButtons() {
   for (const char* name : kSuccessButtons) UiAccess::Show(scene(), name);
   Tutorial* t = tutorial();
   for (const char* name : kRestartTutorialParts) UiAccess::SetShown(scene(), name, t && t->tutorialLevel);
+  UiAccess::SetShown(scene(), kNextLevelButton, HasNextLevel());
   for (const char* name : kClaimElements) UiAccess::Hide(scene(), name);
 }
 
 void GameplayControls::HideSuccessButtons() {
   for (const char* name : kSuccessButtons) UiAccess::Hide(scene(), name);
   for (const char* name : kRestartTutorialParts) UiAccess::Hide(scene(), name);
+  UiAccess::Hide(scene(), kNextLevelButton);
   for (const char* name : kClaimElements) UiAccess::Show(scene(), name);
+}
+
+bool GameplayControls::HasNextLevel() const {
+  const CityManager* c = city();
+  const PreferencesStore& prefs = game().prefs;
+  return c && c->outcome == LevelOutcome::Won && prefs.GetInt(PrefKeys::kCurrentTutorialLvl) != 1 &&
+         prefs.GetInt(PrefKeys::kCurrentMission) + 1 < kCampaignLevelCount;
+}
+
+void GameplayControls::OnClickNextLevel() {
+  if (!HasNextLevel()) return;
+  GameContext& g = game();
+  if (CityManager* c = city()) c->SaveResources();
+  LevelParameters next = WritePlayParametersForLevel(g.prefs, g.random, g.prefs.GetInt(PrefKeys::kCurrentMission) + 1);
+  if (g.services.analytics) g.services.analytics->LevelStart(next.levelIndex);
+  g.prefs.Flush();
+  g.LoadScene(kCityScene);
 }
 
 }  // namespace mf

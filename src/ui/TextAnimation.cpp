@@ -19,7 +19,7 @@ void TextAnimation::Start() { initScale = gameObject().localScale; }
 
 void TextAnimation::StartAnimation() {
   if (animationActive) return;
-  initTime = game().clock.now;
+  initTime = game().interfaceClock.now;
   animationActive = true;
   gameObject().localScale = {0, 0, 0};
   if (auto* label = gameObject().Get<Text>()) label->enabled = true;
@@ -28,11 +28,11 @@ void TextAnimation::StartAnimation() {
 
 void TextAnimation::Update() {
   if (!animationActive) return;
-  if (game().clock.now - initTime >= animationTime) {
+  if (game().interfaceClock.now - initTime >= animationTime) {
     StopAnimation();
     return;
   }
-  float dt = game().clock.deltaTime;
+  float dt = game().interfaceClock.deltaTime;
   SceneObject& o = gameObject();
   o.localPosition = o.localPosition + o.localRotation * Vec3{10 * dt, 50 * dt, 0};
   o.localScale = {o.localScale.x + 1.5f * dt, o.localScale.y + 1.5f * dt, o.localScale.z};

@@ -14,6 +14,7 @@ namespace mf {
 
 class TextAnimation final : public ComponentOf<TextAnimation> {
  public:
+  TextAnimation() { RunOnInterfaceTime(); }
   Vec3 initScale;
   bool animationActive = false;
   float initTime = 0;

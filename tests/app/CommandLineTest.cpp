@@ -23,6 +23,10 @@ TEST(CommandLine, ReadsTheHeadlessRunOptions) {
   EXPECT_FLOAT_EQ(*o.dt, 0.05f);
   EXPECT_EQ(o.windowWidth, 800);
   EXPECT_EQ(o.windowHeight, 600);
+  EXPECT_FALSE(o.speed);
+  auto fast = Parse({"--headless", "--speed", "3"});
+  ASSERT_TRUE(std::holds_alternative<Options>(fast));
+  EXPECT_EQ(std::get<Options>(fast).speed, 3);
 }
 
 TEST(CommandLine, TheRenderBenchmarkDrawsAtQualityTwoUnlessToldOtherwise) {
@@ -46,6 +50,7 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
       {"--frames", "9223372036854775807"},            {"--dt", "nan"},
       {"--screenshot", "a.png", "--at-frame", "99999999999"},
       {"--bench-render", "--quality", "6"}, {"--bench-render", "--quality", "-1"}, {"--quality", "two"},
+      {"--speed", "0"},     {"--speed", "4"},      {"--speed", "fast"},
   };
   for (const auto& args : bad) {
     auto parsed = Parse(args);

@@ -123,12 +123,21 @@ TEST(BuildingDisplay, ShowsHealthyCountAverageHealthAndTheWarning) {
   EXPECT_EQ(b.nonInfectedCanvasText->text, "4");
   EXPECT_FLOAT_EQ(b.nonInfectedCanvasSlider->value, 0.5f);
   EXPECT_TRUE(b.warningImage->enabled);  // 1.2 health missing among the citizens
+  EXPECT_EQ(b.warningImage->sprite, Building::kHealingWarningSprite);
+  b.infectedList = {1};
+  b.UpdateBuildingCanvasStats();
+  EXPECT_EQ(b.warningImage->sprite, Building::kInfectedWarningSprite) << "infected outweigh wounds";
+  const Color infectedLook = b.warningImage->color;
+  b.infectedList.clear();
+  b.UpdateBuildingCanvasStats();
+  EXPECT_NE(b.warningImage->color, infectedLook) << "the two warnings differ in colour too";
   b.SetHealStateCitizens();
   b.UpdateBuildingCanvasStats();
   EXPECT_FALSE(b.warningImage->enabled);
   b.infectedList = {1};
   b.UpdateBuildingCanvasStats();
   EXPECT_TRUE(b.warningImage->enabled);  // an infected waits for a cure
+  EXPECT_EQ(b.warningImage->sprite, Building::kInfectedWarningSprite);
 
   b.citizensList.clear();
   b.policemanList.clear();

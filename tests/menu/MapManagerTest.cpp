@@ -2,6 +2,8 @@
 
 #include "MenuFixture.h"
 #include "menu/MapCube.h"
+#include "menu/MapManager.h"
+#include "platform/UiElements.h"
 
 namespace mf {
 namespace {
@@ -28,6 +30,10 @@ TEST(MapBoard, HundredMarkersInATenByTenSquareFromTheTemplateOfTheirGridSize) {
     // A template of grid size S carries S - 2 columns.
     EXPECT_EQ(Columns(marker).size(), size_t(kCampaignSquares[level] - 2));
     EXPECT_EQ(t.scene().Find("no " + std::to_string(level)), &marker);
+    // Its level number, as the player counts, floats over it.
+    SceneObject* number = marker.FindChild(MapManager::kMarkerNumberName);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Get<Text>()->text, std::to_string(level + 1));
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "store/PrefKeys.h"
+
 #include <memory>
 
 #include "MenuFixture.h"
@@ -181,6 +183,25 @@ TEST(MenuDialogs, SoundButtonTogglesStoreImageAndVolume) {
   t.prefs.SetInt("vir_SoundEnabled", 2);
   t.Click("SoundButton");
   EXPECT_EQ(t.prefs.GetInt("vir_SoundEnabled"), 2);
+  EXPECT_EQ(t.device.audioVolume, 1);
+}
+
+// The sound volume keeps the on/off key's meaning: the volume plays while sound is on, and
+// sound switched on at a volume of 0 comes back at full volume rather than silent.
+TEST(MenuDialogs, TheSoundButtonAndTheVolumeAgree) {
+  MenuGame t;
+  t.prefs.SetInt(PrefKeys::kSoundVolume.key, 40);
+  t.Open();
+  EXPECT_FLOAT_EQ(t.device.audioVolume, 0.4f);
+  t.Click("SettingsButton");
+  t.Click("SettingsOpenButton");
+  for (int i = 0; i < 4; ++i) t.Click("VolumeDownButton");
+  EXPECT_EQ(t.prefs.GetInt("vir_SoundEnabled"), 0);
+  EXPECT_EQ(t.device.audioVolume, 0);
+  t.Click("SettingsCloseButton");
+  t.Click("SoundButton");
+  EXPECT_EQ(t.prefs.GetInt("vir_SoundEnabled"), 1);
+  EXPECT_EQ(t.prefs.GetInt(PrefKeys::kSoundVolume.key), 100);
   EXPECT_EQ(t.device.audioVolume, 1);
 }
 

@@ -86,8 +86,9 @@ struct MenuGame : GameHarness {
   std::string MaterialOf(int level, bool column) {
     std::string found = "<none>";
     for (SceneObject* child : map().menuArray.at(level)->children()) {
-      if ((child->tag() == "stulpas") != column) continue;
-      const Material* m = child->Get<MeshRenderer>()->material;
+      const MeshRenderer* renderer = child->Get<MeshRenderer>();
+      if (!renderer || (child->tag() == "stulpas") != column) continue;  // the level number has none
+      const Material* m = renderer->material;
       std::string name = m ? m->name : "<null>";
       if (found != "<none>" && found != name) return "<mixed>";
       found = name;

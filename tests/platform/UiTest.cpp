@@ -132,8 +132,9 @@ TEST(UiLayout, ShownElementsInDrawingOrderWithTheirScreenRectangles) {
   for (Vec2 screen : {Vec2{1280, 720}, Vec2{2560, 1080}}) {
     auto shown = scene.ui().ShownElements(screen);
     std::vector<std::string> names;
-    for (auto& [object, rect] : shown) {
+    for (auto& [object, rect, scale] : shown) {
       names.push_back(object->name());
+      EXPECT_FLOAT_EQ(scale, screen.y / 1080) << "nothing here is too big for the screen";
       Rect fresh = scene.ui().ScreenRect(*object, screen);
       EXPECT_FLOAT_EQ(rect.x, fresh.x) << object->name();
       EXPECT_FLOAT_EQ(rect.y, fresh.y) << object->name();
@@ -147,6 +148,69 @@ TEST(UiLayout, ShownElementsInDrawingOrderWithTheirScreenRectangles) {
   Rect icon = scene.ui().ScreenRect(*scene.Find("Hud/Group/Icon"), {1280, 720});
   EXPECT_NEAR(icon.x, 1280 - (30 + 10 + 64) * 2.0f / 3, 1e-3);
   EXPECT_NEAR(icon.y, 720 - (40 + 20 + 32) * 2.0f / 3, 1e-3);
+}
+
+// The shorter side of the window spans the reference height; a panel too big for the screen
+// shrinks toward its anchor with everything in it; a narrow screen takes the narrow placements.
+TEST(UiLayout, PanelsTooBigForTheScreenShrinkToFitAndNarrowScreensTakeTheirOwnPlacement) {
+  TestGame t;
+  Scene& scene = t.Load([](Scene& s) {
+    SceneObject& canvas = s.Create("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Add<RectTransform>().stretch = true;
+    Element(s, "Wide", &canvas, {0.5f, 1}, {0, -20}, {1800, 500}).Add<Image>();
+    Element(s, "Card", s.Find("Wide"), {0, 0}, {20, 80}, {280, 340}).Add<Text>();
+    SceneObject& bar = Element(s, "Bar", &canvas, {0.5f, 0}, {0, 20}, {700, 80});
+    bar.Add<Image>();
+    bar.Get<RectTransform>()->narrow = RectPlacement{{0, 0}, {0, 0}, {20, 110}};
+    SceneObject& side = Element(s, "Side", &canvas, {1, 0}, {-20, 120}, {720, 600});
+    side.Add<Image>();
+    side.Get<RectTransform>()->tall = RectPlacement{{0, 1}, {0, 1}, {20, -20}};
+  });
+  struct Case {
+    Vec2 screen;
+    float interfaceScale;
+    float pixelsPerUnit;  // of the screen
+    float wideShrink;     // of the panel and its card
+    UiSystem::ScreenShape shape;
+  };
+  using enum UiSystem::ScreenShape;
+  const Case cases[] = {
+      {{1280, 720}, 1, 720.f / 1080, 1, Wide},
+      {{2560, 1080}, 1, 1, 1, Wide},
+      {{720, 1280}, 1, 720.f / 1080, 1080.f / 1800, Tall},
+      {{1280, 720}, 1.5f, 1, 1280.f / 1800, Narrow},
+      {{1280, 720}, 0.8f, 0.8f * 720 / 1080, 1, Wide},
+      {{720, 1280}, 1.5f, 720.f / 1080, 1080.f / 1800, Tall},  // no room to grow: the width is used up
+  };
+  for (const Case& c : cases) {
+    t.device.interfaceScale = c.interfaceScale;
+    const UiSystem& ui = scene.ui();
+    SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.interfaceScale);
+    EXPECT_FLOAT_EQ(ui.ScaleOf(c.screen), c.pixelsPerUnit);
+    EXPECT_EQ(ui.ShapeOf(c.screen), c.shape);
+    Rect wide = ui.ScreenRect(*scene.Find("Canvas/Wide"), c.screen);
+    EXPECT_NEAR(wide.width, 1800 * c.pixelsPerUnit * c.wideShrink, 1e-2);
+    EXPECT_GE(wide.x, -1e-3);
+    EXPECT_LE(wide.x + wide.width, c.screen.x + 1e-3);
+    EXPECT_LE(wide.y + wide.height, c.screen.y + 1e-3) << "it stays on the bottom edge";
+    Rect card = ui.ScreenRect(*scene.Find("Canvas/Wide/Card"), c.screen);
+    EXPECT_NEAR(card.x - wide.x, 20 * c.pixelsPerUnit * c.wideShrink, 1e-2);
+    EXPECT_NEAR(card.width, 280 * c.pixelsPerUnit * c.wideShrink, 1e-2);
+    for (const auto& [object, rect, scale] : ui.ShownElements(c.screen)) {
+      if (object->name() == "Card") {
+        EXPECT_FLOAT_EQ(scale, c.pixelsPerUnit * c.wideShrink);
+      }
+    }
+    const bool narrow = c.shape != Wide;
+    Rect bar = ui.ScreenRect(*scene.Find("Canvas/Bar"), c.screen);
+    float barX = narrow ? 20 * c.pixelsPerUnit : (c.screen.x - 700 * c.pixelsPerUnit) / 2;
+    EXPECT_NEAR(bar.x, barX, 1e-2);
+    EXPECT_NEAR(bar.y, (narrow ? 110 : 20) * c.pixelsPerUnit, 1e-2);
+    // A tall screen stacks the side panel at the bottom left, a narrow one keeps it on the right.
+    Rect side = ui.ScreenRect(*scene.Find("Canvas/Side"), c.screen);
+    EXPECT_NEAR(side.x, c.shape == Tall ? 20 * c.pixelsPerUnit : c.screen.x - 740 * c.pixelsPerUnit, 1e-2);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/UiElements.h"
 #include "ui/CameraButtons.h"
 #include "ui/ControlInput.h"
+#include "ui/Selectable.h"
 
 namespace mf {
 namespace {
@@ -73,13 +74,7 @@ class CameraFixture : public ::testing::Test {
   }
 
   static void AddSelectable(Scene& s, const char* name, const char* tag, Vec3 at) {
-    SceneObject& o = s.Create(name);
-    o.SetTag(tag);
-    o.layer = ControlInput::kSelectableLayer;
-    o.SetPosition(at);
-    auto& box = o.Add<Collider>();
-    box.center = {0, 20, 0};
-    box.size = {40, 40, 40};
+    testing::AddSelectable(s, name, tag, at);
   }
 
   // Turns the camera so that the building lies under a point of the blocked corner that no
@@ -188,21 +183,45 @@ TEST_F(CameraFixture, ZoomInStopsAtTheLimitAndZoomOutHasNone) {
 TEST_F(CameraFixture, OrthographicZoomRefusesTheLastStep) {
   Load(5, 1);
   EXPECT_TRUE(camera().orthographic);
-  EXPECT_FLOAT_EQ(camera().orthographicSize, 100);
+  const float start = camera().orthographicSize;
+  EXPECT_GE(start, 100) << "never nearer than the standard size";
   float step = 100.0f / 3 * kDt;
   control().zoomIn = true;
-  Frames(100);
+  Frames(400);
   float size = camera().orthographicSize;
   // The step that would reach the limit is refused whole: the size stays above 50 instead of
   // being clipped to it, on the last multiple of the step.
   EXPECT_GT(size, 50);
   EXPECT_LE(size - step, 50 + 1e-3f);
-  float steps = (100 - size) / step;
+  float steps = (start - size) / step;
   EXPECT_NEAR(steps, std::round(steps), 1e-2f);
   control().zoomIn = false;
   control().zoomOut = true;
   Frames(600);
   EXPECT_NEAR(camera().orthographicSize, size + 600 * step, 0.05f);
+}
+
+// The 2D home view shows the whole city: every corner of the grid, at the ground and at the top
+// of the tallest buildings, inside the middle of the screen, clear of the top bar and the
+// camera buttons, on every grid size and shape of window.
+TEST_F(CameraFixture, The2DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{720, 1280}, Vec2{2560, 1080}}) {
+    for (int squares : {3, 5, 7, 10}) {
+      device.screenSize = screen;
+      Load(squares, 1);
+      Frames(1);
+      const float low = -30, high = float(squares - 1) * 60 + 30;
+      for (float x : {low, high})
+        for (float z : {low, high})
+          for (float y : {0.0f, ControlInput::kCityTopHeight}) {
+            Vec2 p = ScreenPointOf({x, y, z});
+            EXPECT_TRUE(p.x >= 0.1f * screen.x && p.x <= 0.9f * screen.x && p.y >= 0.12f * screen.y &&
+                        p.y <= 0.88f * screen.y)
+                << squares << "x" << squares << " on " << screen.x << "x" << screen.y << ": corner " << x << ","
+                << y << "," << z << " at " << p.x << "," << p.y;
+          }
+    }
+  }
 }
 
 TEST_F(CameraFixture, TapOnBuildingFliesThereAndBack) {

@@ -9,6 +9,8 @@
 
 #include "services/LocalReviewPrompt.h"
 #include "services/ServiceFakes.h"
+#include "menu/LevelParameters.h"
+#include "store/PrefKeys.h"
 #include "ui/PanelFixture.h"
 
 namespace mf::testing {
@@ -194,13 +196,18 @@ void ClearEverywhere(CityManager& city, std::vector<float> Building::*list) {
   city.ForEachBuildingInSwitchOrder([&](Building& b) { (b.*list).clear(); });
 }
 
+// Clears every infected and zombie of the real city and runs to the tick that ends the level.
+void WinTheLevel(CityGame& city) {
+  ClearEverywhere(city.city(), &Building::infectedList);
+  ClearEverywhere(city.city(), &Building::zombiesList);
+  city.RunToTickFrame();
+}
+
 TEST(EndOfLevelInTheCity, AWonLevelShowsTheTallyAndTheClaimedBonusIsCarriedToTheNextLevel) {
   CityGame city;
   city.Open();
   CityManager& c = city.city();
-  ClearEverywhere(c, &Building::infectedList);
-  ClearEverywhere(c, &Building::zombiesList);
-  city.RunToTickFrame();
+  WinTheLevel(city);
   Scene& s = city.scene();
   ASSERT_TRUE(UiAccess::IsShown(s, "CanvasWin"));
   EXPECT_TRUE(UiAccess::IsShown(s, "WinText"));
@@ -220,6 +227,34 @@ TEST(EndOfLevelInTheCity, AWonLevelShowsTheTallyAndTheClaimedBonusIsCarriedToThe
   EXPECT_EQ(city.game.pendingScene(), kMenuScene);
 }
 
+// After a won campaign level the next one is a click away: its parameters are written as the
+// map's Play writes them, the resources are carried, and the city starts again on it. The last
+// level and a lost one offer no next level.
+TEST(EndOfLevelInTheCity, AWonLevelOffersTheNextLevelAndTheLastOneDoesNot) {
+  for (int mission : {4, 99}) {
+    CityGame city;
+    city.prefs.SetInt(PrefKeys::kCurrentMission, mission);
+    city.Open();
+    CityManager& c = city.city();
+    WinTheLevel(city);
+    Scene& s = city.scene();
+    city.Frames(5);
+    s.ui().ClickElement(*UiAccess::Element(s, "ButtonClaimDefault"));
+    ASSERT_TRUE(UiAccess::IsShown(s, "ButtonMenu"));
+    if (mission == 99) {
+      EXPECT_FALSE(UiAccess::IsShown(s, "ButtonNextLevel")) << "level 100 is the last";
+      continue;
+    }
+    ASSERT_TRUE(UiAccess::IsShown(s, "ButtonNextLevel"));
+    float gold = c.gold;
+    s.ui().ClickElement(*UiAccess::Element(s, "ButtonNextLevel"));
+    EXPECT_EQ(city.prefs.GetInt(PrefKeys::kCurrentMission), mission + 1);
+    EXPECT_EQ(city.prefs.GetInt(PrefKeys::kSquaresSize), kCampaignSquares[mission + 1]);
+    EXPECT_FLOAT_EQ(city.prefs.GetFloat(PrefKeys::kGoldActual), gold);
+    EXPECT_EQ(city.game.pendingScene(), kCityScene);
+  }
+}
+
 TEST(EndOfLevelInTheCity, ALostLevelOffersTheRestartAtOnce) {
   CityGame city;
   city.Open();
@@ -232,6 +267,7 @@ TEST(EndOfLevelInTheCity, ALostLevelOffersTheRestartAtOnce) {
   EXPECT_TRUE(UiAccess::IsShown(s, "DefeatText"));
   EXPECT_FALSE(UiAccess::IsShown(s, "WinText"));
   ASSERT_TRUE(UiAccess::IsShown(s, "ButtonRestart"));
+  EXPECT_FALSE(UiAccess::IsShown(s, "ButtonNextLevel"));
   s.ui().ClickElement(*UiAccess::Element(s, "ButtonRestart"));
   EXPECT_EQ(city.game.pendingScene(), kCityScene);
   city.Frames(1);

@@ -21,6 +21,7 @@
 #include "ui/ControlInput.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
+#include "ui/Selectable.h"
 #include "ui/UiAccess.h"
 
 namespace mf::testing {
@@ -75,6 +76,24 @@ struct PanelCity : BareCity {
     ASSERT_TRUE(Shown(name)) << name << " is not shown";
     ASSERT_TRUE(Interactable(name)) << name << " is greyed out";
     scene().ui().ClickElement(*o);
+  }
+  // A key pressed in one frame and released in the next.
+  void PressKey(Key key) {
+    InputEvent e;
+    e.key = key;
+    for (auto kind : {InputEvent::Kind::KeyDown, InputEvent::Kind::KeyUp}) {
+      e.kind = kind;
+      game.input.Queue(e);
+      game.Frame(kCityDt);
+    }
+  }
+  // The mouse moved to a screen point, and one frame run.
+  void MoveMouse(Vec2 to) {
+    game.input.Queue({InputEvent::Kind::MouseMove, 0, to});
+    game.Frame(kCityDt);
+  }
+  SceneObject& AddSelectable(const char* name, const char* tag, Vec3 at) {
+    return testing::AddSelectable(scene(), name, tag, at);
   }
   // Opens the building panel on a building as a tap on it does.
   void Select(const std::string& name) {

@@ -1,0 +1,35 @@
+#pragma once
+// One line on what lies under a resting mouse pointer: the icon-only buttons say what they do,
+// a building its kind and what it is for, an empty lot that it can be built on. The line shows
+// once the pointer has rested a moment and follows it; any press or move hides it. A pointer that
+// has never moved since the level started (a touch screen, a scripted run) shows none. Buildings
+// answer only while the city is free to touch (no panel or dialog over it). Lives on the city's
+// "Internal" object and steps on the interface clock.
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace mf {
+
+class Tooltips final : public ComponentOf<Tooltips> {
+ public:
+  static constexpr const char* kElementName = "TooltipText";
+  static constexpr float kRestTime = 0.35f;  // seconds the pointer rests before the line shows
+
+  Tooltips() { RunOnInterfaceTime(); }
+  void Start() override;
+  void Update() override;
+  // The line for a screen point, empty when nothing there has one.
+  std::string TextAt(Vec2 point) const;
+
+ private:
+  void Place(Vec2 point);
+
+  Vec2 lastPointer_;
+  bool pointerMoved_ = false;
+  float restingFor_ = 0;
+};
+
+}  // namespace mf

@@ -1,0 +1,156 @@
+// The city's interface on every shape of window and at the player's interface scales: in each
+// state of the panels every shown element of a panel lies inside the window, every button the
+// player can use is reachable (no other button covers its centre) and no two reachable buttons
+// overlap. A button without a handler is a blocker (the shade under a dialog); what it covers is
+// out of reach on purpose.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ui/KeyHelp.h"
+#include "ui/PanelFixture.h"
+
+namespace mf {
+namespace {
+
+using testing::PanelCity;
+
+struct Shape {
+  Vec2 screen;
+  float interfaceScale;
+};
+
+std::string Describe(const Shape& s) {
+  std::ostringstream out;
+  out << s.screen.x << "x" << s.screen.y << " at " << s.interfaceScale * 100 << " %";
+  return out.str();
+}
+
+class ScreenShapesTest : public ::testing::TestWithParam<Shape> {};
+
+struct PanelState {
+  const char* name;
+  std::function<void(PanelCity&)> open;
+};
+
+const std::vector<PanelState>& States() {
+  static const std::vector<PanelState> states = {
+      {"the city", [](PanelCity&) {}},
+      {"building panel", [](PanelCity& c) { c.Select("KEEPER"); }},
+      {"citizen actions",
+       [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowCitizenButtons(); }},
+      {"policeman actions",
+       [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowPolicemanButtons(); }},
+      {"soldier actions",
+       [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowMilitaryButtons(); }},
+      {"infected actions",
+       [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowInfectedButtons(); }},
+      {"upgrades", [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowUpgrades(); }},
+      {"build panel",
+       [](PanelCity& c) {
+         UiAccess::SetCanvasByTag(c.scene(), "CanvasBuild", true);
+         UiAccess::SetCanvasByTag(c.scene(), "CanvasControls", false);
+       }},
+      {"power-ups", [](PanelCity& c) { c.controls().OnClickPowerups(); }},
+      {"stage information", [](PanelCity& c) { c.controls().ShowStageInfo(); }},
+      {"quit question", [](PanelCity& c) { c.controls().ShowQuitToMenu(); }},
+      {"victory", [](PanelCity& c) { c.controls().ShowWin(); }},
+      {"key help",
+       [](PanelCity& c) { c.scene().FindWithTag("Internal")->Get<KeyHelp>()->SetShown(true); }},
+      {"settings", [](PanelCity& c) { c.Click("SettingsOpenButton"); }},
+  };
+  return states;
+}
+
+bool HasHandler(const SceneObject& o) {
+  const Button* b = o.Get<Button>();
+  return b && (!b->onClick.empty() || !b->onPress.empty() || !b->onRelease.empty());
+}
+
+// Elements meant to reach past the window: full-window shades and strips, and the floating
+// displays over the buildings, which follow the camera.
+bool MayLeaveTheWindow(const SceneObject& o) {
+  const SceneObject* top = &o;
+  while (top->parent() && top->parent()->isUiElement()) top = top->parent();
+  if (top->parent()) return true;  // on a 3D object
+  const auto* rt = o.Get<RectTransform>();
+  return (rt && rt->stretch) || o.name() == "BannerAdArea";
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const float slack = 0.5f;
+  return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
+         a.y + slack < b.y + b.height && b.y + slack < a.y + a.height;
+}
+
+TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
+  const Shape shape = GetParam();
+  for (const PanelState& state : States()) {
+    PanelCity c;
+    c.device.interfaceScale = shape.interfaceScale;
+    c.device.screenSize = shape.screen;
+    state.open(c);
+    c.Frames(1);
+    SCOPED_TRACE(Describe(shape) + ", " + state.name);
+    const UiSystem& ui = c.scene().ui();
+    std::vector<UiSystem::ShownElement> reachable;
+    const auto all = ui.ShownElements(shape.screen);
+    // A blocker drawn after the element (above it) that covers this point.
+    auto blocked = [&](size_t index, Vec2 point) {
+      for (size_t k = index + 1; k < all.size(); ++k)
+        if (all[k].object->Get<Button>() && !HasHandler(*all[k].object) &&
+            all[k].rect.Contains(point))
+          return true;
+      return false;
+    };
+    for (size_t index = 0; index < all.size(); ++index) {
+      const auto& shown = all[index];
+      const Rect& r = shown.rect;
+      if (!MayLeaveTheWindow(*shown.object)) {
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= shape.screen.x + 0.5f &&
+                    r.y + r.height <= shape.screen.y + 0.5f)
+            << shown.object->name() << " leaves the window: " << r.x << "," << r.y << " " << r.width
+            << "x" << r.height;
+      }
+      if (!HasHandler(*shown.object) || !shown.object->Get<Button>()->enabled) continue;
+      if (blocked(index, r.Centre())) continue;
+      SceneObject* top = ui.ButtonAt(r.Centre(), shape.screen);
+      EXPECT_EQ(top, shown.object)
+          << shown.object->name() << " is covered by " << (top ? top->name() : "nothing");
+      if (top == shown.object) reachable.push_back(shown);
+    }
+    for (size_t i = 0; i < reachable.size(); ++i)
+      for (size_t j = i + 1; j < reachable.size(); ++j)
+        EXPECT_FALSE(Overlap(reachable[i].rect, reachable[j].rect))
+            << reachable[i].object->name() << " overlaps " << reachable[j].object->name();
+    // The plates of the top bar (resources, population, level, the paused mark) stay clear of
+    // each other and of every button the player can reach, unless a shade covers them.
+    std::vector<UiSystem::ShownElement> plates;
+    for (size_t index = 0; index < all.size(); ++index) {
+      const SceneObject* parent = all[index].object->parent();
+      if (parent && parent->name() == "CanvasResources" && !all[index].object->Get<Button>() &&
+          !blocked(index, all[index].rect.Centre()))
+        plates.push_back(all[index]);
+    }
+    for (size_t i = 0; i < plates.size(); ++i) {
+      for (size_t j = i + 1; j < plates.size(); ++j)
+        EXPECT_FALSE(Overlap(plates[i].rect, plates[j].rect))
+            << plates[i].object->name() << " overlaps " << plates[j].object->name();
+      for (const auto& button : reachable)
+        EXPECT_FALSE(Overlap(plates[i].rect, button.rect))
+            << plates[i].object->name() << " overlaps " << button.object->name();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
+                         ::testing::Values(Shape{{1280, 720}, 1}, Shape{{720, 1280}, 1},
+                                           Shape{{2560, 1080}, 1}, Shape{{1280, 720}, 0.8f},
+                                           Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f}));
+
+}  // namespace
+}  // namespace mf
