@@ -20,6 +20,7 @@
 #include "scenes/SceneRegistry.h"
 #include "text/GameplayTranslate.h"
 #include "text/LanguageCodes.h"
+#include "text/SettingsTexts.h"
 #include "text/MenuTranslate.h"
 
 namespace mf {
@@ -179,10 +180,10 @@ TEST_F(TextFit, EveryCityTextFitsInEveryLanguage) {
 }
 
 // Texts shown without a key, on purpose: the language buttons name each language in itself, the
-// icon captions are symbols, the map's grid size reads "5X5", and the product's name is the same
-// everywhere.
+// icon captions and the game-speed buttons are symbols, the map's grid size reads "5X5", and the
+// product's name is the same everywhere.
 bool IsFixedOnPurpose(const std::string& text, const Device& device) {
-  static const std::set<std::string> kFixed = {"Aa", "f", "t", "2D", "3D"};
+  static const std::set<std::string> kFixed = {"Aa", "f", "t", "2D", "3D", "II", "1x", "2x", "3x"};
   static const std::regex kGridSize("[0-9]+X[0-9]+");
   if (kFixed.count(text) || std::regex_match(text, kGridSize)) return true;
   if (text == device.productName + " " + device.version) return true;
@@ -209,7 +210,16 @@ bool FromTable(const std::string& text, const Rows& rows, const Owner& owner) {
   return false;
 }
 
-// Every label of `scene` with letters in it shows a text of the scene's table `Table`.
+// A text of the settings dialog's own table, which both scenes show.
+bool FromSettingsTable(const std::string& text) {
+  for (int t = int(SettingsText::Title); t <= int(SettingsText::Off); ++t)
+    for (std::string_view code : LanguageCodes::kCodes)
+      if (text == SettingsTextFor(SettingsText(t), code)) return true;
+  return false;
+}
+
+// Every label of `scene` with letters in it shows a text of the scene's table `Table` (or of the
+// settings dialog's).
 template <class Table>
 void ExpectEveryTextFromTheTable(const Scene& scene, const std::vector<const SceneObject*>& labels,
                                  const Device& device, const std::string& where) {
@@ -217,7 +227,7 @@ void ExpectEveryTextFromTheTable(const Scene& scene, const std::vector<const Sce
   for (const SceneObject* label : labels) {
     const std::string& text = label->Get<Text>()->text;
     EXPECT_TRUE(!HasLetters(text) || IsFixedOnPurpose(text, device) ||
-                FromTable(text, Table::Rows(), texts))
+                FromTable(text, Table::Rows(), texts) || FromSettingsTable(text))
         << where << " " << label->name() << ": " << text;
   }
 }

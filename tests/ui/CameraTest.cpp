@@ -523,7 +523,7 @@ TEST_F(CameraFixture, WheelZoomStaysWithinItsLimitsWhateverTheWheelSays) {
       {1, {100}}, {1, std::vector<float>(15, 1)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.frameWheels.size() << " moves");
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << ", " << c.frameWheels.size() << " moves");
     Load(5, c.mode);
     for (int frame = 0; frame < 3; ++frame) {
       for (float w : c.frameWheels) game.input.Queue({InputEvent::Kind::Wheel, 0, {}, w});
