@@ -42,7 +42,7 @@ set(WEB_NODE_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 function(add_web_programs)
   # The page's game: the data folder at /data and the fonts at /fonts in one package.
   target_link_options(murkfield PRIVATE
-    -sENVIRONMENT=web -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXPORTED_RUNTIME_METHODS=ccall
+    -sENVIRONMENT=web -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_murkfield_shown_ui
     # SDL2's audio calls these from its inline JavaScript; the names begin with "$", which the
     # build tools would take for variables, so they are read from a file.

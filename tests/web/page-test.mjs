@@ -54,6 +54,15 @@ async function waitForElement(page, name, seconds) {
   return null;
 }
 
+// Waits while the element is shown; true once it is gone.
+async function waitWhileShown(page, name, seconds) {
+  for (let waited = 0; waited < seconds * 4; ++waited) {
+    if (!(await shownUi(page)).some((e) => e.name === name)) return true;
+    await page.waitForTimeout(250);
+  }
+  return false;
+}
+
 async function tapElement(page, element) {
   await page.touchscreen.tap(element.x + element.width / 2, element.y + element.height / 2);
 }
@@ -77,15 +86,24 @@ async function main() {
   page.on("pageerror", (error) => consoleErrors.push(String(error)));
 
   await page.goto(url);
+  // The first start asks whether the game may keep play statistics; the player says no.
+  const consent = await waitForElement(page, "ConsentDenyButton", 60);
+  check(consent !== null, "the first start asks about play statistics");
+  if (consent) await tapElement(page, consent);
   const play = await waitForElement(page, "PlayButton", 60);
   check(play !== null, "the menu shows its Play button");
   await page.screenshot({ path: join(shotFolder, "menu.png") });
   if (play) {
     await tapElement(page, play);
     // The first city start measures the graphics behind the loading screen, then starts the level.
-    const hud = await waitForElement(page, "GoldText", 240);
-    const loading = (await shownUi(page)).some((e) => e.name === "LoadingUzsklanda");
-    check(hud !== null && !loading, "a tap on Play starts a level after the calibration");
+    const loading = await waitForElement(page, "LoadingUzsklanda", 20);
+    const loaded = loading !== null && (await waitWhileShown(page, "LoadingUzsklanda", 240));
+    const hud = await waitForElement(page, "GoldText", 10);
+    check(loaded && hud !== null, "a tap on Play starts a level after the calibration");
+    // A new player's first level opens the guided tutorial; this one skips it.
+    const skip = await waitForElement(page, "SkipTutorialButton", 10);
+    check(skip !== null, "the first level offers the tutorial");
+    if (skip) await tapElement(page, skip);
     await page.waitForTimeout(1500);
     await page.screenshot({ path: join(shotFolder, "city.png") });
     // A player taps where the buildings stand: around the middle of the home view.
