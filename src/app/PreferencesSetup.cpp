@@ -234,7 +234,8 @@ OpenedStore OpenPreferences(const Options& options, std::ostream& errors) {
   fs::path file = folder.path / kPreferencesFileName;
   if (fault.readOnly) {
     errors << "murkfield: " << fault.line << "; playing on, but nothing will be saved\n";
-    return {ReadOnlyCopy(file), 0, file};
+    // The analyser loses the copy's owner in the conversion to the store's base class.
+    return {ReadOnlyCopy(file), 0, file};  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
   }
   if (!fault.line.empty()) return {nullptr, Fail(errors, fault.line), {}};
   OpenedFile opened = OpenStoreIn(folder.path, errors);

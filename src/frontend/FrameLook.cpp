@@ -31,8 +31,8 @@ FrameLook FrameLook::Of(const Scene& scene, const Camera& camera, const Matrix& 
   for (int i = 0; i < look.lightCount; ++i) {
     const PointLight& light = *lights[size_t(i)];
     Vec3 at = light.gameObject().position();
-    float* pos = look.lightPositions + i * 4;
-    float* col = look.lightColors + i * 4;
+    float* pos = look.lightPositions + std::ptrdiff_t(i) * 4;
+    float* col = look.lightColors + std::ptrdiff_t(i) * 4;
     pos[0] = at.x, pos[1] = at.y, pos[2] = at.z, pos[3] = std::max(light.range, 0.01f);
     col[0] = light.color.r * light.intensity, col[1] = light.color.g * light.intensity;
     col[2] = light.color.b * light.intensity;

@@ -87,7 +87,7 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     size_t base = run.first * sizeof(Instance);
     for (GLuint i = 0; i < 6; ++i)
       glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
+                            reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
     const MeshRange& range = library_.range(run.shape);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),

@@ -65,7 +65,7 @@ Shape Star(Vec2 c, float outer, float inner) {
 class IconCanvas {
  public:
   static constexpr int kMargin = 4;  // transparent border against bleeding under mipmapping
-  IconCanvas() : px_(Sprites::kCell * Sprites::kCell * 4, 0.f) {}
+  IconCanvas() : px_(std::size_t(Sprites::kCell) * Sprites::kCell * 4, 0.f) {}
 
   void Fill(const Shape& shape, Color c) { Apply(shape, [&](float* d, float cov) {
       float a = c.a * cov;
@@ -97,7 +97,7 @@ class IconCanvas {
       for (int x = kMargin; x < Sprites::kCell - kMargin; ++x) {
         Vec2 p{(x + 0.5f - Sprites::kCell / 2.f) / half, (y + 0.5f - Sprites::kCell / 2.f) / half};
         float coverage = Clamp(0.5f - shape(p) * half, 0, 1);
-        if (coverage > 0) op(&px_[(y * Sprites::kCell + x) * 4], coverage);
+        if (coverage > 0) op(&px_[std::size_t(y * Sprites::kCell + x) * 4], coverage);
       }
   }
   std::vector<float> px_;

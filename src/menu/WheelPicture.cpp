@@ -31,6 +31,7 @@ std::vector<WheelPicture::Layer> WheelPicture::Layers(float angle) {
     float at;
   };
   std::vector<Boundary> boundaries;
+  boundaries.reserve(kSectors);
   for (int j = 0; j < kSectors; ++j) boundaries.push_back({j, Wrapped(kSectorDegrees * j - angle)});
   std::sort(boundaries.begin(), boundaries.end(),
             [](const Boundary& a, const Boundary& b) { return a.at > b.at; });

@@ -31,7 +31,8 @@ constexpr std::array<Vec2, 9> kColumnSpots = {{
 void AddWindowLights(Scene& scene, SceneObject& tower, float height, const Material* light) {
   // Lights on the face towards the board's camera (-z) and on the side faces, every other floor.
   int n = 0;
-  for (float y = 0.8f; y < height - 0.4f; y += 0.9f) {
+  for (int floor = 0; 0.8f + 0.9f * float(floor) < height - 0.4f; ++floor) {
+    float y = 0.8f + 0.9f * float(floor);
     for (float x : {-0.35f, 0.35f}) {
       SceneObject& lamp = AddShape(scene, &tower, "WindowLight" + std::to_string(n++), MeshShape::Box, light,
                                 {x, y, -0.76f}, {0.28f, 0.35f, 0.04f});

@@ -10,7 +10,7 @@ void AppReview::Review() {
   if (!_reviewManager) return;
   inProgress_ = true;
   _reviewManager->RequestReviewFlow(
-      [this](std::shared_ptr<ReviewTicket> ticket, std::string error) {
+      [this](std::shared_ptr<ReviewTicket> ticket, const std::string& error) {
         OnTicket(std::move(ticket), error);
       });
 }

@@ -19,7 +19,7 @@ void ConsentController::Start() {
   Update();
   ConsentForm* consent = game().services.consent.get();
   if (!consent) return;
-  consent->RequestInfoUpdate([this](std::string error) { OnInfoUpdated(error); });
+  consent->RequestInfoUpdate([this](const std::string& error) { OnInfoUpdated(error); });
 }
 
 void ConsentController::OnInfoUpdated(const std::string& error) {
@@ -28,7 +28,7 @@ void ConsentController::OnInfoUpdated(const std::string& error) {
     ShowError(kGatherFailed, error);
     return;
   }
-  game().services.consent->LoadAndShowFormIfRequired([this](std::string formError) {
+  game().services.consent->LoadAndShowFormIfRequired([this](const std::string& formError) {
     if (!formError.empty()) ShowError(kGatherFailed, formError);
   });
 }
@@ -44,7 +44,7 @@ void ConsentController::Update() {
 void ConsentController::OpenPrivacyOptions() {
   ConsentForm* consent = game().services.consent.get();
   if (!consent) return;
-  consent->ShowPrivacyOptionsForm([this](std::string error) {
+  consent->ShowPrivacyOptionsForm([this](const std::string& error) {
     if (!error.empty()) ShowError(kPrivacyFormFailed, error);
   });
 }

@@ -30,7 +30,7 @@ void LocalConsent::LoadAndShowFormIfRequired(Done done) {
     game_.Post([done] { done(""); });
     return;
   }
-  ShowForm(std::move(done));
+  ShowForm(done);
 }
 
 void LocalConsent::ShowPrivacyOptionsForm(Done done) {
@@ -38,10 +38,10 @@ void LocalConsent::ShowPrivacyOptionsForm(Done done) {
     game_.Post([done] { done("there is no answer to change yet"); });
     return;
   }
-  ShowForm(std::move(done));
+  ShowForm(done);
 }
 
-void LocalConsent::ShowForm(Done done) {
+void LocalConsent::ShowForm(const Done& done) {
   Scene* scene = game_.scene();
   if (!scene) return;
   auto text = [scene](const char* key) { return ServiceOverlay::TextOf(*scene, key); };

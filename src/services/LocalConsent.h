@@ -29,7 +29,7 @@ class LocalConsent final : public ConsentForm {
 
  private:
   // Opens the form in the running scene; the answer is stored, then `done` runs.
-  void ShowForm(Done done);
+  void ShowForm(const Done& done);
   void Answer(bool allowed, const Done& done);
   // Reads the stored answer; false when the database cannot be read.
   bool ReadAnswer();

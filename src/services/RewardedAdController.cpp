@@ -17,7 +17,7 @@ void RewardedAdController::LoadAd() {
   if (rewardedAd_) DestroyAd();
   RewardedVideos* videos = game().services.rewardedVideos.get();
   if (!videos) return;
-  videos->Load(_adUnitId, [this](std::shared_ptr<RewardedVideo> video, std::string error) {
+  videos->Load(_adUnitId, [this](std::shared_ptr<RewardedVideo> video, const std::string& error) {
     OnLoaded(std::move(video), error);
   });
 }

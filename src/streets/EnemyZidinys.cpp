@@ -93,6 +93,7 @@ bool EnemyZidinys::SetTargetByName(const std::string& name) {
 EnemyZidinys::Candidate EnemyZidinys::Nearest(const std::vector<Candidate>& candidates,
                                               Vec2 to) const {
   std::vector<float> distances;
+  distances.reserve(candidates.size());
   for (Candidate c : candidates) distances.push_back(Distance(allPathPoints[c.i][c.j], to));
   float least = *std::min_element(distances.begin(), distances.end());
   Candidate chosen = candidates.front();
