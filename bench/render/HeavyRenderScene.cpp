@@ -14,6 +14,7 @@ constexpr float kFigureHeight = 4;
 constexpr float kWalkSpeed = 8;
 constexpr float kBlock = 60;  // a square of the grid, street to street
 constexpr float kShotInterval = 0.25f;
+constexpr float kLongestDelay = 3600;  // s, the top of the store's range for the level's delays
 
 float CityExtent() { return float(HeavyRenderScene::kSquares) * kBlock - kBlock / 2; }
 
@@ -22,11 +23,15 @@ float CityExtent() { return float(HeavyRenderScene::kSquares) * kBlock - kBlock 
 void HeavyRenderScene::WriteLevel(Game& game, int qualityLevel) {
   game.prefs.SetInt(PrefKeys::kQualityTested, 1);
   game.prefs.SetInt(PrefKeys::kQsLevel, qualityLevel);
+  // A returning player's level: the tutorial would hide the controls the session presses.
+  game.prefs.SetInt(PrefKeys::kTutorialCompleted, 1);
   LevelParameters level;
   level.squaresSize = kSquares;
   level.difficulty = 3;
-  level.sendEnemyTimeDelayMin = level.sendEnemyTimeDelayMax = 100000;
-  level.newSurvivalUnitTime = 100000;
+  // The longest delays the store accepts, far beyond the session: no horde and no survivor
+  // changes the scene while it is measured.
+  level.sendEnemyTimeDelayMin = level.sendEnemyTimeDelayMax = kLongestDelay;
+  level.newSurvivalUnitTime = kLongestDelay;
   WriteLevelParameters(game.prefs, level);
 }
 

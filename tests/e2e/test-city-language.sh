@@ -39,9 +39,9 @@ expect "Russian cops header" "$(shown PolicemanHeaderText ru)" "ПОЛИЦЕЙС
 expect "Russian zombies header" "$(shown ZombiesHeaderText ru)" "ЗОМБИ"
 expect "language kept" "$("$game" --data-dir "$work/data-ru" --prefs | awk -F'\t' '$1 == "vir_language" { print $3 }')" ru
 
-# The citizens' header: 167 x 27 pixels at (96, 247) in a 1280 x 720 window. The Russian word is
+# The citizens' header: 167 x 27 pixels at (96, 307) in a 1280 x 720 window, below the top bar. The Russian word is
 # drawn (enough light pixels) and is not the English one.
-crop=167x27+96+247
+crop=167x27+96+307
 ink() { /usr/bin/convert "$work/$1.png" -crop $crop +repage -colorspace gray -threshold 50% -format '%[fx:round(mean*w*h)]' info:; }
 [ "$(ink ru)" -gt 60 ] || { echo "no glyphs drawn for the Russian header (ink $(ink ru))"; exit 1; }
 for lang in en ru; do /usr/bin/convert "$work/$lang.png" -crop $crop +repage "$work/$lang-header.png"; done
@@ -54,13 +54,14 @@ expect "German title" "$(shown BuildingHeaderText de)" "ÜBERLEBENSZENTRUM 01"
 expect "Japanese title" "$(shown BuildingHeaderText jp)" "避難所 01"
 expect "German add" "$(shown CitizenAddHeaderText de)" "Hinzufügen"
 expect "Japanese remove" "$(shown CitizenRemoveHeaderText jp)" "退去"
-# The title's box: 470 x 64 reference units at (40, 28), that is 313 x 42 pixels at (27, 19). The
+# The title's box: 470 x 64 reference units at (40, 118) (the panel stands below the top bar),
+# that is 313 x 42 pixels at (27, 79). The
 # strips of 5 pixels just above and below it hold no text.
-title=313x42+27+19
+title=313x42+27+79
 for lang in de jp; do
   crop=$title; inside=$(ink $lang)
-  crop=313x5+27+13; above=$(ink $lang)
-  crop=313x5+27+62; below=$(ink $lang)
+  crop=313x5+27+73; above=$(ink $lang)
+  crop=313x5+27+122; below=$(ink $lang)
   echo "$lang title: $inside ink pixels inside, $above above, $below below"
   [ "$inside" -gt 150 ] || { echo "$lang: no glyphs drawn for the title"; exit 1; }
   [ "$above" -eq 0 ] && [ "$below" -eq 0 ] || { echo "$lang: the title spills out of its box"; exit 1; }

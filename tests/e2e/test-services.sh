@@ -66,7 +66,10 @@ for claim in double early plain; do
       "at=410 click ButtonClaimDefault" "at=420 click ButtonMenu" ;;
     plain) script "at=300 click ButtonClaimDefault" "at=310 click ButtonMenu" ;;
   esac
-  run "$claim" --scene city --frames 299 --dump-ui >"$work/end.txt"
+  # The offer is read on a copy: the level's end saves its gold, and the claim must start from
+  # the same store as the level whose gold was measured above.
+  cp -r "$work/$claim" "$work/$claim-offer"
+  run "$claim-offer" --scene city --frames 299 --dump-ui >"$work/end.txt"
   bonus=$(shown TextClaimDefault "$work/end.txt")
   offer=$(shown TextClaimDouble "$work/end.txt")
   run "$claim" --scene city --frames 700 --input "$work/script.txt" >/dev/null

@@ -46,6 +46,12 @@ tap_city() {  # X Y
 export -f run_city tap_city
 export binary work frames
 
+# Whether the report lines of OUT agree with BASE's at every time both reach (some must).
+same_at_shared_times() {  # BASE OUT
+  awk 'NR == FNR { if ($1 ~ /^t=/) base[$1] = $0; next }
+       $1 ~ /^t=/ && ($1 in base) { shared++; if (base[$1] != $0) differ++ }
+       END { exit !(shared > 0 && differ == 0) }' "$1" "$2"
+}
 # Whether the tap at X Y of the configuration in $config changed the city, and whether it selected.
 check_city() {  # X Y
   local out="$work/out-$config-$1-$2" base="$work/base-$config"
@@ -58,6 +64,12 @@ check_city() {  # X Y
     failed=1
   done
   diff -q "$base" "$out" >/dev/null && return
+  # The game speed buttons change the pace of the clock, nothing else: at every time both runs
+  # report, the totals and gold are the same, and so is every building.
+  if grep -qE ' act Speed[^ ]* OnClickSpeed' "$out.presses" && same_at_shared_times "$base" "$out" &&
+    diff -q <(grep -v '^t=' "$base") <(grep -v '^t=' "$out") >/dev/null; then
+    return
+  fi
   echo "$config: the tap at $1 $2 changed the city:"
   diff "$base" "$out" | head -8
   failed=1

@@ -24,17 +24,26 @@ new_player() {
 calibrated() {
   sqlite3 "$1/preferences.sqlite3" "INSERT OR REPLACE INTO preferences VALUES ('vir_QualityTested', 'int', 1)"
 }
-# The tutorial level as the menu prompt's Yes leaves the store, straight from the command line.
+# The menu's first start as a new player meets it: the play-statistics form, then TUTORIAL and Yes.
+menu_start='at=5 click ConsentDenyButton\nat=20 click TutorialButton\nat=25 click TutorialYesButton\n'
+# The city's first frame follows the Yes at frame 25 and the frame that loads the city.
+menu_frames=26
+# The tutorial level as a player opens it: one run from the menu into the city. INPUT's frames
+# (and FRAMES) count from the city's first frame.
 tutorial_city() {  # tutorial_city DATA FRAMES INPUT [more options]
   local data=$1 frames=$2 input=$3
   shift 3
-  "$game" --headless --data-dir "$data" --scene city --level 1 --seed 5 --dt 0.1 --window 1280x720 \
-    --frames "$frames" --input "$input" "$@"
+  {
+    printf "$menu_start"
+    awk -v d="$menu_frames" '/^at=/ { n = substr($1, 4) + d; sub(/^at=[0-9]+/, "at=" n) } { print }' "$input"
+  } >"$input.menu"
+  "$game" --headless --data-dir "$data" --seed 5 --dt 0.1 --window 1280x720 \
+    --frames $((frames + menu_frames)) --input "$input.menu" "$@"
 }
-fresh_tutorial() {
+fresh_tutorial() {  # a new data folder each time: the form shows only on the first menu start
+  rm -rf "$1"
   new_player "$1"
   calibrated "$1"
-  sqlite3 "$1/preferences.sqlite3" "INSERT OR REPLACE INTO preferences VALUES ('vir_currentTutorialLvl', 'int', 1)"
 }
 step1="Let’s start with the basics!\n\nThere are a few different kinds of people in the game."
 
@@ -42,7 +51,7 @@ step1="Let’s start with the basics!\n\nThere are a few different kinds of peop
 new_player "$work/menu"
 calibrated "$work/menu"
 # The first menu start asks about play statistics first; then the tutorial's prompt.
-printf 'at=5 click ConsentDenyButton\nat=20 click TutorialButton\nat=25 click TutorialYesButton\n' >"$work/prompt.txt"
+printf "$menu_start" >"$work/prompt.txt"
 "$game" --headless --data-dir "$work/menu" --seed 5 --dt 0.1 --frames 40 --input "$work/prompt.txt" --dump-ui \
   >"$work/prompt-ui.txt"
 expect "prompt: first dialog" "$(shown TutorialText "$work/prompt-ui.txt")" "$step1"
@@ -96,7 +105,7 @@ SCRIPT
 fresh_tutorial "$work/play"
 tutorial_city "$work/play" 139 "$work/play.txt" --dump-ui >"$work/training.txt"
 expect "training step" "$(shown TutorialStepText "$work/training.txt")" "17 / 26"
-expect "selected building" "$(shown BuildingHeaderText "$work/training.txt")" "POLICE 01"
+expect "selected building" "$(shown BuildingHeaderText "$work/training.txt")" "POLICE STATION 01"
 expect "policemen left in the station" "$(shown PolicemanQtyText "$work/training.txt")" 0
 # The training step waits for five trained policemen, not for the five queued.
 fresh_tutorial "$work/play"
@@ -106,16 +115,17 @@ tutorial_city "$work/play" 300 "$work/play.txt" --dump-ui >"$work/queued.txt"
 fresh_tutorial "$work/play"
 tutorial_city "$work/play" 522 "$work/play.txt" --dump-ui >"$work/tips.txt"
 expect "step after the bank" "$(shown TutorialStepText "$work/tips.txt")" "24 / 26"
-expect "its header" "$(shown TutorialHeaderText "$work/tips.txt")" "BUILDING EVACUATION"
+expect "its header" "$(shown TutorialHeaderText "$work/tips.txt")" "EVACUATE BUILDING"
 
 fresh_tutorial "$work/play"
 tutorial_city "$work/play" 560 "$work/play.txt" --dump-ui --report 0.1 >"$work/played.txt"
 expect "completed after the last dialog" "$(pref "$work/play" vir_tutorialCompleted)" 1
 ! grep -q '^CanvasTutorial' "$work/played.txt" || { echo "the tutorial layer stays after the end"; exit 1; }
 grep -q '^CanvasControls' "$work/played.txt" || { echo "the controls did not come back"; exit 1; }
-# The bank button of the marked lot (frame 515) paid for a bank.
-gold_at() { grep "^t=$1 " "$work/played.txt" | sed 's/.* gold=\([0-9]*\).*/\1/'; }
-paid=$(($(gold_at 51.4) - $(gold_at 51.6)))
+# The bank button of the marked lot (frame 515) paid for a bank: the largest drop of gold from one
+# report line to the next around then.
+paid=$(awk -F'[= ]' '/^t=/ && $2 >= 51 && $2 <= 53 { if (seen && prev - $12 > most) most = prev - $12; prev = $12; seen = 1 }
+  END { print most + 0 }' "$work/played.txt")
 [ "$paid" -ge 990 ] && [ "$paid" -le 1000 ] || { echo "gold paid at the bank button: $paid"; exit 1; }
 
 # ---- Skipping ----
@@ -133,7 +143,13 @@ printf 'at=10 click GotItButton\nat=18 click GotItButton\nat=26 click GotItButto
 fresh_tutorial "$work/timed"
 tutorial_city "$work/timed" 200 "$work/skip-timed.txt" --dump-ui --report 0.1 >"$work/timed-ui.txt"
 check_skip timed
-grep -q '^t=3.5 .* zombies=15 ' "$work/timed-ui.txt" || { echo "zombies after the skip:"; grep '^t=3.5 ' "$work/timed-ui.txt"; exit 1; }
+# The flats' people fight their zombie in the very tick after the skip, so the first report line
+# after it counts the zombies still standing plus the ones killed (5 gold each, the only gold
+# earned this early); the infected left are those outside the flats.
+after=$(awk '/^t=/ && / zombies=[1-9]/ { print; exit }' "$work/timed-ui.txt")
+field() { echo "$after" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+[ -n "$after" ] && [ "$(($(field zombies) + ($(field gold) - 3000) / 5))" -eq 15 ] && [ "$(field infected)" -eq 17 ] ||
+  { echo "zombies after the skip: $after"; exit 1; }
 
 # While the cops fight the skyscraper's zombie: its clearing must not open a step later on, and
 # another skyscraper, opened right after the skip, holds one zombie and no infected.
@@ -149,7 +165,7 @@ read -r after_skip at_end <<<"$golds"
 { cat "$work/skip-fight.txt"; echo "at=458 tap 410 282"; } >"$work/skip-look.txt"
 fresh_tutorial "$work/look"
 tutorial_city "$work/look" 460 "$work/skip-look.txt" --dump-ui >"$work/look-ui.txt"
-expect "skyscraper after the skip" "$(shown BuildingHeaderText "$work/look-ui.txt")" "FLAT 02"
+expect "skyscraper after the skip" "$(shown BuildingHeaderText "$work/look-ui.txt")" "SKYSCRAPER 02"
 expect "its zombies" "$(shown ZombiesQtyText "$work/look-ui.txt")" 1
 expect "its infected" "$(shown InfectedQtyText "$work/look-ui.txt")" 0
 

@@ -8,19 +8,18 @@ here=$(dirname "$(realpath "$0")")
 source "$here/window-common.sh"
 trap 'rm -rf "$data"' EXIT
 
-# A new player's tutorial level, as the menu prompt's Yes leaves the store.
-sqlite3 "$data/preferences.sqlite3" "INSERT OR REPLACE INTO preferences VALUES ('vir_lvlActual', 'int', 2);
-  INSERT OR REPLACE INTO preferences VALUES ('vir_tutorialCompleted', 'int', 0);
-  INSERT OR REPLACE INTO preferences VALUES ('vir_currentTutorialLvl', 'int', 1)"
-# Steps 1 to 15 acknowledged, one every 8 frames; step 16 opens half a second after the last.
-for n in $(seq 0 14); do echo "at=$((10 + 8 * n)) click GotItButton"; done >"$data/read.txt"
+# The tutorial as a player opens it, in one run: the menu's play-statistics form, TUTORIAL and Yes;
+# the city's first frame is frame 27. Steps 1 to 15 acknowledged, one every 8 frames; step 16
+# opens half a second after the last.
+printf 'at=5 click ConsentDenyButton\nat=20 click TutorialButton\nat=25 click TutorialYesButton\n' >"$data/read.txt"
+for n in $(seq 0 14); do echo "at=$((36 + 8 * n)) click GotItButton"; done >>"$data/read.txt"
 shot="$data/step16.png"
-"$binary" --scene city --level 1 --seed 5 --dt 0.1 --data-dir "$data" --input "$data/read.txt" \
-  --screenshot "$shot" --at-frame 140 --dump-ui >"$data/ui.txt" 2>/dev/null
+"$binary" --seed 5 --dt 0.1 --data-dir "$data" --input "$data/read.txt" \
+  --screenshot "$shot" --at-frame 166 --dump-ui >"$data/ui.txt" 2>/dev/null
 [ -s "$shot" ] || { echo "no screenshot"; exit 1; }
 shown() { awk -F'\t' -v n="$1" '$1 == n { print $4 }' "$data/ui.txt"; }
 [ "$(shown TutorialStepText)" = "16 / 26" ] || { echo "open step: '$(shown TutorialStepText)'"; exit 1; }
-[ "$(shown TutorialText)" = "Let's try to train cops. Click on police station." ] ||
+[ "$(shown TutorialText)" = "Let’s train some cops. Tap the police station." ] ||
   { echo "dialog text: '$(shown TutorialText)'"; exit 1; }
 
 # The police station stands about (475, 436); the dialog keeps to the left column beside it.

@@ -1,7 +1,10 @@
-# Shared steps of the window tests (sourced, not run): a fresh data folder whose graphics
-# calibration has already run headless, so the city opens as a playable level.
+# Shared steps of the window tests (sourced, not run): the data folder of a returning player,
+# past the tutorial, whose graphics calibration has already run headless, so the city opens as a
+# playable level.
 # Needs $binary; sets $data. The caller's trap removes $data.
+source "$(dirname "${BASH_SOURCE[0]}")/past-calibration.sh"
 data=$(mktemp -d)
+returning_player "$binary" "$data"
 "$binary" --headless --scene city --level 1 --seed 7 --frames 1200 --data-dir "$data" >/dev/null 2>&1 || {
   echo "the headless calibration run failed"
   exit 1
