@@ -226,6 +226,8 @@ DataFolder ResolveDataFolder(const std::string& dataDir, const char* xdgDataHome
   return {{}, "no data folder: HOME is not set; pass --data-dir DIR"};
 }
 
+// The analyser loses the read-only copy's owner in its conversion to the store's base class.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 OpenedStore OpenPreferences(const Options& options, std::ostream& errors) {
   // A folder that exists but takes no writes (a read-only disk) still plays, from what it holds.
   DataFolder folder = FolderOf(options);
@@ -234,13 +236,13 @@ OpenedStore OpenPreferences(const Options& options, std::ostream& errors) {
   fs::path file = folder.path / kPreferencesFileName;
   if (fault.readOnly) {
     errors << "murkfield: " << fault.line << "; playing on, but nothing will be saved\n";
-    // The analyser loses the copy's owner in the conversion to the store's base class.
-    return {ReadOnlyCopy(file), 0, file};  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+    return {ReadOnlyCopy(file), 0, file};
   }
   if (!fault.line.empty()) return {nullptr, Fail(errors, fault.line), {}};
   OpenedFile opened = OpenStoreIn(folder.path, errors);
   return {std::move(opened.store), opened.exitCode, opened.file};
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 OpenedStore OpenPreferences(const Options& options) { return OpenPreferences(options, std::cerr); }
 
