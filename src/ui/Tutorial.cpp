@@ -211,10 +211,6 @@ float Tutorial::Now() const { return game().clock.now; }
 // ---- Scene start and the sequencer ----
 
 void Tutorial::Start() {
-  // The layout's font sizes, which the dialog grows on tall screens.
-  for (const char* name : {kHeader, kText, kCounter, kGotItLabel, kSkipLabel})
-    if (Text* label = UiAccess::LabelOf(scene(), name))
-      baseFonts_.push_back({name, label->fontSize});
   PreferencesStore& prefs = game().prefs;
   bool pending = prefs.GetInt(PrefKeys::kLvlActual) == PrefKeys::kFirstRunLvlActual &&
                  prefs.GetInt(PrefKeys::kTutorialCompleted) != 1 &&
@@ -627,29 +623,26 @@ std::vector<Rect> Tutorial::KeepClearRects(Vec2 screen, float scale) const {
 
 void Tutorial::PlaceOnScreen() {
   Vec2 screen = game().device.screenSize;
-  float scale = UiSystem::ScaleFor(screen);
+  float scale = scene().ui().ScaleOf(screen);  // the player's interface size included
   if (scale <= 0) return;
   Rect root{0, 0, screen.x / scale, screen.y / scale};
   std::vector<Rect> keepClear = KeepClearRects(screen, scale);
   if (UiAccess::IsShown(scene(), kDialog)) {
     Rect dialog = TutorialDialogPlacer::Place(TutorialDialogPlacer::DialogSpots(root), keepClear,
                                               RectOf(kDialog));
-    LayOutDialog(dialog, TutorialDialogPlacer::Zoom(root));
+    LayOutDialog(dialog);
     return;
   }
   SetRect(kSkip, TutorialDialogPlacer::Place(TutorialDialogPlacer::SkipSpots(root), keepClear,
                                              RectOf(kSkip)));
 }
 
-void Tutorial::LayOutDialog(Rect d, float zoom) {
-  const float pad = 28 * zoom, row = 100 * zoom, counterWidth = 150 * zoom, top = 100 * zoom;
-  const float gap = 14 * zoom, skipWidth = TutorialDialogPlacer::kSkipSize.x * zoom,
-              gotItWidth = 340 * zoom;
+void Tutorial::LayOutDialog(Rect d) {
+  constexpr float pad = 28, row = 100, counterWidth = 150, top = 100, gap = 14, gotItWidth = 340;
+  constexpr float skipWidth = TutorialDialogPlacer::kSkipSize.x;
   SetRect(kDialog, d);
-  SetRect(kHeader, {pad, 18 * zoom, d.width - 2 * pad - counterWidth, 72 * zoom});
-  SetRect(kCounter, {d.width - pad - counterWidth, 18 * zoom, counterWidth, 72 * zoom});
-  for (const LabelFont& font : baseFonts_)
-    if (Text* label = UiAccess::LabelOf(scene(), font.name)) label->fontSize = font.size * zoom;
+  SetRect(kHeader, {pad, 18, d.width - 2 * pad - counterWidth, 72});
+  SetRect(kCounter, {d.width - pad - counterWidth, 18, counterWidth, 72});
   float inner = d.width - 2 * pad, bottom = d.height - pad - row;
   if (d.width >= skipWidth + gotItWidth + 3 * pad) {
     // Wide: the skip button at the left of the bottom row, the got-it button at the right.

@@ -133,15 +133,10 @@ class Tutorial final : public ComponentOf<Tutorial> {
   // Places the dialog (or, while none shows, the skip button) clear of what the step asks for.
   void PlaceOnScreen();
   std::vector<Rect> KeepClearRects(Vec2 screen, float scale) const;
-  void LayOutDialog(Rect dialog, float zoom);
+  void LayOutDialog(Rect dialog);
   void SetRect(const char* name, Rect rect);
   Rect RectOf(const char* name) const;
   int lastOpened_ = 0;  // the step whose dialog opened last
-  struct LabelFont {
-    const char* name;
-    float size;
-  };
-  std::vector<LabelFont> baseFonts_;
 };
 
 }  // namespace mf

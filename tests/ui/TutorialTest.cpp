@@ -23,8 +23,9 @@ namespace mf::testing {
 namespace {
 
 struct TutorialCity : CityGame {
-  explicit TutorialCity(Vec2 screen = {1280, 720}) {
+  explicit TutorialCity(Vec2 screen = {1280, 720}, float interfaceScale = 1) {
     device.screenSize = screen;
+    device.interfaceScale = interfaceScale;
     game.random.Seed(11);
     prefs.SetInt(PrefKeys::kLvlActual, 2);
     prefs.SetInt(PrefKeys::kTutorialCompleted, 0);
@@ -248,9 +249,16 @@ void ExpectDialogKeepsClear(TutorialCity& city, const std::string& what) {
 }
 
 TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
-  for (Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{720, 1280}}) {
-    std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
-    TutorialCity city(screen);
+  struct Shape {
+    Vec2 screen;
+    float interfaceScale;
+  };
+  for (Shape shape : {Shape{{1280, 720}, 1}, Shape{{1920, 1080}, 1}, Shape{{720, 1280}, 1},
+                      Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f}}) {
+    std::string size = std::to_string(int(shape.screen.x)) + "x" +
+                       std::to_string(int(shape.screen.y)) + " at " +
+                       std::to_string(int(shape.interfaceScale * 100)) + " %";
+    TutorialCity city(shape.screen, shape.interfaceScale);
     for (int n = 1; n <= 15; ++n) city.GotIt();
     city.Frames(20);  // the camera is home again under the marker's dialog
     ASSERT_EQ(city.OpenStep(), 16);
