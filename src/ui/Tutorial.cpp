@@ -597,15 +597,17 @@ std::vector<Vec3> BoxCorners(const SceneObject& o) {
   return corners;
 }
 
+Rect InUnits(Rect pixels, float scale) {
+  return {pixels.x / scale, pixels.y / scale, pixels.width / scale, pixels.height / scale};
+}
+
 }  // namespace
 
 std::vector<Rect> Tutorial::KeepClearRects(Vec2 screen, float scale) const {
   std::vector<Rect> rects;
   for (const std::string& name : ElementsToKeepClear())
-    if (SceneObject* e = UiAccess::Element(scene(), name)) {
-      Rect r = scene().ui().ScreenRect(*e, screen);
-      rects.push_back({r.x / scale, r.y / scale, r.width / scale, r.height / scale});
-    }
+    if (SceneObject* e = UiAccess::Element(scene(), name))
+      rects.push_back(InUnits(scene().ui().ScreenRect(*e, screen), scale));
   SceneObject* building = BuildingToKeepClear();
   SceneObject* cameraObject = scene().FindWithTag("MainCamera");
   const Camera* cam = cameraObject ? cameraObject->Get<Camera>() : nullptr;
@@ -616,8 +618,16 @@ std::vector<Rect> Tutorial::KeepClearRects(Vec2 screen, float scale) const {
   SceneObject* plane = UiAccess::Element(scene(), kMarkerPlane);
   if (auto* r = plane ? plane->Get<MeshRenderer>() : nullptr; r && r->enabled)
     for (Vec3 corner : BoxCorners(*plane)) Include(*cam, screen, corner, lo, hi);
-  if (lo.x < hi.x && lo.y < hi.y)
-    rects.push_back({lo.x / scale, lo.y / scale, (hi.x - lo.x) / scale, (hi.y - lo.y) / scale});
+  if (lo.x < hi.x && lo.y < hi.y) rects.push_back(InUnits({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, scale));
+  return rects;
+}
+
+std::vector<Rect> Tutorial::TopBarRects(Vec2 screen, float scale) const {
+  std::vector<Rect> rects;
+  const SceneObject* bar = UiAccess::Element(scene(), kTopBar);
+  if (!bar) return rects;
+  for (const SceneObject* e : bar->children())
+    if (scene().ui().IsShown(*e)) rects.push_back(InUnits(scene().ui().ScreenRect(*e, screen), scale));
   return rects;
 }
 
@@ -633,6 +643,10 @@ void Tutorial::PlaceOnScreen() {
     LayOutDialog(dialog);
     return;
   }
+  // Waiting for the player, the skip button stays off the top bar too: on an upright window
+  // the bar takes three rows.
+  std::vector<Rect> topBar = TopBarRects(screen, scale);
+  keepClear.insert(keepClear.end(), topBar.begin(), topBar.end());
   SetRect(kSkip, TutorialDialogPlacer::Place(TutorialDialogPlacer::SkipSpots(root), keepClear,
                                              RectOf(kSkip)));
 }

@@ -248,6 +248,26 @@ void ExpectDialogKeepsClear(TutorialCity& city, const std::string& what) {
   }
 }
 
+// With no dialog shown, the skip button waits clear of what the step asks for and of the top
+// bar's displays and buttons.
+void ExpectWaitingSkipKeepsClear(TutorialCity& city, const std::string& what) {
+  Vec2 screen = city.device.screenSize;
+  const UiSystem& ui = city.scene().ui();
+  ASSERT_FALSE(city.Shown(Tutorial::kDialog)) << what;
+  ASSERT_TRUE(city.Shown(Tutorial::kSkip)) << what;
+  Rect skip = ui.ScreenRect(*UiAccess::Element(city.scene(), Tutorial::kSkip), screen);
+  EXPECT_LE(skip.x + skip.width, screen.x + 0.5f) << what;
+  EXPECT_LE(skip.y + skip.height, screen.y + 0.5f) << what;
+  std::vector<SceneObject*> clear;
+  for (const std::string& name : city.tutorial().ElementsToKeepClear())
+    clear.push_back(UiAccess::Element(city.scene(), name));
+  for (SceneObject* e : UiAccess::Element(city.scene(), "CanvasResources")->children())
+    if (ui.IsShown(*e)) clear.push_back(e);
+  for (SceneObject* e : clear)
+    EXPECT_EQ(TutorialDialogPlacer::OverlapArea(skip, ui.ScreenRect(*e, screen)), 0)
+        << what << ": skip covers " << e->name();
+}
+
 TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
   struct Shape {
     Vec2 screen;
@@ -271,6 +291,8 @@ TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
     ExpectDialogKeepsClear(city, size + " training");
 
     city.Click(Tutorial::kGotIt);
+    city.Frames(1);
+    ExpectWaitingSkipKeepsClear(city, size + " waiting for the training");
     for (int i = 0; i < 5; ++i) city.First("police").Get<Building>()->AddPolice(1);
     city.Frames(40);  // the camera flies home from the station
     ASSERT_EQ(city.OpenStep(), 18);
