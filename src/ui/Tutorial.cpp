@@ -618,7 +618,8 @@ std::vector<Rect> Tutorial::KeepClearRects(Vec2 screen, float scale) const {
   SceneObject* plane = UiAccess::Element(scene(), kMarkerPlane);
   if (auto* r = plane ? plane->Get<MeshRenderer>() : nullptr; r && r->enabled)
     for (Vec3 corner : BoxCorners(*plane)) Include(*cam, screen, corner, lo, hi);
-  if (lo.x < hi.x && lo.y < hi.y) rects.push_back(InUnits({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, scale));
+  if (lo.x < hi.x && lo.y < hi.y)
+    rects.push_back(InUnits({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, scale));
   return rects;
 }
 
@@ -627,7 +628,8 @@ std::vector<Rect> Tutorial::TopBarRects(Vec2 screen, float scale) const {
   const SceneObject* bar = UiAccess::Element(scene(), kTopBar);
   if (!bar) return rects;
   for (const SceneObject* e : bar->children())
-    if (scene().ui().IsShown(*e)) rects.push_back(InUnits(scene().ui().ScreenRect(*e, screen), scale));
+    if (scene().ui().IsShown(*e))
+      rects.push_back(InUnits(scene().ui().ScreenRect(*e, screen), scale));
   return rects;
 }
 

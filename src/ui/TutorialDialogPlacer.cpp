@@ -43,7 +43,8 @@ std::vector<Rect> TutorialDialogPlacer::DialogSpots(Rect screen) {
 std::vector<Rect> TutorialDialogPlacer::SkipSpots(Rect screen) {
   float x = screen.x + (screen.width - kSkipSize.x) / 2;
   // Below the top bar of the city's displays, and lower down above where the build panel starts.
-  return {{x, screen.y + 120, kSkipSize.x, kSkipSize.y}, {x, screen.y + 440, kSkipSize.x, kSkipSize.y}};
+  return {{x, screen.y + 120, kSkipSize.x, kSkipSize.y},
+          {x, screen.y + 440, kSkipSize.x, kSkipSize.y}};
 }
 
 Rect TutorialDialogPlacer::Place(const std::vector<Rect>& spots, const std::vector<Rect>& keepClear,
