@@ -67,7 +67,7 @@ void MenuManager::ApplyStoredSound() {
 
 void MenuManager::Update() {
   if (!game().input.GetKeyDown(Key::Back)) return;
-  if (ServiceOverlay::AnyOpen(scene())) return;  // the open service form takes the key
+  if (ServiceOverlay::TakeBackKey(scene())) return;  // an open service form takes the key
   if (auto* settings = gameObject().Get<SettingsDialog>(); settings && settings->Shown()) {
     settings->SetShown(false);  // the settings sit over the menu's dialogs
     return;

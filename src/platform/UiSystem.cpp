@@ -277,6 +277,12 @@ bool UiSystem::AnyDialogOpen() const {
   return !openDialogs_.empty();
 }
 
+bool UiSystem::TakesPresses(const SceneObject& element) const {
+  RefreshDialogs();
+  const Dialog* top = TopDialog();
+  return !top || BelongsTo(element, *top);
+}
+
 bool UiSystem::CloseTopDialog() {
   RefreshDialogs();
   const Dialog* top = TopDialog();

@@ -95,6 +95,9 @@ class UiSystem {
   // screen).
   void AddDialog(std::string panel, std::vector<std::string> members, std::string close);
   bool AnyDialogOpen() const;
+  // The element may take presses under the modal rule: no dialog is open, or it is one of the
+  // topmost dialog's own elements.
+  bool TakesPresses(const SceneObject& element) const;
   // The back key: closes the topmost open dialog. False when no dialog is open.
   bool CloseTopDialog();
 

@@ -13,13 +13,11 @@ namespace {
 
 constexpr Color kShade{0, 0, 0, 0.6f};
 
-// Runs the open form's back action when the back key goes down.
-class FormBackKey final : public ComponentOf<FormBackKey> {
+// What the back key does while the form is open. The scene's own back handling runs it, so the
+// key reaches the form and nothing beneath it whichever step of the frame reads the key.
+class FormBackAction final : public ComponentOf<FormBackAction> {
  public:
   std::function<void()> onBack;
-  void Update() override {
-    if (onBack && game().input.GetKeyDown(Key::Back)) onBack();
-  }
 };
 
 RectTransform& Place(SceneObject& o, Vec2 offset, Vec2 size) {
@@ -36,7 +34,7 @@ SceneObject& ServiceOverlay::Open(Scene& scene, const std::string& name, Vec2 si
   Close(scene, name);
   SceneObject& root = scene.Create(name);
   root.SetTag(kTag);
-  root.Add<FormBackKey>().onBack = std::move(onBack);
+  root.Add<FormBackAction>().onBack = std::move(onBack);
   root.Add<RectTransform>().stretch = true;
   root.Add<Canvas>().sortOrder = kSortOrder;
   SceneObject& shade = scene.Create(name + "Shade", &root);
@@ -61,6 +59,17 @@ bool ServiceOverlay::IsOpen(const Scene& scene, const std::string& name) {
 }
 
 bool ServiceOverlay::AnyOpen(const Scene& scene) { return scene.FindWithTag(kTag) != nullptr; }
+
+bool ServiceOverlay::TakeBackKey(Scene& scene) {
+  SceneObject* top = nullptr;
+  for (SceneObject* form : scene.FindAllWithTag(kTag))
+    if (!top || form->serial() > top->serial()) top = form;
+  if (!top) return false;
+  // Copied out: the action usually closes the form, which removes the component holding it.
+  std::function<void()> onBack = top->Get<FormBackAction>()->onBack;
+  if (onBack) onBack();
+  return true;
+}
 
 Text& ServiceOverlay::AddText(SceneObject& panel, const std::string& name, const std::string& text,
                               Vec2 offset, Vec2 size, float fontSize, TextAlign align) {

@@ -3,8 +3,9 @@
 // form, the review dialog), drawn with the game's own interface elements over whichever scene is
 // running. A form is a canvas above every other one, a shade over the whole screen whose button
 // takes every press (so nothing beneath the form can be reached, the menu's map included), and a
-// centred panel with labels, images and buttons. The back key is the form's while it is open.
-// Closing a form removes it from the scene.
+// centred panel with labels, images and buttons. The back key is the form's while it is open:
+// each scene's back handling hands it to TakeBackKey first. Closing a form removes it from the
+// scene.
 
 #include <functional>
 #include <string>
@@ -25,14 +26,17 @@ class ServiceOverlay {
   static constexpr const char* kTag = "ServiceForm";
 
   // Opens the form `name` with a panel of `size` reference units; an open form of that name is
-  // replaced. The back key runs `onBack` while the form is open (nothing when it is empty); the
-  // scenes' own back handling leaves the key to an open form. Returns the panel, to which the Add
+  // replaced. The back key runs `onBack` while the form is open (nothing when it is empty), through
+  // TakeBackKey. Returns the panel, to which the Add
   // operations attach.
   static SceneObject& Open(Scene& scene, const std::string& name, Vec2 size, Color panel,
                            std::function<void()> onBack = {});
   static void Close(Scene& scene, const std::string& name);
   static bool IsOpen(const Scene& scene, const std::string& name);
   static bool AnyOpen(const Scene& scene);
+  // The back key went down: the topmost open form (the last opened) runs its back action. True
+  // when a form is open, so the scene's back handling stops there.
+  static bool TakeBackKey(Scene& scene);
 
   // Offsets are from the panel's centre, in reference units, y downwards.
   static Text& AddText(SceneObject& panel, const std::string& name, const std::string& text,

@@ -271,7 +271,7 @@ void ControlInput::SelectEmptyLot(SceneObject& lot) {
 void ControlInput::RestrictZombieMovement() { CameraCallouts::RestrictZombieMovement(scene()); }
 
 void ControlInput::HandleBackKey() {
-  if (ServiceOverlay::AnyOpen(scene())) return;  // the open service form takes the key
+  if (ServiceOverlay::TakeBackKey(scene())) return;  // an open service form takes the key
   UiSystem& ui = scene().ui();
   if (KeyHelp* help = internalG ? internalG->Get<KeyHelp>() : nullptr; help && help->Shown()) {
     help->SetShown(false);  // the key help sits over everything, so the back key closes it first

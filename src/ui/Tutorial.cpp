@@ -211,10 +211,6 @@ float Tutorial::Now() const { return game().clock.now; }
 // ---- Scene start and the sequencer ----
 
 void Tutorial::Start() {
-  // The layout's font sizes, which the dialog grows on tall screens.
-  for (const char* name : {kHeader, kText, kCounter, kGotItLabel, kSkipLabel})
-    if (Text* label = UiAccess::LabelOf(scene(), name))
-      baseFonts_.push_back({name, label->fontSize});
   PreferencesStore& prefs = game().prefs;
   bool pending = prefs.GetInt(PrefKeys::kLvlActual) == PrefKeys::kFirstRunLvlActual &&
                  prefs.GetInt(PrefKeys::kTutorialCompleted) != 1 &&
@@ -601,15 +597,17 @@ std::vector<Vec3> BoxCorners(const SceneObject& o) {
   return corners;
 }
 
+Rect InUnits(Rect pixels, float scale) {
+  return {pixels.x / scale, pixels.y / scale, pixels.width / scale, pixels.height / scale};
+}
+
 }  // namespace
 
 std::vector<Rect> Tutorial::KeepClearRects(Vec2 screen, float scale) const {
   std::vector<Rect> rects;
   for (const std::string& name : ElementsToKeepClear())
-    if (SceneObject* e = UiAccess::Element(scene(), name)) {
-      Rect r = scene().ui().ScreenRect(*e, screen);
-      rects.push_back({r.x / scale, r.y / scale, r.width / scale, r.height / scale});
-    }
+    if (SceneObject* e = UiAccess::Element(scene(), name))
+      rects.push_back(InUnits(scene().ui().ScreenRect(*e, screen), scale));
   SceneObject* building = BuildingToKeepClear();
   SceneObject* cameraObject = scene().FindWithTag("MainCamera");
   const Camera* cam = cameraObject ? cameraObject->Get<Camera>() : nullptr;
@@ -621,35 +619,46 @@ std::vector<Rect> Tutorial::KeepClearRects(Vec2 screen, float scale) const {
   if (auto* r = plane ? plane->Get<MeshRenderer>() : nullptr; r && r->enabled)
     for (Vec3 corner : BoxCorners(*plane)) Include(*cam, screen, corner, lo, hi);
   if (lo.x < hi.x && lo.y < hi.y)
-    rects.push_back({lo.x / scale, lo.y / scale, (hi.x - lo.x) / scale, (hi.y - lo.y) / scale});
+    rects.push_back(InUnits({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, scale));
+  return rects;
+}
+
+std::vector<Rect> Tutorial::TopBarRects(Vec2 screen, float scale) const {
+  std::vector<Rect> rects;
+  const SceneObject* bar = UiAccess::Element(scene(), kTopBar);
+  if (!bar) return rects;
+  for (const SceneObject* e : bar->children())
+    if (scene().ui().IsShown(*e))
+      rects.push_back(InUnits(scene().ui().ScreenRect(*e, screen), scale));
   return rects;
 }
 
 void Tutorial::PlaceOnScreen() {
   Vec2 screen = game().device.screenSize;
-  float scale = UiSystem::ScaleFor(screen);
+  float scale = scene().ui().ScaleOf(screen);  // the player's interface size included
   if (scale <= 0) return;
   Rect root{0, 0, screen.x / scale, screen.y / scale};
   std::vector<Rect> keepClear = KeepClearRects(screen, scale);
   if (UiAccess::IsShown(scene(), kDialog)) {
     Rect dialog = TutorialDialogPlacer::Place(TutorialDialogPlacer::DialogSpots(root), keepClear,
                                               RectOf(kDialog));
-    LayOutDialog(dialog, TutorialDialogPlacer::Zoom(root));
+    LayOutDialog(dialog);
     return;
   }
+  // Waiting for the player, the skip button stays off the top bar too: on an upright window
+  // the bar takes three rows.
+  std::vector<Rect> topBar = TopBarRects(screen, scale);
+  keepClear.insert(keepClear.end(), topBar.begin(), topBar.end());
   SetRect(kSkip, TutorialDialogPlacer::Place(TutorialDialogPlacer::SkipSpots(root), keepClear,
                                              RectOf(kSkip)));
 }
 
-void Tutorial::LayOutDialog(Rect d, float zoom) {
-  const float pad = 28 * zoom, row = 100 * zoom, counterWidth = 150 * zoom, top = 100 * zoom;
-  const float gap = 14 * zoom, skipWidth = TutorialDialogPlacer::kSkipSize.x * zoom,
-              gotItWidth = 340 * zoom;
+void Tutorial::LayOutDialog(Rect d) {
+  constexpr float pad = 28, row = 100, counterWidth = 150, top = 100, gap = 14, gotItWidth = 340;
+  constexpr float skipWidth = TutorialDialogPlacer::kSkipSize.x;
   SetRect(kDialog, d);
-  SetRect(kHeader, {pad, 18 * zoom, d.width - 2 * pad - counterWidth, 72 * zoom});
-  SetRect(kCounter, {d.width - pad - counterWidth, 18 * zoom, counterWidth, 72 * zoom});
-  for (const LabelFont& font : baseFonts_)
-    if (Text* label = UiAccess::LabelOf(scene(), font.name)) label->fontSize = font.size * zoom;
+  SetRect(kHeader, {pad, 18, d.width - 2 * pad - counterWidth, 72});
+  SetRect(kCounter, {d.width - pad - counterWidth, 18, counterWidth, 72});
   float inner = d.width - 2 * pad, bottom = d.height - pad - row;
   if (d.width >= skipWidth + gotItWidth + 3 * pad) {
     // Wide: the skip button at the left of the bottom row, the got-it button at the right.

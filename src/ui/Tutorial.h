@@ -42,8 +42,8 @@ class Tutorial final : public ComponentOf<Tutorial> {
   static constexpr const char* kGotItLabel = "GotItText";
   static constexpr const char* kCounter = "TutorialStepText";
   static constexpr const char* kSkip = "SkipTutorialButton";
-  static constexpr const char* kSkipLabel = "SkipTutorialText";
   static constexpr const char* kMarkerPlane = "Plane";
+  static constexpr const char* kTopBar = "CanvasResources";
   static constexpr const char* kArrow = "arrow";
   static constexpr float kArrowAbovePlane = 26;  // where the arrow's tip floats over the plane
 
@@ -133,15 +133,12 @@ class Tutorial final : public ComponentOf<Tutorial> {
   // Places the dialog (or, while none shows, the skip button) clear of what the step asks for.
   void PlaceOnScreen();
   std::vector<Rect> KeepClearRects(Vec2 screen, float scale) const;
-  void LayOutDialog(Rect dialog, float zoom);
+  // The shown displays and buttons of the top bar, which the waiting skip button keeps clear of.
+  std::vector<Rect> TopBarRects(Vec2 screen, float scale) const;
+  void LayOutDialog(Rect dialog);
   void SetRect(const char* name, Rect rect);
   Rect RectOf(const char* name) const;
   int lastOpened_ = 0;  // the step whose dialog opened last
-  struct LabelFont {
-    const char* name;
-    float size;
-  };
-  std::vector<LabelFont> baseFonts_;
 };
 
 }  // namespace mf

@@ -34,24 +34,17 @@ float TutorialDialogPlacer::OverlapArea(Rect a, Rect b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
-float TutorialDialogPlacer::Zoom(Rect screen) {
-  constexpr float kMostZoom = 1.6f;
-  return std::clamp(screen.height / 1080, 1.0f, kMostZoom);
-}
-
 std::vector<Rect> TutorialDialogPlacer::DialogSpots(Rect screen) {
-  float zoom = Zoom(screen);
-  Vec2 wide = kWideSize * zoom, narrow = kNarrowSize * zoom;
-  return {Spot(screen, wide, 0.5f, 0.5f),   Spot(screen, wide, 0.5f, 0.0f),
-          Spot(screen, wide, 0.5f, 1.0f),   Spot(screen, narrow, 0.5f, 0.5f),
-          Spot(screen, narrow, 0.0f, 0.5f), Spot(screen, narrow, 1.0f, 0.5f)};
+  return {Spot(screen, kWideSize, 0.5f, 0.5f),   Spot(screen, kWideSize, 0.5f, 0.0f),
+          Spot(screen, kWideSize, 0.5f, 1.0f),   Spot(screen, kNarrowSize, 0.5f, 0.5f),
+          Spot(screen, kNarrowSize, 0.0f, 0.5f), Spot(screen, kNarrowSize, 1.0f, 0.5f)};
 }
 
 std::vector<Rect> TutorialDialogPlacer::SkipSpots(Rect screen) {
-  Vec2 size = kSkipSize * Zoom(screen);
-  float x = screen.x + (screen.width - size.x) / 2;
+  float x = screen.x + (screen.width - kSkipSize.x) / 2;
   // Below the top bar of the city's displays, and lower down above where the build panel starts.
-  return {{x, screen.y + 120, size.x, size.y}, {x, screen.y + 440, size.x, size.y}};
+  return {{x, screen.y + 120, kSkipSize.x, kSkipSize.y},
+          {x, screen.y + 440, kSkipSize.x, kSkipSize.y}};
 }
 
 Rect TutorialDialogPlacer::Place(const std::vector<Rect>& spots, const std::vector<Rect>& keepClear,

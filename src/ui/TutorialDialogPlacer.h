@@ -1,9 +1,9 @@
 #pragma once
 // Where the tutorial's dialog and its skip button go on the screen, so that neither hides what the
 // dialog asks the player to touch. Pure geometry in the interface's reference units (the screen as
-// the UI system lays it out: 1920 units wide on a landscape screen, taller than 1080 on a tall
-// one). A few spots are tried in order and the first that overlaps none of the rectangles to keep
-// clear wins; when every spot overlaps something, the one that hides the least area does.
+// the UI system lays it out). A few spots are tried in order and the first that overlaps none of
+// the rectangles to keep clear wins; when every spot overlaps something, the one that hides the
+// least area does.
 //
 // The dialog's spots: a wide dialog in the middle, at the top, at the bottom; then a narrow column
 // in the middle, at the left, at the right. The skip button, while no dialog shows, waits in the
@@ -22,10 +22,8 @@ class TutorialDialogPlacer {
   static constexpr Vec2 kSkipSize{300, 84};
   static constexpr float kMargin = 20;  // kept from the screen's edges and from what stays clear
 
-  // How much larger the dialog is drawn on `screen`: 1 on a landscape screen, up to 1.6 on a tall
-  // one, where the interface's reference unit is small.
-  static float Zoom(Rect screen);
-  // The spots and the skip button's size are grown by the zoom.
+  // The interface's reference unit is the same size on every shape of screen (the shorter side
+  // spans 1080 units), so the dialog keeps its size in units and only its spots move.
   static std::vector<Rect> DialogSpots(Rect screen);
   static std::vector<Rect> SkipSpots(Rect screen);
   // The first of `spots` that keeps every rectangle of `keepClear` (grown by the margin) clear.

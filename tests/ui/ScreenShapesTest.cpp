@@ -2,7 +2,8 @@
 // state of the panels every shown element of a panel lies inside the window, every button the
 // player can use is reachable (no other button covers its centre) and no two reachable buttons
 // overlap. A button without a handler is a blocker (the shade under a dialog); what it covers is
-// out of reach on purpose.
+// out of reach on purpose. So is every button beneath an open modal dialog: while one is open only
+// its own buttons take presses, and those must be reachable and apart.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {};
 struct PanelState {
   const char* name;
   std::function<void(PanelCity&)> open;
+  const char* modalDialog = nullptr;  // the panel of the modal dialog the state opens
 };
 
 const std::vector<PanelState>& States() {
@@ -49,15 +51,16 @@ const std::vector<PanelState>& States() {
        [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowMilitaryButtons(); }},
       {"infected actions",
        [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowInfectedButtons(); }},
-      {"upgrades", [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowUpgrades(); }},
+      {"upgrades", [](PanelCity& c) { c.Select("KEEPER"), c.controls().ShowUpgrades(); },
+       "UpgradesDialog"},
       {"build panel",
        [](PanelCity& c) {
          UiAccess::SetCanvasByTag(c.scene(), "CanvasBuild", true);
          UiAccess::SetCanvasByTag(c.scene(), "CanvasControls", false);
        }},
       {"power-ups", [](PanelCity& c) { c.controls().OnClickPowerups(); }},
-      {"stage information", [](PanelCity& c) { c.controls().ShowStageInfo(); }},
-      {"quit question", [](PanelCity& c) { c.controls().ShowQuitToMenu(); }},
+      {"stage information", [](PanelCity& c) { c.controls().ShowStageInfo(); }, "StageInfoDialog"},
+      {"quit question", [](PanelCity& c) { c.controls().ShowQuitToMenu(); }, "QuitDialog"},
       {"victory", [](PanelCity& c) { c.controls().ShowWin(); }},
       {"key help",
        [](PanelCity& c) { c.scene().FindWithTag("Internal")->Get<KeyHelp>()->SetShown(true); }},
@@ -81,6 +84,13 @@ bool MayLeaveTheWindow(const SceneObject& o) {
   return (rt && rt->stretch) || o.name() == "BannerAdArea";
 }
 
+// The element is the named panel or lies inside it.
+bool IsWithin(const SceneObject& o, const std::string& panel) {
+  for (const SceneObject* p = &o; p; p = p->parent())
+    if (p->name() == panel) return true;
+  return false;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
   const float slack = 0.5f;
   return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
@@ -97,6 +107,7 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
     c.Frames(1);
     SCOPED_TRACE(Describe(shape) + ", " + state.name);
     const UiSystem& ui = c.scene().ui();
+    EXPECT_EQ(ui.AnyDialogOpen(), state.modalDialog != nullptr);
     std::vector<UiSystem::ShownElement> reachable;
     const auto all = ui.ShownElements(shape.screen);
     // A blocker drawn after the element (above it) that covers this point.
@@ -119,6 +130,14 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
       if (!HasHandler(*shown.object) || !shown.object->Get<Button>()->enabled) continue;
       if (blocked(index, r.Centre())) continue;
       SceneObject* top = ui.ButtonAt(r.Centre(), shape.screen);
+      if (state.modalDialog && IsWithin(*shown.object, state.modalDialog)) {
+        EXPECT_TRUE(ui.TakesPresses(*shown.object))
+            << shown.object->name() << " belongs to the open dialog but takes no presses";
+      }
+      if (!ui.TakesPresses(*shown.object)) {
+        EXPECT_NE(top, shown.object) << shown.object->name() << " answers beneath a modal dialog";
+        continue;
+      }
       EXPECT_EQ(top, shown.object)
           << shown.object->name() << " is covered by " << (top ? top->name() : "nothing");
       if (top == shown.object) reachable.push_back(shown);

@@ -23,8 +23,9 @@ namespace mf::testing {
 namespace {
 
 struct TutorialCity : CityGame {
-  explicit TutorialCity(Vec2 screen = {1280, 720}) {
+  explicit TutorialCity(Vec2 screen = {1280, 720}, float interfaceScale = 1) {
     device.screenSize = screen;
+    device.interfaceScale = interfaceScale;
     game.random.Seed(11);
     prefs.SetInt(PrefKeys::kLvlActual, 2);
     prefs.SetInt(PrefKeys::kTutorialCompleted, 0);
@@ -247,10 +248,37 @@ void ExpectDialogKeepsClear(TutorialCity& city, const std::string& what) {
   }
 }
 
+// With no dialog shown, the skip button waits clear of what the step asks for and of the top
+// bar's displays and buttons.
+void ExpectWaitingSkipKeepsClear(TutorialCity& city, const std::string& what) {
+  Vec2 screen = city.device.screenSize;
+  const UiSystem& ui = city.scene().ui();
+  ASSERT_FALSE(city.Shown(Tutorial::kDialog)) << what;
+  ASSERT_TRUE(city.Shown(Tutorial::kSkip)) << what;
+  Rect skip = ui.ScreenRect(*UiAccess::Element(city.scene(), Tutorial::kSkip), screen);
+  EXPECT_LE(skip.x + skip.width, screen.x + 0.5f) << what;
+  EXPECT_LE(skip.y + skip.height, screen.y + 0.5f) << what;
+  std::vector<SceneObject*> clear;
+  for (const std::string& name : city.tutorial().ElementsToKeepClear())
+    clear.push_back(UiAccess::Element(city.scene(), name));
+  for (SceneObject* e : UiAccess::Element(city.scene(), "CanvasResources")->children())
+    if (ui.IsShown(*e)) clear.push_back(e);
+  for (SceneObject* e : clear)
+    EXPECT_EQ(TutorialDialogPlacer::OverlapArea(skip, ui.ScreenRect(*e, screen)), 0)
+        << what << ": skip covers " << e->name();
+}
+
 TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
-  for (Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{720, 1280}}) {
-    std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
-    TutorialCity city(screen);
+  struct Shape {
+    Vec2 screen;
+    float interfaceScale;
+  };
+  for (Shape shape : {Shape{{1280, 720}, 1}, Shape{{1920, 1080}, 1}, Shape{{720, 1280}, 1},
+                      Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f}}) {
+    std::string size = std::to_string(int(shape.screen.x)) + "x" +
+                       std::to_string(int(shape.screen.y)) + " at " +
+                       std::to_string(int(shape.interfaceScale * 100)) + " %";
+    TutorialCity city(shape.screen, shape.interfaceScale);
     for (int n = 1; n <= 15; ++n) city.GotIt();
     city.Frames(20);  // the camera is home again under the marker's dialog
     ASSERT_EQ(city.OpenStep(), 16);
@@ -263,6 +291,8 @@ TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
     ExpectDialogKeepsClear(city, size + " training");
 
     city.Click(Tutorial::kGotIt);
+    city.Frames(1);
+    ExpectWaitingSkipKeepsClear(city, size + " waiting for the training");
     for (int i = 0; i < 5; ++i) city.First("police").Get<Building>()->AddPolice(1);
     city.Frames(40);  // the camera flies home from the station
     ASSERT_EQ(city.OpenStep(), 18);
