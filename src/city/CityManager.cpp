@@ -17,6 +17,7 @@ void CityManager::ZombieKill() {
   killsSession += 1;
   gold += 5;
   kills += 1;
+  CountUnits(-1);
 }
 
 int CityManager::GetBuildingCountByTag(const std::string& tag) const {
