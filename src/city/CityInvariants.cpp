@@ -108,7 +108,7 @@ void CityInvariants::Update() {
   nextCheck_ = now + kEverySeconds;
   const CityManager* city = gameObject().Get<CityManager>();
   if (!city) return;
-  auto broken = Broken(*city, scene());
+  auto broken = Check(*city, scene());
   if (broken.empty()) return;
   for (const std::string& line : broken) std::cerr << "murkfield: broken rule at t=" << now << ": " << line << "\n";
   std::abort();

@@ -2,9 +2,9 @@
 // Rules that hold in every frame of every city, checked once a second of game time in the
 // sanitizer build (where MURKFIELD_CHECK_INVARIANTS is defined; the component is not added
 // elsewhere): resources are finite, counters are never negative, every unit's health and every
-// infection lies in [0, 1], every walking horde is counted once, and building names are unique.
-// Check() adds the count of units made or lost; tests call it (the running game does not yet,
-// since tests that set a city's lists by hand would trip it).
+// infection lies in [0, 1], every walking horde is counted once, and building names are unique;
+// and from one check to the next no unit is made or lost other than for a counted cause (a test
+// that sets a building's units by hand counts them too: CityHarness::SetUnits).
 // A broken rule stops the run at once with a line naming it, so that soaks and tests find the
 // frame where it broke rather than its later consequences.
 
