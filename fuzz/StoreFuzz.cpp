@@ -78,8 +78,9 @@ bool WriteRows(const std::string& file, const std::string& text) {
   return true;
 }
 
-// Frames of each scene: long enough for the city's once-a-second checks to run twice.
-constexpr int kFramesPerScene = 25;
+// Frames of each scene: long enough for the city's first fights and for its once-a-second
+// checks to run a few times.
+constexpr int kFramesPerScene = 60;
 constexpr float kFrameSeconds = 0.1f;
 
 void PlayOn(mf::PreferencesStore& stored) {
