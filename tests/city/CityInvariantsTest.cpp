@@ -48,27 +48,8 @@ TEST(CityInvariants, ASoundCityBreaksNoneAndEachFaultIsNamed) {
        "FLAT 01: sentZombies is -2"},
       {"two buildings of one name",
        [](BareCity& c) { c.AddBuilding(1, "FLAT 01", 3); }, "two buildings are named FLAT 01"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.fault);
-    BareCity city;
-    city.AddBuilding(0, "FLAT 01", 5, 2, 0, 0, 1);
-    c.spoil(city);
-    std::string broken = Joined(CityInvariants::Broken(city.city(), city.scene()));
-    if (std::string(c.named).empty()) EXPECT_EQ(broken, "");
-    else EXPECT_NE(broken.find(c.named), std::string::npos) << broken;
-  }
-}
-
-// Units only move, fight, turn and die for a counted cause; a move that drops or makes one is named.
-TEST(CityInvariants, NoUnitIsMadeOrLostUncounted) {
-  struct Case {
-    const char* change;
-    std::function<void(BareCity&)> make;
-    const char* named;
-  };
-  const Case cases[] = {
-      {"nothing", [](BareCity&) {}, ""},
+      // Units move, fight, turn and die only for a counted cause; a move that drops or makes one
+      // is named.
       {"a citizen sent from the survival centre into the flat",
        [](BareCity& c) { c.building("FLAT 01").AddCitizen(c.city().RemoveUnitFromBuilding("survival", "citizen")); },
        ""},
@@ -90,13 +71,13 @@ TEST(CityInvariants, NoUnitIsMadeOrLostUncounted) {
        "the population grew by 1 with no cause counted"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
+    SCOPED_TRACE(c.fault);
     BareCity city;
     city.AddBuilding(0, "FLAT 01", 5, 2, 0, 0, 1);
     city.AddBuilding(4, "SURVIVAL 01", 3);
     CityInvariants checker;
     ASSERT_EQ(Joined(checker.Check(city.city(), city.scene())), "");
-    c.make(city);
+    c.spoil(city);
     std::string broken = Joined(checker.Check(city.city(), city.scene()));
     if (std::string(c.named).empty()) EXPECT_EQ(broken, "");
     else EXPECT_NE(broken.find(c.named), std::string::npos) << broken;
