@@ -3,7 +3,10 @@
 // "key<TAB>type<TAB>value", inserted as they stand: a value that is a whole number goes in as an
 // INTEGER, a number as a REAL, anything else (NaN too, as the store keeps it) as TEXT, so rows of
 // every mismatch are made. The store is then opened as the game opens it, and every key is read
-// with each of the three reads and listed as --prefs lists it.
+// with each of the three reads and listed as --prefs lists it. Last, the game itself plays on it:
+// the city and then the menu are built on the store as the game reads it, and each runs a few
+// seconds of game time, so that whatever the stored values are, the game that uses them is fuzzed
+// too. The city comes first because the menu's first-run set-up replaces the stored resources.
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -17,7 +20,10 @@
 #include <string>
 
 #include "app/PreferencesSetup.h"
+#include "platform/Game.h"
 #include "platform/SqlitePreferences.h"
+#include "scenes/SceneRegistry.h"
+#include "store/ValidatedPreferences.h"
 
 namespace {
 
@@ -72,6 +78,23 @@ bool WriteRows(const std::string& file, const std::string& text) {
   return true;
 }
 
+// Frames of each scene: long enough for the city's first fights and for its once-a-second
+// checks to run a few times.
+constexpr int kFramesPerScene = 60;
+constexpr float kFrameSeconds = 0.1f;
+
+void PlayOn(mf::PreferencesStore& stored) {
+  std::ostringstream warnings;
+  mf::ValidatedPreferences prefs(stored, warnings);
+  mf::Device device;
+  mf::Game game(prefs, device);
+  mf::RegisterScenes(game, mf::Assets{MURKFIELD_DATA_DIR});
+  for (int scene : {mf::kCityScene, mf::kMenuScene}) {
+    game.LoadSceneNow(scene);
+    for (int frame = 0; frame < kFramesPerScene; ++frame) game.Frame(kFrameSeconds);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -88,5 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     opened.store->GetFloat(entry.key);
     opened.store->GetString(entry.key);
   }
+  PlayOn(*opened.store);
   return 0;
 }

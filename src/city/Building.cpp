@@ -201,6 +201,10 @@ int Building::GetNonInfectedUnitsCount() const {
   return int(citizensList.size() + policemanList.size() + militaryList.size());
 }
 
+int Building::GetUnitsCount() const {
+  return GetNonInfectedUnitsCount() + int(infectedList.size() + zombiesList.size());
+}
+
 float Building::GetZombiesHealthActual() const { return Sum(zombiesList); }
 float Building::GetCitizensHealthActual() const { return Sum(citizensList); }
 float Building::GetMilitaryHealthActual() const { return Sum(militaryList); }

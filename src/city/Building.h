@@ -169,6 +169,7 @@ class Building final : public ComponentOf<Building> {
   // ---- Counts and sums ----
   int GetFreeUnitsCount() const;  // negative when the building holds more than its capacity
   int GetNonInfectedUnitsCount() const;
+  int GetUnitsCount() const;  // everyone inside: healthy, infected and zombies
   int GetPolicemanUnitsCountInBuilding() const { return int(policemanList.size()); }
   int GetMilitaryUnitsCountInBuilding() const { return int(militaryList.size()); }
   float GetZombiesHealthActual() const;

@@ -77,6 +77,7 @@ void Building::Train(bool& state, float& actual, float perSec, int& required,
   if (actual > 1) {
     actual = 0;
     recruits.push_back(1);
+    if (cityManagerRef) cityManagerRef->CountUnits(1);
     required -= 1;
     if (required <= 0) state = false;
   } else if (required <= 0) {

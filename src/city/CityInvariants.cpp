@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <limits>
 #include <set>
 
 #include "city/Building.h"
@@ -32,29 +31,25 @@ void CheckCounters(const CityManager& city, std::vector<std::string>& broken) {
     if (value < 0) broken.push_back(std::string(name) + " is " + std::to_string(value));
 }
 
-// The bounds of a unit list's entries. An infection runs from 1 (just infected) down to 0 (cured).
-// A human's or zombie's health starts at 1, but has no upper bound: a fight's damage is shared out
-// in pieces, and a piece that overshoots hands its excess back to the next unit, which lifts that
-// unit above full health, again in every fight it does so.
-struct ListBounds {
+// Every entry of a unit list lies in [0, 1]: a human's or zombie's health runs from 1 (full) down
+// to 0, an infection from 1 (just infected) down to 0 (cured).
+struct UnitList {
   const char* kind;
   std::vector<float> Building::*list;
-  float most;
 };
-constexpr float kUnbounded = std::numeric_limits<float>::max();
-constexpr ListBounds kLists[] = {
-    {"citizen", &Building::citizensList, kUnbounded}, {"policeman", &Building::policemanList, kUnbounded},
-    {"soldier", &Building::militaryList, kUnbounded}, {"infected", &Building::infectedList, 1},
-    {"zombie", &Building::zombiesList, kUnbounded},
+constexpr UnitList kLists[] = {
+    {"citizen", &Building::citizensList}, {"policeman", &Building::policemanList},
+    {"soldier", &Building::militaryList}, {"infected", &Building::infectedList},
+    {"zombie", &Building::zombiesList},
 };
 
 void CheckBuilding(const Building& b, std::set<std::string>& names, std::vector<std::string>& broken) {
   const std::string& name = b.gameObject().name();
   if (!names.insert(name).second) broken.push_back("two buildings are named " + name);
-  for (const ListBounds& bounds : kLists)
-    for (float value : b.*bounds.list)
-      if (!(value >= 0 && value <= bounds.most))
-        broken.push_back(name + ": " + bounds.kind + " at " + std::to_string(value) + ", outside its bounds");
+  for (const UnitList& units : kLists)
+    for (float value : b.*units.list)
+      if (!(value >= 0 && value <= 1))
+        broken.push_back(name + ": " + units.kind + " at " + std::to_string(value) + ", outside [0, 1]");
   const std::pair<const char*, int> counters[] = {
       {"sentZombies", b.sentZombies},
       {"militaryTrainRequired", b.militaryTrainRequired},
@@ -89,13 +84,31 @@ std::vector<std::string> CityInvariants::Broken(const CityManager& city, const S
   return broken;
 }
 
+int CityInvariants::Population(const CityManager& city) {
+  int everyone = city.zombiesNotInBuildingCount;
+  for (int kind = 0; kind < 8; ++kind)
+    for (const Building* b : city.KindList(kind)) everyone += b->GetUnitsCount();
+  return everyone;
+}
+
+std::vector<std::string> CityInvariants::Check(const CityManager& city, const Scene& scene) {
+  auto broken = Broken(city, scene);
+  int uncounted = Population(city) - city.unitsMadeOrLost;
+  if (!uncounted_) uncounted_ = uncounted;
+  int made = uncounted - *uncounted_;
+  if (made != 0)
+    broken.push_back(std::string("the population ") + (made > 0 ? "grew" : "shrank") + " by " +
+                     std::to_string(std::abs(made)) + " with no cause counted");
+  return broken;
+}
+
 void CityInvariants::Update() {
   float now = game().clock.now;
   if (now < nextCheck_) return;
   nextCheck_ = now + kEverySeconds;
   const CityManager* city = gameObject().Get<CityManager>();
   if (!city) return;
-  auto broken = Broken(*city, scene());
+  auto broken = Check(*city, scene());
   if (broken.empty()) return;
   for (const std::string& line : broken) std::cerr << "murkfield: broken rule at t=" << now << ": " << line << "\n";
   std::abort();

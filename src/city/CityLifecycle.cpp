@@ -85,6 +85,7 @@ void CityManager::DestroyBuilding(const std::string& tag, const std::string& bui
     if (auto* r = child->Get<MeshRenderer>()) r->enabled = false;
   if (building.nonInfectedCanvas) building.nonInfectedCanvas->enabled = false;
   Vec3 position = object.position();
+  CountUnits(-building.GetUnitsCount());  // whoever is still inside goes with it
   list->erase(it);
   // For its last seconds on screen the building is gone for the game: no tap selects it, no look-up
   // finds it and nothing happens inside it.

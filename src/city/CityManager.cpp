@@ -3,6 +3,7 @@
 #include "city/CityManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "city/BuildingKind.h"
@@ -16,7 +17,8 @@ float CityManager::Now() const { return game().clock.now; }
 void CityManager::ZombieKill() {
   killsSession += 1;
   gold += 5;
-  kills += 1;
+  if (kills < std::numeric_limits<int>::max()) kills += 1;  // a store may hold the most there is
+  CountUnits(-1);
 }
 
 int CityManager::GetBuildingCountByTag(const std::string& tag) const {

@@ -262,6 +262,12 @@ class CityManager final : public ComponentOf<CityManager> {
   void RemoveBlue(float amount) { blue -= amount; }
   // One zombie killed in a fight: counted for the level and overall, and paid for with 5 gold.
   void ZombieKill();
+  // Units made (positive) or lost (negative) for a cause, net since the level began: zombies
+  // killed, trainees finished, survivors, hordes destroyed, buildings destroyed with their people,
+  // the tutorial's set-ups. Moving, turning and curing only carry units from one list to another,
+  // so the population less this stays the same all level long (CityInvariants checks it).
+  int unitsMadeOrLost = 0;
+  void CountUnits(int units) { unitsMadeOrLost += units; }
   void AddTrainedCount() { unitsTrainedSession += 1; }
   int GetBuildingCountByTag(const std::string& tag) const;
   int GetBuildingCount() const;  // the sum of buildingsSet

@@ -38,6 +38,7 @@ void CityManager::AdjustSendEnemyTime() {
 void CityManager::SetTutorialInfectedCounts() {
   for (auto* list : {&flats, &flats_8}) {
     for (Building* b : *list) {
+      CountUnits(1 - int(b->infectedList.size() + b->zombiesList.size()));
       b->zombiesList.clear();
       b->infectedList.clear();
       b->AddZombie(1);

@@ -75,10 +75,12 @@ void CityManager::BringSurvivors() {
     if (int(r) != 0) {
       if (int(centre->citizensList.size()) < maxUnitsSurvival) {
         centre->AddCitizen(1);
+        CountUnits(1);
         PlayChildEffect(*centre, "SurvivalCenterHumanParticle");
       }
     } else if (int(centre->infectedList.size()) < maxUnitsSurvival) {
       centre->AddInfected(1);
+      CountUnits(1);
       PlayChildEffect(*centre, "SurvivalCenterZombieParticle");
     }
   }

@@ -50,7 +50,7 @@ const std::vector<KeyRange> kKeyRanges = {
     {kMissionMax,                  Exact,       Int,   0, 100,        0},
     {kMissionMaxSet,               Exact,       Int,   0, 1,          0},
     {kMissionUnlockedNew,          Exact,       Int,   0, 99,         0},
-    {kSquaresSize,                 Exact,       Int,   1, 10,         5},
+    {kSquaresSize,                 Exact,       Int,   2, 10,         5},  // one square holds no building
     {kDifficulty,                  Exact,       Int,   0, 10,         0},
     {kTutorialCompleted,           Exact,       Int,   0, 1,          0},
     {kCurrentTutorialLvl,          Exact,       Int,   0, 1,          0},

@@ -330,6 +330,7 @@ void EnemyZidinys::DestroyZidinys() {
   if (zidinysParticle) zidinysParticle->Play();
   isMovingToBuilding = false;
   EndInStreets();
+  City().CountUnits(-1);
   scene().Destroy(gameObject(), 2);
 }
 

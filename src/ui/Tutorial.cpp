@@ -434,6 +434,7 @@ void Tutorial::OpenSkyscraperFight() {
   if (Building* flat = o ? o->Get<Building>() : nullptr) {
     EmptyUnits(*flat);
     flat->AddZombie(1);
+    if (CityManager* c = city()) c->CountUnits(1);
   }
   DisableAllButtonsExceptAddPolice();
 }
@@ -469,6 +470,7 @@ void Tutorial::OpenBuilt() {
 }
 
 void Tutorial::EmptyUnits(Building& building) {
+  if (CityManager* c = building.cityManagerRef) c->CountUnits(-building.GetUnitsCount());
   building.citizensList.clear();
   building.infectedList.clear();
   building.militaryList.clear();

@@ -1,6 +1,7 @@
 // A building's set-up, its unit lists and counts, the healing questions, the floating display
 // and the per-frame step: turning, curing, healing, training, fights and the floor windows.
 #include <cctype>
+#include <limits>
 
 #include "CityFixture.h"
 #include "platform/Renderers.h"
@@ -436,6 +437,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FloorCase{1, 0, 1, 1, 0, 0},                                  // 0.5 -> 0
                       FloorCase{0, 0, 0, 12, 0, 0},  // nobody: all dark
                       FloorCase{0, 0, 50, 12, 0, 0}));
+
+// A zombie killed in a fight counts for the level and for all levels, even when the kills of all
+// levels already stand at the most a stored count can hold.
+TEST(BuildingFight, AKillCountsEvenOnTheMostKillsThereAre) {
+  BareCity run;
+  run.city().kills = std::numeric_limits<int>::max();
+  float gold = run.city().gold;
+  Building& b = run.AddBuilding(kKindFlat, "FLAT 01", 1, 0, 0, 0, 1);
+  b.ZombieDamage(5);
+  EXPECT_TRUE(b.zombiesList.empty());
+  EXPECT_EQ(run.city().killsSession, 1);
+  EXPECT_EQ(run.city().kills, std::numeric_limits<int>::max());
+  EXPECT_FLOAT_EQ(run.city().gold, gold + 5);
+}
 
 }  // namespace
 }  // namespace mf::testing

@@ -38,6 +38,12 @@ struct CityHarness : GameHarness {
     EXPECT_NE(o, nullptr) << "no building " << name;
     return *o->Get<Building>();
   }
+  // Sets a unit list by hand, counting the units it makes or loses as a cause, as the city's
+  // checks of the sanitizer build expect of everything that is not a move.
+  void SetUnits(std::vector<float>& list, std::vector<float> units) {
+    city().CountUnits(int(units.size()) - int(list.size()));
+    list = std::move(units);
+  }
 };
 
 struct CityGame : CityHarness {

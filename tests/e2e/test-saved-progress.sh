@@ -53,4 +53,14 @@ infected=$(head -1 "$work/report.txt" | sed -E 's/.* infected=([0-9]+).*/\1/')
 [ "$infected" -gt 10 ] || { echo "the level starts with $infected infected"; head -2 "$work/report.txt"; exit 1; }
 if grep -q 'outcome=won' "$work/report.txt"; then echo "won within 20 s"; exit 1; fi
 [ -z "$(value absurd vir_missionCompleted11)" ] || { echo "the level was recorded as won"; exit 1; }
+
+# So does a grid size the city cannot be: none, one square (no room for a building) or absurd.
+for squares in 0 1 2147483647 -2147483648; do
+  sql absurd "INSERT OR REPLACE INTO preferences VALUES ('vir_squaresSize', 'int', $squares)"
+  run absurd --scene city --report 5 --frames 300 --seed 3 >"$work/report.txt" 2>"$work/report-err.txt"
+  grep -q "vir_squaresSize is $squares" "$work/report-err.txt" || { echo "no warning for $squares squares"; exit 1; }
+  healthy=$(head -1 "$work/report.txt" | sed -E 's/.* healthy=([0-9]+).*/\1/')
+  [ "$healthy" -gt 0 ] || { echo "$squares squares: a city of nobody"; head -2 "$work/report.txt"; exit 1; }
+  if grep -q 'outcome=won' "$work/report.txt"; then echo "$squares squares: won within 10 s"; exit 1; fi
+done
 echo ok

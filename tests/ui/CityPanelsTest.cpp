@@ -51,7 +51,7 @@ struct RealCity : CityGame {
   void Empty(Building& b) {
     for (auto* list :
          {&b.citizensList, &b.infectedList, &b.militaryList, &b.policemanList, &b.zombiesList})
-      list->clear();
+      SetUnits(*list, {});
   }
 };
 
@@ -136,8 +136,8 @@ TEST(UpgradesDialog, SurvivalCentresAreNotOfferedTheBlowUp) {
 TEST(UpgradesDialog, BlowUpTakesTheBuildingWithItsInfectedAndZombies) {
   RealCity city;
   Building& flat = *city.city().flats.front();
-  flat.infectedList = {1, 1};
-  flat.zombiesList = {1};
+  city.SetUnits(flat.infectedList, {1, 1});
+  city.SetUnits(flat.zombiesList, {1});
   std::string name = flat.gameObject().name();
   size_t flats = city.city().flats.size();
   city.city().gold = float(city.city().blowBuildingPrice);
@@ -159,10 +159,10 @@ TEST(UpgradesDialog, BlownUpBuildingsSendNoHordeAndNoLevelIsWonWhileOneWalks) {
   std::vector<Building*> taken;
   c.ForEachBuildingInSwitchOrder([&](Building& b) {
     city.Empty(b);
-    b.citizensList = {1, 1, 1, 1, 1, 1};
+    city.SetUnits(b.citizensList, {1, 1, 1, 1, 1, 1});
     if (b.gameObject().tag() != "flat" || taken.size() == 4) return;
-    b.citizensList.clear();
-    b.zombiesList = {1, 1, 1, 1};
+    city.SetUnits(b.citizensList, {});
+    city.SetUnits(b.zombiesList, {1, 1, 1, 1});
     b.sendEnemyTimeDelayMin = b.sendEnemyTimeDelayMax = b.sendEnemyTimeDelay = 0.2f;
     taken.push_back(&b);
   });
@@ -205,13 +205,13 @@ TEST(BuildingPanel, DestroyIsRefusedWithOneZombieAndSendsTheCameraHomeWhenDone) 
   RealCity city;
   Building& block = *city.city().flats_8.front();
   city.Empty(block);
-  block.zombiesList = {0.1f};
+  city.SetUnits(block.zombiesList, {0.1f});
   std::string name = block.gameObject().name();
   city.Select(block);
   city.Click("BuildingDestroyButton");
   EXPECT_EQ(city.TextOf("BuildingInfoText"), city.texts().buildingNotEmptyText);
 
-  block.zombiesList.clear();
+  city.SetUnits(block.zombiesList, {});
   city.Click("BuildingDestroyButton");
   EXPECT_FALSE(city.Shown("CanvasBuilding"));
   city.Frames(70);

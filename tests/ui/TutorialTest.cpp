@@ -81,7 +81,9 @@ struct TutorialCity : CityGame {
     ToTraining();
     Frames(20);
     Click(Tutorial::kGotIt);
+    // Five police as if trained, counted as trainees are.
     for (int i = 0; i < 5; ++i) First("police").Get<Building>()->AddPolice(1);
+    city().CountUnits(5);
     Frames(1);
     Click(Tutorial::kGotIt);
     Select(First("flat"));
@@ -105,6 +107,7 @@ TEST(Tutorial, OnlyThePoliceStationOpensTheTrainingStepAndEmptiesIt) {
   Building& station = *city.First("police").Get<Building>();
   station.AddPolice(1);
   station.AddCitizen(1);
+  city.city().CountUnits(2);
   city.Select(city.First("police"));
   EXPECT_EQ(city.OpenStep(), 17);
   for (const auto* list : {&station.citizensList, &station.infectedList, &station.militaryList,
@@ -175,7 +178,7 @@ TEST(Tutorial, AfterASkipNoStepOpensEvenWhenItsConditionHolds) {
     EXPECT_TRUE(flat->infectedList.empty());
   }
   // The selected skyscraper is cleared: the trigger of the next step holds, yet nothing opens.
-  city.stats().building()->Get<Building>()->zombiesList.clear();
+  city.SetUnits(city.stats().building()->Get<Building>()->zombiesList, {});
   city.Frames(60);
   EXPECT_FALSE(city.tutorial().tutorialActive);
   EXPECT_FALSE(city.Shown(Tutorial::kCanvas));
@@ -294,6 +297,7 @@ TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
     city.Frames(1);
     ExpectWaitingSkipKeepsClear(city, size + " waiting for the training");
     for (int i = 0; i < 5; ++i) city.First("police").Get<Building>()->AddPolice(1);
+    city.city().CountUnits(5);  // as if trained
     city.Frames(40);  // the camera flies home from the station
     ASSERT_EQ(city.OpenStep(), 18);
     ExpectDialogKeepsClear(city, size + " skyscraper");
@@ -303,7 +307,7 @@ TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
     ExpectDialogKeepsClear(city, size + " fight");
 
     city.Click(Tutorial::kGotIt);
-    city.stats().building()->Get<Building>()->zombiesList.clear();
+    city.SetUnits(city.stats().building()->Get<Building>()->zombiesList, {});
     city.Frames(2);
     city.Click(Tutorial::kGotIt);
     city.Frames(40);
