@@ -10,6 +10,7 @@ play: deps release
 test: deps sanitize release web fuzz-build
 	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset sanitize -j $(JOBS)
 	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset release -j $(JOBS)
+	./scripts/lint build/release
 	./tests/e2e/run-all build/release/murkfield
 	./tests/web/run build/release/murkfield
 	./tests/e2e/monkey build/sanitize/murkfield

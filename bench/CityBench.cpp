@@ -24,8 +24,14 @@ constexpr int kWarmUpFrames = 90 * 30;
 class MidFightCity {
  public:
   MidFightCity() {
-    testing::LevelSetup{.squaresSize = 10, .difficulty = 7, .delayMin = 3, .delayMax = 6,
-                        .survivorTime = 5, .gold = 3000, .cure = 0, .blue = 0}
+    testing::LevelSetup{.squaresSize = 10,
+                        .difficulty = 7,
+                        .delayMin = 3,
+                        .delayMax = 6,
+                        .survivorTime = 5,
+                        .gold = 3000,
+                        .cure = 0,
+                        .blue = 0}
         .WriteTo(prefs_);
     game_.random.Seed(7);
     RegisterScenes(game_, Assets{MURKFIELD_DATA_DIR});

@@ -29,8 +29,14 @@ constexpr float kFrame = 1.0f / 30;
 class HeavyCity {
  public:
   explicit HeavyCity(int hordes) {
-    testing::LevelSetup{.squaresSize = 10, .difficulty = 5, .delayMin = 0, .delayMax = 0,
-                        .survivorTime = 8, .gold = 0, .cure = 0, .blue = 0}
+    testing::LevelSetup{.squaresSize = 10,
+                        .difficulty = 5,
+                        .delayMin = 0,
+                        .delayMax = 0,
+                        .survivorTime = 8,
+                        .gold = 0,
+                        .cure = 0,
+                        .blue = 0}
         .WriteTo(prefs_);
     game_.random.Seed(3);
     RegisterScenes(game_, Assets{MURKFIELD_DATA_DIR});

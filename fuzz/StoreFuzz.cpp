@@ -7,9 +7,8 @@
 // the city and then the menu are built on the store as the game reads it, and each runs a few
 // seconds of game time, so that whatever the stored values are, the game that uses them is fuzzed
 // too. The city comes first because the menu's first-run set-up replaces the stored resources.
-#include <unistd.h>
-
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -46,8 +45,10 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return;
   }
   double real = std::strtod(value.c_str(), &end);
-  if (!value.empty() && *end == '\0' && !std::isnan(real)) sqlite3_bind_double(statement, index, real);
-  else sqlite3_bind_text(statement, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
+  if (!value.empty() && *end == '\0' && !std::isnan(real))
+    sqlite3_bind_double(statement, index, real);
+  else
+    sqlite3_bind_text(statement, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
 }
 
 // A store whose table holds the rows of `text`; false when SQLite refuses it as a whole.
@@ -59,7 +60,8 @@ bool WriteRows(const std::string& file, const std::string& text) {
                "('int','float','text')), value)",
                nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)", -1, &insert, nullptr);
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)", -1, &insert,
+                     nullptr);
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
@@ -101,8 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& file = StoreFile();
   for (const char* side : {"", "-wal", "-shm", "-journal"}) std::remove((file + side).c_str());
   std::string bytes(reinterpret_cast<const char*>(data), size);
-  if (bytes.rfind("SQLite format 3", 0) == 0) std::ofstream(file, std::ios::binary) << bytes;
-  else if (!WriteRows(file, bytes)) return 0;
+  if (bytes.rfind("SQLite format 3", 0) == 0)
+    std::ofstream(file, std::ios::binary) << bytes;
+  else if (!WriteRows(file, bytes))
+    return 0;
   auto opened = mf::SqlitePreferences::Open(file);
   if (!opened.store) return 0;
   for (const auto& entry : opened.store->All()) {

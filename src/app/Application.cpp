@@ -11,9 +11,9 @@
 #include "app/UiDump.h"
 #include "city/CityManager.h"
 #include "scenes/SceneRegistry.h"
+#include "services/ServiceProviders.h"
 #include "store/PrefKeys.h"
 #include "text/LanguageCodes.h"
-#include "services/ServiceProviders.h"
 
 namespace mf {
 
@@ -40,8 +40,8 @@ std::optional<std::string> ReadScriptFile(const std::string& path) {
     in.read(chunk, sizeof chunk);
     text.append(chunk, size_t(in.gcount()));
     if (std::streamsize(text.size()) > kMaxScriptBytes) {
-      std::cerr << "murkfield: the input script " << path << " is longer than " << (kMaxScriptBytes >> 20)
-                << " MiB\n";
+      std::cerr << "murkfield: the input script " << path << " is longer than "
+                << (kMaxScriptBytes >> 20) << " MiB\n";
       return std::nullopt;
     }
   }
@@ -89,7 +89,8 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   std::filesystem::path storeFile;
   if (store) {
     prefs_ = std::move(store);
-    DataFolder folder = ResolveDataFolder(options_.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    DataFolder folder =
+        ResolveDataFolder(options_.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.error.empty()) storeFile = folder.path / kPreferencesFileName;
   } else {
     OpenedStore opened = OpenPreferences(options_);
@@ -107,7 +108,8 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   if (!device) device_->screenSize = {float(options_.windowWidth), float(options_.windowHeight)};
   // The first-run set-up belongs to the store, not to the menu: a first start straight into the
   // city must not leave it for a later menu visit to reset the progress made meanwhile.
-  PrefKeys::WriteFirstRunDefaults(*checkedPrefs_, LanguageCodes::FromSystemLanguage(device_->systemLanguage));
+  PrefKeys::WriteFirstRunDefaults(*checkedPrefs_,
+                                  LanguageCodes::FromSystemLanguage(device_->systemLanguage));
   game_ = std::make_unique<Game>(*checkedPrefs_, *device_);
   if (options_.verbose) game_->debugLog.echo = &std::cerr;
   ServiceSettings services;
@@ -178,7 +180,8 @@ bool Application::Finished() const {
 }
 
 void Application::SetHidden(bool hidden) {
-  SceneObject* internal = game_ && game_->scene() ? game_->scene()->FindWithTag("Internal") : nullptr;
+  SceneObject* internal =
+      game_ && game_->scene() ? game_->scene()->FindWithTag("Internal") : nullptr;
   CityManager* city = internal ? internal->Get<CityManager>() : nullptr;
   if (hidden) {
     if (!city || city->pauseGame) return;

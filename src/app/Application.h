@@ -26,7 +26,8 @@ class Application {
   // printing one line that says what went wrong. `device` is the front end's, or null headless;
   // `store` is one the front end keeps progress in itself (the page's storage in the browser), or
   // null for the data folder's file.
-  int Prepare(std::unique_ptr<Device> device = nullptr, std::unique_ptr<PreferencesStore> store = nullptr);
+  int Prepare(std::unique_ptr<Device> device = nullptr,
+              std::unique_ptr<PreferencesStore> store = nullptr);
   // Builds every scene once on a scratch game, so that a damaged data file stops the run with one
   // line naming it (exit code 1) before a window opens, whichever way the scene would be reached.
   int CheckSceneData() const;

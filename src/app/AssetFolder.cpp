@@ -23,9 +23,9 @@ std::string DescribeMissing(const fs::path& folder, const std::vector<std::strin
 
 const std::vector<std::string>& RequiredAssetFiles() {
   static const std::vector<std::string> files = {
-      "menu/00-menu.json",           "menu/10-dialogs.json",          "city/00-hud.json",
-      "city/30-camera.json",         "city/40-building-panel.json",   "city/41-build-panel.json",
-      "city/42-powerup-panel.json",  "city/43-overlay-buttons.json",  "city/44-dialogs.json",
+      "menu/00-menu.json",          "menu/10-dialogs.json",         "city/00-hud.json",
+      "city/30-camera.json",        "city/40-building-panel.json",  "city/41-build-panel.json",
+      "city/42-powerup-panel.json", "city/43-overlay-buttons.json", "city/44-dialogs.json",
       "city/45-end-screen.json",
   };
   return files;
@@ -39,14 +39,16 @@ std::vector<std::string> MissingAssetFiles(const fs::path& folder) {
   return missing;
 }
 
-AssetFolder FindAssetFolder(const std::string& assetsOption, const fs::path& executable, const fs::path& builtFrom) {
+AssetFolder FindAssetFolder(const std::string& assetsOption, const fs::path& executable,
+                            const fs::path& builtFrom) {
   if (!assetsOption.empty()) {
     auto missing = MissingAssetFiles(assetsOption);
     if (!missing.empty()) return {{}, DescribeMissing(assetsOption, missing) + " (--assets)"};
     return {assetsOption, {}};
   }
   fs::path beside = executable.parent_path();
-  const fs::path candidates[] = {beside / "data", (beside / ".." / "share" / "murkfield").lexically_normal()};
+  const fs::path candidates[] = {beside / "data",
+                                 (beside / ".." / "share" / "murkfield").lexically_normal()};
   const std::string hint = "; pass --assets DIR to name the folder of the scene data";
   // The first folder that stands beside the program is its data, whole or not: a broken copy is
   // named, never replaced by another one.

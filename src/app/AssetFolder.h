@@ -26,7 +26,8 @@ std::vector<std::string> MissingAssetFiles(const std::filesystem::path& folder);
 // The folder named by `assetsOption` when it is not empty, otherwise the first folder of the
 // candidates beside `executable` that exists, otherwise `builtFrom`; an error when that one is
 // incomplete (or, for `builtFrom`, when none is whole).
-AssetFolder FindAssetFolder(const std::string& assetsOption, const std::filesystem::path& executable,
+AssetFolder FindAssetFolder(const std::string& assetsOption,
+                            const std::filesystem::path& executable,
                             const std::filesystem::path& builtFrom = {});
 
 // The running program's own path (from /proc/self/exe), or `argv0` when that cannot be read.

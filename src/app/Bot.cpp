@@ -14,10 +14,10 @@ namespace mf {
 
 namespace {
 
-constexpr float kRich = 4000;        // gold above which the bot buys power-ups and fortifies
-constexpr float kBuildGold = 1200;   // gold above which it builds on an empty lot
-constexpr float kTrainGold = 150;    // gold above which it trains policemen and soldiers
-constexpr int kMostPanelActions = 3;  // actions on one building before it closes the panel
+constexpr float kRich = 4000;              // gold above which the bot buys power-ups and fortifies
+constexpr float kBuildGold = 1200;         // gold above which it builds on an empty lot
+constexpr float kTrainGold = 150;          // gold above which it trains policemen and soldiers
+constexpr int kMostPanelActions = 3;       // actions on one building before it closes the panel
 constexpr float kLongLevelSeconds = 2400;  // after this long in a level the bot may quit it
 
 // Wounded enough to be worth a potion.
@@ -66,18 +66,22 @@ void Bot::Decide(GameContext& game) {
   Names shown;
   for (SceneObject* o : scene.Objects()) {
     auto* button = o->Get<Button>();
-    if (button && button->interactable && button->enabled && scene.ui().IsShown(*o)) shown.insert(o->name());
+    if (button && button->interactable && button->enabled && scene.ui().IsShown(*o))
+      shown.insert(o->name());
   }
   SceneObject* internal = scene.FindWithTag("Internal");
-  if (CityManager* city = internal ? internal->Get<CityManager>() : nullptr) DecideInCity(game, *city, shown);
-  else DecideInMenu(game, shown);
+  if (CityManager* city = internal ? internal->Get<CityManager>() : nullptr)
+    DecideInCity(game, *city, shown);
+  else
+    DecideInMenu(game, shown);
 }
 
 void Bot::DecideInMenu(GameContext& game, const Names& shown) {
   // Every dialog is answered no or closed; then Play.
   if (ClickFirst(game,
-                 {"TutorialNoButton", "QuitNoButton", "RateNoButton", "SignInNoButton", "ButtonCancelConsentError",
-                  "LanguageCancelButton", "QualityCancelButton", "SettingsCancelButton"},
+                 {"TutorialNoButton", "QuitNoButton", "RateNoButton", "SignInNoButton",
+                  "ButtonCancelConsentError", "LanguageCancelButton", "QualityCancelButton",
+                  "SettingsCancelButton"},
                  shown))
     return;
   Click(game, "PlayButton", shown);
@@ -109,26 +113,28 @@ void Bot::DecideInCity(GameContext& game, CityManager& city, const Names& shown)
     }
   }
   if (shown.count("CloseUpgradesButton")) {
-    bool bought = city.gold > kRich && ClickFirst(game,
-                                                  {"TowerUpgradeButtonPlazma", "TowerUpgradeButtonFlames",
-                                                   "BarricadsUpgradeButton", "TowerUpgradeButton"},
-                                                  shown);
+    bool bought =
+        city.gold > kRich && ClickFirst(game,
+                                        {"TowerUpgradeButtonPlazma", "TowerUpgradeButtonFlames",
+                                         "BarricadsUpgradeButton", "TowerUpgradeButton"},
+                                        shown);
     if (!bought) Click(game, "CloseUpgradesButton", shown);
     panelActions_ = kMostPanelActions;
     return;
   }
   if (shown.count("CloseBuildingButton")) return ActOnPanel(game, city, shown);
   if (shown.count("CloseBuildButton")) {
-    static const char* kBuilds[] = {"HospitalBuildButton", "LabBuildButton", "PoliceBuildButton",
-                                    "MilitaryBuildButton", "BankBuildButton", "SurvivalBuildButton"};
+    static const char* kBuilds[] = {"HospitalBuildButton", "LabBuildButton",
+                                    "PoliceBuildButton",   "MilitaryBuildButton",
+                                    "BankBuildButton",     "SurvivalBuildButton"};
     if (city.gold < kBuildGold || !Click(game, kBuilds[random_.Range(0, 6)], shown))
       Click(game, "CloseBuildButton", shown);
     return;
   }
   if (shown.count("ClosePowerupsButton")) {
-    static const char* kPowerUps[] = {"MaxUnits2XBuildButton",       "MaxUnits3XBuildButton",
-                                      "CureBuildButton",             "GoldBuildButton",
-                                      "CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"};
+    static const char* kPowerUps[] = {
+        "MaxUnits2XBuildButton", "MaxUnits3XBuildButton",       "CureBuildButton",
+        "GoldBuildButton",       "CitizensDamage2XBuildButton", "CitizensDamage3XBuildButton"};
     if (city.gold < kRich || !Click(game, kPowerUps[random_.Range(0, 6)], shown))
       Click(game, "ClosePowerupsButton", shown);
     return;
@@ -157,18 +163,23 @@ void Bot::ActOnPanel(GameContext& game, CityManager& city, const Names& shown) {
   if (!done && Held(*b)) {
     // Into a building the zombies hold go the units of the larger home pool, if there are any.
     size_t police = HomePool(city, kHomes[0]), soldiers = HomePool(city, kHomes[1]);
-    if (police + soldiers > 0) done = Click(game, soldiers >= police ? "MilitaryButton" : "PolicemanButton", shown);
+    if (police + soldiers > 0)
+      done = Click(game, soldiers >= police ? "MilitaryButton" : "PolicemanButton", shown);
   }
-  if (!done && (Wounded(b->citizensList) || Wounded(b->policemanList) || Wounded(b->militaryList)) && city.cure >= 1)
+  if (!done &&
+      (Wounded(b->citizensList) || Wounded(b->policemanList) || Wounded(b->militaryList)) &&
+      city.cure >= 1)
     done = ClickFirst(game, {"CitizenButton", "PolicemanButton", "MilitaryButton"}, shown);
-  if (!done && city.gold > kRich && random_.Value() < 0.3f) done = Click(game, "BuildingUpgradesButton", shown);
+  if (!done && city.gold > kRich && random_.Value() < 0.3f)
+    done = Click(game, "BuildingUpgradesButton", shown);
   // Stations train when there is gold to spare.
   if (!done && Station(*b) && city.gold > kTrainGold)
     done = ClickFirst(game, {"MilitaryButton", "PolicemanButton"}, shown);
   if (!done) Click(game, "CloseBuildingButton", shown);
 }
 
-void Bot::ActInSet(GameContext& game, CityManager& city, const std::string& set, const Names& shown) {
+void Bot::ActInSet(GameContext& game, CityManager& city, const std::string& set,
+                   const Names& shown) {
   if (actedInSet_) {
     Click(game, set + "CancelButton", shown);
     return;
@@ -179,16 +190,21 @@ void Bot::ActInSet(GameContext& game, CityManager& city, const std::string& set,
   bool acted = false;
   if (set == sendHome_) {
     sendHome_.clear();
-    acted = ClickFirst(game, {(set + "RemoveButtonMax").c_str(), (set + "RemoveButton10").c_str(),
-                              (set + "RemoveButton5").c_str(), (set + "RemoveButton1").c_str()},
+    acted = ClickFirst(game,
+                       {(set + "RemoveButtonMax").c_str(), (set + "RemoveButton10").c_str(),
+                        (set + "RemoveButton5").c_str(), (set + "RemoveButton1").c_str()},
                        shown);
-  } else if (set == "Infected") acted = Click(game, "InfectedHealButton", shown);
-  else if (held) acted = ClickFirst(game, {(set + "AddButtonMax").c_str(), (set + "AddButton10").c_str(),
-                                           (set + "AddButton5").c_str(), (set + "AddButton1").c_str()},
-                                    shown);
+  } else if (set == "Infected")
+    acted = Click(game, "InfectedHealButton", shown);
+  else if (held)
+    acted = ClickFirst(game,
+                       {(set + "AddButtonMax").c_str(), (set + "AddButton10").c_str(),
+                        (set + "AddButton5").c_str(), (set + "AddButton1").c_str()},
+                       shown);
   if (!acted && city.cure >= 1) acted = Click(game, set + "HealButton", shown);
   if (!acted && city.gold > kTrainGold)
-    acted = ClickFirst(game, {(set + "TrainButton5").c_str(), (set + "TrainButton1").c_str()}, shown);
+    acted =
+        ClickFirst(game, {(set + "TrainButton5").c_str(), (set + "TrainButton1").c_str()}, shown);
   if (acted) return;
   // Nothing to do with this card: close it, and the panel next.
   Click(game, set + "CancelButton", shown);
@@ -213,8 +229,10 @@ void Bot::Idle(GameContext& game, CityManager& city, const Names& shown) {
   });
   std::vector<SceneObject*> lots = game.scene()->FindAllWithTag("empty");
   std::vector<Building*>* pool = &any;
-  if (!taken.empty() && roll < 0.65f) pool = &taken;
-  else if (city.gold > kTrainGold && !stations.empty() && roll < 0.8f) pool = &stations;
+  if (!taken.empty() && roll < 0.65f)
+    pool = &taken;
+  else if (city.gold > kTrainGold && !stations.empty() && roll < 0.8f)
+    pool = &stations;
   else if (city.gold > kBuildGold && !lots.empty() && roll < 0.88f) {
     TapWorld(game, lots[size_t(random_.Range(0, int(lots.size())))]->position());
     return;
@@ -227,8 +245,10 @@ bool Bot::RetakeHome(GameContext& game, CityManager& city) {
     bool held = false;
     std::vector<Building*> sources;
     city.ForEachBuildingInSwitchOrder([&](Building& b) {
-      if (b.gameObject().tag() == home.tag) held = held || (Held(b) && (b.*home.units).empty());
-      else if (!Held(b) && !(b.*home.units).empty()) sources.push_back(&b);
+      if (b.gameObject().tag() == home.tag)
+        held = held || (Held(b) && (b.*home.units).empty());
+      else if (!Held(b) && !(b.*home.units).empty())
+        sources.push_back(&b);
     });
     if (!held || sources.empty()) continue;
     if (!TapBuilding(game, *sources[size_t(random_.Range(0, int(sources.size())))])) return false;
@@ -252,7 +272,8 @@ bool Bot::Click(GameContext& game, const std::string& name, const Names& shown) 
   return true;
 }
 
-bool Bot::ClickFirst(GameContext& game, std::initializer_list<const char*> names, const Names& shown) {
+bool Bot::ClickFirst(GameContext& game, std::initializer_list<const char*> names,
+                     const Names& shown) {
   for (const char* name : names)
     if (Click(game, name, shown)) return true;
   return false;

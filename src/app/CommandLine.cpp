@@ -37,7 +37,8 @@ struct OptionSpec {
 
 // Every number of the command line has a range; a value outside it is a usage error.
 template <class T>
-std::function<bool(Options&, std::string_view)> Number(std::optional<T> Options::*field, T min, T max) {
+std::function<bool(Options&, std::string_view)> Number(std::optional<T> Options::*field, T min,
+                                                       T max) {
   return [field, min, max](Options& o, std::string_view v) {
     T n{};
     if (!ParseNumber(v, n) || !(n >= min && n <= max)) return false;
@@ -99,8 +100,10 @@ const std::vector<OptionSpec>& Specs() {
          return true;
        }},
       {"--input", "FILE", "feed scripted input events from FILE", Text(&Options::inputFile)},
-      {"--record", "FILE", "record the seed and every input event into FILE", Text(&Options::recordFile)},
-      {"--press-log", "FILE", "write every press the interface takes and every handler it runs into FILE",
+      {"--record", "FILE", "record the seed and every input event into FILE",
+       Text(&Options::recordFile)},
+      {"--press-log", "FILE",
+       "write every press the interface takes and every handler it runs into FILE",
        Text(&Options::pressLogFile)},
       {"--dump-ui", "", "print every shown UI element when the run ends", Flag(&Options::dumpUi)},
       {"--dump-city", "", "print every building's units and defences when the run ends",
@@ -124,11 +127,15 @@ const std::vector<OptionSpec>& Specs() {
        Number(&Options::reportEvery, 0.01f, 86400.0f)},
       {"--speed", "N", "city game speed 1..3 (game steps per shown frame), kept in the store",
        IntIn(&Options::speed, 1, 3)},
-      {"--screenshot", "FILE", "save a PNG of frame --at-frame and exit", Text(&Options::screenshotFile)},
-      {"--at-frame", "N", "frame for --screenshot", Number(&Options::screenshotFrame, 1L, kMaxFrames)},
+      {"--screenshot", "FILE", "save a PNG of frame --at-frame and exit",
+       Text(&Options::screenshotFile)},
+      {"--at-frame", "N", "frame for --screenshot",
+       Number(&Options::screenshotFrame, 1L, kMaxFrames)},
       {"--bench-render", "", "measure render frame times and exit", Flag(&Options::benchRender)},
-      {"--quality", "N", "quality level 0..5 for --bench-render (default 2)", IntIn(&Options::benchQuality, 0, 5)},
-      {"--verbose", "", "print each building or lot selected in the window", Flag(&Options::verbose)},
+      {"--quality", "N", "quality level 0..5 for --bench-render (default 2)",
+       IntIn(&Options::benchQuality, 0, 5)},
+      {"--verbose", "", "print each building or lot selected in the window",
+       Flag(&Options::verbose)},
       {"--rewards", "on|off", "offer rewarded videos (the reward clip) or none",
        [](Options& o, std::string_view v) {
          if (v != "on" && v != "off") return false;
@@ -148,8 +155,10 @@ std::string UsageText() {
   std::ostringstream out;
   out << "usage: murkfield [options]\n";
   for (const auto& s : Specs()) {
-    std::string left = std::string(s.name) + (s.argument.empty() ? "" : " " + std::string(s.argument));
-    out << "  " << left << std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') << s.help << "\n";
+    std::string left =
+        std::string(s.name) + (s.argument.empty() ? "" : " " + std::string(s.argument));
+    out << "  " << left << std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') << s.help
+        << "\n";
   }
   return out.str();
 }
@@ -164,7 +173,8 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
     if (!option) return CommandLineError{"unknown option " + std::string(arg)};
     std::string_view value;
     if (!option->argument.empty()) {
-      if (i + 1 >= argc) return CommandLineError{std::string(arg) + " needs " + std::string(option->argument)};
+      if (i + 1 >= argc)
+        return CommandLineError{std::string(arg) + " needs " + std::string(option->argument)};
       value = argv[++i];
     }
     if (!option->apply(options, value))
@@ -172,7 +182,8 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
   }
   if (options.screenshotFile.empty() != !options.screenshotFrame.has_value())
     return CommandLineError{"--screenshot and --at-frame go together"};
-  if (options.level && options.scene != "city") return CommandLineError{"--level needs --scene city"};
+  if (options.level && options.scene != "city")
+    return CommandLineError{"--level needs --scene city"};
   return options;
 }
 

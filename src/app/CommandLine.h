@@ -12,9 +12,9 @@ struct Options {
   bool headless = false;
   std::optional<long> frames;  // stop after this many frames
   std::optional<unsigned long long> seed;
-  std::optional<float> dt;  // fixed frame delta in seconds
-  std::string inputFile;    // scripted input events
-  std::string recordFile;   // where to record seed and input events
+  std::optional<float> dt;   // fixed frame delta in seconds
+  std::string inputFile;     // scripted input events
+  std::string recordFile;    // where to record seed and input events
   std::string pressLogFile;  // where the interface notes the presses it takes and acts on
   bool dumpUi = false;
   bool dumpCity = false;
@@ -25,8 +25,8 @@ struct Options {
   bool listPrefs = false;
   bool resetProgress = false;
   bool yes = false;
-  std::string scene;  // "menu" or "city"; empty: the menu
-  std::optional<int> level;  // campaign level number (1..100) for --scene city
+  std::string scene;                 // "menu" or "city"; empty: the menu
+  std::optional<int> level;          // campaign level number (1..100) for --scene city
   std::optional<float> reportEvery;  // seconds of game time between report lines
   std::optional<int> speed;  // city game speed 1..3, kept as if chosen with the speed buttons
   std::string screenshotFile;
@@ -35,7 +35,7 @@ struct Options {
   bool verbose = false;  // print what the player selects, and the services' debug log
   bool rewards = true;   // false: the rewarded videos have no video to offer
   std::optional<unsigned long long> bot;  // seed of the bot that plays the run
-  int benchQuality = 2;  // quality level 0..5 the render benchmark draws at
+  int benchQuality = 2;                   // quality level 0..5 the render benchmark draws at
   bool help = false;
 };
 

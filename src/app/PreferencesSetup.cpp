@@ -1,13 +1,13 @@
 #include "app/PreferencesSetup.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "platform/FloatText.h"
 #include "platform/SqlitePreferences.h"
@@ -38,12 +38,14 @@ struct OpenedFile {
   fs::path file;
 };
 
-OpenedFile Refused(std::ostream& errors, const std::string& line) { return {nullptr, Fail(errors, line), {}}; }
+OpenedFile Refused(std::ostream& errors, const std::string& line) {
+  return {nullptr, Fail(errors, line), {}};
+}
 
 // Why a folder cannot be used for the store, and whether it is only that nothing can be written.
 struct FolderFault {
-  std::string line;        // empty when the folder can be used
-  bool readOnly = false;   // the folder exists and can be read, but no file can be written in it
+  std::string line;       // empty when the folder can be used
+  bool readOnly = false;  // the folder exists and can be read, but no file can be written in it
 };
 
 // Creates the folder and checks that a file can be written in it. The probe file is removed
@@ -64,7 +66,9 @@ FolderFault PrepareFolder(const fs::path& folder) {
   }
   fs::remove(probe, ec);
   if (!written)
-    return {"cannot write in the data folder " + Quoted(folder) + ": " + std::generic_category().message(why), true};
+    return {"cannot write in the data folder " + Quoted(folder) + ": " +
+                std::generic_category().message(why),
+            true};
   return {};
 }
 
@@ -82,7 +86,8 @@ std::string UtcStamp() {
 fs::path FreeAsideName(const fs::path& file) {
   std::string base = file.string() + ".damaged-" + UtcStamp();
   fs::path candidate = base;
-  for (int n = 2; fs::exists(fs::symlink_status(candidate)) || fs::exists(candidate.string() + "-wal"); ++n)
+  for (int n = 2;
+       fs::exists(fs::symlink_status(candidate)) || fs::exists(candidate.string() + "-wal"); ++n)
     candidate = base + "-" + std::to_string(n);
   return candidate;
 }
@@ -110,7 +115,8 @@ DataFolder FolderOf(const Options& options) {
 
 void ReportIgnoredKeys(const SqlitePreferences& store, const fs::path& file, std::ostream& errors) {
   if (store.ignoredKeys().empty()) return;
-  errors << "murkfield: " << file.string() << ": ignoring keys whose value does not match their type:";
+  errors << "murkfield: " << file.string()
+         << ": ignoring keys whose value does not match their type:";
   for (const auto& key : store.ignoredKeys()) errors << " " << key;
   errors << "\n";
 }
@@ -119,11 +125,20 @@ std::string Escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -137,7 +152,8 @@ int ListPreferences(const Options& options, std::ostream& out, std::ostream& err
   if (!fs::exists(file, ec)) return 0;  // nothing saved yet
   auto opened = SqlitePreferences::Open(file.string(), SqlitePreferences::Access::ReadOnly);
   if (opened.status == SqlitePreferences::OpenStatus::NotAStore)
-    return Fail(errors, Quoted(file) + " is " + opened.reason + "; the next game start moves it aside");
+    return Fail(errors,
+                Quoted(file) + " is " + opened.reason + "; the next game start moves it aside");
   if (!opened.store) return Fail(errors, "cannot read " + Quoted(file) + ": " + opened.reason);
   ReportIgnoredKeys(*opened.store, file, errors);
   for (const auto& entry : opened.store->All()) out << FormatPreferenceLine(entry) << "\n";
@@ -165,20 +181,23 @@ std::unique_ptr<PreferencesStore> ReadOnlyCopy(const fs::path& file) {
 OpenedFile OpenStoreIn(const fs::path& folder, std::ostream& errors) {
   fs::path file = folder / kPreferencesFileName;
   std::error_code ec;
-  auto opened = fs::exists(file, ec) && !fs::is_regular_file(file, ec)
-                    ? SqlitePreferences::OpenResult{nullptr, SqlitePreferences::OpenStatus::NotAStore,
-                                                    "not a regular file"}
-                    : SqlitePreferences::Open(file.string());
+  auto opened =
+      fs::exists(file, ec) && !fs::is_regular_file(file, ec)
+          ? SqlitePreferences::OpenResult{nullptr, SqlitePreferences::OpenStatus::NotAStore,
+                                          "not a regular file"}
+          : SqlitePreferences::Open(file.string());
   if (opened.status == SqlitePreferences::OpenStatus::NotAStore) {
     std::string moveError;
     fs::path aside = MoveAside(file, moveError);
     if (aside.empty())
-      return Refused(errors, Quoted(file) + " is " + opened.reason + " and cannot be moved aside: " + moveError);
-    errors << "murkfield: the saved progress " << Quoted(file) << " is " << opened.reason << "; moved it to "
-           << Quoted(aside) << " and starting from defaults\n";
+      return Refused(errors, Quoted(file) + " is " + opened.reason +
+                                 " and cannot be moved aside: " + moveError);
+    errors << "murkfield: the saved progress " << Quoted(file) << " is " << opened.reason
+           << "; moved it to " << Quoted(aside) << " and starting from defaults\n";
     opened = SqlitePreferences::Open(file.string());
   }
-  if (!opened.store) return Refused(errors, "cannot open the saved progress " + Quoted(file) + ": " + opened.reason);
+  if (!opened.store)
+    return Refused(errors, "cannot open the saved progress " + Quoted(file) + ": " + opened.reason);
   ReportIgnoredKeys(*opened.store, file, errors);
   return {std::move(opened.store), 0, file};
 }
@@ -186,17 +205,19 @@ OpenedFile OpenStoreIn(const fs::path& folder, std::ostream& errors) {
 OpenedFile OpenStoreFile(const Options& options, std::ostream& errors) {
   DataFolder folder = FolderOf(options);
   if (!folder.error.empty()) return Refused(errors, folder.error);
-  if (auto fault = PrepareFolder(folder.path); !fault.line.empty()) return Refused(errors, fault.line);
+  if (auto fault = PrepareFolder(folder.path); !fault.line.empty())
+    return Refused(errors, fault.line);
   return OpenStoreIn(folder.path, errors);
 }
 
-int ResetProgress(const Options& options, std::istream& in, std::ostream& out, std::ostream& errors) {
+int ResetProgress(const Options& options, std::istream& in, std::ostream& out,
+                  std::ostream& errors) {
   // Asks before the store is opened: opening moves a damaged file aside, which "no" must not do.
   if (!options.yes) {
     DataFolder folder = FolderOf(options);
     if (!folder.error.empty()) return Fail(errors, folder.error);
-    out << "Erase all saved progress and settings in " << (folder.path / kPreferencesFileName).string()
-        << "? Type yes to confirm: " << std::flush;
+    out << "Erase all saved progress and settings in "
+        << (folder.path / kPreferencesFileName).string() << "? Type yes to confirm: " << std::flush;
     std::string answer;
     std::getline(in, answer);
     if (Trimmed(answer) != "yes") {
@@ -219,9 +240,11 @@ int ResetProgress(const Options& options, std::istream& in, std::ostream& out, s
 
 }  // namespace
 
-DataFolder ResolveDataFolder(const std::string& dataDir, const char* xdgDataHome, const char* home) {
+DataFolder ResolveDataFolder(const std::string& dataDir, const char* xdgDataHome,
+                             const char* home) {
   if (!dataDir.empty()) return {fs::path(dataDir), {}};
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return {fs::path(xdgDataHome) / "murkfield", {}};
+  if (xdgDataHome && fs::path(xdgDataHome).is_absolute())
+    return {fs::path(xdgDataHome) / "murkfield", {}};
   if (home && *home) return {fs::path(home) / ".local" / "share" / "murkfield", {}};
   return {{}, "no data folder: HOME is not set; pass --data-dir DIR"};
 }
@@ -253,10 +276,12 @@ std::string FormatPreferenceLine(const PreferenceEntry& entry) {
   return line + "text\t" + Escaped(std::get<std::string>(entry.value));
 }
 
-int RunPreferencesCommand(const Options& options, std::istream& in, std::ostream& out, std::ostream& errors) {
+int RunPreferencesCommand(const Options& options, std::istream& in, std::ostream& out,
+                          std::ostream& errors) {
   if (!options.listPrefs && !options.resetProgress) return -1;
   if (options.resetProgress) {
-    if (int code = ResetProgress(options, in, out, errors); code != 0 || !options.listPrefs) return code;
+    if (int code = ResetProgress(options, in, out, errors); code != 0 || !options.listPrefs)
+      return code;
   }
   return ListPreferences(options, out, errors);
 }

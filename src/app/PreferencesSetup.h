@@ -47,7 +47,8 @@ std::string FormatPreferenceLine(const PreferenceEntry& entry);
 
 // Runs --prefs or --reset-progress when asked; returns their exit code, or -1 when neither was
 // asked. --reset-progress asks on `out` and reads the answer from `in` unless --yes was given.
-int RunPreferencesCommand(const Options& options, std::istream& in, std::ostream& out, std::ostream& errors);
+int RunPreferencesCommand(const Options& options, std::istream& in, std::ostream& out,
+                          std::ostream& errors);
 int RunPreferencesCommand(const Options& options);
 
 }  // namespace mf

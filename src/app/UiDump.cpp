@@ -21,9 +21,12 @@ const char* KindOf(const SceneObject& o) {
 std::string Escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c != '\r') out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c != '\r')
+      out += c;
   }
   return out;
 }
@@ -41,15 +44,16 @@ std::string TextOf(const SceneObject& o) {
   return {};
 }
 
-void DumpTree(const Scene& scene, const SceneObject& o, std::ostream& out, const std::optional<Vec2>& screen) {
+void DumpTree(const Scene& scene, const SceneObject& o, std::ostream& out,
+              const std::optional<Vec2>& screen) {
   if (!o.ActiveInHierarchy()) return;
   auto* canvas = o.Get<Canvas>();
   if (canvas && !canvas->enabled) return;
   const char* kind = KindOf(o);
   if (kind && scene.ui().IsShown(o)) {
     auto* button = o.Get<Button>();
-    out << o.name() << '\t' << kind << '\t' << (button ? (button->interactable ? "yes" : "no") : "-")
-        << '\t' << Escaped(TextOf(o));
+    out << o.name() << '\t' << kind << '\t'
+        << (button ? (button->interactable ? "yes" : "no") : "-") << '\t' << Escaped(TextOf(o));
     if (screen) {
       Rect r = scene.ui().ScreenRect(o, *screen);
       out << '\t' << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height;

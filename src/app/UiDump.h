@@ -12,6 +12,7 @@ namespace mf {
 
 class Scene;
 
-void DumpUi(const Scene& scene, std::ostream& out, std::optional<Vec2> screenForRectangles = std::nullopt);
+void DumpUi(const Scene& scene, std::ostream& out,
+            std::optional<Vec2> screenForRectangles = std::nullopt);
 
 }  // namespace mf

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (int done = mf::RunPreferencesCommand(options); done >= 0) return done;
-  mf::AssetFolder assets = mf::FindAssetFolder(options.assetsDir, mf::ExecutablePath(argv[0]), MURKFIELD_BUILT_FROM_DATA);
+  mf::AssetFolder assets = mf::FindAssetFolder(options.assetsDir, mf::ExecutablePath(argv[0]),
+                                               MURKFIELD_BUILT_FROM_DATA);
   if (!assets.error.empty()) {
     std::cerr << "murkfield: " << assets.error << "\n";
     return 1;

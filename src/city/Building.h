@@ -1,10 +1,10 @@
 #pragma once
 // One building of the city and the people inside it. Five lists of floats hold the units, one entry
 // per unit, oldest first: the health of a citizen, policeman, soldier or zombie (1 = full), or the
-// infection still to be cured of an infected person (1 = freshly infected). Every frame the building
-// turns infected into zombies, cures and heals what the player switched on, trains recruits, lets
-// humans and zombies fight every few seconds and refreshes its windows and floating display.
-// The rates are the building's own copies of the city's, taken at set-up.
+// infection still to be cured of an infected person (1 = freshly infected). Every frame the
+// building turns infected into zombies, cures and heals what the player switched on, trains
+// recruits, lets humans and zombies fight every few seconds and refreshes its windows and floating
+// display. The rates are the building's own copies of the city's, taken at set-up.
 
 #include <string>
 #include <vector>
@@ -75,7 +75,7 @@ class Building final : public ComponentOf<Building> {
   float zombieInfectsCitizensPerSec = 0;
   float zombieInfectsMilitaryPerSec = 0;
   float zombieInfectsPolicemanPerSec = 0;
-  float militaryTrainPerSec = 0;   // training progress per second
+  float militaryTrainPerSec = 0;  // training progress per second
   float policemanTrainPerSec = 0;
 
   // Damages of the last fight.
@@ -90,8 +90,8 @@ class Building final : public ComponentOf<Building> {
   float sendEnemyTimeDelayMin = 1;
   float sendEnemyTimeDelayMax = 5;
 
-  float militaryActual = 0;  // progress of the soldier in training, 0 .. 1
-  float policeActual = 0;    // progress of the policeman in training, 0 .. 1
+  float militaryActual = 0;       // progress of the soldier in training, 0 .. 1
+  float policeActual = 0;         // progress of the policeman in training, 0 .. 1
   int militaryTrainRequired = 0;  // trainees still queued
   int policeTrainRequired = 0;
 
@@ -107,8 +107,8 @@ class Building final : public ComponentOf<Building> {
   Canvas* nonInfectedCanvas = nullptr;
   Image* warningImage = nullptr;
 
-  Vec2 buildingEntryPoint;           // middle of the street in front of the building
-  std::vector<Vec2> attackPoints;    // where hordes stand to hit a barricade
+  Vec2 buildingEntryPoint;             // middle of the street in front of the building
+  std::vector<Vec2> attackPoints;      // where hordes stand to hit a barricade
   std::vector<bool> attackPointsBusy;  // reserved by a horde
   bool hasBaricade = false;
   int attackPointsCount = 20;
@@ -285,8 +285,7 @@ class Building final : public ComponentOf<Building> {
   // Heals the last wounded unit of `list`; false when nobody needed it or the potion ran short.
   bool HealLast(std::vector<float>& list);
   // Advances one training queue; appends a recruit to `recruits` when one is done.
-  void Train(bool& state, float& actual, float perSec, int& required,
-             std::vector<float>& recruits);
+  void Train(bool& state, float& actual, float perSec, int& required, std::vector<float>& recruits);
   void Fight();
   void RefreshDisplay();
   // Takes `damage` from the units of `list` in passes front to back; the dead stay in the list.

@@ -15,7 +15,8 @@ namespace mf {
 namespace {
 
 void CheckResources(const CityManager& city, std::vector<std::string>& broken) {
-  const std::pair<const char*, float> resources[] = {{"gold", city.gold}, {"cure", city.cure}, {"blue", city.blue}};
+  const std::pair<const char*, float> resources[] = {
+      {"gold", city.gold}, {"cure", city.cure}, {"blue", city.blue}};
   for (auto [name, value] : resources)
     if (!std::isfinite(value)) broken.push_back(std::string(name) + " is not finite");
 }
@@ -43,13 +44,15 @@ constexpr UnitList kLists[] = {
     {"zombie", &Building::zombiesList},
 };
 
-void CheckBuilding(const Building& b, std::set<std::string>& names, std::vector<std::string>& broken) {
+void CheckBuilding(const Building& b, std::set<std::string>& names,
+                   std::vector<std::string>& broken) {
   const std::string& name = b.gameObject().name();
   if (!names.insert(name).second) broken.push_back("two buildings are named " + name);
   for (const UnitList& units : kLists)
     for (float value : b.*units.list)
       if (!(value >= 0 && value <= 1))
-        broken.push_back(name + ": " + units.kind + " at " + std::to_string(value) + ", outside [0, 1]");
+        broken.push_back(name + ": " + units.kind + " at " + std::to_string(value) +
+                         ", outside [0, 1]");
   const std::pair<const char*, int> counters[] = {
       {"sentZombies", b.sentZombies},
       {"militaryTrainRequired", b.militaryTrainRequired},
@@ -67,8 +70,8 @@ void CheckHordes(const CityManager& city, const Scene& scene, std::vector<std::s
     if (horde && horde->started && !horde->destroyed) ++walking;
   });
   if (walking != city.zombiesNotInBuildingCount)
-    broken.push_back(std::to_string(walking) + " hordes walk, but " + std::to_string(city.zombiesNotInBuildingCount) +
-                     " are counted");
+    broken.push_back(std::to_string(walking) + " hordes walk, but " +
+                     std::to_string(city.zombiesNotInBuildingCount) + " are counted");
 }
 
 }  // namespace
@@ -110,7 +113,8 @@ void CityInvariants::Update() {
   if (!city) return;
   auto broken = Check(*city, scene());
   if (broken.empty()) return;
-  for (const std::string& line : broken) std::cerr << "murkfield: broken rule at t=" << now << ": " << line << "\n";
+  for (const std::string& line : broken)
+    std::cerr << "murkfield: broken rule at t=" << now << ": " << line << "\n";
   std::abort();
 }
 

@@ -71,9 +71,8 @@ void CityManager::CreateBuildingNew(const std::string& tag) {
 void CityManager::DestroyBuilding(const std::string& tag, const std::string& buildingName) {
   auto* list = ListByTag(tag);
   if (!list) return;
-  auto it = std::find_if(list->begin(), list->end(), [&](Building* b) {
-    return b->gameObject().name() == buildingName;
-  });
+  auto it = std::find_if(list->begin(), list->end(),
+                         [&](Building* b) { return b->gameObject().name() == buildingName; });
   if (it == list->end()) return;
   Building& building = **it;
   SceneObject& object = building.gameObject();
@@ -112,8 +111,10 @@ void CityManager::SweepHordesAfterDestruction(Vec3 position, const std::string& 
   for (SceneObject* o : scene().FindAllWithTag(EnemyZidinys::kStreetTag)) {
     auto* horde = o->Get<EnemyZidinys>();
     if (!horde) continue;
-    if (Distance(o->position(), position) < kDestructionReach) horde->DestroyZidinys();
-    else horde->CleanBuildings(buildingName);
+    if (Distance(o->position(), position) < kDestructionReach)
+      horde->DestroyZidinys();
+    else
+      horde->CleanBuildings(buildingName);
   }
 }
 

@@ -274,7 +274,8 @@ class CityManager final : public ComponentOf<CityManager> {
   // Carries the resources and the kill count over to the next level through the store.
   void SaveResources();
 
-  // ---- Grid numbering: square m is row (m - 1) div n, column (m - 1) mod n; 0 is row 0, last column
+  // ---- Grid numbering: square m is row (m - 1) div n, column (m - 1) mod n; 0 is row 0, last
+  // column
   int GetSquareX(int m) const;  // the column
   int GetSquareY(int m) const;  // the row
 
@@ -411,7 +412,8 @@ class CityManager final : public ComponentOf<CityManager> {
   // banks, flats_8, survivals (the order of the city-wide switches).
   template <class F>
   void ForEachBuildingInSwitchOrder(F&& visit) {
-    for (auto* list : {&hospitals, &labs, &militaries, &police, &flats, &banks, &flats_8, &survivals})
+    for (auto* list :
+         {&hospitals, &labs, &militaries, &police, &flats, &banks, &flats_8, &survivals})
       for (Building* b : *list) visit(*b);
   }
 

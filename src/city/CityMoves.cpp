@@ -40,7 +40,8 @@ struct HomePair {
   const char* unitType;
   const char* homeTag;
 };
-constexpr HomePair kHomes[] = {{"citizen", "survival"}, {"police", "police"}, {"military", "military"}};
+constexpr HomePair kHomes[] = {
+    {"citizen", "survival"}, {"police", "police"}, {"military", "military"}};
 
 const char* HomeTagOf(const std::string& unitType) {
   for (const HomePair& h : kHomes)
@@ -172,7 +173,8 @@ bool TakesOthersTrainees(const Building& b) { return b.zombiesList.empty() && Tr
 
 }  // namespace
 
-Building* CityManager::TraineeStation(Building& trainedIn, const std::vector<Building*>& stations) const {
+Building* CityManager::TraineeStation(Building& trainedIn,
+                                      const std::vector<Building*>& stations) const {
   if (!IsStationOf(trainedIn, stations)) return nullptr;
   if (TraineeRoom(trainedIn) > 0) return &trainedIn;
   for (Building* b : stations)
@@ -180,7 +182,8 @@ Building* CityManager::TraineeStation(Building& trainedIn, const std::vector<Bui
   return nullptr;
 }
 
-int CityManager::TraineePlaces(const Building& trainedIn, const std::vector<Building*>& stations) const {
+int CityManager::TraineePlaces(const Building& trainedIn,
+                               const std::vector<Building*>& stations) const {
   if (!IsStationOf(trainedIn, stations)) return 0;
   int places = std::max(TraineeRoom(trainedIn), 0);
   for (const Building* b : stations)

@@ -30,9 +30,8 @@ void CityManager::AdjustSendEnemyTime() {
     sendEnemyTimeDelayMin = game().prefs.GetFloat(PrefKeys::kSendEnemyTimeDelayMin);
     sendEnemyTimeDelayMax = game().prefs.GetFloat(PrefKeys::kSendEnemyTimeDelayMax);
   }
-  ForEachBuildingInSwitchOrder([&](Building& b) {
-    b.AdjustZombieSendTime(sendEnemyTimeDelayMin, sendEnemyTimeDelayMax);
-  });
+  ForEachBuildingInSwitchOrder(
+      [&](Building& b) { b.AdjustZombieSendTime(sendEnemyTimeDelayMin, sendEnemyTimeDelayMax); });
 }
 
 void CityManager::SetTutorialInfectedCounts() {

@@ -95,7 +95,8 @@ int CityManager::LevelScore(bool won) const {
 }
 
 void CityManager::TestOutcome() {
-  bool clear = GetZombiesCountOverall() == 0 && GetInfectedCountOverall() == 0 && WalkingHordes() == 0;
+  bool clear =
+      GetZombiesCountOverall() == 0 && GetInfectedCountOverall() == 0 && WalkingHordes() == 0;
   if (!clear && GetNonInfectedCountOverall() > 0) return;
   int delta = GetNonInfectedCountOverall() - populationSession;
   int score = lastScore = LevelScore(clear);

@@ -38,8 +38,9 @@ constexpr std::array<CalibrationPhase, 5> kPhases{{
 }};
 
 // The phases that take samples of their own: the fast level is judged by the fastest one's.
-constexpr bool CityManager::*kMeasuredPhases[] = {&CityManager::qsFastestChecked, &CityManager::qsSimpleChecked,
-                                                  &CityManager::qsGoodChecked, &CityManager::qsBeautifulChecked};
+constexpr bool CityManager::*kMeasuredPhases[] = {
+    &CityManager::qsFastestChecked, &CityManager::qsSimpleChecked, &CityManager::qsGoodChecked,
+    &CityManager::qsBeautifulChecked};
 
 }  // namespace
 
@@ -141,7 +142,8 @@ void CityManager::SetQuality() {
     SetQsAfterCalculation();
     prefs.SetInt(PrefKeys::kQualityTested, 1);
     // Play gave the calibration its own difficulty; the real level gets its campaign parameters.
-    LevelParameters level = ComputeLevelParameters(prefs, game().random, prefs.GetInt(PrefKeys::kCurrentMission));
+    LevelParameters level =
+        ComputeLevelParameters(prefs, game().random, prefs.GetInt(PrefKeys::kCurrentMission));
     if (level.squaresSize > 0) WriteLevelParameters(prefs, level);
   }
   prefs.Flush();

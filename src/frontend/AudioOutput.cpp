@@ -1,9 +1,9 @@
 #include "frontend/AudioOutput.h"
 
+#include <SDL.h>
+
 #include <iostream>
 #include <optional>
-
-#include <SDL.h>
 
 #include "frontend/SoundEffects.h"
 #include "frontend/SoundMixer.h"

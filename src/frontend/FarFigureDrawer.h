@@ -4,11 +4,10 @@
 // per figure costs far less than the figure's six boxes. Drawn every frame, so the far crowd
 // walks as smoothly as the near one.
 
-#include "frontend/Gl.h"
-
 #include <string>
 #include <vector>
 
+#include "frontend/Gl.h"
 #include "frontend/RenderItems.h"
 #include "frontend/ShaderProgram.h"
 

@@ -67,7 +67,9 @@ struct FontAtlas::Face {
 };
 
 FontAtlas::FontAtlas(int width, int initialHeight, int maxHeight)
-    : width_(width), height_(std::min(initialHeight, maxHeight)), maxHeight_(maxHeight),
+    : width_(width),
+      height_(std::min(initialHeight, maxHeight)),
+      maxHeight_(maxHeight),
       pixels_(static_cast<size_t>(width_) * height_, 0) {}
 
 FontAtlas::~FontAtlas() = default;
@@ -79,7 +81,9 @@ int FontAtlas::LoadSystemFonts() {
   return faceCount();
 }
 
-bool FontAtlas::LoadFontFile(const std::string& path, int faceIndex) { return OpenFace(path, faceIndex); }
+bool FontAtlas::LoadFontFile(const std::string& path, int faceIndex) {
+  return OpenFace(path, faceIndex);
+}
 
 bool FontAtlas::OpenFace(const std::string& path, int faceIndex) const {
   if (faces_.size() >= kMaxFaces) return false;
@@ -115,7 +119,8 @@ const FontAtlas::Resolved& FontAtlas::Resolve(char32_t codepoint) const {
   if (auto it = resolved_.find(codepoint); it != resolved_.end()) return it->second;
   auto search = [&]() -> Resolved {
     for (const auto& face : faces_)
-      if (int glyph = stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint))) return {face.get(), glyph};
+      if (int glyph = stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint)))
+        return {face.get(), glyph};
     return {};
   };
   Resolved found = search();

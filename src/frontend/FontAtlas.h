@@ -1,9 +1,10 @@
 #pragma once
 // The interface fonts and the atlas of their rasterised glyphs. The fonts are the ones FontFiles
 // names (Noto Sans, then Noto Sans CJK's Japanese and Korean faces, then whatever other font has
-// a missing character). A character that no font has draws as the first font's missing-glyph box. Glyphs are rasterised (stb_truetype) into one single-channel atlas on first use
-// at each pixel size; the atlas grows downwards and starts over when it is full at its largest size.
-// No graphics calls: the renderer uploads the pixels.
+// a missing character). A character that no font has draws as the first font's missing-glyph box.
+// Glyphs are rasterised (stb_truetype) into one single-channel atlas on first use at each pixel
+// size; the atlas grows downwards and starts over when it is full at its largest size. No graphics
+// calls: the renderer uploads the pixels.
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +31,8 @@ class FontAtlas : public TextMeasure {
   FontAtlas(const FontAtlas&) = delete;
   FontAtlas& operator=(const FontAtlas&) = delete;
 
-  // Finds and opens the interface fonts; returns how many faces were opened (0: text draws nothing).
+  // Finds and opens the interface fonts; returns how many faces were opened (0: text draws
+  // nothing).
   int LoadSystemFonts();
   // Opens one face of a font file; false when the file is missing or not a font.
   bool LoadFontFile(const std::string& path, int faceIndex);
@@ -45,8 +47,8 @@ class FontAtlas : public TextMeasure {
 
   // The size at which glyphs for text of `pixelSize` are rasterised.
   static int RasterSize(float pixelSize);
-  // The glyph at `rasterSize` pixels per em, rasterised now if this is its first use; nullptr when no
-  // font is open or the atlas is full (call StartOverIfFull() before the next frame).
+  // The glyph at `rasterSize` pixels per em, rasterised now if this is its first use; nullptr when
+  // no font is open or the atlas is full (call StartOverIfFull() before the next frame).
   const Glyph* Find(char32_t codepoint, int rasterSize);
   void StartOverIfFull();
 

@@ -1,6 +1,6 @@
-#include "frontend/FontFiles.h"
-
 #include <fontconfig/fontconfig.h>
+
+#include "frontend/FontFiles.h"
 
 namespace mf {
 
@@ -39,7 +39,8 @@ FcPattern* Match(FcPattern* pattern) {
 FontFileRef FindFamily(const FamilyChoice& choice) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(choice.family));
-  if (choice.language) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(choice.language));
+  if (choice.language)
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(choice.language));
   FcPattern* match = Match(pattern);
   if (!match) return {};
   FontFileRef ref;
@@ -67,7 +68,8 @@ FontFileRef FontFiles::FileWith(char32_t codepoint) {
   if (!match) return {};
   FontFileRef ref;
   FcCharSet* has = nullptr;
-  if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, codepoint))
+  if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+      FcCharSetHasChar(has, codepoint))
     ref = FileOf(match);
   FcPatternDestroy(match);
   return ref;

@@ -1,9 +1,8 @@
 #include "frontend/FrameLook.h"
 
-#include "frontend/Gl.h"
-
 #include <algorithm>
 
+#include "frontend/Gl.h"
 #include "frontend/QualityPresets.h"
 #include "frontend/RenderItems.h"
 #include "platform/Camera.h"

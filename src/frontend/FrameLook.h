@@ -25,7 +25,7 @@ struct FrameLook {
   float fogDensity = 0;  // 0: no fog
   float time = 0;
   bool windowPatterns = true;  // windows marked by pattern as well as by colour
-  Vec2 viewport;  // the drawn picture's size in pixels
+  Vec2 viewport;               // the drawn picture's size in pixels
   int lightCount = 0;
   float lightPositions[kMaxLights * 4] = {};  // position and range
   float lightColors[kMaxLights * 4] = {};     // colour times intensity

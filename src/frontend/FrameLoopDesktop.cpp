@@ -2,7 +2,8 @@
 
 namespace mf {
 
-int RunFrameLoop(FrameLoop loop) {  // NOLINT(performance-unnecessary-value-param): the browser's keeps it
+int RunFrameLoop(
+    FrameLoop loop) {  // NOLINT(performance-unnecessary-value-param): the browser's keeps it
   while (loop.frame()) loop.pace();
   return loop.finish();
 }

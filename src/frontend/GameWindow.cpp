@@ -1,9 +1,9 @@
 #include "frontend/GameWindow.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string>
-
-#include <SDL.h>
 
 #include "frontend/Gl.h"
 #include "frontend/LeakCheck.h"
@@ -15,24 +15,39 @@ namespace {
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_PAGEUP: return Key::PageUp;
-    case SDLK_PAGEDOWN: return Key::PageDown;
-    case SDLK_F11: return Key::Fullscreen;
-    case SDLK_F12: return Key::Screenshot;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_PAGEUP:
+      return Key::PageUp;
+    case SDLK_PAGEDOWN:
+      return Key::PageDown;
+    case SDLK_F11:
+      return Key::Fullscreen;
+    case SDLK_F12:
+      return Key::Screenshot;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_1:
-    case SDLK_KP_1: return Key::Digit1;
+    case SDLK_KP_1:
+      return Key::Digit1;
     case SDLK_2:
-    case SDLK_KP_2: return Key::Digit2;
+    case SDLK_KP_2:
+      return Key::Digit2;
     case SDLK_3:
-    case SDLK_KP_3: return Key::Digit3;
-    case SDLK_F1: return Key::Help;
-    default: return std::nullopt;
+    case SDLK_KP_3:
+      return Key::Digit3;
+    case SDLK_F1:
+      return Key::Help;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -61,7 +76,8 @@ std::string BlindDriverNobodyAskedFor() {
 
 GameWindow::~GameWindow() { Close(); }
 
-bool GameWindow::Open(const std::string& title, int width, int height, bool fullscreen, std::string* error) {
+bool GameWindow::Open(const std::string& title, int width, int height, bool fullscreen,
+                      std::string* error) {
   // Touches arrive as touches and the mouse as the mouse; SDL must not copy one into the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -73,7 +89,8 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
   sdlStarted_ = true;
   if (std::string blind = BlindDriverNobodyAskedFor(); !blind.empty()) {
     *error = "no display to show it on (SDL fell back to its '" + blind +
-             "' video driver, which shows nothing; set SDL_VIDEODRIVER=" + blind + " to run on it anyway)";
+             "' video driver, which shows nothing; set SDL_VIDEODRIVER=" + blind +
+             " to run on it anyway)";
     Close();
     return false;
   }
@@ -85,7 +102,8 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                  (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, flags);
   if (!window_) {
     *error = SDL_GetError();
     Close();
@@ -114,7 +132,9 @@ void GameWindow::Close() {
   sdlStarted_ = false;
 }
 
-bool GameWindow::IsFullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN); }
+bool GameWindow::IsFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+}
 
 void GameWindow::ToggleFullscreen() {
   if (!IsFullscreen()) {
@@ -191,8 +211,11 @@ GameWindow::Translated GameWindow::Translate(const SDL_Event& e) const {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       Vec2 size = windowSize();
-      K kind = e.type == SDL_FINGERDOWN ? K::TouchDown : e.type == SDL_FINGERUP ? K::TouchUp : K::TouchMove;
-      out.input = Event(kind, {e.tfinger.x * size.x, e.tfinger.y * size.y}, int(e.tfinger.fingerId & 0x7fffffff));
+      K kind = e.type == SDL_FINGERDOWN ? K::TouchDown
+               : e.type == SDL_FINGERUP ? K::TouchUp
+                                        : K::TouchMove;
+      out.input = Event(kind, {e.tfinger.x * size.x, e.tfinger.y * size.y},
+                        int(e.tfinger.fingerId & 0x7fffffff));
       break;
     }
     default:

@@ -4,11 +4,10 @@
 // instanced draw. Opaque runs draw with depth writes and back faces culled; shadows and
 // translucent runs blend without writing depth.
 
-#include "frontend/Gl.h"
-
 #include <string>
 #include <vector>
 
+#include "frontend/Gl.h"
 #include "frontend/MeshLibrary.h"
 #include "frontend/RenderItems.h"
 #include "frontend/ShaderProgram.h"

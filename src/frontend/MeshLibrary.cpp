@@ -8,7 +8,7 @@ namespace mf {
 
 namespace {
 
-constexpr int kSegments = 12;  // a multiple of 4, so round shapes reach the cube's faces
+constexpr int kSegments = 12;   // a multiple of 4, so round shapes reach the cube's faces
 constexpr int kPlaneCells = 8;  // the ground is large: a grid keeps per-vertex fog and light smooth
 
 void Normal(const float a[3], const float b[3], const float c[3], float out[3]) {
@@ -59,7 +59,8 @@ uint32_t MeshLibrary::Push(const float p[3], const float n[3], float u, float v,
 }
 
 // Corners in counter-clockwise order seen from outside; uv (0,0) at a, (1,1) at c.
-void MeshLibrary::AddQuad(const float a[3], const float b[3], const float c[3], const float d[3], float part) {
+void MeshLibrary::AddQuad(const float a[3], const float b[3], const float c[3], const float d[3],
+                          float part) {
   float n[3];
   Normal(a, b, c, n);
   uint32_t ia = Push(a, n, 0, 0, part), ib = Push(b, n, 1, 0, part);
@@ -95,7 +96,8 @@ void MeshLibrary::AddCylinder() {
     float x0 = 0.5f * std::cos(a0), z0 = 0.5f * std::sin(a0);
     float x1 = 0.5f * std::cos(a1), z1 = 0.5f * std::sin(a1);
     float n0[3] = {std::cos(a0), 0, std::sin(a0)}, n1[3] = {std::cos(a1), 0, std::sin(a1)};
-    float b0[3] = {x0, -0.5f, z0}, b1[3] = {x1, -0.5f, z1}, t0[3] = {x0, 0.5f, z0}, t1[3] = {x1, 0.5f, z1};
+    float b0[3] = {x0, -0.5f, z0}, b1[3] = {x1, -0.5f, z1}, t0[3] = {x0, 0.5f, z0},
+          t1[3] = {x1, 0.5f, z1};
     float u0 = float(i) / kSegments, u1 = float(i + 1) / kSegments;
     uint32_t ib0 = Push(b0, n0, u0, 0, 0), ib1 = Push(b1, n1, u1, 0, 0);
     uint32_t it0 = Push(t0, n0, u0, 1, 0), it1 = Push(t1, n1, u1, 1, 0);
@@ -124,7 +126,8 @@ void MeshLibrary::AddSphere() {
     float phi = kPi * float(r) / kRings;
     for (int s = 0; s <= kSegments; ++s) {
       float theta = 2 * kPi * float(s) / kSegments;
-      float n[3] = {std::sin(phi) * std::cos(theta), -std::cos(phi), std::sin(phi) * std::sin(theta)};
+      float n[3] = {std::sin(phi) * std::cos(theta), -std::cos(phi),
+                    std::sin(phi) * std::sin(theta)};
       float p[3] = {0.5f * n[0], 0.5f * n[1], 0.5f * n[2]};
       Push(p, n, float(s) / kSegments, float(r) / kRings, 0);
     }
@@ -179,11 +182,11 @@ void MeshLibrary::AddRoof() {
   const float e0[3] = {-0.5f, -0.5f, -0.5f}, e1[3] = {0.5f, -0.5f, -0.5f};
   const float e2[3] = {0.5f, -0.5f, 0.5f}, e3[3] = {-0.5f, -0.5f, 0.5f};
   const float r0[3] = {-0.5f, 0.5f, 0}, r1[3] = {0.5f, 0.5f, 0};
-  AddQuad(e0, r0, r1, e1);   // slope facing -z
-  AddQuad(e2, r1, r0, e3);   // slope facing +z
-  AddTriangle(e3, r0, e0);   // gable at x = -0.5
-  AddTriangle(e1, r1, e2);   // gable at x = +0.5
-  AddQuad(e0, e1, e2, e3);   // underside
+  AddQuad(e0, r0, r1, e1);  // slope facing -z
+  AddQuad(e2, r1, r0, e3);  // slope facing +z
+  AddTriangle(e3, r0, e0);  // gable at x = -0.5
+  AddTriangle(e1, r1, e2);  // gable at x = +0.5
+  AddQuad(e0, e1, e2, e3);  // underside
 }
 
 }  // namespace mf

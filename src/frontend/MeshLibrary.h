@@ -42,7 +42,8 @@ class MeshLibrary {
   void EndShape(MeshShape shape);
   // A box between two corners, optionally tagged as a figure limb.
   void AddBox(const float lo[3], const float hi[3], float part = 0);
-  void AddQuad(const float a[3], const float b[3], const float c[3], const float d[3], float part = 0);
+  void AddQuad(const float a[3], const float b[3], const float c[3], const float d[3],
+               float part = 0);
   void AddTriangle(const float a[3], const float b[3], const float c[3]);
   void AddPlane();
   void AddCylinder();

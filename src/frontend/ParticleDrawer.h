@@ -4,11 +4,10 @@
 // software rasteriser runs its vertex stage once per instance, and a few hundred tiny instances
 // cost more than their corners.
 
-#include "frontend/Gl.h"
-
 #include <string>
 #include <vector>
 
+#include "frontend/Gl.h"
 #include "frontend/ParticleSystem.h"
 #include "frontend/ShaderProgram.h"
 

@@ -10,23 +10,29 @@ namespace mf {
 namespace {
 
 struct KindLook {
-  int burst;            // particles on Play()
-  float streamRate;     // particles per second while playing
+  int burst;         // particles on Play()
+  float streamRate;  // particles per second while playing
   float speedMin, speedMax;
   float life, size;
-  float gravity;        // downward acceleration; negative rises
-  bool forward;         // thrown along the object's forward axis, else in every direction
+  float gravity;  // downward acceleration; negative rises
+  bool forward;   // thrown along the object's forward axis, else in every direction
   Color color, fadeColor;
 };
 
 const KindLook& LookOf(ParticleKind kind) {
   static const KindLook kLooks[] = {
-      /* Explosion   */ {70, 0, 8, 28, 0.9f, 5.0f, -4, false, {1, 0.75f, 0.2f, 1}, {0.25f, 0.1f, 0.05f, 0}},
-      /* Blood       */ {24, 0, 3, 9, 0.7f, 1.2f, 25, false, {0.7f, 0.02f, 0.02f, 1}, {0.3f, 0, 0, 0}},
-      /* Smoke       */ {6, 12, 1, 3, 2.2f, 5.0f, -3, false, {0.35f, 0.35f, 0.35f, 0.8f}, {0.2f, 0.2f, 0.2f, 0}},
-      /* MuzzleFlash */ {8, 0, 6, 16, 0.12f, 2.0f, 0, true, {1, 0.95f, 0.6f, 1}, {1, 0.5f, 0.1f, 0}},
-      /* Flame       */ {0, 70, 14, 24, 0.45f, 2.6f, -6, true, {1, 0.6f, 0.1f, 1}, {0.6f, 0.1f, 0.02f, 0}},
-      /* Plasma      */ {0, 50, 22, 32, 0.35f, 2.0f, 0, true, {0.4f, 0.9f, 1, 1}, {0.3f, 0.2f, 1, 0}},
+      /* Explosion   */ {
+          70, 0, 8, 28, 0.9f, 5.0f, -4, false, {1, 0.75f, 0.2f, 1}, {0.25f, 0.1f, 0.05f, 0}},
+      /* Blood       */
+      {24, 0, 3, 9, 0.7f, 1.2f, 25, false, {0.7f, 0.02f, 0.02f, 1}, {0.3f, 0, 0, 0}},
+      /* Smoke       */
+      {6, 12, 1, 3, 2.2f, 5.0f, -3, false, {0.35f, 0.35f, 0.35f, 0.8f}, {0.2f, 0.2f, 0.2f, 0}},
+      /* MuzzleFlash */
+      {8, 0, 6, 16, 0.12f, 2.0f, 0, true, {1, 0.95f, 0.6f, 1}, {1, 0.5f, 0.1f, 0}},
+      /* Flame       */
+      {0, 70, 14, 24, 0.45f, 2.6f, -6, true, {1, 0.6f, 0.1f, 1}, {0.6f, 0.1f, 0.02f, 0}},
+      /* Plasma      */
+      {0, 50, 22, 32, 0.35f, 2.0f, 0, true, {0.4f, 0.9f, 1, 1}, {0.3f, 0.2f, 1, 0}},
       /* Sparks      */ {20, 0, 8, 16, 0.45f, 0.7f, 18, false, {1, 0.9f, 0.4f, 1}, {1, 0.4f, 0, 0}},
   };
   return kLooks[size_t(kind)];
@@ -58,7 +64,8 @@ void ParticleSystem::Emit(const SceneObject& object, ParticleKind kind, int coun
   }
 }
 
-void ParticleSystem::Update(const std::vector<EffectSource>& effects, Random& looks, float now, float dt) {
+void ParticleSystem::Update(const std::vector<EffectSource>& effects, Random& looks, float now,
+                            float dt) {
   for (auto& [serial, emitter] : emitters_) emitter.seen = false;
   for (const EffectSource& source : effects) {
     Emitter& emitter = emitters_[source.object->serial()];

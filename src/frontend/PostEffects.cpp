@@ -52,7 +52,8 @@ void PostEffects::MakeTextureTarget(Target& t, int width, int height, bool withD
     glGenRenderbuffers(1, &t.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              t.depth);
   }
 }
 
@@ -78,7 +79,8 @@ void PostEffects::Resize(int width, int height, int samples, bool bloom) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
     glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              buffers[1]);
     ms.colorBuffer = buffers[0];
     ms.depth = buffers[1];
   }
@@ -104,12 +106,14 @@ bool PostEffects::Begin(int width, int height, float renderScale, int samples, b
   int w = std::max(1, int(std::lround(float(width) * renderScale)));
   int h = std::max(1, int(std::lround(float(height) * renderScale)));
   Resize(w, h, samples, bloom);
-  glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? multisampled_.framebuffer : resolved_.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER,
+                    samples > 0 ? multisampled_.framebuffer : resolved_.framebuffer);
   glViewport(0, 0, w, h);
   return true;
 }
 
-void PostEffects::DrawScreen(const ShaderProgram& program, GLuint texture, Target* into, int width, int height) {
+void PostEffects::DrawScreen(const ShaderProgram& program, GLuint texture, Target* into, int width,
+                             int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, into ? into->framebuffer : 0);
   glViewport(0, 0, width, height);
   glUseProgram(program.id());
@@ -127,7 +131,8 @@ void PostEffects::End() {
   if (samples_ > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
   }
   if (bloom_) {
     DrawScreen(bright_, resolved_.color, &bloomA_, bloomA_.width, bloomA_.height);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "frontend/Gl.h"
-
 #include "frontend/ShaderProgram.h"
 
 namespace mf {
@@ -38,7 +37,8 @@ class PostEffects {
   void Resize(int width, int height, int samples, bool bloom);
   static void MakeTextureTarget(Target& t, int width, int height, bool withDepth);
   static void Destroy(Target& t);
-  void DrawScreen(const ShaderProgram& program, GLuint texture, Target* into, int width, int height);
+  void DrawScreen(const ShaderProgram& program, GLuint texture, Target* into, int width,
+                  int height);
 
   ShaderProgram bright_, blur_, composite_;
   GLuint vao_ = 0;

@@ -1,7 +1,6 @@
 #include "frontend/RenderBenchmark.h"
 
 #include <SDL.h>
-#include "frontend/Gl.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "app/Application.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/GameWindow.h"
+#include "frontend/Gl.h"
 #include "frontend/Renderer3D.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/WindowDevice.h"

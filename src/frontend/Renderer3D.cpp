@@ -1,11 +1,10 @@
 #include "frontend/Renderer3D.h"
 
-#include "frontend/Gl.h"
-
 #include <algorithm>
 
 #include "frontend/FarFigureDrawer.h"
 #include "frontend/FrameLook.h"
+#include "frontend/Gl.h"
 #include "frontend/MeshDrawer.h"
 #include "frontend/ParticleDrawer.h"
 #include "frontend/PostEffects.h"

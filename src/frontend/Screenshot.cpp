@@ -18,7 +18,8 @@
 
 namespace mf {
 
-bool Screenshot::Save(const std::filesystem::path& file, int width, int height, std::string* error) {
+bool Screenshot::Save(const std::filesystem::path& file, int width, int height,
+                      std::string* error) {
   if (width <= 0 || height <= 0) {
     *error = "the window has no pixels";
     return false;
@@ -31,7 +32,8 @@ bool Screenshot::Save(const std::filesystem::path& file, int width, int height, 
   size_t row = size_t(width) * 4;
   std::vector<unsigned char> flipped(pixels.size());
   for (int y = 0; y < height; ++y)
-    std::memcpy(flipped.data() + size_t(y) * row, pixels.data() + size_t(height - 1 - y) * row, row);
+    std::memcpy(flipped.data() + size_t(y) * row, pixels.data() + size_t(height - 1 - y) * row,
+                row);
   for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
   if (file.has_parent_path()) {
     std::error_code ignored;

@@ -18,7 +18,9 @@ GLuint Compile(GLenum kind, const char* body, std::string* error) {
   glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> log(size_t(length > 1 ? length : 1));
   glGetShaderInfoLog(shader, GLsizei(log.size()), nullptr, log.data());
-  if (error) *error = std::string(kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + log.data();
+  if (error)
+    *error = std::string(kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+             log.data();
   glDeleteShader(shader);
   return 0;
 }

@@ -38,7 +38,8 @@ float Sine(float phase) { return std::sin(2 * kPi * phase); }
 
 // Renders `seconds` of sound, sample by sample, with the time in seconds and the sample rate, and
 // scales it so that its loudest sample is `peak`.
-std::vector<float> Render(int rate, float seconds, float peak, const std::function<float(float)>& sample) {
+std::vector<float> Render(int rate, float seconds, float peak,
+                          const std::function<float(float)>& sample) {
   std::vector<float> out(static_cast<size_t>(seconds * rate));
   for (size_t i = 0; i < out.size(); ++i) out[i] = sample(static_cast<float>(i) / rate);
   float loudest = 0;
@@ -60,9 +61,8 @@ std::vector<float> Render(int rate, float seconds, float peak, const std::functi
 SoundEffects::SoundEffects(int sampleRate) : sampleRate_(sampleRate) {
   const float dt = 1.0f / sampleRate;
   {  // a short bright tick
-    effects_["click"] = Render(sampleRate, 0.04f, 0.45f, [](float t) {
-      return Sine(1800 * t) * std::exp(-t * 220);
-    });
+    effects_["click"] = Render(sampleRate, 0.04f, 0.45f,
+                               [](float t) { return Sine(1800 * t) * std::exp(-t * 220); });
   }
   {  // a crack of noise over a low thump
     Noise noise;

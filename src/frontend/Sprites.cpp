@@ -46,7 +46,7 @@ Shape Polygon(std::vector<Vec2> v) {
       Vec2 e = v[j] - v[i], w = p - v[i];
       Vec2 b = w - e * Clamp(Dot(w, e) / Dot(e, e), 0, 1);
       d = std::min(d, Dot(b, b));
-      bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+      bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;  // crossed an edge: inside flips
     }
     return s * std::sqrt(d);
@@ -67,17 +67,21 @@ class IconCanvas {
   static constexpr int kMargin = 4;  // transparent border against bleeding under mipmapping
   IconCanvas() : px_(std::size_t(Sprites::kCell) * Sprites::kCell * 4, 0.f) {}
 
-  void Fill(const Shape& shape, Color c) { Apply(shape, [&](float* d, float cov) {
+  void Fill(const Shape& shape, Color c) {
+    Apply(shape, [&](float* d, float cov) {
       float a = c.a * cov;
       d[0] = c.r * a + d[0] * (1 - a);
       d[1] = c.g * a + d[1] * (1 - a);
       d[2] = c.b * a + d[2] * (1 - a);
       d[3] = a + d[3] * (1 - a);
-    }); }
+    });
+  }
   // Cuts a hole, leaving what is under the icon to show through.
-  void Erase(const Shape& shape) { Apply(shape, [](float* d, float cov) {
+  void Erase(const Shape& shape) {
+    Apply(shape, [](float* d, float cov) {
       for (int k = 0; k < 4; ++k) d[k] *= 1 - cov;
-    }); }
+    });
+  }
 
   void CopyTo(std::vector<uint8_t>& atlas, int atlasWidth, int cellX, int cellY) const {
     for (int y = 0; y < Sprites::kCell; ++y)
@@ -117,7 +121,9 @@ void Person(IconCanvas& c, Color body, Color head) {
 
 void Arrow(IconCanvas& c, float angleDegrees) {
   float a = angleDegrees * kDegToRad;
-  auto turn = [&](Vec2 p) { return Vec2{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)}; };
+  auto turn = [&](Vec2 p) {
+    return Vec2{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
+  };
   c.Fill(Polygon({turn({0.9f, 0}), turn({0.05f, -0.75f}), turn({0.05f, 0.75f})}), kWhite);
   c.Fill(Segment(turn({-0.8f, 0}), turn({0.2f, 0}), 0.2f), kWhite);
 }
@@ -149,50 +155,62 @@ struct IconDef {
 
 const std::vector<IconDef>& Icons() {
   static const std::vector<IconDef> icons = {
-      {"coin", [](IconCanvas& c) {
+      {"coin",
+       [](IconCanvas& c) {
          c.Fill(Circle({0, 0}, 0.92f), kDarkGold);
          c.Fill(Circle({0, 0}, 0.76f), kGold);
          c.Fill(Ring({0, 0}, 0.52f, 0.06f), kDarkGold);
          c.Fill(Box({0, 0}, {0.08f, 0.3f}, 0.06f), kDarkGold);
        }},
-      {"potion", [](IconCanvas& c) {
+      {"potion",
+       [](IconCanvas& c) {
          c.Fill(Box({0, -0.5f}, {0.2f, 0.3f}, 0.05f), Color{0.85f, 0.85f, 0.9f});
          c.Fill(Circle({0, 0.3f}, 0.62f), kRed);
          c.Fill(Box({0, -0.82f}, {0.27f, 0.12f}, 0.05f), kBrown);
          c.Fill(Circle({-0.22f, 0.1f}, 0.13f), Color{1, 1, 1, 0.7f});
        }},
-      {"elixir", [](IconCanvas& c) {
+      {"elixir",
+       [](IconCanvas& c) {
          c.Fill(Polygon({{0, -0.95f}, {-0.54f, 0.1f}, {0.54f, 0.1f}}), kBlue);
          c.Fill(Circle({0, 0.3f}, 0.6f), kBlue);
          c.Fill(Circle({-0.22f, 0.2f}, 0.13f), Color{1, 1, 1, 0.7f});
        }},
-      {"citizen", [](IconCanvas& c) { Person(c, Color{0.85f, 0.86f, 0.88f}, kSkin); }},
-      {"police", [](IconCanvas& c) {
+      {"citizen",
+       [](IconCanvas& c) {
+         Person(c, Color{0.85f, 0.86f, 0.88f}, kSkin);
+       }},
+      {"police",
+       [](IconCanvas& c) {
          Person(c, kPoliceBlue, kSkin);
          c.Fill(Box({0, -0.74f}, {0.4f, 0.12f}, 0.05f), Color{0.08f, 0.14f, 0.4f});
          c.Fill(Star({0, 0.4f}, 0.2f, 0.09f), kGold);
        }},
-      {"military", [](IconCanvas& c) {
+      {"military",
+       [](IconCanvas& c) {
          Person(c, kArmy, kSkin);
          c.Fill(Box({0, -0.66f}, {0.42f, 0.2f}, 0.2f), Color{0.24f, 0.34f, 0.14f});
        }},
-      {"infected", [](IconCanvas& c) {
+      {"infected",
+       [](IconCanvas& c) {
          Person(c, kGrey, Color{0.85f, 0.86f, 0.5f});
          c.Fill(Circle({0.16f, -0.48f}, 0.08f), kRed);
          c.Fill(Circle({-0.2f, 0.5f}, 0.1f), kRed);
        }},
-      {"zombie", [](IconCanvas& c) {
+      {"zombie",
+       [](IconCanvas& c) {
          Person(c, Color{0.42f, 0.22f, 0.2f}, kZombie);
          c.Fill(Segment({0.3f, 0.2f}, {0.9f, 0.15f}, 0.12f), kZombie);
          c.Fill(Circle({-0.13f, -0.45f}, 0.07f), kRed);
          c.Fill(Circle({0.13f, -0.45f}, 0.07f), kRed);
        }},
-      {"heart", [](IconCanvas& c) {
+      {"heart",
+       [](IconCanvas& c) {
          c.Fill(Circle({-0.4f, -0.3f}, 0.45f), kRed);
          c.Fill(Circle({0.4f, -0.3f}, 0.45f), kRed);
          c.Fill(Polygon({{-0.83f, -0.15f}, {0.83f, -0.15f}, {0, 0.85f}}), kRed);
        }},
-      {"skull", [](IconCanvas& c) {
+      {"skull",
+       [](IconCanvas& c) {
          c.Fill(Circle({0, -0.18f}, 0.72f), kWhite);
          c.Fill(Box({0, 0.5f}, {0.4f, 0.32f}, 0.1f), kWhite);
          c.Erase(Circle({-0.3f, -0.12f}, 0.18f));
@@ -200,26 +218,36 @@ const std::vector<IconDef>& Icons() {
          c.Erase(Polygon({{0, 0.12f}, {-0.1f, 0.32f}, {0.1f, 0.32f}}));
          c.Erase(Box({0, 0.7f}, {0.03f, 0.14f}));
        }},
-      {"star", [](IconCanvas& c) { c.Fill(Star({0, 0.06f}, 0.98f, 0.42f), kYellow); }},
-      {"lock", [](IconCanvas& c) {
+      {"star",
+       [](IconCanvas& c) {
+         c.Fill(Star({0, 0.06f}, 0.98f, 0.42f), kYellow);
+       }},
+      {"lock",
+       [](IconCanvas& c) {
          c.Fill(Ring({0, -0.3f}, 0.4f, 0.11f), kGrey);
          c.Fill(Box({0, 0.35f}, {0.62f, 0.5f}, 0.1f), kGold);
          c.Erase(Circle({0, 0.25f}, 0.12f));
          c.Erase(Box({0, 0.45f}, {0.05f, 0.18f}));
        }},
-      {"check", [](IconCanvas& c) {
+      {"check",
+       [](IconCanvas& c) {
          c.Fill(Segment({-0.7f, 0.05f}, {-0.2f, 0.55f}, 0.15f), kGreen);
          c.Fill(Segment({-0.2f, 0.55f}, {0.75f, -0.55f}, 0.15f), kGreen);
        }},
-      {"close", [](IconCanvas& c) {
+      {"close",
+       [](IconCanvas& c) {
          c.Fill(Segment({-0.65f, -0.65f}, {0.65f, 0.65f}, 0.15f), kWhite);
          c.Fill(Segment({-0.65f, 0.65f}, {0.65f, -0.65f}, 0.15f), kWhite);
        }},
-      {"plus", [](IconCanvas& c) {
+      {"plus",
+       [](IconCanvas& c) {
          c.Fill(Segment({-0.7f, 0}, {0.7f, 0}, 0.16f), kWhite);
          c.Fill(Segment({0, -0.7f}, {0, 0.7f}, 0.16f), kWhite);
        }},
-      {"minus", [](IconCanvas& c) { c.Fill(Segment({-0.7f, 0}, {0.7f, 0}, 0.16f), kWhite); }},
+      {"minus",
+       [](IconCanvas& c) {
+         c.Fill(Segment({-0.7f, 0}, {0.7f, 0}, 0.16f), kWhite);
+       }},
       {"arrow_right", [](IconCanvas& c) { Arrow(c, 0); }},
       {"arrow_down", [](IconCanvas& c) { Arrow(c, 90); }},
       {"arrow_left", [](IconCanvas& c) { Arrow(c, 180); }},
@@ -228,82 +256,105 @@ const std::vector<IconDef>& Icons() {
       {"rotate_right", [](IconCanvas& c) { RotateArrow(c, true); }},
       {"zoom_in", [](IconCanvas& c) { Magnifier(c, true); }},
       {"zoom_out", [](IconCanvas& c) { Magnifier(c, false); }},
-      {"home", [](IconCanvas& c) {
+      {"home",
+       [](IconCanvas& c) {
          c.Fill(Polygon({{0, -0.9f}, {-0.9f, -0.05f}, {0.9f, -0.05f}}), kWhite);
          c.Fill(Box({0, 0.4f}, {0.6f, 0.5f}), kWhite);
          c.Erase(Box({0, 0.55f}, {0.16f, 0.36f}, 0.04f));
        }},
-      {"pause", [](IconCanvas& c) {
+      {"pause",
+       [](IconCanvas& c) {
          c.Fill(Box({-0.35f, 0}, {0.18f, 0.7f}, 0.06f), kWhite);
          c.Fill(Box({0.35f, 0}, {0.18f, 0.7f}, 0.06f), kWhite);
        }},
-      {"play", [](IconCanvas& c) { c.Fill(Polygon({{-0.55f, -0.75f}, {0.75f, 0}, {-0.55f, 0.75f}}), kWhite); }},
-      {"sound_on", [](IconCanvas& c) {
+      {"play",
+       [](IconCanvas& c) {
+         c.Fill(Polygon({{-0.55f, -0.75f}, {0.75f, 0}, {-0.55f, 0.75f}}), kWhite);
+       }},
+      {"sound_on",
+       [](IconCanvas& c) {
          Speaker(c);
          c.Fill(Ring({-0.05f, 0}, 0.4f, 0.07f), kWhite);
          c.Fill(Ring({-0.05f, 0}, 0.72f, 0.07f), kWhite);
          c.Erase(Box({-0.55f, 0}, {0.5f, 1}));
          Speaker(c);
        }},
-      {"sound_off", [](IconCanvas& c) {
+      {"sound_off",
+       [](IconCanvas& c) {
          Speaker(c);
          c.Fill(Segment({0.25f, -0.3f}, {0.85f, 0.3f}, 0.09f), kWhite);
          c.Fill(Segment({0.25f, 0.3f}, {0.85f, -0.3f}, 0.09f), kWhite);
        }},
-      {"warning", [](IconCanvas& c) {
+      {"warning",
+       [](IconCanvas& c) {
          c.Fill(Polygon({{0, -0.9f}, {-0.95f, 0.8f}, {0.95f, 0.8f}}), kYellow);
          c.Fill(Segment({0, -0.35f}, {0, 0.25f}, 0.09f), kDark);
          c.Fill(Circle({0, 0.55f}, 0.1f), kDark);
        }},
-      {"video", [](IconCanvas& c) {
+      {"video",
+       [](IconCanvas& c) {
          c.Fill(Box({-0.2f, 0}, {0.55f, 0.42f}, 0.1f), kWhite);
          c.Fill(Polygon({{0.3f, 0}, {0.9f, -0.42f}, {0.9f, 0.42f}}), kWhite);
        }},
-      {"bomb", [](IconCanvas& c) {
+      {"bomb",
+       [](IconCanvas& c) {
          c.Fill(Circle({-0.1f, 0.2f}, 0.65f), kDark);
          c.Fill(Segment({0.3f, -0.3f}, {0.62f, -0.68f}, 0.08f), kBrown);
          c.Fill(Star({0.7f, -0.76f}, 0.26f, 0.1f), Color{1, 0.55f, 0.1f});
          c.Fill(Circle({-0.3f, 0}, 0.12f), Color{1, 1, 1, 0.5f});
        }},
-      {"trophy", [](IconCanvas& c) {
+      {"trophy",
+       [](IconCanvas& c) {
          c.Fill(Ring({-0.55f, -0.35f}, 0.25f, 0.07f), kGold);
          c.Fill(Ring({0.55f, -0.35f}, 0.25f, 0.07f), kGold);
          c.Fill(Box({0, -0.3f}, {0.5f, 0.45f}, 0.3f), kGold);
          c.Fill(Box({0, 0.35f}, {0.1f, 0.3f}), kDarkGold);
          c.Fill(Box({0, 0.75f}, {0.42f, 0.12f}, 0.04f), kDarkGold);
        }},
-      {"gear", [](IconCanvas& c) {
+      {"gear",
+       [](IconCanvas& c) {
          for (int k = 0; k < 8; ++k) {
            float a = kPi * k / 4;
-           c.Fill(Segment({0.45f * std::cos(a), 0.45f * std::sin(a)}, {0.8f * std::cos(a), 0.8f * std::sin(a)}, 0.15f), kGrey);
+           c.Fill(Segment({0.45f * std::cos(a), 0.45f * std::sin(a)},
+                          {0.8f * std::cos(a), 0.8f * std::sin(a)}, 0.15f),
+                  kGrey);
          }
          c.Fill(Circle({0, 0}, 0.6f), kGrey);
          c.Erase(Circle({0, 0}, 0.24f));
        }},
-      {"tower", [](IconCanvas& c) {
+      {"tower",
+       [](IconCanvas& c) {
          c.Fill(Polygon({{-0.45f, 0.9f}, {-0.32f, -0.45f}, {0.32f, -0.45f}, {0.45f, 0.9f}}), kGrey);
          c.Fill(Box({0, -0.55f}, {0.5f, 0.14f}), kGrey);
          for (float x : {-0.4f, 0.f, 0.4f}) c.Fill(Box({x, -0.78f}, {0.1f, 0.12f}), kGrey);
          c.Fill(Box({0, 0.1f}, {0.08f, 0.16f}, 0.04f), kDark);
        }},
-      {"barricade", [](IconCanvas& c) {
+      {"barricade",
+       [](IconCanvas& c) {
          c.Fill(Segment({-0.8f, 0.7f}, {0.8f, -0.3f}, 0.14f), kBrown);
          c.Fill(Segment({-0.8f, -0.3f}, {0.8f, 0.7f}, 0.14f), kBrown);
          c.Fill(Box({0, -0.45f}, {0.9f, 0.14f}, 0.04f), Color{0.68f, 0.46f, 0.24f});
        }},
-      {"view_2d", [](IconCanvas& c) {
+      {"view_2d",
+       [](IconCanvas& c) {
          c.Fill(Box({0, 0}, {0.75f, 0.75f}, 0.06f), kWhite);
          c.Erase(Box({-0.37f, -0.37f}, {0.28f, 0.28f}));
          c.Erase(Box({0.37f, -0.37f}, {0.28f, 0.28f}));
          c.Erase(Box({-0.37f, 0.37f}, {0.28f, 0.28f}));
          c.Erase(Box({0.37f, 0.37f}, {0.28f, 0.28f}));
        }},
-      {"view_3d", [](IconCanvas& c) {
+      {"view_3d",
+       [](IconCanvas& c) {
          c.Fill(Polygon({{0, -0.85f}, {0.78f, -0.42f}, {0, 0}, {-0.78f, -0.42f}}), kWhite);
-         c.Fill(Polygon({{-0.78f, -0.42f}, {0, 0}, {0, 0.9f}, {-0.78f, 0.45f}}), Color{0.75f, 0.75f, 0.78f});
-         c.Fill(Polygon({{0.78f, -0.42f}, {0.78f, 0.45f}, {0, 0.9f}, {0, 0}}), Color{0.52f, 0.52f, 0.56f});
+         c.Fill(Polygon({{-0.78f, -0.42f}, {0, 0}, {0, 0.9f}, {-0.78f, 0.45f}}),
+                Color{0.75f, 0.75f, 0.78f});
+         c.Fill(Polygon({{0.78f, -0.42f}, {0.78f, 0.45f}, {0, 0.9f}, {0, 0}}),
+                Color{0.52f, 0.52f, 0.56f});
        }},
-      {"circle", [](IconCanvas& c) { c.Fill(Circle({0, 0}, 0.95f), kWhite); }},
+      {"circle",
+       [](IconCanvas& c) {
+         c.Fill(Circle({0, 0}, 0.95f), kWhite);
+       }},
   };
   return icons;
 }
@@ -313,23 +364,27 @@ void DifficultyBars(IconCanvas& c, int level) {
   for (int k = 0; k < 5; ++k) {
     float height = 0.3f + 0.16f * k, x = -0.72f + 0.36f * k;
     Color lit = k < 2 ? kGreen : k < 4 ? Color{1, 0.6f, 0.1f} : kRed;
-    c.Fill(Box({x, 0.85f - height}, {0.13f, height}, 0.05f), k < level ? lit : Color{0.45f, 0.45f, 0.5f, 0.6f});
+    c.Fill(Box({x, 0.85f - height}, {0.13f, height}, 0.05f),
+           k < level ? lit : Color{0.45f, 0.45f, 0.5f, 0.6f});
   }
 }
 
 const std::vector<IconDef>& AllIcons() {
   static const std::vector<IconDef> all = [] {
     std::vector<IconDef> icons = Icons();
-    static const char* const kDifficulty[] = {"difficulty_1", "difficulty_2", "difficulty_3", "difficulty_4", "difficulty_5"};
+    static const char* const kDifficulty[] = {"difficulty_1", "difficulty_2", "difficulty_3",
+                                              "difficulty_4", "difficulty_5"};
     for (int level = 1; level <= 5; ++level)
-      icons.push_back({kDifficulty[level - 1], [level](IconCanvas& c) { DifficultyBars(c, level); }});
+      icons.push_back(
+          {kDifficulty[level - 1], [level](IconCanvas& c) { DifficultyBars(c, level); }});
     return icons;
   }();
   return all;
 }
 
 // Names the game's data may use for the resource icons.
-constexpr std::pair<const char*, const char*> kAliases[] = {{"gold", "coin"}, {"cure", "potion"}, {"blue", "elixir"}};
+constexpr std::pair<const char*, const char*> kAliases[] = {
+    {"gold", "coin"}, {"cure", "potion"}, {"blue", "elixir"}};
 
 }  // namespace
 
@@ -340,13 +395,14 @@ Sprites::Sprites() {
   height_ = rows * kCell;
   pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
   for (size_t i = 0; i < icons.size(); ++i) {
-    int cellX = static_cast<int>(i % kColumns) * kCell, cellY = static_cast<int>(i / kColumns) * kCell;
+    int cellX = static_cast<int>(i % kColumns) * kCell,
+        cellY = static_cast<int>(i / kColumns) * kCell;
     IconCanvas canvas;
     icons[i].draw(canvas);
     canvas.CopyTo(pixels_, width_, cellX, cellY);
-    regions_[icons[i].name] = {static_cast<float>(cellX) / width_, static_cast<float>(cellY) / height_,
-                               static_cast<float>(cellX + kCell) / width_,
-                               static_cast<float>(cellY + kCell) / height_};
+    regions_[icons[i].name] = {
+        static_cast<float>(cellX) / width_, static_cast<float>(cellY) / height_,
+        static_cast<float>(cellX + kCell) / width_, static_cast<float>(cellY + kCell) / height_};
   }
   for (auto [alias, name] : kAliases) regions_[alias] = regions_.at(name);
 }

@@ -22,7 +22,7 @@ namespace mf {
 
 class Sprites {
  public:
-  static constexpr int kCell = 128;    // pixels per icon
+  static constexpr int kCell = 128;  // pixels per icon
   static constexpr int kColumns = 8;
 
   // Texture coordinates of an icon in the atlas (0..1, v down).

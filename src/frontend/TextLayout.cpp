@@ -25,7 +25,8 @@ bool IsIdeographic(char32_t c) {
 // characters that never end one (opening brackets).
 bool NoBreakBefore(char32_t c) {
   static constexpr std::u32string_view kClosing =
-      U"、。，．！？）」』】〕〉》ー・：；ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ々,.!?:;)]}\u2026";
+      U"、。，．！？）」』】〕〉》ー・：；ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ々,.!?:;)]}"
+      U"\u2026";
   return kClosing.find(c) != std::u32string_view::npos;
 }
 bool NoBreakAfter(char32_t c) {
@@ -94,7 +95,8 @@ float TextLayout::Width(std::u32string_view text, size_t begin, size_t end) cons
   return width;
 }
 
-std::vector<TextLine> TextLayout::WrapLines(std::u32string_view text, float maxWidth, bool wrap) const {
+std::vector<TextLine> TextLayout::WrapLines(std::u32string_view text, float maxWidth,
+                                            bool wrap) const {
   std::vector<TextLine> lines;
   auto addLine = [&](size_t begin, size_t end) {
     end = TrimEnd(text, begin, end);
@@ -105,7 +107,8 @@ std::vector<TextLine> TextLayout::WrapLines(std::u32string_view text, float maxW
     size_t paragraphEnd = std::min(text.find(U'\n', paragraphStart), text.size());
     size_t lineStart = paragraphStart;
     while (wrap) {
-      size_t breakEnd = 0, resume = 0;  // the last break: where the line would end, where the next starts
+      size_t breakEnd = 0,
+             resume = 0;  // the last break: where the line would end, where the next starts
       float width = 0;
       size_t i = lineStart;
       for (; i < paragraphEnd; ++i) {
@@ -115,7 +118,8 @@ std::vector<TextLine> TextLayout::WrapLines(std::u32string_view text, float maxW
           breakEnd = i;
           resume = i + 1;
         }
-        float advance = measure_.Advance(c) + (i > lineStart ? measure_.Kerning(text[i - 1], c) : 0);
+        float advance =
+            measure_.Advance(c) + (i > lineStart ? measure_.Kerning(text[i - 1], c) : 0);
         // A first word wider than the line runs on to its end: words are never cut.
         bool overflows = !IsBreakSpace(c) && i > lineStart && width + advance > maxWidth;
         if (overflows && breakEnd > lineStart) break;
@@ -144,16 +148,16 @@ float TextLayout::ReadableFloor(float pixelSize) {
   return std::min(pixelSize, std::max(pixelSize * kMinShrink, kMinPixelSize));
 }
 
-void TextLayout::ShrinkTo(float floor, std::u32string_view text, Vec2 boxSize, bool wrap, float& size,
-                          std::vector<TextLine>& lines) const {
+void TextLayout::ShrinkTo(float floor, std::u32string_view text, Vec2 boxSize, bool wrap,
+                          float& size, std::vector<TextLine>& lines) const {
   while (!Fits(lines, boxSize, size) && size > floor) {
     size = std::max(floor, size * 0.92f);
     lines = WrapLines(text, boxSize.x / size, wrap);
   }
 }
 
-LaidOutText TextLayout::Layout(std::u32string_view text, Vec2 boxSize, float pixelSize, TextAlign align,
-                               bool wrap) const {
+LaidOutText TextLayout::Layout(std::u32string_view text, Vec2 boxSize, float pixelSize,
+                               TextAlign align, bool wrap) const {
   LaidOutText out;
   if (pixelSize <= 0 || boxSize.x <= 0 || boxSize.y <= 0) {
     out.fits = false;
@@ -175,12 +179,14 @@ LaidOutText TextLayout::Layout(std::u32string_view text, Vec2 boxSize, float pix
   for (size_t n = 0; n < lines.size(); ++n) {
     const TextLine& line = lines[n];
     float lineWidth = line.width * size;
-    float pen = align == TextAlign::Left ? 0 : align == TextAlign::Right ? boxSize.x - lineWidth
-                                                                        : (boxSize.x - lineWidth) / 2;
+    float pen = align == TextAlign::Left    ? 0
+                : align == TextAlign::Right ? boxSize.x - lineWidth
+                                            : (boxSize.x - lineWidth) / 2;
     float baseline = top + (n * kLineSpacing + baselineInLine) * size;
     for (size_t i = line.begin; i < line.end; ++i) {
       if (i > line.begin) pen += measure_.Kerning(text[i - 1], text[i]) * size;
-      if (!IsBreakSpace(text[i]) && !IsControl(text[i])) out.glyphs.push_back({text[i], pen, baseline});
+      if (!IsBreakSpace(text[i]) && !IsControl(text[i]))
+        out.glyphs.push_back({text[i], pen, baseline});
       pen += measure_.Advance(text[i]) * size;
     }
   }

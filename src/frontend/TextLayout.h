@@ -38,9 +38,10 @@ struct TextLine {
 };
 
 struct LaidOutText {
-  float pixelSize = 0;      // the em in pixels after any shrinking
-  bool fits = true;         // false when even the smallest size overflows the rectangle
-  bool belowFloor = false;  // shrunk below the readable floor to fit (a word too long, too many lines)
+  float pixelSize = 0;  // the em in pixels after any shrinking
+  bool fits = true;     // false when even the smallest size overflows the rectangle
+  bool belowFloor =
+      false;  // shrunk below the readable floor to fit (a word too long, too many lines)
   std::vector<TextLine> lines;      // where the text was broken
   std::vector<PlacedGlyph> glyphs;  // visible characters only (no spaces, no line breaks)
 };
@@ -72,7 +73,8 @@ class TextLayout {
  private:
   float Width(std::u32string_view text, size_t begin, size_t end) const;
   bool Fits(const std::vector<TextLine>& lines, Vec2 boxSize, float pixelSize) const;
-  // Shrinks `size` step by step, wrapping again each time, until the lines fit or `floor` is reached.
+  // Shrinks `size` step by step, wrapping again each time, until the lines fit or `floor` is
+  // reached.
   void ShrinkTo(float floor, std::u32string_view text, Vec2 boxSize, bool wrap, float& size,
                 std::vector<TextLine>& lines) const;
 

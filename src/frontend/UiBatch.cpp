@@ -15,8 +15,8 @@ namespace mf {
 
 namespace {
 
-constexpr float kPressedShrink = 0.03f;     // share of the size a pressed button loses on each side
-constexpr float kRoundedCorner = 12;        // reference units, for images naming an unknown sprite
+constexpr float kPressedShrink = 0.03f;  // share of the size a pressed button loses on each side
+constexpr float kRoundedCorner = 12;     // reference units, for images naming an unknown sprite
 constexpr float kSliderCorner = 6;
 constexpr size_t kLayoutCacheLimit = 2048;  // laid-out texts kept between frames
 
@@ -38,7 +38,8 @@ bool Overlap(Rect a, Rect b) {
 
 }  // namespace
 
-UiBatch::UiBatch(FontAtlas& fonts, const Sprites& sprites) : fonts_(fonts), sprites_(sprites), layout_(fonts) {}
+UiBatch::UiBatch(FontAtlas& fonts, const Sprites& sprites)
+    : fonts_(fonts), sprites_(sprites), layout_(fonts) {}
 
 void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
   std::swap(emitted_, lastEmitted_);
@@ -57,7 +58,8 @@ void UiBatch::Build(const Scene& scene, Vec2 screenSize) {
     Look look = LookOf(*element, ui.Pressed());
     if (look.pressed) rect = Shrunk(rect, kPressedShrink);
     if (auto* image = element->Get<Image>(); image && image->enabled) DrawImage(*image, rect, look);
-    if (auto* slider = element->Get<Slider>(); slider && slider->enabled) DrawSlider(*slider, rect, look);
+    if (auto* slider = element->Get<Slider>(); slider && slider->enabled)
+      DrawSlider(*slider, rect, look);
     if (auto* text = element->Get<Text>(); text && text->enabled) DrawText(*text, rect, look);
   }
   if (emitted_ != lastEmitted_ || screen_ != lastScreen_) MakeRuns();
@@ -103,7 +105,8 @@ void UiBatch::DrawImage(const Image& image, Rect rect, Look look) {
   if (fill <= 0) return;
   Quad q;
   q.color = Tinted(image.color, look);
-  if (const Sprites::Region* region = image.sprite.empty() ? nullptr : sprites_.Find(image.sprite)) {
+  if (const Sprites::Region* region =
+          image.sprite.empty() ? nullptr : sprites_.Find(image.sprite)) {
     q.shape = CentredSquare(rect);
     q.uv = {region->u0, region->v0, region->u1 - region->u0, region->v1 - region->v0};
     q.mode = QuadMode::Sprite;
@@ -130,7 +133,9 @@ void UiBatch::DrawImage(const Image& image, Rect rect, Look look) {
 
 void UiBatch::DrawSlider(const Slider& slider, Rect rect, Look look) {
   float range = slider.maxValue - slider.minValue;
-  float share = range > 0 && std::isfinite(slider.value) ? Clamp((slider.value - slider.minValue) / range, 0, 1) : 0;
+  float share = range > 0 && std::isfinite(slider.value)
+                    ? Clamp((slider.value - slider.minValue) / range, 0, 1)
+                    : 0;
   Quad back;
   back.shape = back.drawn = rect;
   back.color = Tinted(slider.backColor, look);
@@ -145,7 +150,8 @@ void UiBatch::DrawSlider(const Slider& slider, Rect rect, Look look) {
   if (slider.interactable) {  // a round handle at the value
     float side = rect.height * 1.4f;
     Quad handle;
-    handle.shape = handle.drawn = {rect.x + rect.width * share - side / 2, rect.y + (rect.height - side) / 2, side, side};
+    handle.shape = handle.drawn = {rect.x + rect.width * share - side / 2,
+                                   rect.y + (rect.height - side) / 2, side, side};
     handle.color = Tinted({0.95f, 0.95f, 0.95f, 1}, look);
     handle.radius = side / 2;
     Add(handle);
@@ -175,8 +181,8 @@ void UiBatch::DrawText(const Text& text, Rect rect, Look look) {
     if (!g || g->width == 0) continue;
     Quad q;
     q.shape = q.drawn = {std::round(rect.x + placed.x) + g->offsetX * stretch,
-                         std::round(rect.y + placed.baseline) + g->offsetY * stretch, g->width * stretch,
-                         g->height * stretch};
+                         std::round(rect.y + placed.baseline) + g->offsetY * stretch,
+                         g->width * stretch, g->height * stretch};
     q.uv = {static_cast<float>(g->x), static_cast<float>(g->y), static_cast<float>(g->width),
             static_cast<float>(g->height)};
     q.color = color;
@@ -204,7 +210,8 @@ void UiBatch::Add(const Quad& q) {
     v.radius = q.radius;
     v.radialFill = q.radialFill;
   };
-  float x0 = q.drawn.x, y0 = q.drawn.y, x1 = q.drawn.x + q.drawn.width, y1 = q.drawn.y + q.drawn.height;
+  float x0 = q.drawn.x, y0 = q.drawn.y, x1 = q.drawn.x + q.drawn.width,
+        y1 = q.drawn.y + q.drawn.height;
   corner(x0, y0);
   corner(x1, y0);
   corner(x1, y1);

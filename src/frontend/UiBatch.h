@@ -35,10 +35,10 @@ struct Text;
 enum class QuadMode { Shape = 0, Sprite = 1, Glyph = 2, RadialShape = 3, RadialSprite = 4 };
 constexpr int kQuadModes = 5;
 
-// One corner of a quad. Positions are screen pixels (top-left origin). `local` is the offset from the
-// centre of the whole shape (of which a fill may draw only part), `halfSize` and `radius` describe
-// the rounded rectangle, `radialFill` below 1 keeps only that share of the turn clockwise from the
-// top. Sprite texture coordinates are 0..1; glyph ones are atlas pixels. The shaders read
+// One corner of a quad. Positions are screen pixels (top-left origin). `local` is the offset from
+// the centre of the whole shape (of which a fill may draw only part), `halfSize` and `radius`
+// describe the rounded rectangle, `radialFill` below 1 keeps only that share of the turn clockwise
+// from the top. Sprite texture coordinates are 0..1; glyph ones are atlas pixels. The shaders read
 // halfSize, radius and radialFill as one vec4.
 struct UiVertex {
   Vec2 position, uv, local;
@@ -72,8 +72,8 @@ class UiBatch {
     bool pressed = false;
   };
   struct Quad {
-    Rect shape;        // the whole shape
-    Rect drawn;        // the part of it covered (a fill), inside `shape`
+    Rect shape;           // the whole shape
+    Rect drawn;           // the part of it covered (a fill), inside `shape`
     Rect uv{0, 0, 1, 1};  // texture rectangle over the whole shape
     Color color;
     QuadMode mode = QuadMode::Shape;

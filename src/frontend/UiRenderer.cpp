@@ -7,9 +7,8 @@
 #include <iostream>
 #include <vector>
 
-#include "frontend/Gl.h"
-
 #include "frontend/FontAtlas.h"
+#include "frontend/Gl.h"
 #include "frontend/ShaderProgram.h"
 #include "frontend/Sprites.h"
 #include "frontend/UiBatch.h"
@@ -144,7 +143,8 @@ struct Program {
 
 // Compiles and links one of the pass's programs; false with the reason in `error`.
 bool MakeProgram(const char* fragmentMain, bool radial, Program* out, std::string* error) {
-  std::string fragment = std::string(radial ? "#define RADIAL\n" : "") + kFragmentCommon + fragmentMain;
+  std::string fragment =
+      std::string(radial ? "#define RADIAL\n" : "") + kFragmentCommon + fragmentMain;
   if (!out->shader.Build(kVertexShader, fragment.c_str(), error)) {
     if (error) *error = "interface shader: " + *error;
     return false;
@@ -164,7 +164,8 @@ GLuint MakeTexture(bool mipmapped) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -176,7 +177,8 @@ GLuint MakeTexture(bool mipmapped) {
 // it for the life of the process). Expects the texture bound and an unpack alignment of 1.
 void UploadMipmapped(std::vector<uint8_t> level, int width, int height) {
   for (int n = 0;; ++n) {
-    glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.data());
     if (width == 1 && height == 1) break;
     int w = std::max(1, width / 2), h = std::max(1, height / 2);
     std::vector<uint8_t> next(static_cast<size_t>(w) * h * 4);
@@ -227,8 +229,11 @@ bool UiRenderer::Impl::Build(std::string* error) {
     const char* main;
     bool radial;
   };
-  const Variant variants[kQuadModes] = {
-      {kShapeMain, false}, {kSpriteMain, false}, {kGlyphMain, false}, {kShapeMain, true}, {kSpriteMain, true}};
+  const Variant variants[kQuadModes] = {{kShapeMain, false},
+                                        {kSpriteMain, false},
+                                        {kGlyphMain, false},
+                                        {kShapeMain, true},
+                                        {kSpriteMain, true}};
   for (int mode = 0; mode < kQuadModes; ++mode) {
     if (!MakeProgram(variants[mode].main, variants[mode].radial, &programs[mode], error)) {
       Release();
@@ -259,8 +264,10 @@ void UiRenderer::Impl::MakeBuffers() {
   };
   // aShape reads halfSize, radius and radialFill, which lie side by side.
   static_assert(offsetof(UiVertex, radialFill) == offsetof(UiVertex, halfSize) + 3 * sizeof(float));
-  const Attribute layout[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},
-                              {2, offsetof(UiVertex, local)},    {4, offsetof(UiVertex, color)},
+  const Attribute layout[] = {{2, offsetof(UiVertex, position)},
+                              {2, offsetof(UiVertex, uv)},
+                              {2, offsetof(UiVertex, local)},
+                              {4, offsetof(UiVertex, color)},
                               {4, offsetof(UiVertex, halfSize)}};
   for (GLuint i = 0; i < 5; ++i) {
     glEnableVertexAttribArray(i);
@@ -291,8 +298,8 @@ void UiRenderer::Impl::MakeTextures() {
 bool UiRenderer::Impl::UploadGlyphs() {
   auto [first, last] = fonts.TakeDirtyRows();
   if (glyphGeneration != fonts.generation()) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, fonts.width(), fonts.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 fonts.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, fonts.width(), fonts.height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, fonts.pixels().data());
     glyphGeneration = fonts.generation();
     return true;
   }
@@ -337,7 +344,8 @@ void UiRenderer::Impl::DrawRun(const UiBatch::Run& run, Vec2 screen) {
   glUniform2f(program.screen, screen.x, screen.y);
   if (run.mode == QuadMode::Glyph) {
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
-    glUniform2f(program.textureSize, static_cast<float>(fonts.width()), static_cast<float>(fonts.height()));
+    glUniform2f(program.textureSize, static_cast<float>(fonts.width()),
+                static_cast<float>(fonts.height()));
   } else if (run.mode == QuadMode::Sprite || run.mode == QuadMode::RadialSprite) {
     glBindTexture(GL_TEXTURE_2D, spriteTexture);
   }
@@ -379,7 +387,8 @@ UiRenderer::~UiRenderer() { Shutdown(); }
 bool UiRenderer::Init(std::string* error) {
   if (impl_->ready()) return true;
   if (impl_->fonts.faceCount() == 0 && impl_->fonts.LoadSystemFonts() == 0)
-    std::cerr << "murkfield: no Noto font found through fontconfig; interface texts are not drawn\n";
+    std::cerr
+        << "murkfield: no Noto font found through fontconfig; interface texts are not drawn\n";
   return impl_->Build(error);
 }
 

@@ -5,8 +5,8 @@
 // Drawn straight every frame: on a software rasteriser the few hundred small quads cost less than
 // laying a kept picture of the whole interface over the frame, and a change shows at once.
 //
-// Needs a current OpenGL 3.3 core (or ES 3.0) context for Init() and drawing. Each call restores the
-// GL state it touches: the bound program, vertex array, array buffer, draw framebuffer, active
+// Needs a current OpenGL 3.3 core (or ES 3.0) context for Init() and drawing. Each call restores
+// the GL state it touches: the bound program, vertex array, array buffer, draw framebuffer, active
 // texture and its 2D binding, blending and its function, depth test, face culling, scissor test,
 // the clear colour and the viewport.
 

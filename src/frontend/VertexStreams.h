@@ -1,10 +1,10 @@
 #pragma once
 // Small helpers the drawers share to set up their vertex arrays.
 
-#include "frontend/Gl.h"
-
 #include <cstddef>
 #include <initializer_list>
+
+#include "frontend/Gl.h"
 
 namespace mf {
 

@@ -1,8 +1,8 @@
 #include "frontend/WindowDevice.h"
 
-#include <iostream>
-
 #include <SDL.h>
+
+#include <iostream>
 
 #include "frontend/AudioOutput.h"
 
@@ -21,7 +21,8 @@ void WindowDevice::OpenLink(const std::string& url) {
     std::cerr << "murkfield: not opening a link that is not a web address\n";
     return;
   }
-  if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "murkfield: cannot open the link: " << SDL_GetError() << "\n";
+  if (SDL_OpenURL(url.c_str()) != 0)
+    std::cerr << "murkfield: cannot open the link: " << SDL_GetError() << "\n";
 }
 
 void WindowDevice::PlaySound(std::string_view effect) {
@@ -29,7 +30,9 @@ void WindowDevice::PlaySound(std::string_view effect) {
   audio_.Play(effect);
 }
 
-void WindowDevice::SetQualityLevel(int level) { Device::SetQualityLevel(level < 0 ? 0 : level > 5 ? 5 : level); }
+void WindowDevice::SetQualityLevel(int level) {
+  Device::SetQualityLevel(level < 0 ? 0 : level > 5 ? 5 : level);
+}
 
 void WindowDevice::ReadDisplay(SDL_Window* window) {
   SDL_DisplayMode mode;

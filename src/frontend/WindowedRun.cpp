@@ -1,18 +1,18 @@
 #include "frontend/WindowedRun.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
-
-#include <SDL.h>
-#include "frontend/Gl.h"
 
 #include "app/Application.h"
 #include "app/PreferencesSetup.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/FrameLoop.h"
 #include "frontend/GameWindow.h"
+#include "frontend/Gl.h"
 #include "frontend/PlatformStore.h"
 #include "frontend/RenderBenchmark.h"
 #include "frontend/Renderer3D.h"
@@ -34,7 +34,8 @@ constexpr float kLongestFrame = 0.1f;  // a stall (window drag, debugger) never 
 // application, so that in the browser the whole run outlives main().
 class WindowedSession {
  public:
-  explicit WindowedSession(std::unique_ptr<Application> app) : owned_(std::move(app)), app_(*owned_) {}
+  explicit WindowedSession(std::unique_ptr<Application> app)
+      : owned_(std::move(app)), app_(*owned_) {}
   // Opens the window and prepares the application; 0, or the exit code of a failure.
   int Start();
   // One frame: input, game step, drawing. False once the run is over.
@@ -91,12 +92,23 @@ void WindowedSession::Pump() {
     auto translated = window_.Translate(e);
     if (translated.input) game.input.Queue(*translated.input);
     switch (translated.command) {
-      case GameWindow::Command::Quit: game.device.Quit(); break;
-      case GameWindow::Command::ToggleFullscreen: game.device.fullscreen = !game.device.fullscreen; break;
-      case GameWindow::Command::Screenshot: screenshotAsked_ = true; break;
-      case GameWindow::Command::Hidden: app_.SetHidden(true); break;
-      case GameWindow::Command::Shown: app_.SetHidden(false); break;
-      case GameWindow::Command::None: break;
+      case GameWindow::Command::Quit:
+        game.device.Quit();
+        break;
+      case GameWindow::Command::ToggleFullscreen:
+        game.device.fullscreen = !game.device.fullscreen;
+        break;
+      case GameWindow::Command::Screenshot:
+        screenshotAsked_ = true;
+        break;
+      case GameWindow::Command::Hidden:
+        app_.SetHidden(true);
+        break;
+      case GameWindow::Command::Shown:
+        app_.SetHidden(false);
+        break;
+      case GameWindow::Command::None:
+        break;
     }
   }
   // The window follows the device's full-screen flag, which F11 and the settings switch.
@@ -119,8 +131,10 @@ void WindowedSession::Draw(float dt) {
 void WindowedSession::SaveScreenshot(const std::filesystem::path& file) {
   Vec2 pixels = window_.drawableSize();
   std::string error;
-  if (Screenshot::Save(file, int(pixels.x), int(pixels.y), &error)) std::cout << "saved screenshot " << file.string() << std::endl;
-  else std::cerr << "murkfield: screenshot not saved: " << error << "\n";
+  if (Screenshot::Save(file, int(pixels.x), int(pixels.y), &error))
+    std::cout << "saved screenshot " << file.string() << std::endl;
+  else
+    std::cerr << "murkfield: screenshot not saved: " << error << "\n";
 }
 
 void WindowedSession::Pace() {
@@ -129,8 +143,10 @@ void WindowedSession::Pace() {
   const Device& device = app_.game().device;
   int target = device.targetFrameRate > 0 ? device.targetFrameRate : device.refreshRate;
   if (target <= 0) return;
-  auto period = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1.0 / target));
-  if (deadline_ == WallClock::time_point{} || WallClock::now() > deadline_ + period) deadline_ = frameStart;
+  auto period =
+      std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1.0 / target));
+  if (deadline_ == WallClock::time_point{} || WallClock::now() > deadline_ + period)
+    deadline_ = frameStart;
   deadline_ += period;
   std::this_thread::sleep_until(deadline_);
 }
@@ -142,7 +158,8 @@ int WindowedSession::Start() {
   device->screenSize = window_.windowSize();
   if (int failed = app_.Prepare(std::move(device), OpenPlatformStore())) return failed;
   app_.game().device.fullscreen =
-      app_.options().fullscreen || PrefKeys::ReadSetting(app_.game().prefs, PrefKeys::kFullscreen) == 1;
+      app_.options().fullscreen ||
+      PrefKeys::ReadSetting(app_.game().prefs, PrefKeys::kFullscreen) == 1;
   const Options& o = app_.options();
   screenshotRun_ = !o.screenshotFile.empty();
   // A screenshot run steps a fixed delta as fast as it can, so frame N is the same every time.
@@ -155,9 +172,12 @@ int WindowedSession::Start() {
 void WindowedSession::SaveAskedScreenshot() {
   screenshotAsked_ = false;
   const Options& o = app_.options();
-  DataFolder folder = ResolveDataFolder(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (folder.error.empty()) SaveScreenshot(Screenshot::NewFileIn(folder.path));
-  else std::cerr << "murkfield: screenshot not saved: " << folder.error << "\n";
+  DataFolder folder =
+      ResolveDataFolder(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (folder.error.empty())
+    SaveScreenshot(Screenshot::NewFileIn(folder.path));
+  else
+    std::cerr << "murkfield: screenshot not saved: " << folder.error << "\n";
 }
 
 bool WindowedSession::Frame() {
@@ -196,8 +216,8 @@ int RunWindowed(std::unique_ptr<Application> app) {
   if (app->options().benchRender) return RunRenderBenchmark(app->options());
   auto session = std::make_shared<WindowedSession>(std::move(app));
   if (int failed = session->Start()) return failed;
-  return RunFrameLoop({&session->game(), [session] { return session->Frame(); }, [session] { session->Pace(); },
-                       [session] { return session->End(); }});
+  return RunFrameLoop({&session->game(), [session] { return session->Frame(); },
+                       [session] { session->Pace(); }, [session] { return session->End(); }});
 }
 
 }  // namespace mf

@@ -68,7 +68,8 @@ void ControlMenu::Update() {
   const UiSystem& ui = scene().ui();
   if (ui.AnyDialogOpen() || ui.PressBeganOnInterface()) return;
   const Vec2 pointer = touches.front().position;
-  if (PointerOver(playButton, pointer) || PointerOver(prizeButton, pointer) || PointerOver(bannerSpace, pointer))
+  if (PointerOver(playButton, pointer) || PointerOver(prizeButton, pointer) ||
+      PointerOver(bannerSpace, pointer))
     return;
   // A press on any button (an open dialog or form covers the map with one) is not for the map.
   if (scene().ui().ButtonAt(pointer, game().device.screenSize)) return;
@@ -99,7 +100,8 @@ void ControlMenu::Update() {
         // Only a tap selects; a drag that ends over a marker just ends.
         if (!UiSystem::IsTapEnd(game().input, screen)) break;
         areaClicked = true;
-        if (auto* camera = camMenu->Get<Camera>()) tapRay = camera->ScreenPointToRay(touch.position, screen);
+        if (auto* camera = camMenu->Get<Camera>())
+          tapRay = camera->ScreenPointToRay(touch.position, screen);
         break;
       case TouchPhase::Stationary:
         break;

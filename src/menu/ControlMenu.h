@@ -1,12 +1,12 @@
 #pragma once
 // The camera of the campaign map: a drag slides the camera over the board along x and z, a tap
-// (a touch that did not travel, see UiSystem::kTapSlop) on an open level's marker selects that level, and the camera glides 0.3 units per frame towards
-// its target, never leaving the box from -10 to 25 in x and z. Touches are ignored over the Play
-// and prize buttons and the reserved strip, left of the left panel's right edge, while a tap's
-// glide is under way, while map input is off (Play loads the city), while a dialog is open and
-// when the touch began on a button. With no touch screen
-// the mouse acts as one touch. Lives on the menu's "Internal" object; the camera is the scene
-// object tagged "MainCamera".
+// (a touch that did not travel, see UiSystem::kTapSlop) on an open level's marker selects that
+// level, and the camera glides 0.3 units per frame towards its target, never leaving the box from
+// -10 to 25 in x and z. Touches are ignored over the Play and prize buttons and the reserved strip,
+// left of the left panel's right edge, while a tap's glide is under way, while map input is off
+// (Play loads the city), while a dialog is open and when the touch began on a button. With no touch
+// screen the mouse acts as one touch. Lives on the menu's "Internal" object; the camera is the
+// scene object tagged "MainCamera".
 
 #include <optional>
 #include <string>

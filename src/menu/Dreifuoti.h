@@ -12,7 +12,7 @@ namespace mf {
 
 class Dreifuoti final : public ComponentOf<Dreifuoti> {
  public:
-  float dreifavimoGreitis = 5;      // angular speed of the sine
+  float dreifavimoGreitis = 5;       // angular speed of the sine
   float dreifavimoDiapazonas = 200;  // divisor of the sine
   std::string dreifavimoKryptis = "y";
 

@@ -58,7 +58,8 @@ std::int32_t CampaignDifficulty(int levelIndex) {
   return DifficultyRowFor(kCampaignDifficultyOptions[levelIndex]).difficulty;
 }
 
-LevelParameters ComputeLevelParameters(const PreferencesStore& prefs, Random& random, int levelIndex) {
+LevelParameters ComputeLevelParameters(const PreferencesStore& prefs, Random& random,
+                                       int levelIndex) {
   LevelParameters p;
   p.levelIndex = levelIndex;
   if (levelIndex < 0 || levelIndex >= kCampaignLevelCount) return p;
@@ -98,7 +99,8 @@ LevelParameters WritePlayParameters(PreferencesStore& prefs, Random& random) {
   return params;
 }
 
-LevelParameters WritePlayParametersForLevel(PreferencesStore& prefs, Random& random, int levelIndex) {
+LevelParameters WritePlayParametersForLevel(PreferencesStore& prefs, Random& random,
+                                            int levelIndex) {
   prefs.SetInt(PrefKeys::kCurrentMission, levelIndex);
   return WritePlayParameters(prefs, random);
 }

@@ -50,7 +50,8 @@ struct LevelParameters {
 // draws nothing) against the store's state:
 // the row's difficulty is the whole part of a draw from [option + 2, option + 2.9] taken from
 // `random`; it becomes 3 while "vir_QualityTested" is 0, else 1 for level index 2.
-LevelParameters ComputeLevelParameters(const PreferencesStore& prefs, Random& random, int levelIndex);
+LevelParameters ComputeLevelParameters(const PreferencesStore& prefs, Random& random,
+                                       int levelIndex);
 
 // Writes "vir_squaresSize", "vir_difficulty", "vir_sendEnemyTimeDelayMin",
 // "vir_sendEnemyTimeDelayMax" and "vir_newSurvivalUnitTime".
@@ -64,6 +65,7 @@ LevelParameters WritePlayParameters(PreferencesStore& prefs, Random& random);
 
 // For a direct city launch of level index `levelIndex`: selects it ("vir_currentMission") and
 // then writes what Play writes.
-LevelParameters WritePlayParametersForLevel(PreferencesStore& prefs, Random& random, int levelIndex);
+LevelParameters WritePlayParametersForLevel(PreferencesStore& prefs, Random& random,
+                                            int levelIndex);
 
 }  // namespace mf

@@ -41,12 +41,18 @@ MenuManager* MapManager::Manager() const {
 
 SceneObject* MapManager::TemplateFor(int squares) const {
   switch (squares) {
-    case 5: return menu5Gameobject;
-    case 6: return menu6Gameobject;
-    case 7: return menu7Gameobject;
-    case 8: return menu8Gameobject;
-    case 9: return menu9Gameobject;
-    default: return nullptr;
+    case 5:
+      return menu5Gameobject;
+    case 6:
+      return menu6Gameobject;
+    case 7:
+      return menu7Gameobject;
+    case 8:
+      return menu8Gameobject;
+    case 9:
+      return menu9Gameobject;
+    default:
+      return nullptr;
   }
 }
 
@@ -80,8 +86,8 @@ void MapManager::BuildBoard() {
       if (level >= kCampaignLevelCount) continue;
       SceneObject* original = TemplateFor(manager->GetLvlSquares(level));
       if (!original) continue;
-      SceneObject& marker =
-          scene().Instantiate(*original, {kMarkerSpacing * j, 0, kMarkerSpacing * i}, Quat::Identity());
+      SceneObject& marker = scene().Instantiate(
+          *original, {kMarkerSpacing * j, 0, kMarkerSpacing * i}, Quat::Identity());
       marker.SetActive(true);
       marker.SetName(kMarkerNamePrefix + std::to_string(level));
       marker.SetTag(kMarkerTag);

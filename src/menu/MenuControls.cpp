@@ -41,30 +41,57 @@ struct DialogSpec {
 const std::vector<DialogSpec>& Dialogs() {
   using D = MenuControls::Dialog;
   static const std::vector<DialogSpec> dialogs = {
-      {D::Quit, "QuitDialog", {"QuitYesButton", "QuitNoButton"}, {"QuitText"},
-       &MenuManager::quitDialogActive, "OnClickQuitNo"},
-      {D::Tutorial, "TutorialDialog", {"TutorialYesButton", "TutorialNoButton"}, {"TutorialText"},
-       nullptr, "OnClickTutorialNo"},
-      {D::Settings, "SettingsDialog",
+      {D::Quit,
+       "QuitDialog",
+       {"QuitYesButton", "QuitNoButton"},
+       {"QuitText"},
+       &MenuManager::quitDialogActive,
+       "OnClickQuitNo"},
+      {D::Tutorial,
+       "TutorialDialog",
+       {"TutorialYesButton", "TutorialNoButton"},
+       {"TutorialText"},
+       nullptr,
+       "OnClickTutorialNo"},
+      {D::Settings,
+       "SettingsDialog",
        {"SettingsCancelButton", "LanguageButton", "QualityButton", "SoundButton", "FacebookButton",
         "TwitterButton", "PrivacyPolicyButton", "SettingsOpenButton"},
-       {"SettingsText", "QualityText", "PrivacyPolicyText"}, &MenuManager::settingsDialogActive, "OnClickCancelSettings"},
-      {D::Rate, "RateDialog", {"RateNoButton", "RateYesButton"}, {"RateText"},
-       &MenuManager::rateDialogActive, "OnClickCancelRate"},
-      {D::SignIn, "SignInDialog", {"SignInNoButton", "SignInYesButton"}, {"SignInText"},
-       &MenuManager::loginDialogActive, "OnClickCancelSignIn"},
-      {D::Language, "LanguageDialog",
-       {"LanguageCancelButton", "EnButton", "RuButton", "EsButton", "DeButton", "FrButton", "PrButton",
-        "ItButton", "JpButton", "KrButton"},
+       {"SettingsText", "QualityText", "PrivacyPolicyText"},
+       &MenuManager::settingsDialogActive,
+       "OnClickCancelSettings"},
+      {D::Rate,
+       "RateDialog",
+       {"RateNoButton", "RateYesButton"},
+       {"RateText"},
+       &MenuManager::rateDialogActive,
+       "OnClickCancelRate"},
+      {D::SignIn,
+       "SignInDialog",
+       {"SignInNoButton", "SignInYesButton"},
+       {"SignInText"},
+       &MenuManager::loginDialogActive,
+       "OnClickCancelSignIn"},
+      {D::Language,
+       "LanguageDialog",
+       {"LanguageCancelButton", "EnButton", "RuButton", "EsButton", "DeButton", "FrButton",
+        "PrButton", "ItButton", "JpButton", "KrButton"},
        {"EnText", "RuText", "EsText", "DeText", "FrText", "PrText", "ItText", "JpText", "KrText"},
-       &MenuManager::languageDialogActive, "OnClickCancelLanguage"},
-      {D::Quality, "QualityDialog",
+       &MenuManager::languageDialogActive,
+       "OnClickCancelLanguage"},
+      {D::Quality,
+       "QualityDialog",
        {"QualityCancelButton", "FastestButton", "FastButton", "SimpleButton", "GoodButton",
         "BeautifulButton", "FantasticButton"},
        {"FastestText", "FastText", "SimpleText", "GoodText", "BeautifulText", "FantasticText"},
-       &MenuManager::qualityDialogActive, "OnClickCancelQuality"},
-      {D::ConsentError, "DialogConsentError", {"ButtonCancelConsentError"}, {"TextConsentError"},
-       nullptr, "HideConsentError"},
+       &MenuManager::qualityDialogActive,
+       "OnClickCancelQuality"},
+      {D::ConsentError,
+       "DialogConsentError",
+       {"ButtonCancelConsentError"},
+       {"TextConsentError"},
+       nullptr,
+       "HideConsentError"},
   };
   return dialogs;
 }
@@ -81,8 +108,9 @@ struct LanguageHandler {
   const char* code;
 };
 constexpr LanguageHandler kLanguageHandlers[] = {
-    {"OnClickEn", "en"}, {"OnClickRu", "ru"}, {"OnClickEs", "es"}, {"OnClickPt", "pr"}, {"OnClickDe", "de"},
-    {"OnClickFr", "fr"}, {"OnClickIt", "it"}, {"OnClickJp", "jp"}, {"OnClickKr", "kr"},
+    {"OnClickEn", "en"}, {"OnClickRu", "ru"}, {"OnClickEs", "es"},
+    {"OnClickPt", "pr"}, {"OnClickDe", "de"}, {"OnClickFr", "fr"},
+    {"OnClickIt", "it"}, {"OnClickJp", "jp"}, {"OnClickKr", "kr"},
 };
 
 // The quality buttons in level order 0 to 5, with their handlers and labels.
@@ -110,13 +138,14 @@ constexpr std::string_view kMapButtonPrefix = "ButtonMap_";
 // The wheel dialog: what ShowWheelDialog shows, and HideWheelDialog hides, around the prize dialog.
 // Its shade covers the whole menu, so nothing beneath the dialog can be pressed while it is open.
 constexpr const char* kWheelElements[] = {
-    "WheelShade",           "PrizeWheelFonasImage", "WheelImage",  "Prize1Text",  "Prize2Text",  "Prize3Text",  "Prize4Text",
-    "Prize5Text",           "Prize6Text",  "Prize7Text",  "Prize8Text",  "Prize1Image", "Prize2Image",
-    "Prize3Image",          "Prize4Image", "Prize5Image", "Prize6Image", "Prize7Image", "Prize8Image",
-    "WheelArrowImage",      "WheelText",   "WheelCloseButton"};
+    "WheelShade",  "PrizeWheelFonasImage", "WheelImage",  "Prize1Text",  "Prize2Text",
+    "Prize3Text",  "Prize4Text",           "Prize5Text",  "Prize6Text",  "Prize7Text",
+    "Prize8Text",  "Prize1Image",          "Prize2Image", "Prize3Image", "Prize4Image",
+    "Prize5Image", "Prize6Image",          "Prize7Image", "Prize8Image", "WheelArrowImage",
+    "WheelText",   "WheelCloseButton"};
 constexpr const char* kWheelSpinElements[] = {"WheelSpinButton", "WheelSpinText"};
-constexpr const char* kPrizeDialogElements[] = {"PrizeDialog", "PrizeCancelButton", "PrizeText", "PrizeImage",
-                                                "PrizeTitleText"};
+constexpr const char* kPrizeDialogElements[] = {"PrizeDialog", "PrizeCancelButton", "PrizeText",
+                                                "PrizeImage", "PrizeTitleText"};
 
 // Buttons that open a link, and the link each opens.
 struct LinkButton {
@@ -254,7 +283,8 @@ void MenuControls::OnClickSound() {
   } else if (stored == 0) {
     prefs.SetInt(PrefKeys::kSoundEnabled, 1);
     // Sound switched on at a volume of 0 would still be silent: it comes back at full volume.
-    if (PrefKeys::ReadSetting(prefs, PrefKeys::kSoundVolume) == 0) PlayerSettings::SetSoundVolume(prefs, 100);
+    if (PrefKeys::ReadSetting(prefs, PrefKeys::kSoundVolume) == 0)
+      PlayerSettings::SetSoundVolume(prefs, 100);
     if (manager) manager->ActivateSoundOnSprite();
   }
 }
@@ -284,7 +314,8 @@ void MenuControls::OnClickPrivacyPolicy() {
 
 void MenuControls::UpdateLinkButtons() {
   for (const LinkButton& entry : kLinkButtons)
-    if (SceneObject* button = UiAccess::Element(scene(), entry.button)) button->SetActive(!(this->*entry.link).empty());
+    if (SceneObject* button = UiAccess::Element(scene(), entry.button))
+      button->SetActive(!(this->*entry.link).empty());
 }
 
 void MenuControls::OnClickPrize() {
@@ -298,7 +329,9 @@ void MenuControls::ShowWheelDialog() {
   SetMapInput(false);
 }
 
-bool MenuControls::IsWheelDialogShown() const { return UiAccess::IsShown(scene(), "PrizeWheelFonasImage"); }
+bool MenuControls::IsWheelDialogShown() const {
+  return UiAccess::IsShown(scene(), "PrizeWheelFonasImage");
+}
 
 void MenuControls::HideWheelDialog() {
   for (const char* name : kWheelElements) UiAccess::Hide(scene(), name);

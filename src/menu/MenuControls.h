@@ -3,9 +3,10 @@
 // a panel image with buttons and labels that stay in the scene and are disabled while it is
 // hidden; showing enables every one of them (a button's image and button component both) and sets
 // the dialog's flag on MenuManager; hiding undoes both. Every dialog is modal: while one is open
-// only the topmost one's buttons take presses and the map takes no input. Play turns the selected level into the next city level's parameters and loads the
-// city. Handlers are bound by name when the component wakes; it lives on the menu's "Internal"
-// object and finds its neighbours there at the moment of use.
+// only the topmost one's buttons take presses and the map takes no input. Play turns the selected
+// level into the next city level's parameters and loads the city. Handlers are bound by name when
+// the component wakes; it lives on the menu's "Internal" object and finds its neighbours there at
+// the moment of use.
 
 #include <string>
 

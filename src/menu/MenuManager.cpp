@@ -5,8 +5,8 @@
 
 #include "menu/MenuControls.h"
 #include "platform/Game.h"
-#include "platform/UiSystem.h"
 #include "platform/UiElements.h"
+#include "platform/UiSystem.h"
 #include "services/ServiceOverlay.h"
 #include "store/PlayerSettings.h"
 #include "store/PrefKeys.h"
@@ -39,7 +39,8 @@ void MenuManager::Start() {
   g.device.keepScreenAwake = true;
   if (!prefs.HasKey(PrefKeys::kMode)) prefs.SetInt(PrefKeys::kMode, 0);
   PrefKeys::SetUpMissionMax(prefs);
-  if (PrefKeys::WriteFirstRunDefaults(prefs, LanguageCodes::FromSystemLanguage(g.device.systemLanguage))) {
+  if (PrefKeys::WriteFirstRunDefaults(prefs,
+                                      LanguageCodes::FromSystemLanguage(g.device.systemLanguage))) {
     if (auto* translate = gameObject().Get<MenuTranslate>()) translate->SetLanguageFromSystem();
   }
   SetQuality();
@@ -59,9 +60,14 @@ void MenuManager::MeasureRefreshRateOnce() {
 
 void MenuManager::ApplyStoredSound() {
   switch (game().prefs.GetInt(PrefKeys::kSoundEnabled)) {
-    case 1: ActivateSoundOnSprite(); break;
-    case 0: ActivateSoundOffSprite(); break;
-    default: break;
+    case 1:
+      ActivateSoundOnSprite();
+      break;
+    case 0:
+      ActivateSoundOffSprite();
+      break;
+    default:
+      break;
   }
 }
 

@@ -13,7 +13,8 @@ Ray Camera::ScreenPointToRay(Vec2 screenPoint, Vec2 screenSize) const {
   float ny = 1 - 2 * screenPoint.y / screenSize.y;
   Vec3 right = o.right(), up = o.up(), forward = o.forward();
   if (orthographic) {
-    Vec3 origin = o.position() + right * (nx * orthographicSize * aspect) + up * (ny * orthographicSize);
+    Vec3 origin =
+        o.position() + right * (nx * orthographicSize * aspect) + up * (ny * orthographicSize);
     return {origin, forward};
   }
   float t = std::tan(fieldOfView * kDegToRad / 2);

@@ -16,7 +16,9 @@ class Component {
  public:
   Component() = default;
   Component(const Component& other)
-      : enabled(other.enabled), runsFrameSteps_(other.runsFrameSteps_), onInterfaceTime_(other.onInterfaceTime_) {}
+      : enabled(other.enabled),
+        runsFrameSteps_(other.runsFrameSteps_),
+        onInterfaceTime_(other.onInterfaceTime_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 

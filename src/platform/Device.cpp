@@ -11,8 +11,8 @@ void Device::PlaySound(std::string_view effect) {
 
 std::string LanguageNameFromLocale(std::string_view locale) {
   static const std::pair<std::string_view, std::string_view> kNames[] = {
-      {"en", "English"}, {"ru", "Russian"}, {"es", "Spanish"}, {"pt", "Portuguese"},
-      {"de", "German"},  {"fr", "French"},  {"it", "Italian"}, {"ja", "Japanese"},
+      {"en", "English"}, {"ru", "Russian"},   {"es", "Spanish"},    {"pt", "Portuguese"},
+      {"de", "German"},  {"fr", "French"},    {"it", "Italian"},    {"ja", "Japanese"},
       {"ko", "Korean"},  {"uk", "Ukrainian"}, {"be", "Belarusian"}, {"lt", "Lithuanian"},
       {"pl", "Polish"},  {"zh", "Chinese"},
   };

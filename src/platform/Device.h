@@ -31,13 +31,13 @@ class Device {
   std::vector<std::string> openedLinks;
 
   bool keepScreenAwake = false;
-  int refreshRate = 60;  // hertz
-  float audioVolume = 1;  // 0 mutes every sound of the game
+  int refreshRate = 60;      // hertz
+  float audioVolume = 1;     // 0 mutes every sound of the game
   float interfaceScale = 1;  // the player's size of the interface, 0.8 .. 1.5 of the standard
   bool fullscreen = false;   // the window fills the screen (the front end follows it)
   bool showFrameRate = false;
   int targetFrameRate = -1;  // -1: the platform's default
-  int qualityLevel = 0;  // 0 fastest .. 5 fantastic
+  int qualityLevel = 0;      // 0 fastest .. 5 fantastic
   virtual void SetQualityLevel(int level) { qualityLevel = level; }
 
   // Plays a short effect by name ("shot", "flame", "plasma", "explosion", "groan", "click").

@@ -42,7 +42,8 @@ std::string FixedFrom(const std::string& scientific, float value) {
   } else if (static_cast<std::size_t>(point) >= digits.size()) {
     return Printed("%.*f", 0, value);
   } else {
-    fixed = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    fixed = digits.substr(0, static_cast<std::size_t>(point)) + "." +
+            digits.substr(static_cast<std::size_t>(point));
   }
   return negative ? "-" + fixed : fixed;
 }

@@ -12,7 +12,9 @@ constexpr long kRetryHeldWritesEveryFrames = 30;
 
 }  // namespace
 
-void GameContext::Post(std::function<void()> fn) { posted_.emplace_back(sceneGeneration_, std::move(fn)); }
+void GameContext::Post(std::function<void()> fn) {
+  posted_.emplace_back(sceneGeneration_, std::move(fn));
+}
 
 void Game::RunPosted() {
   auto batch = std::move(posted_);

@@ -22,12 +22,35 @@ struct Touch {
 };
 
 enum class Key {
-  Back, Left, Right, Up, Down, PageUp, PageDown, Fullscreen, Screenshot, Inspector,
-  Space, Digit1, Digit2, Digit3, Help,  // pause, the three game speeds, the key help (F1)
+  Back,
+  Left,
+  Right,
+  Up,
+  Down,
+  PageUp,
+  PageDown,
+  Fullscreen,
+  Screenshot,
+  Inspector,
+  Space,
+  Digit1,
+  Digit2,
+  Digit3,
+  Help,  // pause, the three game speeds, the key help (F1)
 };
 
 struct InputEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp, Wheel, KeyDown, KeyUp };
+  enum class Kind {
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    Wheel,
+    KeyDown,
+    KeyUp
+  };
   Kind kind = Kind::MouseMove;
   int fingerId = 0;
   Vec2 position;

@@ -15,12 +15,21 @@ namespace mf {
 namespace {
 
 constexpr std::pair<const char*, Key> kKeyNames[] = {
-    {"back", Key::Back},         {"left", Key::Left},         {"right", Key::Right},
-    {"up", Key::Up},             {"down", Key::Down},         {"pageup", Key::PageUp},
-    {"pagedown", Key::PageDown}, {"fullscreen", Key::Fullscreen}, {"screenshot", Key::Screenshot},
+    {"back", Key::Back},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"pageup", Key::PageUp},
+    {"pagedown", Key::PageDown},
+    {"fullscreen", Key::Fullscreen},
+    {"screenshot", Key::Screenshot},
     {"inspector", Key::Inspector},
-    {"space", Key::Space},       {"1", Key::Digit1},          {"2", Key::Digit2},
-    {"3", Key::Digit3},          {"help", Key::Help},
+    {"space", Key::Space},
+    {"1", Key::Digit1},
+    {"2", Key::Digit2},
+    {"3", Key::Digit3},
+    {"help", Key::Help},
 };
 
 const char* KeyName(Key k) {
@@ -53,7 +62,8 @@ constexpr int kMaxFinger = 1'000'000;
 
 // Reads the rest of a line's words as numbers; false when any is missing, not a number or further
 // than `limit` from 0.
-bool ReadNumbers(std::istringstream& in, std::initializer_list<float*> out, float limit = kMaxCoordinate) {
+bool ReadNumbers(std::istringstream& in, std::initializer_list<float*> out,
+                 float limit = kMaxCoordinate) {
   for (float* v : out)
     if (!(in >> *v) || !(std::fabs(*v) <= limit)) return false;
   return true;
@@ -102,15 +112,24 @@ std::string DescribeEvent(const InputEvent& e) {
   using K = InputEvent::Kind;
   std::string at = Number(e.position.x) + " " + Number(e.position.y);
   switch (e.kind) {
-    case K::TouchDown: return "down " + at + " " + std::to_string(e.fingerId);
-    case K::TouchMove: return "move " + at + " " + std::to_string(e.fingerId);
-    case K::TouchUp: return "up " + at + " " + std::to_string(e.fingerId);
-    case K::MouseDown: return "mousedown " + at;
-    case K::MouseMove: return "mousemove " + at;
-    case K::MouseUp: return "mouseup " + at;
-    case K::Wheel: return "wheel " + Number(e.wheel);
-    case K::KeyDown: return std::string("keydown ") + KeyName(e.key);
-    case K::KeyUp: return std::string("keyup ") + KeyName(e.key);
+    case K::TouchDown:
+      return "down " + at + " " + std::to_string(e.fingerId);
+    case K::TouchMove:
+      return "move " + at + " " + std::to_string(e.fingerId);
+    case K::TouchUp:
+      return "up " + at + " " + std::to_string(e.fingerId);
+    case K::MouseDown:
+      return "mousedown " + at;
+    case K::MouseMove:
+      return "mousemove " + at;
+    case K::MouseUp:
+      return "mouseup " + at;
+    case K::Wheel:
+      return "wheel " + Number(e.wheel);
+    case K::KeyDown:
+      return std::string("keydown ") + KeyName(e.key);
+    case K::KeyUp:
+      return std::string("keyup ") + KeyName(e.key);
   }
   return {};
 }
@@ -131,7 +150,8 @@ std::optional<std::string> InputScript::ParseLine(const std::string& line, Actio
   using K = InputEvent::Kind;
   auto raw = [&](K kind, bool touch) -> std::optional<std::string> {
     float x = 0, y = 0;
-    if (!ReadNumbers(in, {&x, &y})) return verb + " needs X Y (each within " + Number(kMaxCoordinate) + ")";
+    if (!ReadNumbers(in, {&x, &y}))
+      return verb + " needs X Y (each within " + Number(kMaxCoordinate) + ")";
     int finger = 0;
     std::string id;
     if (touch && in >> id && !ParseCount(id, finger, 0, kMaxFinger))
@@ -143,7 +163,8 @@ std::optional<std::string> InputScript::ParseLine(const std::string& line, Actio
   std::optional<std::string> error;
   if (verb == "tap") {
     out.verb = Verb::Tap;
-    if (!ReadNumbers(in, {&out.from.x, &out.from.y})) return "tap needs X Y (each within " + Number(kMaxCoordinate) + ")";
+    if (!ReadNumbers(in, {&out.from.x, &out.from.y}))
+      return "tap needs X Y (each within " + Number(kMaxCoordinate) + ")";
   } else if (verb == "click" || verb == "hold") {
     out.verb = verb == "click" ? Verb::Click : Verb::Hold;
     if (!(in >> out.element)) return verb + " needs an element name";
@@ -167,14 +188,22 @@ std::optional<std::string> InputScript::ParseLine(const std::string& line, Actio
   } else if (verb == "wheel") {
     out.verb = Verb::Raw;
     out.raw.kind = K::Wheel;
-    if (!ReadNumbers(in, {&out.raw.wheel}, kMaxWheel)) return "wheel needs D (within " + Number(kMaxWheel) + ")";
-  } else if (verb == "down") error = raw(K::TouchDown, true);
-  else if (verb == "move") error = raw(K::TouchMove, true);
-  else if (verb == "up") error = raw(K::TouchUp, true);
-  else if (verb == "mousedown") error = raw(K::MouseDown, false);
-  else if (verb == "mousemove") error = raw(K::MouseMove, false);
-  else if (verb == "mouseup") error = raw(K::MouseUp, false);
-  else return "unknown event " + verb;
+    if (!ReadNumbers(in, {&out.raw.wheel}, kMaxWheel))
+      return "wheel needs D (within " + Number(kMaxWheel) + ")";
+  } else if (verb == "down")
+    error = raw(K::TouchDown, true);
+  else if (verb == "move")
+    error = raw(K::TouchMove, true);
+  else if (verb == "up")
+    error = raw(K::TouchUp, true);
+  else if (verb == "mousedown")
+    error = raw(K::MouseDown, false);
+  else if (verb == "mousemove")
+    error = raw(K::MouseMove, false);
+  else if (verb == "mouseup")
+    error = raw(K::MouseUp, false);
+  else
+    return "unknown event " + verb;
   if (error) return error;
   if (!AtEnd(in)) return "unexpected words after " + verb;
   return std::nullopt;
@@ -188,7 +217,8 @@ std::variant<InputScript, std::string> InputScript::Parse(const std::string& tex
     auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     Action action;
-    if (auto error = ParseLine(line, action)) return "line " + std::to_string(number) + ": " + *error;
+    if (auto error = ParseLine(line, action))
+      return "line " + std::to_string(number) + ": " + *error;
     script.actions_.push_back(action);
   }
   std::stable_sort(script.actions_.begin(), script.actions_.end(),
@@ -223,8 +253,10 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
       Vec2 centre = std::get<Vec2>(point);
       int finger = nextFinger_++;
       input.Queue(TouchEvent(K::TouchDown, centre, finger));
-      if (action.verb == Verb::Click) input.Queue(TouchEvent(K::TouchUp, centre, finger));
-      else pending_.push_back({frame + action.frames, TouchEvent(K::TouchUp, centre, finger)});
+      if (action.verb == Verb::Click)
+        input.Queue(TouchEvent(K::TouchUp, centre, finger));
+      else
+        pending_.push_back({frame + action.frames, TouchEvent(K::TouchUp, centre, finger)});
       return std::nullopt;
     }
     case Verb::Drag: {
@@ -232,7 +264,9 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
       input.Queue(TouchEvent(K::TouchDown, action.from, finger));
       for (long i = 1; i <= action.frames; ++i) {
         float t = float(i) / float(action.frames);
-        pending_.push_back({frame + i, TouchEvent(K::TouchMove, action.from + (action.to - action.from) * t, finger)});
+        pending_.push_back(
+            {frame + i,
+             TouchEvent(K::TouchMove, action.from + (action.to - action.from) * t, finger)});
       }
       pending_.push_back({frame + action.frames, TouchEvent(K::TouchUp, action.to, finger)});
       return std::nullopt;
@@ -246,12 +280,15 @@ std::optional<std::string> InputScript::Feed(GameContext& game) {
   // Continuations first (releases and moves of actions begun earlier), in the order they were made.
   std::vector<Pending> later;
   for (const Pending& p : pending_) {
-    if (p.frame <= frame) game.input.Queue(p.event);
-    else later.push_back(p);
+    if (p.frame <= frame)
+      game.input.Queue(p.event);
+    else
+      later.push_back(p);
   }
   pending_ = std::move(later);
   while (next_ < actions_.size() && actions_[next_].frame <= frame) {
-    if (auto error = Start(game, actions_[next_], frame)) return "at=" + std::to_string(actions_[next_].frame) + ": " + *error;
+    if (auto error = Start(game, actions_[next_], frame))
+      return "at=" + std::to_string(actions_[next_].frame) + ": " + *error;
     ++next_;
   }
   return std::nullopt;
@@ -260,7 +297,8 @@ std::optional<std::string> InputScript::Feed(GameContext& game) {
 bool InputRecorder::Open(const std::string& path, unsigned long long seed) {
   auto file = std::make_shared<std::ofstream>(path);
   if (!*file) return false;
-  *file << "# murkfield input recording; replay with --seed " << seed << " --input " << path << "\n";
+  *file << "# murkfield input recording; replay with --seed " << seed << " --input " << path
+        << "\n";
   *file << "# seed=" << seed << "\n";
   file->flush();
   out_ = file;

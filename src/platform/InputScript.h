@@ -8,8 +8,8 @@
 // The recorder writes the raw events it saw, which replay exactly:
 //   down X Y [ID], move X Y [ID], up X Y [ID]       touches (finger ID, default 0)
 //   mousedown X Y, mousemove X Y, mouseup X Y, wheel D, keydown NAME, keyup NAME
-// Blank lines and lines starting with # are ignored. "at=N" is the frame (interfaceClock.frameCount) the
-// event belongs to; events are queued just before that frame runs.
+// Blank lines and lines starting with # are ignored. "at=N" is the frame
+// (interfaceClock.frameCount) the event belongs to; events are queued just before that frame runs.
 
 #include <memory>
 #include <optional>
@@ -28,9 +28,9 @@ class InputScript {
  public:
   // The parsed script, or an error naming the bad line ("line 3: ...").
   static std::variant<InputScript, std::string> Parse(const std::string& text);
-  // Queues the input of every event due at the coming frame (interfaceClock.frameCount + 1). Returns an
-  // error when an event cannot be carried out: a click or hold on an element that is missing,
-  // hidden or not interactable, naming the element.
+  // Queues the input of every event due at the coming frame (interfaceClock.frameCount + 1).
+  // Returns an error when an event cannot be carried out: a click or hold on an element that is
+  // missing, hidden or not interactable, naming the element.
   std::optional<std::string> Feed(GameContext& game);
   bool Done() const { return next_ >= actions_.size() && pending_.empty(); }
 

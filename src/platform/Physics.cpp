@@ -66,7 +66,8 @@ WorldBox BoxOf(const Collider& c) {
   Vec3 s = o.LossyScale();
   return {o.TransformPoint(c.center),
           {r * Vec3::Right(), r * Vec3::Up(), r * Vec3::Forward()},
-          {std::fabs(c.size.x * s.x) / 2, std::fabs(c.size.y * s.y) / 2, std::fabs(c.size.z * s.z) / 2}};
+          {std::fabs(c.size.x * s.x) / 2, std::fabs(c.size.y * s.y) / 2,
+           std::fabs(c.size.z * s.z) / 2}};
 }
 
 Vec3 ClosestPointInBox(const WorldBox& b, Vec3 p) {
@@ -108,8 +109,8 @@ bool BoxBox(const Collider& a, const Collider& b) {
 bool Overlaps(const Collider& a, const Collider& b) {
   bool aSphere = a.shape == ColliderShape::Sphere, bSphere = b.shape == ColliderShape::Sphere;
   if (aSphere && bSphere) {
-    return Distance(a.gameObject().TransformPoint(a.center), b.gameObject().TransformPoint(b.center)) <=
-           WorldRadius(a) + WorldRadius(b);
+    return Distance(a.gameObject().TransformPoint(a.center),
+                    b.gameObject().TransformPoint(b.center)) <= WorldRadius(a) + WorldRadius(b);
   }
   if (aSphere) return SphereBox(a, b);
   if (bSphere) return SphereBox(b, a);
@@ -147,8 +148,8 @@ namespace {
 struct Bounds {
   Vec3 lo, hi;
   bool Touches(const Bounds& o) const {
-    return lo.x <= o.hi.x && o.lo.x <= hi.x && lo.z <= o.hi.z && o.lo.z <= hi.z &&
-           lo.y <= o.hi.y && o.lo.y <= hi.y;
+    return lo.x <= o.hi.x && o.lo.x <= hi.x && lo.z <= o.hi.z && o.lo.z <= hi.z && lo.y <= o.hi.y &&
+           o.lo.y <= hi.y;
   }
 };
 
@@ -168,7 +169,7 @@ Bounds BoundsOf(const Collider& c) {
   }
   // A margin well above rounding keeps the box on the safe side of the exact test.
   float margin = 1e-3f + 1e-5f * (std::fabs(centre.x) + std::fabs(centre.y) + std::fabs(centre.z) +
-                                   extent.x + extent.y + extent.z);
+                                  extent.x + extent.y + extent.z);
   extent += Vec3{margin, margin, margin};
   return {centre - extent, centre + extent};
 }

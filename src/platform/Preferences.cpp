@@ -25,7 +25,8 @@ float MemoryPreferences::GetFloat(const std::string& key, float fallback) const 
   return Read(values_, key, fallback);
 }
 
-std::string MemoryPreferences::GetString(const std::string& key, const std::string& fallback) const {
+std::string MemoryPreferences::GetString(const std::string& key,
+                                         const std::string& fallback) const {
   return Read(values_, key, fallback);
 }
 

@@ -71,7 +71,9 @@ class MemoryPreferences : public PreferencesStore {
   std::string GetString(const std::string& key, const std::string& fallback = {}) const override;
   void SetInt(const std::string& key, std::int32_t value) override { values_[key] = value; }
   void SetFloat(const std::string& key, float value) override { values_[key] = value; }
-  void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) override {
+    values_[key] = value;
+  }
   // Writes a value of whichever type it holds.
   void Set(const std::string& key, PreferenceValue value) { values_[key] = std::move(value); }
   bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }

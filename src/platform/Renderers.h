@@ -16,12 +16,12 @@ namespace mf {
 // (scaled by the object's scale) unless said otherwise.
 enum class MeshShape {
   Box,
-  Cylinder,   // axis along y
+  Cylinder,  // axis along y
   Sphere,
-  Cone,       // apex up
-  Plane,      // flat on y = 0
-  Figure,     // a walking person, feet at y = 0 and 1 unit tall
-  Roof,       // a pitched roof
+  Cone,    // apex up
+  Plane,   // flat on y = 0
+  Figure,  // a walking person, feet at y = 0 and 1 unit tall
+  Roof,    // a pitched roof
 };
 
 struct MeshRenderer final : ComponentOf<MeshRenderer> {

@@ -219,9 +219,9 @@ void Scene::ProcessRemovals(float now) {
   removeAtFrameEnd_.clear();
   ui_.DropRemoved();
   DropRemovedComponents();
-  order_.erase(std::remove_if(order_.begin(), order_.end(),
-                              [](SceneObject* o) { return o->destroyed(); }),
-               order_.end());
+  order_.erase(
+      std::remove_if(order_.begin(), order_.end(), [](SceneObject* o) { return o->destroyed(); }),
+      order_.end());
   owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
                               [](const std::unique_ptr<SceneObject>& o) { return o->destroyed(); }),
                owned_.end());

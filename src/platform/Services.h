@@ -69,7 +69,8 @@ class ReviewPrompt {
   using Requested = std::function<void(std::shared_ptr<ReviewTicket> ticket, std::string error)>;
   virtual void RequestReviewFlow(Requested done) = 0;
   // Shows the prompt; `done` runs when it is over. Whether the player rated is not told.
-  virtual void LaunchReviewFlow(std::shared_ptr<ReviewTicket> ticket, std::function<void()> done) = 0;
+  virtual void LaunchReviewFlow(std::shared_ptr<ReviewTicket> ticket,
+                                std::function<void()> done) = 0;
 };
 
 class Analytics {

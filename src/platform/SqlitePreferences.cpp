@@ -37,14 +37,16 @@ constexpr ColumnShape kColumns[] = {{"key", true}, {"type", false}, {"value", fa
 
 std::string Text(sqlite3_stmt* statement, int column) {
   auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return bytes ? std::string(bytes, size_t(sqlite3_column_bytes(statement, column))) : std::string();
+  return bytes ? std::string(bytes, size_t(sqlite3_column_bytes(statement, column)))
+               : std::string();
 }
 
 // A failure whose code says the file is not a database of ours to read means "not a store";
 // anything else (permissions, locks, I/O) is a failure to open it.
 SqlitePreferences::OpenStatus StatusOf(int code) {
   int primary = code & 0xff;
-  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return SqlitePreferences::OpenStatus::NotAStore;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+    return SqlitePreferences::OpenStatus::NotAStore;
   return SqlitePreferences::OpenStatus::Failed;
 }
 
@@ -63,7 +65,9 @@ int Query(sqlite3* db, const char* sql, RowFn row) {
 std::optional<std::string> SchemaProblem(sqlite3* db, bool& hasTable, int& code) {
   std::vector<std::string> others;
   hasTable = false;
-  code = Query(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+  code = Query(db,
+               "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+               "ESCAPE '\\'",
                [&](sqlite3_stmt* s) {
                  std::string name = Text(s, 0);
                  if (name == "preferences")
@@ -97,7 +101,8 @@ std::optional<PreferenceValue> DecodeValue(const std::string& type, sqlite3_stmt
   int storage = sqlite3_column_type(s, column);
   if (type == "int" && storage == SQLITE_INTEGER) {
     sqlite3_int64 v = sqlite3_column_int64(s, column);
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
       return std::nullopt;
     return PreferenceValue(std::int32_t(v));
   }
@@ -136,7 +141,8 @@ void SqlitePreferences::StatementDeleter::operator()(sqlite3_stmt* statement) co
 SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& file, Access access) {
   // Reading opens the file for writing too when it may, without ever writing a key: only then can
   // SQLite remove its log files beside the store on close instead of leaving them behind.
-  int flags = access == Access::ReadOnly ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int flags = access == Access::ReadOnly ? SQLITE_OPEN_READWRITE
+                                         : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
@@ -159,7 +165,8 @@ bool SqlitePreferences::Initialise(Access access, OpenStatus& status, std::strin
   auto fail = [&](int code, std::string why) {
     status = StatusOf(code);
     reason = std::move(why);
-    if ((code & 0xff) == SQLITE_NOTADB && reason == sqlite3_errstr(SQLITE_NOTADB)) reason = "not a SQLite database";
+    if ((code & 0xff) == SQLITE_NOTADB && reason == sqlite3_errstr(SQLITE_NOTADB))
+      reason = "not a SQLite database";
     if ((code & 0xff) == SQLITE_CORRUPT) reason = "damaged (" + reason + ")";
     return false;
   };
@@ -187,7 +194,8 @@ bool SqlitePreferences::Initialise(Access access, OpenStatus& status, std::strin
       if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(db_));
     }
     hasTable = true;
-    for (auto [statement, sql] : {std::pair{&upsert_, kUpsert}, {&delete_, kDelete}, {&deleteAll_, kDeleteAll}}) {
+    for (auto [statement, sql] :
+         {std::pair{&upsert_, kUpsert}, {&delete_, kDelete}, {&deleteAll_, kDeleteAll}}) {
       sqlite3_stmt* raw = nullptr;
       code = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
       if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(db_));
@@ -236,7 +244,8 @@ float SqlitePreferences::GetFloat(const std::string& key, float fallback) const 
   return values_.GetFloat(key, fallback);
 }
 
-std::string SqlitePreferences::GetString(const std::string& key, const std::string& fallback) const {
+std::string SqlitePreferences::GetString(const std::string& key,
+                                         const std::string& fallback) const {
   return values_.GetString(key, fallback);
 }
 
@@ -288,7 +297,8 @@ void SqlitePreferences::RetryHeldWrites() {
 
 void SqlitePreferences::WriteQueued() {
   int code = SQLITE_OK;
-  while (!queued_.empty() && (code = WriteCommit(queued_.front())) == SQLITE_OK) queued_.pop_front();
+  while (!queued_.empty() && (code = WriteCommit(queued_.front())) == SQLITE_OK)
+    queued_.pop_front();
   const bool heldUp = !queued_.empty();
   if (heldUp == reportedHeldUp_) return;
   reportedHeldUp_ = heldUp;
@@ -298,7 +308,8 @@ void SqlitePreferences::WriteQueued() {
   }
   const Write& first = queued_.front().front();
   std::string message = upsert_ ? sqlite3_errstr(code) : "the store was opened read-only";
-  *errors_ << "murkfield: cannot save the preference " << (first.all ? "(all keys)" : first.key) << ": " << message
+  *errors_ << "murkfield: cannot save the preference " << (first.all ? "(all keys)" : first.key)
+           << ": " << message
            << "; progress is not being saved and is kept until the file can be written\n";
 }
 
@@ -315,8 +326,11 @@ int SqlitePreferences::WriteCommit(const Commit& commit) {
 }
 
 int SqlitePreferences::Apply(const Write& write) {
-  sqlite3_stmt* statement = write.all ? deleteAll_.get() : write.value ? upsert_.get() : delete_.get();
-  if (!write.all) sqlite3_bind_text(statement, 1, write.key.data(), int(write.key.size()), SQLITE_TRANSIENT);
+  sqlite3_stmt* statement = write.all     ? deleteAll_.get()
+                            : write.value ? upsert_.get()
+                                          : delete_.get();
+  if (!write.all)
+    sqlite3_bind_text(statement, 1, write.key.data(), int(write.key.size()), SQLITE_TRANSIENT);
   if (write.value) BindValue(statement, *write.value);
   int code = sqlite3_step(statement);
   sqlite3_reset(statement);

@@ -1,6 +1,7 @@
 #pragma once
 // The preferences store of the game on disk: one SQLite file holding the single table
-//   preferences(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','text')), value)
+//   preferences(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','text')),
+//   value)
 // so that players and tools can read it with `sqlite3`. Integers are stored as INTEGER, texts as
 // TEXT and floats as REAL (a double holds every float exactly, so a float reads back bit for bit;
 // NaN, which SQLite cannot hold as REAL, is stored as the text 'nan').
@@ -17,8 +18,8 @@
 // queue is written in order by the next write or RetryHeldWrites() that can reach the file. One
 // line on the error stream says that progress is not being saved, and one more when it is again.
 
-#include <iosfwd>
 #include <deque>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,7 +60,9 @@ class SqlitePreferences : public PreferencesStore {
   void SetFloat(const std::string& key, float value) override;
   void SetString(const std::string& key, const std::string& value) override;
   bool HasKey(const std::string& key) const override;
-  std::optional<PreferenceValue> Find(const std::string& key) const override { return values_.Find(key); }
+  std::optional<PreferenceValue> Find(const std::string& key) const override {
+    return values_.Find(key);
+  }
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   // Every write is already durable; this folds the write-ahead log into the main file.
@@ -111,8 +114,8 @@ class SqlitePreferences : public PreferencesStore {
   std::vector<std::string> ignoredKeys_;
   std::ostream* errors_ = nullptr;
   int groupDepth_ = 0;
-  Commit group_;                // the changes of the open group
-  std::deque<Commit> queued_;   // commits not yet on disk, oldest first
+  Commit group_;                 // the changes of the open group
+  std::deque<Commit> queued_;    // commits not yet on disk, oldest first
   bool reportedHeldUp_ = false;  // what the error stream was last told
 };
 

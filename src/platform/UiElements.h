@@ -63,8 +63,8 @@ struct Text final : UiElement<Text> {
 };
 
 // A button fires its click handler on a release inside it after a press on it, and its press and
-// release handlers on the press and on the release. Handlers are named and bound through the scene's
-// UI system; an empty name binds nothing.
+// release handlers on the press and on the release. Handlers are named and bound through the
+// scene's UI system; an empty name binds nothing.
 struct Button final : UiElement<Button> {
   bool interactable = true;
   std::string onClick;

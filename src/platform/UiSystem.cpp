@@ -58,7 +58,8 @@ Rect PlaceIn(const RectTransform* rt, Rect parent, float inner, float own, Scree
   if (!rt) return parent;
   if (rt->stretch) {
     Vec2 inset = rt->offset * inner;
-    return {parent.x + inset.x, parent.y + inset.y, parent.width - 2 * inset.x, parent.height - 2 * inset.y};
+    return {parent.x + inset.x, parent.y + inset.y, parent.width - 2 * inset.x,
+            parent.height - 2 * inset.y};
   }
   RectPlacement p = PlacementOf(*rt, shape);
   Vec2 size = rt->size * (inner * own);
@@ -85,7 +86,8 @@ float FitShrink(const RectTransform* rt, Rect screen, ScreenShape shape) {
   if (!rt || rt->stretch) return 1;
   RectPlacement p = PlacementOf(*rt, shape);
   float x = AxisShrink(p.anchor.x * screen.width + p.offset.x, p.pivot.x, rt->size.x, screen.width);
-  float y = AxisShrink(p.anchor.y * screen.height + p.offset.y, p.pivot.y, rt->size.y, screen.height);
+  float y =
+      AxisShrink(p.anchor.y * screen.height + p.offset.y, p.pivot.y, rt->size.y, screen.height);
   return std::min(x, y);
 }
 
@@ -133,7 +135,8 @@ const Component* MainElement(const SceneObject& o) {
 
 Rect UiSystem::ScreenRect(const SceneObject& element, Vec2 screenSize) const {
   float scale = ScaleOf(screenSize);
-  return Scaled(ReferencePlace(&element, RootRect(screenSize, scale), ShapeOf(screenSize)).rect, scale);
+  return Scaled(ReferencePlace(&element, RootRect(screenSize, scale), ShapeOf(screenSize)).rect,
+                scale);
 }
 
 bool UiSystem::IsShown(const SceneObject& element) const {
@@ -197,7 +200,8 @@ std::vector<UiSystem::ShownElement> UiSystem::ShownElements(Vec2 screenSize) con
     if (canvas && !canvas->enabled) continue;
     Placed placed = PlaceChild(*o, parent, screen, shape);
     const Component* main = MainElement(*o);
-    if (!main || main->enabled) shown.push_back({o, Scaled(placed.rect, scale), scale * placed.shrink});
+    if (!main || main->enabled)
+      shown.push_back({o, Scaled(placed.rect, scale), scale * placed.shrink});
     const auto& kids = o->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       if (IsUiElement(**it)) stack.push_back({*it, placed});
@@ -295,7 +299,8 @@ bool UiSystem::CloseTopDialog() {
 bool UiSystem::BelongsTo(const SceneObject& element, const Dialog& dialog) const {
   for (const SceneObject* o = &element; o; o = o->parent())
     if (o->name() == dialog.panel) return true;
-  return std::find(dialog.members.begin(), dialog.members.end(), element.name()) != dialog.members.end();
+  return std::find(dialog.members.begin(), dialog.members.end(), element.name()) !=
+         dialog.members.end();
 }
 
 bool UiSystem::IsTapEnd(const Input& input, Vec2 screenSize) {

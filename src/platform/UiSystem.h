@@ -26,7 +26,9 @@ class UiSystem {
 
   explicit UiSystem(Scene& scene) : scene_(scene) {}
 
-  void Bind(const std::string& handler, std::function<void()> fn) { handlers_[handler] = std::move(fn); }
+  void Bind(const std::string& handler, std::function<void()> fn) {
+    handlers_[handler] = std::move(fn);
+  }
   bool HasHandler(const std::string& handler) const { return handlers_.count(handler) > 0; }
   // Runs a bound handler; false when no handler has that name.
   bool Invoke(const std::string& handler);

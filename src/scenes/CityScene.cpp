@@ -7,14 +7,14 @@
 #include "scenes/CityTemplates.h"
 #include "scenes/LayoutLoader.h"
 #include "scenes/SceneRegistry.h"
-#include "services/AppReview.h"
-#include "services/RewardedAdController.h"
-#include "ui/CameraButtons.h"
-#include "ui/ControlInput.h"
 #include "scenes/StreetTemplates.h"
 #include "scenes/TutorialMarker.h"
+#include "services/AppReview.h"
+#include "services/RewardedAdController.h"
 #include "text/GameplayTranslate.h"
+#include "ui/CameraButtons.h"
 #include "ui/CityInterface.h"
+#include "ui/ControlInput.h"
 #include "ui/SaveNotice.h"
 
 namespace mf {

@@ -166,8 +166,8 @@ void DefineBodyMaterials(MaterialLibrary& m) {
 }
 
 void AddPavement(Scene& scene, SceneObject& root) {
-  AddShape(scene, &root, "Pavement", MeshShape::Box, scene.materials.Find("pavement"), {0, 0.15f, 0},
-           {kPavementSide, 0.3f, kPavementSide});
+  AddShape(scene, &root, "Pavement", MeshShape::Box, scene.materials.Find("pavement"),
+           {0, 0.15f, 0}, {kPavementSide, 0.3f, kPavementSide});
 }
 
 void AddEffect(Scene& scene, SceneObject& root, const char* name, ParticleKind kind, Vec3 at) {
@@ -262,7 +262,8 @@ void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
   }
   AddFloatingDisplay(scene, root, height);
   // Sparks at the front windows when a fight goes on inside.
-  AddEffect(scene, root, FightMarks::kSparksName, ParticleKind::Sparks, {0, height * 0.6f, look.footprint.z / 2 + 1});
+  AddEffect(scene, root, FightMarks::kSparksName, ParticleKind::Sparks,
+            {0, height * 0.6f, look.footprint.z / 2 + 1});
   root.Add<FightMarks>();
 
   auto& collider = root.Add<Collider>();
@@ -281,7 +282,8 @@ void BuildEmptyLotTemplate(Scene& scene) {
   AddShape(scene, &root, "RubbleB", MeshShape::Box, m.Find("rubble"), {8, 0.8f, 6}, {4, 1.6f, 5});
   AddShape(scene, &root, "FenceWest", MeshShape::Box, m.Find("fence"), {-25, 1.5f, 0},
            {0.5f, 3, 50});
-  AddShape(scene, &root, "FenceEast", MeshShape::Box, m.Find("fence"), {25, 1.5f, 0}, {0.5f, 3, 50});
+  AddShape(scene, &root, "FenceEast", MeshShape::Box, m.Find("fence"), {25, 1.5f, 0},
+           {0.5f, 3, 50});
   AddShape(scene, &root, "FenceNorth", MeshShape::Box, m.Find("fence"), {0, 1.5f, -25},
            {50, 3, 0.5f});
   auto& collider = root.Add<Collider>();

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
@@ -21,7 +20,9 @@ Color ParseColor(const json& j) {
   if (s.size() != 7 && s.size() != 9) throw LayoutError("bad colour " + s);
   if (s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
     throw LayoutError("bad colour " + s);
-  auto channel = [&](size_t at) { return float(std::stoul(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+  auto channel = [&](size_t at) {
+    return float(std::stoul(s.substr(at, 2), nullptr, 16)) / 255.0f;
+  };
   return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
 }
 
@@ -53,7 +54,8 @@ FillMethod ParseFill(const std::string& s) {
 
 // Another placement of a rectangle under `key` ("narrow", "tall"); what it leaves out is the
 // rectangle's own (the pivot follows the anchor).
-std::optional<RectPlacement> ParsePlacement(const json& r, const char* key, const RectTransform& rt) {
+std::optional<RectPlacement> ParsePlacement(const json& r, const char* key,
+                                            const RectTransform& rt) {
   if (!r.contains(key)) return std::nullopt;
   const json& n = r.at(key);
   RectPlacement p{rt.anchor, rt.pivot, rt.offset};
@@ -68,8 +70,10 @@ void BuildComponents(SceneObject& o, const json& j) {
   if (j.contains("rect")) {
     const json& r = j.at("rect");
     if (r.contains("anchor")) rt.anchor = ParseVec2(r.at("anchor"));
-    if (r.contains("pivot")) rt.pivot = ParseVec2(r.at("pivot"));
-    else rt.pivot = rt.anchor;
+    if (r.contains("pivot"))
+      rt.pivot = ParseVec2(r.at("pivot"));
+    else
+      rt.pivot = rt.anchor;
     if (r.contains("offset")) rt.offset = ParseVec2(r.at("offset"));
     if (r.contains("size")) rt.size = ParseVec2(r.at("size"));
     ReadIf(r, "stretch", rt.stretch);
@@ -88,7 +92,8 @@ void BuildComponents(SceneObject& o, const json& j) {
     ReadIf(c, "sprite", image.sprite);
     if (c.contains("color")) image.color = ParseColor(c.at("color"));
     ReadIf(c, "fill", image.fillAmount);
-    if (c.contains("fillMethod")) image.fillMethod = ParseFill(c.at("fillMethod").get<std::string>());
+    if (c.contains("fillMethod"))
+      image.fillMethod = ParseFill(c.at("fillMethod").get<std::string>());
     ReadEnabled(c, image);
   }
   if (j.contains("text")) {
@@ -146,13 +151,15 @@ SceneObject* FindParent(Scene& scene, const std::string& parentName) {
 
 void BuildElement(Scene& scene, const json& j, SceneObject* parent, int depth) {
   std::string where = parent ? " inside " + parent->name() : " at the top level";
-  if (depth >= kMaxNesting) throw LayoutError("elements nested deeper than " + std::to_string(kMaxNesting) + where);
+  if (depth >= kMaxNesting)
+    throw LayoutError("elements nested deeper than " + std::to_string(kMaxNesting) + where);
   if (!j.is_object() || !j.contains("name") || !j.at("name").is_string())
     throw LayoutError("an element without a name" + where);
   std::string name = j.at("name").get<std::string>();
   SceneObject* o = nullptr;
   AsElement(name, [&] {
-    if (!parent && j.contains("parent")) parent = FindParent(scene, j.at("parent").get<std::string>());
+    if (!parent && j.contains("parent"))
+      parent = FindParent(scene, j.at("parent").get<std::string>());
     o = &scene.Create(name, parent);
     if (j.contains("tag")) o->SetTag(j.at("tag").get<std::string>());
     BuildComponents(*o, j);
@@ -179,7 +186,8 @@ void LoadLayoutText(Scene& scene, const std::string& text, const std::string& so
 
 void LoadLayoutFolder(Scene& scene, const std::filesystem::path& folder) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) throw LayoutError("no layout folder " + folder.string());
+  if (!std::filesystem::is_directory(folder, ec))
+    throw LayoutError("no layout folder " + folder.string());
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".json") files.push_back(entry.path());

@@ -19,11 +19,11 @@ constexpr Vec3 kTemplateStand{-2000, -1000, -2000};
 // Taller than life, so that a walking zombie reads as a figure from the home view of the largest
 // city; its body for the towers' trigger volumes keeps the size of a person-sized zombie.
 constexpr float kZombieHeight = 7;
-constexpr float kZombieBodyRadius = 1;     // world units
-constexpr float kZombieBodyCentre = 2;     // world units above the feet
-constexpr float kTowerRange = 45;     // radius of a tower's trigger volume
-constexpr float kTowerHeight = 24;    // the gun head sits on top
-constexpr float kBarricadeFront = 20;  // from the building's middle toward its entry point
+constexpr float kZombieBodyRadius = 1;  // world units
+constexpr float kZombieBodyCentre = 2;  // world units above the feet
+constexpr float kTowerRange = 45;       // radius of a tower's trigger volume
+constexpr float kTowerHeight = 24;      // the gun head sits on top
+constexpr float kBarricadeFront = 20;   // from the building's middle toward its entry point
 
 void DefineStreetMaterials(MaterialLibrary& m) {
   m.Define("zombieSkin", {0.42f, 0.58f, 0.32f});
@@ -76,8 +76,8 @@ void BuildBarricade(Scene& scene) {
   Piece(scene, root, "PlankLeft", MeshShape::Box, "barricadeWood", {-10, 1, kBarricadeFront + 0.8f},
         {14, 0.8f, 0.5f})
       .localRotation = Quat::Euler({0, 0, 20});
-  Piece(scene, root, "PlankRight", MeshShape::Box, "barricadeWood",
-        {10, 1, kBarricadeFront + 0.8f}, {14, 0.8f, 0.5f})
+  Piece(scene, root, "PlankRight", MeshShape::Box, "barricadeWood", {10, 1, kBarricadeFront + 0.8f},
+        {14, 0.8f, 0.5f})
       .localRotation = Quat::Euler({0, 0, -20});
   Piece(scene, root, "Wire", MeshShape::Cylinder, "barricadeWire", {0, 2.4f, kBarricadeFront},
         {0.3f, 40, 0.3f})

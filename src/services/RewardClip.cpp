@@ -39,7 +39,8 @@ RewardClip& RewardClip::Open(Scene& scene, std::function<void()> rewarded) {
                           {1300, 100}, 56);
   for (int i = 0; i < kMapCells * kMapCells; ++i) {
     Vec2 at{kMapOrigin.x + kCellStep * float(i % kMapCells),
-            kMapOrigin.y + kCellStep * float(i / kMapCells)};  // NOLINT(bugprone-integer-division): the row
+            kMapOrigin.y +
+                kCellStep * float(i / kMapCells)};  // NOLINT(bugprone-integer-division): the row
     ServiceOverlay::AddImage(panel, CellName(i), "", kHealthy, at, {56, 56});
   }
   ServiceOverlay::AddImage(panel, "RewardClipZombie", "zombie", {0.6f, 0.85f, 0.45f, 1}, {300, -60},

@@ -13,7 +13,7 @@ namespace mf::PrefKeys {
 namespace {
 
 // Building kind tags in the order of kPowerUpKindSuffixes.
-constexpr std::array<std::string_view, 8> kKindTags = {"survival", "lab",      "flat", "hospital",
+constexpr std::array<std::string_view, 8> kKindTags = {"survival", "lab",    "flat", "hospital",
                                                        "military", "police", "bank", "flat_8"};
 
 // The levels whose unlock flags the one-time set-up of "vir_missionMax" scans.
@@ -96,19 +96,24 @@ bool Covers(const KeyRange& row, std::string_view key) {
   if (!key.starts_with(row.key)) return false;
   std::string_view rest = key.substr(row.key.size());
   if (row.form == LevelSuffix) return IsLevelSuffix(rest);
-  return std::find(kPowerUpKindSuffixes.begin(), kPowerUpKindSuffixes.end(), rest) != kPowerUpKindSuffixes.end();
+  return std::find(kPowerUpKindSuffixes.begin(), kPowerUpKindSuffixes.end(), rest) !=
+         kPowerUpKindSuffixes.end();
 }
 
 std::string Shown(double number) {
-  if (std::trunc(number) == number && std::fabs(number) < 1e15) return std::to_string(static_cast<long long>(number));
+  if (std::trunc(number) == number && std::fabs(number) < 1e15)
+    return std::to_string(static_cast<long long>(number));
   return FloatText::Shortest(float(number));  // stored numbers are floats
 }
 
 const char* TypeName(ValueType type) {
   switch (type) {
-    case Int: return "a whole number";
-    case Float: return "a number";
-    case Text: return "a text";
+    case Int:
+      return "a whole number";
+    case Float:
+      return "a number";
+    case Text:
+      return "a text";
   }
   return "";
 }
@@ -123,7 +128,8 @@ std::optional<double> NumberFor(ValueType type, const PreferenceValue& value) {
 std::string TextProblem(const PreferenceValue& value) {
   auto* text = std::get_if<std::string>(&value);
   if (!text) return std::string("is not ") + TypeName(Text);
-  if (std::find(kLanguageValues.begin(), kLanguageValues.end(), *text) != kLanguageValues.end()) return {};
+  if (std::find(kLanguageValues.begin(), kLanguageValues.end(), *text) != kLanguageValues.end())
+    return {};
   return "is \"" + *text + "\", not a language code";
 }
 
@@ -132,7 +138,8 @@ std::string TextProblem(const PreferenceValue& value) {
 const std::vector<KeyRange>& KeyRanges() { return kKeyRanges; }
 
 const KeyRange* FindKeyRange(std::string_view key) {
-  auto it = std::find_if(kKeyRanges.begin(), kKeyRanges.end(), [&](const KeyRange& row) { return Covers(row, key); });
+  auto it = std::find_if(kKeyRanges.begin(), kKeyRanges.end(),
+                         [&](const KeyRange& row) { return Covers(row, key); });
   return it == kKeyRanges.end() ? nullptr : &*it;
 }
 

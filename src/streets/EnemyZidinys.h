@@ -45,13 +45,13 @@ class EnemyZidinys final : public ComponentOf<EnemyZidinys> {
   bool pauseGame = false;
   float health = 1;
   SceneObject* zombieAnimTransform = nullptr;  // the animated figure: the horde's own object
-  Vec2 nextPointLineCol;  // grid indices of nextPoint (at start: of the source square)
+  Vec2 nextPointLineCol;         // grid indices of nextPoint (at start: of the source square)
   bool leavingBuilding = false;  // first leg: from the source building to its entry point
   int squaresSize = 0;
   Vec2 preEntryBuildingPoint;  // the intersection beside the target's entry point
   Vec2 barricadesPoint;        // the attack point reserved at the target's barricade
   bool baricadesSetup = false;
-  int barricadeEra = 0;        // the target's barricade count when the point was reserved
+  int barricadeEra = 0;  // the target's barricade count when the point was reserved
   bool attackingBarricades = false;
   bool started = false;
   ParticleEffect* zidinysParticle = nullptr;

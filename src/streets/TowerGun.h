@@ -21,10 +21,10 @@ class TowerGun final : public ComponentOf<TowerGun> {
   // The child that carries the turning gun head.
   static constexpr const char* kGunHeadName = "GunHead";
 
-  std::vector<SceneObject*> enemies;  // hordes inside the trigger volume, in order of entry
-  Quat initRotation;                  // the gun head's rotation at start
-  float damage = 0.01f;               // health taken from the target per second
-  SceneObject* sautuvoGalva = nullptr;  // the gun head
+  std::vector<SceneObject*> enemies;        // hordes inside the trigger volume, in order of entry
+  Quat initRotation;                        // the gun head's rotation at start
+  float damage = 0.01f;                     // health taken from the target per second
+  SceneObject* sautuvoGalva = nullptr;      // the gun head
   ParticleEffect* suvisParticle = nullptr;  // the shots
   bool firing = false;
 

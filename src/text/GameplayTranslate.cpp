@@ -88,7 +88,8 @@ std::string GameplayTranslate::ActiveText(const Scene& scene, std::string_view k
   return texts ? texts->Text(key) : std::string();
 }
 
-std::string GameplayTranslate::ActiveBuildingTitle(const Scene& scene, std::string_view buildingType,
+std::string GameplayTranslate::ActiveBuildingTitle(const Scene& scene,
+                                                   std::string_view buildingType,
                                                    std::string_view objectName) {
   SceneObject* internal = scene.FindWithTag("Internal");
   GameplayTranslate* texts = internal ? internal->Get<GameplayTranslate>() : nullptr;

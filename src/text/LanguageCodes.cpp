@@ -8,13 +8,13 @@ namespace {
 
 // System language names that the first run maps to a language other than English.
 constexpr std::pair<std::string_view, std::string_view> kSystemLanguages[] = {
-    {"Russian", "ru"}, {"Spanish", "es"},  {"Portuguese", "pr"}, {"German", "de"},
-    {"French", "fr"},  {"Italian", "it"},  {"Japanese", "jp"},   {"Korean", "kr"},
+    {"Russian", "ru"}, {"Spanish", "es"}, {"Portuguese", "pr"}, {"German", "de"},
+    {"French", "fr"},  {"Italian", "it"}, {"Japanese", "jp"},   {"Korean", "kr"},
 };
 
 constexpr std::string_view kNativeNames[] = {
-    "English", "Русский", "Español", "Português", "Deutsch",
-    "Français", "Italiano", "日本語", "한국어",
+    "English",  "Русский",  "Español", "Português", "Deutsch",
+    "Français", "Italiano", "日本語",  "한국어",
 };
 static_assert(std::size(kNativeNames) == LanguageCodes::kCodes.size());
 

@@ -4,11 +4,11 @@
 #include "ui/BuildingStats.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameSpeedControls.h"
+#include "ui/GameplayControls.h"
 #include "ui/KeyHelp.h"
 #include "ui/SettingsDialog.h"
-#include "ui/Tooltips.h"
-#include "ui/GameplayControls.h"
 #include "ui/TextAnimation.h"
+#include "ui/Tooltips.h"
 #include "ui/Tutorial.h"
 #include "ui/UiAccess.h"
 

@@ -10,9 +10,9 @@
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
 #include "services/ServiceOverlay.h"
+#include "ui/CameraCallouts.h"
 #include "ui/KeyHelp.h"
 #include "ui/SettingsDialog.h"
-#include "ui/CameraCallouts.h"
 
 namespace mf {
 
@@ -53,9 +53,16 @@ ControlInput::Holds ControlInput::CurrentHolds() const {
   bool left = keys && in.GetKey(Key::Left), right = keys && in.GetKey(Key::Right);
   bool up = keys && in.GetKey(Key::Up), down = keys && in.GetKey(Key::Down);
   bool flat = mode == 1;
-  return {rotateRight || (!flat && right), rotateLeft || (!flat && left), rotateUp, rotateDown,
-          zoomIn || (!flat && up),         zoomOut || (!flat && down),   moveLeft || (flat && left),
-          moveRight || (flat && right),    moveForward || (flat && up),  moveBackward || (flat && down)};
+  return {rotateRight || (!flat && right),
+          rotateLeft || (!flat && left),
+          rotateUp,
+          rotateDown,
+          zoomIn || (!flat && up),
+          zoomOut || (!flat && down),
+          moveLeft || (flat && left),
+          moveRight || (flat && right),
+          moveForward || (flat && up),
+          moveBackward || (flat && down)};
 }
 
 SceneObject& ControlInput::cameraObject() const {
@@ -69,8 +76,8 @@ void ControlInput::Start() {
   SceneObject& cam = cameraObject();
 
   // The grid the city lays out: the stored side, brought inside the range the city accepts.
-  squaresSize = std::clamp(game().prefs.GetInt("vir_squaresSize", squaresSize), CityManager::kMinSquaresSize,
-                           CityManager::kMaxSquaresSize);
+  squaresSize = std::clamp(game().prefs.GetInt("vir_squaresSize", squaresSize),
+                           CityManager::kMinSquaresSize, CityManager::kMaxSquaresSize);
   int half = squaresSize / 2;
   float a = float(half * 60), b = float(half * 80);
   Vec3 home;
@@ -113,8 +120,10 @@ void ControlInput::ApplyModeLook() {
 }
 
 void ControlInput::ResetCamera() {
-  if (mode == 1) ResetCamera2d();
-  else ResetCamera3d();
+  if (mode == 1)
+    ResetCamera2d();
+  else
+    ResetCamera3d();
 }
 
 void ControlInput::ResetCamera3d() {
@@ -147,7 +156,8 @@ float ControlInput::OrthoSizeForWholeCity() const {
     for (float z : {low, high})
       for (float y : {0.0f, kCityTopHeight}) {
         Vec3 d = Vec3{x, y, z} - cam.position();
-        needed = std::max({needed, std::abs(Dot(d, cam.up())), std::abs(Dot(d, cam.right())) / aspect});
+        needed =
+            std::max({needed, std::abs(Dot(d, cam.up())), std::abs(Dot(d, cam.right())) / aspect});
       }
   return std::max(kOrthoSizeOfMode, needed * kWholeCityMargin);
 }
@@ -225,7 +235,8 @@ void ControlInput::Update() {
   } else if (in.GetKeyDown(Key::Back)) {
     HandleBackKey();
   }
-  if (animateCamera && Distance(cameraObject().position(), targetPosition) < 1) animateCamera = false;
+  if (animateCamera && Distance(cameraObject().position(), targetPosition) < 1)
+    animateCamera = false;
 }
 
 SceneObject* ControlInput::SelectableAt(Vec2 point) const {
@@ -277,16 +288,21 @@ void ControlInput::HandleBackKey() {
     help->SetShown(false);  // the key help sits over everything, so the back key closes it first
     return;
   }
-  if (auto* settings = internalG ? internalG->Get<SettingsDialog>() : nullptr; settings && settings->Shown()) {
+  if (auto* settings = internalG ? internalG->Get<SettingsDialog>() : nullptr;
+      settings && settings->Shown()) {
     settings->SetShown(false);
     return;
   }
   // The topmost dialog closes first, even while it holds the city paused.
   if (ui.CloseTopDialog() || pauseGame) return;
-  if (buildCanvasActive) ui.Invoke("OnClickCancelBuild");
-  else if (!buildingCanvasActive && !powerUpCanvasActive) ui.Invoke("ShowQuitToMenu");
-  else if (buildingCanvasActive) ui.Invoke("OnClickCancelBuilding");
-  else ui.Invoke("OnClickCancelPowerups");
+  if (buildCanvasActive)
+    ui.Invoke("OnClickCancelBuild");
+  else if (!buildingCanvasActive && !powerUpCanvasActive)
+    ui.Invoke("ShowQuitToMenu");
+  else if (buildingCanvasActive)
+    ui.Invoke("OnClickCancelBuilding");
+  else
+    ui.Invoke("OnClickCancelPowerups");
 }
 
 void ControlInput::Orbit(float degrees) {
@@ -300,13 +316,16 @@ void ControlInput::Zoom(float step, bool in) {
   if (mode == 1) {
     if (!mainC) return;
     float orthoStep = step / 3;
-    if (!in) mainC->orthographicSize += orthoStep;
-    else if (mainC->orthographicSize - orthoStep > maxZoomInOrtho) mainC->orthographicSize -= orthoStep;
+    if (!in)
+      mainC->orthographicSize += orthoStep;
+    else if (mainC->orthographicSize - orthoStep > maxZoomInOrtho)
+      mainC->orthographicSize -= orthoStep;
     return;
   }
   Vec3 pos = cam.position();
   if (in) {
-    if (Distance(pos, cameraLookAtPoint) > maxZoomIn) cam.SetPosition(MoveTowards(pos, cameraLookAtPoint, step));
+    if (Distance(pos, cameraLookAtPoint) > maxZoomIn)
+      cam.SetPosition(MoveTowards(pos, cameraLookAtPoint, step));
     return;
   }
   Vec3 away = (pos - cameraLookAtPoint).Normalized();
@@ -339,8 +358,10 @@ void ControlInput::WheelZoom(float notches) {
 void ControlInput::ZoomWithinLimits(float step, bool in) {
   // However far the wheel turns or the fingers spread, zooming in stops at the limit rather than
   // on the look-at point.
-  if (in && mode == 1 && mainC) step = std::min(step, 3 * (mainC->orthographicSize - maxZoomInOrtho) - 0.001f);
-  if (in && mode != 1) step = std::min(step, Distance(cameraObject().position(), cameraLookAtPoint) - maxZoomIn);
+  if (in && mode == 1 && mainC)
+    step = std::min(step, 3 * (mainC->orthographicSize - maxZoomInOrtho) - 0.001f);
+  if (in && mode != 1)
+    step = std::min(step, Distance(cameraObject().position(), cameraLookAtPoint) - maxZoomIn);
   if (step > 0) Zoom(step, in);
 }
 
@@ -351,7 +372,8 @@ void ControlInput::LateUpdate() {
   Holds h = CurrentHolds();
   bool steerable = DesktopKeysOn() && !pauseGame && !cannotTouch;
   float wheel = DesktopKeysOn() ? game().input.mouseWheel() : 0;
-  TwoFingerGesture::Step fingers = gesture_.Track(steerable ? game().input.touches() : std::vector<Touch>{});
+  TwoFingerGesture::Step fingers =
+      gesture_.Track(steerable ? game().input.touches() : std::vector<Touch>{});
   if (animateCamera) {
     Vec3 pos = cam.position();
     cam.SetPosition(Lerp(pos, targetPosition, Clamp(10 * dt, 0, 1)));

@@ -25,15 +25,15 @@ class ControlInput final : public ComponentOf<ControlInput> {
   ControlInput() { RunOnInterfaceTime(); }
   static constexpr int kSelectableLayer = 8;  // buildings and empty lots
   static constexpr float kRayLength = 1000;
-  static constexpr float kPanSpeed = 30;         // world units per second along the camera's axes
+  static constexpr float kPanSpeed = 30;          // world units per second along the camera's axes
   static constexpr float kOrthoSizeOfMode = 100;  // orthographic size the 2D view starts from
   // The 2D home view of a large city starts farther out, with the whole city in view (the top of
   // its tallest buildings included) and room around it for the top bar and the camera buttons.
   static constexpr float kCityTopHeight = 60;
   static constexpr float kWholeCityMargin = 1.35f;
   float OrthoSizeForWholeCity() const;
-  static constexpr float kWheelStep = 20;         // world units (3D) per wheel notch; a third in 2D
-  static constexpr float kMostWheelNotches = 5;   // a frame's wheel counts at most this many notches
+  static constexpr float kWheelStep = 20;        // world units (3D) per wheel notch; a third in 2D
+  static constexpr float kMostWheelNotches = 5;  // a frame's wheel counts at most this many notches
 
   Vec3 relativeDistance;
   bool rotateRight = false, rotateLeft = false;
@@ -65,7 +65,7 @@ class ControlInput final : public ComponentOf<ControlInput> {
   float maxZoomInOrtho = 50;
   std::string sprite2d = "mode-2d";  // shown in 3D mode: the button offers 2D
   std::string sprite3d = "mode-3d";  // shown in 2D mode
-  int mode = 0;  // 0 = 3D, 1 = 2D
+  int mode = 0;                      // 0 = 3D, 1 = 2D
   Camera* mainC = nullptr;
   SceneObject* internalG = nullptr;
 

@@ -4,9 +4,9 @@
 #include "menu/LevelParameters.h"
 #include "platform/Game.h"
 #include "platform/Scene.h"
+#include "scenes/SceneRegistry.h"
 #include "services/AppReview.h"
 #include "services/RewardedAdController.h"
-#include "scenes/SceneRegistry.h"
 #include "store/PrefKeys.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
@@ -19,7 +19,8 @@ namespace {
 
 const char* const kSuccessButtons[] = {"ButtonRestart", "ButtonMenu"};
 // Offered after the tutorial level only: the button and its caption.
-const char* const kRestartTutorialParts[] = {GameplayControls::kRestartTutorialButton, "RestartTutorialText"};
+const char* const kRestartTutorialParts[] = {GameplayControls::kRestartTutorialButton,
+                                             "RestartTutorialText"};
 // Offered after a won campaign level that has a next one.
 const char* const kNextLevelButton = "ButtonNextLevel";
 const char* const kClaimElements[] = {
@@ -74,7 +75,8 @@ void GameplayControls::OnClickClaimDouble() {
 void GameplayControls::ShowSuccessButtons() {
   for (const char* name : kSuccessButtons) UiAccess::Show(scene(), name);
   Tutorial* t = tutorial();
-  for (const char* name : kRestartTutorialParts) UiAccess::SetShown(scene(), name, t && t->tutorialLevel);
+  for (const char* name : kRestartTutorialParts)
+    UiAccess::SetShown(scene(), name, t && t->tutorialLevel);
   UiAccess::SetShown(scene(), kNextLevelButton, HasNextLevel());
   for (const char* name : kClaimElements) UiAccess::Hide(scene(), name);
 }
@@ -97,7 +99,8 @@ void GameplayControls::OnClickNextLevel() {
   if (!HasNextLevel()) return;
   GameContext& g = game();
   if (CityManager* c = city()) c->SaveResources();
-  LevelParameters next = WritePlayParametersForLevel(g.prefs, g.random, g.prefs.GetInt(PrefKeys::kCurrentMission) + 1);
+  LevelParameters next =
+      WritePlayParametersForLevel(g.prefs, g.random, g.prefs.GetInt(PrefKeys::kCurrentMission) + 1);
   if (g.services.analytics) g.services.analytics->LevelStart(next.levelIndex);
   g.prefs.Flush();
   g.LoadScene(kCityScene);

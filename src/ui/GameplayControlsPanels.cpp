@@ -250,7 +250,8 @@ void GameplayControls::OnClickBlowBuilding() {
 void GameplayControls::BlowUp(SceneObject& building) {
   if (ControlInput* cam = camera()) cam->pauseGame = false;
   // Copies: the building is gone once it is blown up.
-  const std::string name = building.name(), tag = building.tag();  // NOLINT(performance-unnecessary-copy-initialization)
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+  const std::string name = building.name(), tag = building.tag();
   if (Building* b = building.Get<Building>()) b->BlowBuilding();
   if (CityManager* c = city()) c->DestroyBuilding(tag, name);
 }

@@ -132,7 +132,7 @@ void GameplayControls::LayOutTraining(const MovableKind& kind, const Building& b
     std::string train = kind.Name("Train");
     std::string word(amount.word);
     for (const std::string& rest : {"Button" + std::string(amount.suffix), word + "Text",
-                             word + "PriceText", word + "PriceImage"})
+                                    word + "PriceText", word + "PriceImage"})
       UiAccess::Show(scene(), train + rest);
     UiAccess::SetText(scene(), train + word + "Text", caption + " " + std::to_string(amount.count));
     UiAccess::SetText(scene(), train + word + "PriceText", priceText);

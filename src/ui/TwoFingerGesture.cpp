@@ -7,7 +7,8 @@ namespace mf {
 TwoFingerGesture::Step TwoFingerGesture::Track(const std::vector<Touch>& touches) {
   // A finger that lifts ends the gesture; one that lands starts it afresh.
   auto phase = [&](TouchPhase p) {
-    return std::any_of(touches.begin(), touches.end(), [p](const Touch& t) { return t.phase == p; });
+    return std::any_of(touches.begin(), touches.end(),
+                       [p](const Touch& t) { return t.phase == p; });
   };
   if (touches.size() != 2 || phase(TouchPhase::Ended)) {
     tracking_ = false;

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/FloatText.h"
@@ -16,8 +15,11 @@ namespace {
 // The stored document, or null when there is none (the caller frees it).
 EM_JS(char*, ReadStoredDocument, (), {
   var text = null;
-  try { text = window.localStorage.getItem("murkfield.preferences"); } catch (e) {}
-  return text === null ? 0 : stringToNewUTF8(text);
+  try {
+    text = window.localStorage.getItem("murkfield.preferences");
+  } catch (e) {
+  }
+  return text == = null ? 0 : stringToNewUTF8(text);
 });
 
 // Stores the document; false when the page's storage refused it (full, or turned off).
@@ -32,7 +34,10 @@ EM_JS(bool, StoreDocument, (const char* text), {
 
 EM_JS(void, KeepDamagedDocument, (const char* text), {
   var name = "murkfield.preferences.damaged-" + new Date().toISOString();
-  try { window.localStorage.setItem(name, UTF8ToString(text)); } catch (e) {}
+  try {
+    window.localStorage.setItem(name, UTF8ToString(text));
+  } catch (e) {
+  }
   console.warn("murkfield: the saved progress could not be read; it was kept as " + name);
 });
 
@@ -66,13 +71,15 @@ bool ValueOf(const Json& entry, PreferenceValue* value) {
 
 }  // namespace
 
-std::string BrowserStoragePreferences::Document(const std::map<std::string, PreferenceValue>& values) {
+std::string BrowserStoragePreferences::Document(
+    const std::map<std::string, PreferenceValue>& values) {
   Json document = Json::object();
   for (const auto& [key, value] : values) document[key] = EntryOf(value);
   return document.dump();
 }
 
-bool BrowserStoragePreferences::ReadDocument(const std::string& text, std::map<std::string, PreferenceValue>* values) {
+bool BrowserStoragePreferences::ReadDocument(const std::string& text,
+                                             std::map<std::string, PreferenceValue>* values) {
   Json document = Json::parse(text, nullptr, false);
   if (!document.is_object()) return false;
   for (const auto& [key, entry] : document.items()) {
@@ -93,7 +100,8 @@ BrowserStoragePreferences::BrowserStoragePreferences() {
   }
 }
 
-std::int32_t BrowserStoragePreferences::GetInt(const std::string& key, std::int32_t fallback) const {
+std::int32_t BrowserStoragePreferences::GetInt(const std::string& key,
+                                               std::int32_t fallback) const {
   auto it = values_.find(key);
   auto* value = it == values_.end() ? nullptr : std::get_if<std::int32_t>(&it->second);
   return value ? *value : fallback;
@@ -107,7 +115,8 @@ float BrowserStoragePreferences::GetFloat(const std::string& key, float fallback
   return fallback;
 }
 
-std::string BrowserStoragePreferences::GetString(const std::string& key, const std::string& fallback) const {
+std::string BrowserStoragePreferences::GetString(const std::string& key,
+                                                 const std::string& fallback) const {
   auto it = values_.find(key);
   auto* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
   return value ? *value : fallback;

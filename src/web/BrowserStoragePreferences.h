@@ -37,7 +37,8 @@ class BrowserStoragePreferences : public PreferencesStore {
 
   // The document for `values`, and the values of a document (false when it is not one of ours).
   static std::string Document(const std::map<std::string, PreferenceValue>& values);
-  static bool ReadDocument(const std::string& document, std::map<std::string, PreferenceValue>* values);
+  static bool ReadDocument(const std::string& document,
+                           std::map<std::string, PreferenceValue>* values);
 
  private:
   void Write(const std::string& key, PreferenceValue value);

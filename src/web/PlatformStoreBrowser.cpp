@@ -3,6 +3,8 @@
 
 namespace mf {
 
-std::unique_ptr<PreferencesStore> OpenPlatformStore() { return std::make_unique<BrowserStoragePreferences>(); }
+std::unique_ptr<PreferencesStore> OpenPlatformStore() {
+  return std::make_unique<BrowserStoragePreferences>();
+}
 
 }  // namespace mf

@@ -24,9 +24,11 @@ TEST(AssetFolder, FoundBesideTheProgramInABuildTreeOrAnInstalledCopy) {
   EXPECT_EQ(FindAssetFolder("", build / "murkfield").path, build / "data");
   AssetFolder found = FindAssetFolder("", installed / "bin/murkfield");
   EXPECT_EQ(found.path, installed / "share/murkfield") << found.error;
-  EXPECT_EQ(FindAssetFolder(build.path().string() + "/data", "/nowhere/murkfield").path, build / "data");
+  EXPECT_EQ(FindAssetFolder(build.path().string() + "/data", "/nowhere/murkfield").path,
+            build / "data");
   // The folder the program was built from comes last: after both places beside the program.
-  EXPECT_EQ(FindAssetFolder("", build / "murkfield", installed / "share/murkfield").path, build / "data");
+  EXPECT_EQ(FindAssetFolder("", build / "murkfield", installed / "share/murkfield").path,
+            build / "data");
   EXPECT_EQ(FindAssetFolder("", "/nowhere/bin/murkfield", build / "data").path, build / "data");
 }
 

@@ -27,9 +27,10 @@ TEST(Bot, PlaysALevelThroughTheInputAndTakesAPlayersActions) {
   EXPECT_GT(bot.taps(), 300);
   EXPECT_EQ(touches, 2 * bot.taps()) << "every tap is a touch down and up, and nothing else";
   // What only a player's actions do: training, curing, healing, building.
-  EXPECT_TRUE(city.unitsTrainedSession > 0 || city.buildingsSession > 0 || city.cure < cure || city.blue < blue)
-      << "trained " << city.unitsTrainedSession << ", built " << city.buildingsSession << ", cure " << city.cure
-      << ", blue " << city.blue;
+  EXPECT_TRUE(city.unitsTrainedSession > 0 || city.buildingsSession > 0 || city.cure < cure ||
+              city.blue < blue)
+      << "trained " << city.unitsTrainedSession << ", built " << city.buildingsSession << ", cure "
+      << city.cure << ", blue " << city.blue;
 }
 
 // Units are neither made nor lost by the bot's moves: while it sends units in and out, the whole
@@ -37,10 +38,18 @@ TEST(Bot, PlaysALevelThroughTheInputAndTakesAPlayersActions) {
 // killed and the trainees finished. No survivors arrive in this level.
 TEST(Bot, ItsMovesNeitherMakeNorLoseUnits) {
   CityGame run;
-  CityManager& city = run.Open({.squaresSize = 5, .difficulty = 4, .delayMin = 2, .delayMax = 6,
-                                .survivorTime = 1e6f, .gold = 200, .cure = 0, .blue = 0});
-  auto population = [&] { return city.GetNonInfectedCountOverall() + city.GetInfectedCountOverall() +
-                                 city.zombiesNotInBuildingCount; };
+  CityManager& city = run.Open({.squaresSize = 5,
+                                .difficulty = 4,
+                                .delayMin = 2,
+                                .delayMax = 6,
+                                .survivorTime = 1e6f,
+                                .gold = 200,
+                                .cure = 0,
+                                .blue = 0});
+  auto population = [&] {
+    return city.GetNonInfectedCountOverall() + city.GetInfectedCountOverall() +
+           city.zombiesNotInBuildingCount;
+  };
   auto trainees = [&] {
     int pending = 0;
     city.ForEachBuildingInSwitchOrder(

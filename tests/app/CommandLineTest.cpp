@@ -14,7 +14,8 @@ std::variant<Options, CommandLineError> Parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, ReadsTheHeadlessRunOptions) {
-  auto parsed = Parse({"--headless", "--frames", "300", "--seed", "12", "--dt", "0.05", "--window", "800x600"});
+  auto parsed = Parse(
+      {"--headless", "--frames", "300", "--seed", "12", "--dt", "0.05", "--window", "800x600"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed));
   const Options& o = std::get<Options>(parsed);
   EXPECT_TRUE(o.headless);
@@ -30,9 +31,10 @@ TEST(CommandLine, ReadsTheHeadlessRunOptions) {
 }
 
 TEST(CommandLine, TheRenderBenchmarkDrawsAtQualityTwoUnlessToldOtherwise) {
-  for (auto [args, level] : {std::pair{std::vector<const char*>{"--bench-render"}, 2},
-                             std::pair{std::vector<const char*>{"--bench-render", "--quality", "0"}, 0},
-                             std::pair{std::vector<const char*>{"--quality", "5", "--bench-render"}, 5}}) {
+  for (auto [args, level] :
+       {std::pair{std::vector<const char*>{"--bench-render"}, 2},
+        std::pair{std::vector<const char*>{"--bench-render", "--quality", "0"}, 0},
+        std::pair{std::vector<const char*>{"--quality", "5", "--bench-render"}, 5}}) {
     auto parsed = Parse(args);
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     EXPECT_TRUE(std::get<Options>(parsed).benchRender);
@@ -42,15 +44,31 @@ TEST(CommandLine, TheRenderBenchmarkDrawsAtQualityTwoUnlessToldOtherwise) {
 
 TEST(CommandLine, RejectsBadOptionsWithAReason) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--bogus"},           {"--frames"},          {"--frames", "-1"},     {"--frames", "ten"},
-      {"--dt", "0"},         {"--dt", "abc"},       {"--window", "800"},    {"--window", "10x10"},
-      {"--scene", "moon"},   {"--level", "5"},      {"--scene", "city", "--level", "101"},
+      {"--bogus"},
+      {"--frames"},
+      {"--frames", "-1"},
+      {"--frames", "ten"},
+      {"--dt", "0"},
+      {"--dt", "abc"},
+      {"--window", "800"},
+      {"--window", "10x10"},
+      {"--scene", "moon"},
+      {"--level", "5"},
+      {"--scene", "city", "--level", "101"},
       {"--screenshot", "a.png"},
-      {"--report", "1e-30"}, {"--report", "nan"},     {"--report", "inf"},    {"--report", "1e9"},
-      {"--frames", "9223372036854775807"},            {"--dt", "nan"},
+      {"--report", "1e-30"},
+      {"--report", "nan"},
+      {"--report", "inf"},
+      {"--report", "1e9"},
+      {"--frames", "9223372036854775807"},
+      {"--dt", "nan"},
       {"--screenshot", "a.png", "--at-frame", "99999999999"},
-      {"--bench-render", "--quality", "6"}, {"--bench-render", "--quality", "-1"}, {"--quality", "two"},
-      {"--speed", "0"},     {"--speed", "4"},      {"--speed", "fast"},
+      {"--bench-render", "--quality", "6"},
+      {"--bench-render", "--quality", "-1"},
+      {"--quality", "two"},
+      {"--speed", "0"},
+      {"--speed", "4"},
+      {"--speed", "fast"},
   };
   for (const auto& args : bad) {
     auto parsed = Parse(args);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "GameHarness.h"
+#include "LevelSetup.h"
 #include "city/Building.h"
 #include "city/BuildingKind.h"
-#include "LevelSetup.h"
 #include "city/CityManager.h"
-#include "GameHarness.h"
 #include "platform/Game.h"
 #include "scenes/SceneRegistry.h"
 
@@ -22,7 +22,6 @@ namespace mf::testing {
 constexpr float kCityDt = 1.0f / 30.0f;
 
 struct CityHarness : GameHarness {
-
   void Frames(int n, float dt = kCityDt) {
     for (int i = 0; i < n; ++i) game.Frame(dt);
   }

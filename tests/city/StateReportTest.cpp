@@ -74,7 +74,8 @@ TEST(StateReport, ResourcesThatAreNoNumberOrHugeAreShownAsTheyAre) {
     run.game.Frame(kCityDt);
     report.AfterFrame(run.game);
   }
-  EXPECT_NE(out.str().find(" gold=nan cure=9000000000000000000 blue=-9000000000000000000 "), std::string::npos)
+  EXPECT_NE(out.str().find(" gold=nan cure=9000000000000000000 blue=-9000000000000000000 "),
+            std::string::npos)
       << out.str();
 }
 

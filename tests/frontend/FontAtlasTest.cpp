@@ -15,20 +15,24 @@ namespace {
 long Ink(const FontAtlas& atlas, const FontAtlas::Glyph& g) {
   long sum = 0;
   for (int y = g.y; y < g.y + g.height; ++y)
-    for (int x = g.x; x < g.x + g.width; ++x) sum += atlas.pixels()[static_cast<size_t>(y) * atlas.width() + x];
+    for (int x = g.x; x < g.x + g.width; ++x)
+      sum += atlas.pixels()[static_cast<size_t>(y) * atlas.width() + x];
   return sum;
 }
 
 std::vector<uint8_t> Bitmap(const FontAtlas& atlas, const FontAtlas::Glyph& g) {
   std::vector<uint8_t> out;
   for (int y = g.y; y < g.y + g.height; ++y)
-    for (int x = g.x; x < g.x + g.width; ++x) out.push_back(atlas.pixels()[static_cast<size_t>(y) * atlas.width() + x]);
+    for (int x = g.x; x < g.x + g.width; ++x)
+      out.push_back(atlas.pixels()[static_cast<size_t>(y) * atlas.width() + x]);
   return out;
 }
 
 class FontAtlasTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_GE(atlas.LoadSystemFonts(), 2) << "Noto Sans and Noto Sans CJK are needed"; }
+  void SetUp() override {
+    ASSERT_GE(atlas.LoadSystemFonts(), 2) << "Noto Sans and Noto Sans CJK are needed";
+  }
   FontAtlas atlas;
 };
 
@@ -37,8 +41,9 @@ TEST_F(FontAtlasTest, EveryScriptOfTheGamesLanguagesHasRealGlyphs) {
     const char* script;
     char32_t codepoint;
   };
-  const Case cases[] = {{"latin", U'A'},       {"latin accent", U'ç'}, {"cyrillic", U'Ж'}, {"hiragana", U'を'},
-                        {"katakana", U'ゲ'},   {"kanji", U'終'},       {"hangul", U'게'},  {"full-width mark", U'？'}};
+  const Case cases[] = {{"latin", U'A'},     {"latin accent", U'ç'},    {"cyrillic", U'Ж'},
+                        {"hiragana", U'を'}, {"katakana", U'ゲ'},       {"kanji", U'終'},
+                        {"hangul", U'게'},   {"full-width mark", U'？'}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     EXPECT_TRUE(atlas.HasGlyph(c.codepoint));

@@ -44,9 +44,11 @@ TEST(MeshLibrary, EveryFaceWindsOutwardAndMatchesItsNormals) {
       Vec3 wound = Cross(At(b) - At(a), At(c) - At(a));
       if (wound.Length() < 1e-7f) continue;  // a sliver at a pole
       Vec3 middle = (At(a) + At(b) + At(c)) / 3;
-      EXPECT_GT(Dot(wound, middle - centres[int(a.part)]), 0) << "triangle " << i / 3 << " faces inward";
+      EXPECT_GT(Dot(wound, middle - centres[int(a.part)]), 0)
+          << "triangle " << i / 3 << " faces inward";
       Vec3 normal{a.normal[0], a.normal[1], a.normal[2]};
-      EXPECT_GT(Dot(wound, normal), 0) << "triangle " << i / 3 << " has a normal against its winding";
+      EXPECT_GT(Dot(wound, normal), 0)
+          << "triangle " << i / 3 << " has a normal against its winding";
     }
   }
 }
@@ -74,7 +76,8 @@ TEST(MeshLibrary, ShapesFillTheExtentsSceneDataExpects) {
       lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
-    for (float d : {lo.x - c.lo.x, lo.y - c.lo.y, lo.z - c.lo.z, hi.x - c.hi.x, hi.y - c.hi.y, hi.z - c.hi.z})
+    for (float d :
+         {lo.x - c.lo.x, lo.y - c.lo.y, lo.z - c.lo.z, hi.x - c.hi.x, hi.y - c.hi.y, hi.z - c.hi.z})
       EXPECT_NEAR(d, 0, 1e-3f);
   }
   // The figure stands on its feet and is one unit tall.

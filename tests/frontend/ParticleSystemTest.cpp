@@ -18,7 +18,9 @@ class ParticleFixture : public ::testing::Test {
     });
     game.LoadSceneNow(0);
   }
-  ParticleEffect& Effect(const char* name) { return *game.scene()->Find(name)->Get<ParticleEffect>(); }
+  ParticleEffect& Effect(const char* name) {
+    return *game.scene()->Find(name)->Get<ParticleEffect>();
+  }
   std::vector<EffectSource> Sources() {
     std::vector<EffectSource> out;
     for (const char* name : {"blast", "flame"})

@@ -20,8 +20,8 @@
 #include "scenes/SceneRegistry.h"
 #include "text/GameplayTranslate.h"
 #include "text/LanguageCodes.h"
-#include "text/SettingsTexts.h"
 #include "text/MenuTranslate.h"
+#include "text/SettingsTexts.h"
 
 namespace mf {
 namespace {

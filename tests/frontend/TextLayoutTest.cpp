@@ -40,11 +40,17 @@ TEST(TextLayout, DecodesUtf8AndMarksEachBadByte) {
       {"three byte", "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0", U"ゲーム"},
       {"four byte", "\xF0\x9F\x98\x80!", U"\U0001F600!"},
       {"cut off at the end", "ab\xE3\x82", U"ab\uFFFD\uFFFD"},
-      {"stray continuation", "a\x80" "b", U"a\uFFFDb"},
+      {"stray continuation",
+       "a\x80"
+       "b",
+       U"a\uFFFDb"},
       {"overlong", "\xC0\x80z", U"\uFFFD\uFFFDz"},
       {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-      {"lead without continuation", "\xD0" "A", U"\uFFFDA"},
+      {"lead without continuation",
+       "\xD0"
+       "A",
+       U"\uFFFDA"},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.name;
 }
@@ -64,13 +70,22 @@ TEST(TextLayout, BreaksLinesAtWordsIdeographsAndNewlines) {
       {"newline always breaks", U"aa\nbb", 100, false, {U"aa", U"bb"}},
       {"empty line kept", U"aa\n\nbb", 100, true, {U"aa", U"", U"bb"}},
       {"a long word is never cut", U"aaaaaaaa", 2, true, {U"aaaaaaaa"}},
-      {"a long word gets a line of its own", U"aa VERBESSERUNGEN aa", 2, true,
+      {"a long word gets a line of its own",
+       U"aa VERBESSERUNGEN aa",
+       2,
+       true,
        {U"aa", U"VERBESSERUNGEN", U"aa"}},
       {"accented letters are part of the word", U"AMÉLIORATIONS", 3, true, {U"AMÉLIORATIONS"}},
-      {"korean words stay whole", U"파란 엘릭서가 부족합니다.", 2.0f, true,
+      {"korean words stay whole",
+       U"파란 엘릭서가 부족합니다.",
+       2.0f,
+       true,
        {U"파란", U"엘릭서가", U"부족합니다."}},
       {"japanese after a long latin word", U"ABCDEFゲーム", 1.5f, true, {U"ABCDEF", U"ゲーム"}},
-      {"no line starts with a japanese comma or closing bracket", U"治療（＋）、終了", 1.0f, true,
+      {"no line starts with a japanese comma or closing bracket",
+       U"治療（＋）、終了",
+       1.0f,
+       true,
        {U"治療", U"（＋）、", U"終了"}},
       {"spaces at a break vanish", U"aa    bb", 1.5f, true, {U"aa", U"bb"}},
       {"japanese breaks between characters", U"ゲームを終了", 1.5f, true, {U"ゲーム", U"を終了"}},
@@ -91,7 +106,8 @@ TEST(TextLayout, AlignsEachLineAndCentresTheBlock) {
     float firstX;
   };
   // "ab" at 10 px is 10 px wide in a 40 x 20 box: one line, em box from y 5 to 15, baseline 13.
-  for (auto [align, firstX] : {Case{TextAlign::Left, 0}, Case{TextAlign::Centre, 15}, Case{TextAlign::Right, 30}}) {
+  for (auto [align, firstX] :
+       {Case{TextAlign::Left, 0}, Case{TextAlign::Centre, 15}, Case{TextAlign::Right, 30}}) {
     LaidOutText out = layout.Layout(U"ab", {40, 20}, 10, align, true);
     ASSERT_EQ(out.glyphs.size(), 2u);
     EXPECT_FLOAT_EQ(out.glyphs[0].x, firstX);

@@ -59,7 +59,8 @@ class UiBatchTest : public ::testing::Test {
         const UiVertex* v = &batch.vertices()[q * 4];
         out.push_back({{v[0].position.x, v[0].position.y, v[2].position.x - v[0].position.x,
                         v[2].position.y - v[0].position.y},
-                       v[0], run.mode});
+                       v[0],
+                       run.mode});
       }
     return out;
   }

@@ -5,7 +5,6 @@
 // frame to the next near and far; a thing behind a wall stays hidden and a moved wall shows at
 // once in its new place. Needs a display (`make test` gives one); skipped without.
 
-#include "frontend/Gl.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "GlContexts.h"
+#include "frontend/Gl.h"
 #include "frontend/Renderer3D.h"
 #include "platform/Camera.h"
 #include "platform/Renderers.h"

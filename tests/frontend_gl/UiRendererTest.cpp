@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Gl.h"
-
 #include "GlContexts.h"
+#include "frontend/Gl.h"
 #include "frontend/UiRenderer.h"
 #include "platform/TestGame.h"
 #include "platform/UiElements.h"
@@ -119,10 +118,12 @@ void CheckPass() {
     int x, y;
     bool red;
   };
-  for (auto [x, y, red] : {Probe{40, 20, true}, Probe{99, 49, true}, Probe{70, 35, true}, Probe{39, 35, false},
-                           Probe{100, 35, false}, Probe{70, 19, false}, Probe{70, 50, false}, Probe{5, 5, false}}) {
+  for (auto [x, y, red] :
+       {Probe{40, 20, true}, Probe{99, 49, true}, Probe{70, 35, true}, Probe{39, 35, false},
+        Probe{100, 35, false}, Probe{70, 19, false}, Probe{70, 50, false}, Probe{5, 5, false}}) {
     const uint8_t* p = Target::At(px, x, y);
-    EXPECT_EQ(p[0] > 200 && p[2] < 50, red) << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+    EXPECT_EQ(p[0] > 200 && p[2] < 50, red)
+        << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
   }
   // The label has glyph ink, and only inside its rectangle (110..180 x 60..100).
   int inkInside = 0, inkOutside = 0;

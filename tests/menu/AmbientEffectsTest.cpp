@@ -68,7 +68,8 @@ TEST(Dreifuoti, BobsAlongItsOwnNamedAxisOnly) {
     const char* axis;
     bool moves;
   };
-  const Case cases[] = {{"x", true}, {"y", true}, {"z", true}, {"w", false}, {"", false}, {"Y", false}};
+  const Case cases[] = {{"x", true},  {"y", true}, {"z", true},
+                        {"w", false}, {"", false}, {"Y", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.axis);
     TestGame t;

@@ -20,8 +20,8 @@ struct SettledMenu : MenuGame {
     Frames(60);
   }
   Vec2 ScreenPointOf(int level) {
-    Vec3 p = camera().Get<Camera>()->WorldToScreenPoint(map().menuArray[level]->position() + Vec3{0, 0.3f, 0},
-                                                        device.screenSize);
+    Vec3 p = camera().Get<Camera>()->WorldToScreenPoint(
+        map().menuArray[level]->position() + Vec3{0, 0.3f, 0}, device.screenSize);
     return {p.x, p.y};
   }
   void Touch(K kind, Vec2 at) {
@@ -54,7 +54,10 @@ TEST(MenuCamera, DragsShiftTheTargetByPixelsTimesDeltaAndSpeed) {
   };
   // At 30 frames per second: 100 px right is 1 unit in +x; 100 px up is 4/3 units in +z.
   const Case cases[] = {
-      {{100, 0}, {1, 0, 0}}, {{-50, 0}, {-0.5f, 0, 0}}, {{0, -100}, {0, 0, 4.0f / 3}}, {{30, 60}, {0.3f, 0, -0.8f}},
+      {{100, 0}, {1, 0, 0}},
+      {{-50, 0}, {-0.5f, 0, 0}},
+      {{0, -100}, {0, 0, 4.0f / 3}},
+      {{30, 60}, {0.3f, 0, -0.8f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.drag.x) + "," + std::to_string(c.drag.y));
@@ -131,7 +134,9 @@ TEST(MenuCamera, TapsThatSelectNothing) {
   const Case cases[] = {
       {"a locked level", 10, {}},
       {"a dialog is open", 20, {"SettingsButton"}},
-      {"one of two dialogs closed again", 20, {"SettingsButton", "LanguageButton", "LanguageCancelButton"}},
+      {"one of two dialogs closed again",
+       20,
+       {"SettingsButton", "LanguageButton", "LanguageCancelButton"}},
       {"the tutorial prompt is open", 20, {"TutorialButton"}},
   };
   for (const Case& c : cases) {
@@ -183,8 +188,10 @@ TEST(MenuCamera, TouchesOverTheButtonsTheBannerOrTheLeftPanelAreIgnored) {
     bool release;  // a release over Play would press it
   };
   const Place places[] = {
-      {"Play", centre("PlayButton"), false}, {"prize", centre("PrizeButton"), true},
-      {"banner", {1500, 40}, true},          {"left panel", {120, 1060}, true},
+      {"Play", centre("PlayButton"), false},
+      {"prize", centre("PrizeButton"), true},
+      {"banner", {1500, 40}, true},
+      {"left panel", {120, 1060}, true},
   };
   for (const auto& [what, at, release] : places) {
     SCOPED_TRACE(what);

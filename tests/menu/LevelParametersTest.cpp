@@ -26,15 +26,14 @@ const PlayCase kPlayCases[] = {
     {14, 0, 6, 3, 9, 12, 15},  // the calibration override keeps the row's times
     {40, 1, 7, 6, 6, 9, 10},   // option 4
     {54, 1, 8, 7, 3, 6, 5},    // option 5
-    {49, 1, 8, 5, 9, 12, 15},
-    {64, 1, 9, 7, 3, 6, 5},
-    {82, 1, 9, 5, 9, 12, 15},
-    {99, 1, 9, 7, 3, 6, 5},
+    {49, 1, 8, 5, 9, 12, 15}, {64, 1, 9, 7, 3, 6, 5},
+    {82, 1, 9, 5, 9, 12, 15}, {99, 1, 9, 7, 3, 6, 5},
 };
 
 TEST(LevelParameters, PlayWritesTheSelectedLevelsParameters) {
   for (const PlayCase& c : kPlayCases) {
-    SCOPED_TRACE("level " + std::to_string(c.level) + " calibrated " + std::to_string(c.qualityTested));
+    SCOPED_TRACE("level " + std::to_string(c.level) + " calibrated " +
+                 std::to_string(c.qualityTested));
     MemoryPreferences prefs;
     Random random(7);
     prefs.SetInt("vir_currentMission", c.level);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "store/PrefKeys.h"
-
 #include <memory>
 
 #include "MenuFixture.h"
 #include "services/ServiceFakes.h"
 #include "services/ServiceIds.h"
+#include "store/PrefKeys.h"
 
 namespace mf {
 namespace {
@@ -62,21 +61,32 @@ TEST(MenuPlay, TutorialYesPlaysLevelZeroAsTheTutorial) {
 // open dialog; its cancel button undoes all of it.
 TEST(MenuDialogs, ShowAndHideTheirElementsAndFlags) {
   struct Case {
-    const char* open;     // button that opens it
-    const char* cancel;   // button that closes it
+    const char* open;    // button that opens it
+    const char* cancel;  // button that closes it
     std::vector<const char*> elements;
     bool MenuManager::*flag;
   };
   const Case cases[] = {
-      {"QuitButton", "QuitNoButton", {"QuitDialog", "QuitYesButton", "QuitNoButton", "QuitText"},
+      {"QuitButton",
+       "QuitNoButton",
+       {"QuitDialog", "QuitYesButton", "QuitNoButton", "QuitText"},
        &MenuManager::quitDialogActive},
-      {"TutorialButton", "TutorialNoButton", {"TutorialDialog", "TutorialYesButton", "TutorialText"}, nullptr},
-      {"SettingsButton", "SettingsCancelButton",
-       {"SettingsDialog", "LanguageButton", "QualityButton", "SoundButton", "FacebookButton", "TwitterButton",
-        "PrivacyPolicyButton", "SettingsText", "QualityText", "PrivacyPolicyText"},
+      {"TutorialButton",
+       "TutorialNoButton",
+       {"TutorialDialog", "TutorialYesButton", "TutorialText"},
+       nullptr},
+      {"SettingsButton",
+       "SettingsCancelButton",
+       {"SettingsDialog", "LanguageButton", "QualityButton", "SoundButton", "FacebookButton",
+        "TwitterButton", "PrivacyPolicyButton", "SettingsText", "QualityText", "PrivacyPolicyText"},
        &MenuManager::settingsDialogActive},
-      {"RateButton", "RateNoButton", {"RateDialog", "RateYesButton", "RateText"}, &MenuManager::rateDialogActive},
-      {"LeaderboardButton", "SignInNoButton", {"SignInDialog", "SignInYesButton", "SignInText"},
+      {"RateButton",
+       "RateNoButton",
+       {"RateDialog", "RateYesButton", "RateText"},
+       &MenuManager::rateDialogActive},
+      {"LeaderboardButton",
+       "SignInNoButton",
+       {"SignInDialog", "SignInYesButton", "SignInText"},
        &MenuManager::loginDialogActive},
   };
   for (const Case& c : cases) {
@@ -105,7 +115,8 @@ TEST(MenuDialogs, ADialogBlocksTheMenuButtonsBeneathIt) {
     MenuGame t;
     t.Open();
     t.Click(opener);
-    for (const char* beneath : {"PlayButton", "QuitButton", "SettingsButton", "LeaderboardButton"}) {
+    for (const char* beneath :
+         {"PlayButton", "QuitButton", "SettingsButton", "LeaderboardButton"}) {
       Vec2 at = t.scene().ui().ScreenRect(*t.scene().Find(beneath), t.device.screenSize).Centre();
       t.Queue(InputEvent::Kind::TouchDown, at);
       t.Frames(1);
@@ -139,9 +150,12 @@ TEST(MenuDialogs, LanguageButtonsApplyTheirCodeAndClose) {
     const char* quitText;
   };
   const Case cases[] = {
-      {"EnButton", "en", "Quit the game?"}, {"RuButton", "ru", "Выйти из игры?"},
-      {"PrButton", "pr", "Sair do jogo?"},   {"DeButton", "de", "Das Spiel beenden?"},
-      {"KrButton", "kr", "게임을 종료하시겠습니까?"}, {"ItButton", "it", "Vuoi uscire dal gioco?"},
+      {"EnButton", "en", "Quit the game?"},
+      {"RuButton", "ru", "Выйти из игры?"},
+      {"PrButton", "pr", "Sair do jogo?"},
+      {"DeButton", "de", "Das Spiel beenden?"},
+      {"KrButton", "kr", "게임을 종료하시겠습니까?"},
+      {"ItButton", "it", "Vuoi uscire dal gioco?"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -285,7 +299,8 @@ TEST(MenuDialogs, LeaderboardReportsKillsWhenSignedInAndAsksToSignInOtherwise) {
   EXPECT_EQ(services->calls, (std::vector<std::string>{"sign-in", "show " + board}));
   services->calls.clear();
   t.Click("LeaderboardButton");
-  EXPECT_EQ(services->calls, (std::vector<std::string>{"score " + board + " 321", "show " + board}));
+  EXPECT_EQ(services->calls,
+            (std::vector<std::string>{"score " + board + " 321", "show " + board}));
   EXPECT_FALSE(t.manager().loginDialogActive);
 }
 
@@ -297,7 +312,8 @@ TEST(MenuDialogs, ATapOnADialogOverSettingsDoesNotReachTheSettingsButtons) {
   t.Click("SettingsButton");
   t.Click("QualityButton");
   // The Facebook button lies under the quality dialog's panel, between two of its buttons.
-  const Vec2 at = t.scene().ui().ScreenRect(*t.scene().Find("FacebookButton"), t.device.screenSize).Centre();
+  const Vec2 at =
+      t.scene().ui().ScreenRect(*t.scene().Find("FacebookButton"), t.device.screenSize).Centre();
   ASSERT_EQ(t.scene().ui().ButtonAt(at, t.device.screenSize), t.scene().Find("QualityDialog"));
   t.Queue(InputEvent::Kind::TouchDown, at);
   t.Frames(1);

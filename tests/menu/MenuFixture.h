@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "GameHarness.h"
 #include "menu/ControlMenu.h"
 #include "menu/MapManager.h"
 #include "menu/MenuControls.h"
 #include "menu/MenuManager.h"
-#include "GameHarness.h"
 #include "platform/Game.h"
 #include "platform/Renderers.h"
 #include "platform/UiElements.h"
@@ -22,7 +22,6 @@ namespace mf::testing {
 constexpr float kMenuDt = 1.0f / 30.0f;
 
 struct MenuGame : GameHarness {
-
   MenuGame() {
     device.screenSize = {1920, 1080};
     game.RegisterScene(kMenuScene, [](Scene& s) { BuildMenuScene(s, Assets{MURKFIELD_DATA_DIR}); });
@@ -87,7 +86,8 @@ struct MenuGame : GameHarness {
     std::string found = "<none>";
     for (SceneObject* child : map().menuArray.at(level)->children()) {
       const MeshRenderer* renderer = child->Get<MeshRenderer>();
-      if (!renderer || (child->tag() == "stulpas") != column) continue;  // the level number has none
+      if (!renderer || (child->tag() == "stulpas") != column)
+        continue;  // the level number has none
       const Material* m = renderer->material;
       std::string name = m ? m->name : "<null>";
       if (found != "<none>" && found != name) return "<mixed>";

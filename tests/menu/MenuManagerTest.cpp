@@ -60,7 +60,7 @@ TEST(MenuStart, AppliesStoredQualityAndSoundOnlyWhenValid) {
     float expectedVolume;  // it starts at 0.5
   };
   const Case cases[] = {
-      {4, 0, 4, true, 0}, {3, 1, 3, false, 1}, {5, 1, 5, true, 1},
+      {4, 0, 4, true, 0},      {3, 1, 3, false, 1}, {5, 1, 5, true, 1},
       {7, 2, 2, false, 0.5f},  // out of range: quality, fog and sound are left as they are
       {-1, 2, 2, false, 0.5f},
   };
@@ -90,9 +90,14 @@ TEST(MenuBackKey, ClosesTheTopmostDialogFirst) {
   const Case cases[] = {
       {"nothing open shows quit", {}, {Dialog::Quit}},
       {"quit open hides it", {"OnClickQuit"}, {}},
-      {"language over settings hides only language", {"OnClickSettings", "OnClickLanguage"}, {Dialog::Settings}},
-      {"quality over settings hides only quality", {"OnClickSettings", "OnClickQuality"}, {Dialog::Settings}},
-      {"the last one opened goes first", {"OnClickRate", "OnClickLeaderboard", "OnClickSettings"},
+      {"language over settings hides only language",
+       {"OnClickSettings", "OnClickLanguage"},
+       {Dialog::Settings}},
+      {"quality over settings hides only quality",
+       {"OnClickSettings", "OnClickQuality"},
+       {Dialog::Settings}},
+      {"the last one opened goes first",
+       {"OnClickRate", "OnClickLeaderboard", "OnClickSettings"},
        {Dialog::Rate, Dialog::SignIn}},
       {"settings alone", {"OnClickSettings"}, {}},
       {"the tutorial prompt closes like the others", {"OnClickTutorial"}, {}},

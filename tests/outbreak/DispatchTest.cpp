@@ -76,9 +76,9 @@ TEST_F(Dispatch, TheDrawPicksOneOfTheThreeChoosers) {
     std::initializer_list<float> draws;
     const char* expected;
   } cases[] = {
-      {{0.0f, 1.0f}, "FLAT 8 01"},                // weak
+      {{0.0f, 1.0f}, "FLAT 8 01"},                 // weak
       {{1.99f, 3.0f, 1.0f, 1.0f}, "SURVIVAL 01"},  // random: third list, its first building
-      {{2.0f, 1.0f}, "POLICE 01"},                // first alive
+      {{2.0f, 1.0f}, "POLICE 01"},                 // first alive
   };
   for (const Case& k : cases) {
     source.zombiesList.assign(3, 1.0f);

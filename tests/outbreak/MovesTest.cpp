@@ -76,7 +76,11 @@ TEST(Capacity, FreePlacesOfTheHomeKindsOnly) {
       {"police", 2 * 60 - 30, 2 * 60 - 35},  // the citizens take places but not police places
       {"survival", 80 - 30, 80 - 30},
       {"military", 0, 0},  // no barracks
-      {"flat", 0, 0}, {"lab", 0, 0}, {"hospital", 0, 0}, {"bank", 0, 0}, {"flat_8", 0, 0},
+      {"flat", 0, 0},
+      {"lab", 0, 0},
+      {"hospital", 0, 0},
+      {"bank", 0, 0},
+      {"flat_8", 0, 0},
       {"empty", 0, 0},
   };
   for (const Case& k : cases) {

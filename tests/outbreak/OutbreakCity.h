@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "GameHarness.h"
 #include "city/Building.h"
 #include "city/BuildingKind.h"
 #include "city/CityManager.h"
-#include "GameHarness.h"
 #include "platform/Game.h"
 #include "platform/ObjectRef.h"
 #include "scenes/CityTemplates.h"
@@ -52,7 +52,8 @@ struct Units {
 class OutbreakCity : public GameHarness {
  public:
   // `store`: the preferences the game uses instead of the city's own in-memory ones.
-  explicit OutbreakCity(int squaresSize = 3, PreferencesStore* store = nullptr) : GameHarness(store) {
+  explicit OutbreakCity(int squaresSize = 3, PreferencesStore* store = nullptr)
+      : GameHarness(store) {
     game.RegisterScene(kCityScene, [](Scene& s) {
       SceneObject& internal = s.Create("Internal");
       internal.SetTag("Internal");
@@ -75,7 +76,9 @@ class OutbreakCity : public GameHarness {
     c.sendEnemyTimeDelayMin = c.sendEnemyTimeDelayMax = 1;
   }
 
-  static Vec2 Corner(int i, int j) { return {i * kSquare - kSquare / 2, j * kSquare - kSquare / 2}; }
+  static Vec2 Corner(int i, int j) {
+    return {i * kSquare - kSquare / 2, j * kSquare - kSquare / 2};
+  }
   static Vec2 Entry(int row, int col) { return {row * kSquare, col * kSquare + kSquare / 2}; }
 
   Scene& scene() { return *game.scene(); }
@@ -101,10 +104,10 @@ class OutbreakCity : public GameHarness {
     b.cityManagerRef = &c;
     b.SetBuildingLineCol(Entry(row, col));
     auto [on, off, zombie] = c.KindWindowMaterials(kind);
-    b.SetUpBuilding(c.KindCapacity(kind), c.maxFloorsPerType[kind], on, off, zombie,
-                    units.citizens, units.infected, units.military, units.police, units.zombies,
-                    c.zombieChangeTime, c.healHumansPerTime, c.citizenKillsPerSec,
-                    c.militaryKillsPerSec, c.policemanKillsPerSec, c.zombieInfectsCitizensPerSec,
+    b.SetUpBuilding(c.KindCapacity(kind), c.maxFloorsPerType[kind], on, off, zombie, units.citizens,
+                    units.infected, units.military, units.police, units.zombies, c.zombieChangeTime,
+                    c.healHumansPerTime, c.citizenKillsPerSec, c.militaryKillsPerSec,
+                    c.policemanKillsPerSec, c.zombieInfectsCitizensPerSec,
                     c.zombieInfectsMilitaryPerSec, c.zombieInfectsPolicemanPerSec,
                     c.militaryTrainPerSec, c.policemanTrainPerSec, c.sendEnemyTimeDelayMin,
                     c.sendEnemyTimeDelayMax);
@@ -119,8 +122,8 @@ class OutbreakCity : public GameHarness {
   // An empty lot on square (row, col), named as the city names its lots.
   SceneObject& PlaceLot(int row, int col) {
     SceneObject& original = *scene().Find(kEmptyLot.templateName);
-    SceneObject& lot = scene().Instantiate(original, {row * kSquare, 0, col * kSquare},
-                                           original.rotation());
+    SceneObject& lot =
+        scene().Instantiate(original, {row * kSquare, 0, col * kSquare}, original.rotation());
     lot.SetName(std::string(kEmptyLot.namePrefix) + std::to_string(++city().emptySequence));
     lot.SetTag(std::string(kEmptyLot.tag));
     lot.layer = 8;

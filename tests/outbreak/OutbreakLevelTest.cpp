@@ -17,8 +17,14 @@ namespace {
 
 TEST(OutbreakLevel, HordeCountsStayTrueWhileTheOutbreakSpreads) {
   MemoryPreferences prefs;
-  LevelSetup{.squaresSize = 5, .difficulty = 5, .delayMin = 0.5f, .delayMax = 1.5f,
-             .survivorTime = 8, .gold = 0, .cure = 0, .blue = 0}
+  LevelSetup{.squaresSize = 5,
+             .difficulty = 5,
+             .delayMin = 0.5f,
+             .delayMax = 1.5f,
+             .survivorTime = 8,
+             .gold = 0,
+             .cure = 0,
+             .blue = 0}
       .WriteTo(prefs);
   Device device;
   Game game(prefs, device);

@@ -1,5 +1,3 @@
-#include "platform/FloatText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+
+#include "platform/FloatText.h"
 
 namespace mf {
 namespace {
@@ -18,12 +18,23 @@ TEST(FloatText, ShortestIsTheStandardLibrarysShortestForm) {
     float value;
     const char* text;
   } cases[] = {
-      {0.0f, "0"},         {-0.0f, "-0"},           {2.5f, "2.5"},
-      {3000.0f, "3000"},   {100.0f, "100"},         {1e20f, "1e+20"},
-      {1e-7f, "1e-07"},    {0.1f, "0.1"},           {-0.3f, "-0.3"},
-      {123456.7f, "123456.7"}, {1e7f, "1e+07"},     {1.4e-45f, "1e-45"},
-      {3.4028235e38f, "3.4028235e+38"},             {90282311680.0f, "90282311680"},
-      {1e15f, "1e+15"},    {1.234567e16f, "1.234567e+16"}, {0.000123f, "0.000123"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {2.5f, "2.5"},
+      {3000.0f, "3000"},
+      {100.0f, "100"},
+      {1e20f, "1e+20"},
+      {1e-7f, "1e-07"},
+      {0.1f, "0.1"},
+      {-0.3f, "-0.3"},
+      {123456.7f, "123456.7"},
+      {1e7f, "1e+07"},
+      {1.4e-45f, "1e-45"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {90282311680.0f, "90282311680"},
+      {1e15f, "1e+15"},
+      {1.234567e16f, "1.234567e+16"},
+      {0.000123f, "0.000123"},
   };
   for (const auto& c : cases) EXPECT_EQ(FloatText::Shortest(c.value), c.text) << c.text;
 }
@@ -56,9 +67,15 @@ TEST(FloatText, GeneralIsPrintfsSignificantDigitsForm) {
     int digits;
     const char* text;
   } cases[] = {
-      {1.0f / 3, 1, "0.3"},     {1.0f / 3, 7, "0.3333333"},   {2.5f, 1, "2"},
-      {2.5f, 7, "2.5"},         {1e10f, 7, "1e+10"},          {12345678.0f, 3, "1.23e+07"},
-      {12345678.0f, 7, "1.234568e+07"}, {-0.00012345679f, 7, "-0.0001234568"}, {100.0f, 1, "1e+02"},
+      {1.0f / 3, 1, "0.3"},
+      {1.0f / 3, 7, "0.3333333"},
+      {2.5f, 1, "2"},
+      {2.5f, 7, "2.5"},
+      {1e10f, 7, "1e+10"},
+      {12345678.0f, 3, "1.23e+07"},
+      {12345678.0f, 7, "1.234568e+07"},
+      {-0.00012345679f, 7, "-0.0001234568"},
+      {100.0f, 1, "1e+02"},
   };
   for (const auto& c : cases) EXPECT_EQ(FloatText::General(c.value, c.digits), c.text) << c.text;
 }

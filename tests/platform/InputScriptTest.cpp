@@ -68,7 +68,9 @@ struct ScriptFixture : ::testing::Test {
       button.onRelease = "release";
       button.onClick = "click";
       for (const char* h : {"press", "release", "click"})
-        s.ui().Bind(h, [this, h] { calls.push_back(h + std::string("@") + std::to_string(t.game.clock.frameCount)); });
+        s.ui().Bind(h, [this, h] {
+          calls.push_back(h + std::string("@") + std::to_string(t.game.clock.frameCount));
+        });
     });
   }
   std::optional<std::string> Run(InputScript& script, int frames) {
@@ -83,7 +85,8 @@ struct ScriptFixture : ::testing::Test {
 TEST_F(ScriptFixture, ClickAndHoldPressTheNamedElementAtTheirFrames) {
   InputScript script = MustParse("at=3 click ButtonRotateLeft\nat=6 hold ButtonRotateLeft 4\n");
   EXPECT_EQ(Run(script, 12), std::nullopt);
-  EXPECT_EQ(calls, (std::vector<std::string>{"press@3", "release@4", "click@4", "press@6", "release@10", "click@10"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"press@3", "release@4", "click@4", "press@6",
+                                             "release@10", "click@10"}));
   EXPECT_TRUE(script.Done());
 }
 
@@ -94,7 +97,8 @@ TEST_F(ScriptFixture, ClickOnAMissingHiddenOrGreyedElementStopsWithItsName) {
   };
   const Case cases[] = {
       {[](Scene&) {}, "at=2: no element named Nope"},
-      {[](Scene& s) { s.Find("Canvas")->Get<Canvas>()->enabled = false; }, "at=2: ButtonRotateLeft is hidden"},
+      {[](Scene& s) { s.Find("Canvas")->Get<Canvas>()->enabled = false; },
+       "at=2: ButtonRotateLeft is hidden"},
       {[](Scene& s) { s.Find("Canvas/ButtonRotateLeft")->Get<Button>()->interactable = false; },
        "at=2: ButtonRotateLeft is not interactable"},
       {[](Scene& s) {
@@ -116,7 +120,8 @@ TEST_F(ScriptFixture, ClickOnAMissingHiddenOrGreyedElementStopsWithItsName) {
       b.Add<Button>();
     });
     c.change(s);
-    std::string target = std::string(c.error).find("Nope") != std::string::npos ? "Nope" : "ButtonRotateLeft";
+    std::string target =
+        std::string(c.error).find("Nope") != std::string::npos ? "Nope" : "ButtonRotateLeft";
     InputScript script = MustParse("at=2 click " + target);
     std::optional<std::string> error;
     for (int i = 0; i < 3 && !error; ++i) {
@@ -143,10 +148,8 @@ TEST_F(ScriptFixture, TapAndDragMoveATouchOverFrames) {
 
 TEST(InputRecording, RawEventLinesReplayTheSameEvents) {
   const std::vector<InputEvent> events = {
-      {InputEvent::Kind::TouchDown, 3, {10, 20}},
-      {InputEvent::Kind::TouchMove, 3, {15.5f, 20}},
-      {InputEvent::Kind::TouchUp, 3, {15.5f, 20}},
-      {InputEvent::Kind::MouseDown, 0, {640, 360}},
+      {InputEvent::Kind::TouchDown, 3, {10, 20}},  {InputEvent::Kind::TouchMove, 3, {15.5f, 20}},
+      {InputEvent::Kind::TouchUp, 3, {15.5f, 20}}, {InputEvent::Kind::MouseDown, 0, {640, 360}},
       {InputEvent::Kind::MouseUp, 0, {640, 360}},
   };
   std::string text;

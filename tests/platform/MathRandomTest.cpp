@@ -25,7 +25,8 @@ TEST(Math, TurningAboutTheVerticalMatchesTheQuaternionTurn) {
 
 TEST(Math, EulerAnglesRoundTripAndLookRotationFacesTheTarget) {
   Vec3 angles{30, 120, 10};
-  ExpectNear(Quat::Euler(Quat::Euler(angles).EulerAngles()) * Vec3{1, 2, 3}, Quat::Euler(angles) * Vec3{1, 2, 3});
+  ExpectNear(Quat::Euler(Quat::Euler(angles).EulerAngles()) * Vec3{1, 2, 3},
+             Quat::Euler(angles) * Vec3{1, 2, 3});
   Quat look = Quat::LookRotation({1, -1, 0});
   ExpectNear(look * Vec3::Forward(), Vec3{1, -1, 0}.Normalized());
   // Right is up x forward: looking along +z, right is +x.

@@ -69,8 +69,12 @@ TEST(Raycast, SkipsDisabledCollidersTriggersAndTurnedBoxesCorrectly) {
 struct TriggerLog : ComponentOf<TriggerLog> {
   std::vector<std::string>* log;
   explicit TriggerLog(std::vector<std::string>* l) : log(l) {}
-  void OnTriggerEnter(SceneObject& other) override { log->push_back(gameObject().name() + " enter " + other.name()); }
-  void OnTriggerExit(SceneObject& other) override { log->push_back(gameObject().name() + " exit " + other.name()); }
+  void OnTriggerEnter(SceneObject& other) override {
+    log->push_back(gameObject().name() + " enter " + other.name());
+  }
+  void OnTriggerExit(SceneObject& other) override {
+    log->push_back(gameObject().name() + " exit " + other.name());
+  }
 };
 
 TEST(Triggers, ReportEnterAndLeaveIncludingRemoval) {

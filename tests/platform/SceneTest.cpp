@@ -163,7 +163,8 @@ TEST(Game, SceneLoadReplacesTheWholeSceneAtTheEndOfTheFrame) {
   TestGame t;
   int updatesAfterRequest = 0;
   bool postedRan = false;
-  t.game.RegisterScene(0, [&](Scene& s) { s.Create("menu").Add<SceneSwitcher>(&updatesAfterRequest); });
+  t.game.RegisterScene(
+      0, [&](Scene& s) { s.Create("menu").Add<SceneSwitcher>(&updatesAfterRequest); });
   t.game.RegisterScene(1, [](Scene& s) { s.Create("city"); });
   t.game.LoadSceneNow(0);
   t.game.Post([&] { postedRan = true; });

@@ -9,7 +9,6 @@
 namespace mf::testing {
 
 struct TestGame : GameHarness {
-
   // Builds scene 0 with `build` and makes it current.
   Scene& Load(std::function<void(Scene&)> build) {
     game.RegisterScene(0, [build](Scene& s) { build(s); });

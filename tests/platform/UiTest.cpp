@@ -11,8 +11,8 @@ namespace {
 
 using testing::TestGame;
 
-SceneObject& Element(Scene& s, const std::string& name, SceneObject* parent, Vec2 anchor, Vec2 offset,
-                     Vec2 size) {
+SceneObject& Element(Scene& s, const std::string& name, SceneObject* parent, Vec2 anchor,
+                     Vec2 offset, Vec2 size) {
   SceneObject& o = s.Create(name, parent);
   auto& rt = o.Add<RectTransform>();
   rt.anchor = anchor;
@@ -181,12 +181,17 @@ TEST(UiLayout, PanelsTooBigForTheScreenShrinkToFitAndNarrowScreensTakeTheirOwnPl
       {{720, 1280}, 1, 720.f / 1080, 1080.f / 1800, Tall},
       {{1280, 720}, 1.5f, 1, 1280.f / 1800, Narrow},
       {{1280, 720}, 0.8f, 0.8f * 720 / 1080, 1, Wide},
-      {{720, 1280}, 1.5f, 720.f / 1080, 1080.f / 1800, Tall},  // no room to grow: the width is used up
+      {{720, 1280},
+       1.5f,
+       720.f / 1080,
+       1080.f / 1800,
+       Tall},  // no room to grow: the width is used up
   };
   for (const Case& c : cases) {
     t.device.interfaceScale = c.interfaceScale;
     const UiSystem& ui = scene.ui();
-    SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.interfaceScale);
+    SCOPED_TRACE(::testing::Message()
+                 << c.screen.x << "x" << c.screen.y << " at " << c.interfaceScale);
     EXPECT_FLOAT_EQ(ui.ScaleOf(c.screen), c.pixelsPerUnit);
     EXPECT_EQ(ui.ShapeOf(c.screen), c.shape);
     Rect wide = ui.ScreenRect(*scene.Find("Canvas/Wide"), c.screen);
@@ -209,7 +214,8 @@ TEST(UiLayout, PanelsTooBigForTheScreenShrinkToFitAndNarrowScreensTakeTheirOwnPl
     EXPECT_NEAR(bar.y, (narrow ? 110 : 20) * c.pixelsPerUnit, 1e-2);
     // A tall screen stacks the side panel at the bottom left, a narrow one keeps it on the right.
     Rect side = ui.ScreenRect(*scene.Find("Canvas/Side"), c.screen);
-    EXPECT_NEAR(side.x, c.shape == Tall ? 20 * c.pixelsPerUnit : c.screen.x - 740 * c.pixelsPerUnit, 1e-2);
+    EXPECT_NEAR(side.x, c.shape == Tall ? 20 * c.pixelsPerUnit : c.screen.x - 740 * c.pixelsPerUnit,
+                1e-2);
   }
 }
 

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/WorldCanvasPlacer.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
 #include "platform/UiElements.h"
+#include "platform/WorldCanvasPlacer.h"
 
 namespace mf {
 namespace {
@@ -23,8 +23,9 @@ TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
     cam.SetPosition({0, 100, -200});
     cam.LookAt({0, 0, 0});
     cam.Add<Camera>();
-    for (auto [name, at] : {std::pair{"InFront", Vec3{30, 20, 0}}, std::pair{"Behind", Vec3{0, 100, -400}},
-                                std::pair{"Parked", Vec3{0, -1000, 400}}}) {
+    for (auto [name, at] :
+         {std::pair{"InFront", Vec3{30, 20, 0}}, std::pair{"Behind", Vec3{0, 100, -400}},
+          std::pair{"Parked", Vec3{0, -1000, 400}}}) {
       SceneObject& building = s.Create(name);
       building.SetPosition(at);
       SceneObject& display = s.Create("Display", &building);
@@ -58,7 +59,8 @@ TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
   Rect parked = scene.ui().ScreenRect(*scene.Find("Parked/Display"), screen);
   EXPECT_LT(parked.x + parked.width, 0) << "a template's display under the ground is not drawn";
 
-  EXPECT_EQ(scene.Find("Hud/Panel")->Get<RectTransform>()->offset, (Vec2{5, 5})) << "screen canvases stay put";
+  EXPECT_EQ(scene.Find("Hud/Panel")->Get<RectTransform>()->offset, (Vec2{5, 5}))
+      << "screen canvases stay put";
 
   // The displays are drawn (and hit-tested) under the screen's interface; a lone slider on a 3D
   // object is not an element of its own.

@@ -13,7 +13,8 @@ namespace {
 
 std::string Nested(int depth) {
   std::string text;
-  for (int i = 0; i < depth; ++i) text += R"({"name": "E)" + std::to_string(i) + R"(", "children": [)";
+  for (int i = 0; i < depth; ++i)
+    text += R"({"name": "E)" + std::to_string(i) + R"(", "children": [)";
   text += R"({"name": "Leaf"})";
   for (int i = 0; i < depth; ++i) text += "]}";
   return text;
@@ -46,7 +47,8 @@ TEST(LayoutLoader, ErrorsNameTheFileAndTheElement) {
   const Case cases[] = {
       {R"({"name": "Panel", "image": {"color": "#zzzzzz"}})", "element Panel: bad colour #zzzzzz"},
       {R"({"name": "Panel", "text": {"color": "#12345"}})", "element Panel: bad colour #12345"},
-      {R"({"name": "Panel", "children": [{"name": "Label", "text": {"fontSize": "big"}}]})", "element Label: "},
+      {R"({"name": "Panel", "children": [{"name": "Label", "text": {"fontSize": "big"}}]})",
+       "element Label: "},
       {R"({"name": "Panel", "rect": {"size": [1]}})", "element Panel: expected [x, y]"},
       {R"({"name": "Panel", "parent": "Nowhere"})", "element Panel: no parent named Nowhere"},
       {R"({"name": "Panel", "active": 3})", "element Panel: "},
@@ -62,7 +64,8 @@ TEST(LayoutLoader, ErrorsNameTheFileAndTheElement) {
 
 TEST(LayoutLoader, ReadsColoursAndNestingWithinTheLimit) {
   Layout layout;
-  ASSERT_EQ(layout.Load(Nested(31) + R"(, {"name": "Panel", "image": {"color": "#FF0033cc"}})"), "");
+  ASSERT_EQ(layout.Load(Nested(31) + R"(, {"name": "Panel", "image": {"color": "#FF0033cc"}})"),
+            "");
   SceneObject* leaf = layout.scene.Find("Leaf");
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->parent()->name(), "E30");

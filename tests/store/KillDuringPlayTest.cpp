@@ -31,17 +31,29 @@ namespace {
 class ReportingStore : public PreferencesStore {
  public:
   ReportingStore(PreferencesStore& inner, int fd) : inner_(inner), fd_(fd) {}
-  std::int32_t GetInt(const std::string& k, std::int32_t f) const override { return inner_.GetInt(k, f); }
+  std::int32_t GetInt(const std::string& k, std::int32_t f) const override {
+    return inner_.GetInt(k, f);
+  }
   float GetFloat(const std::string& k, float f) const override { return inner_.GetFloat(k, f); }
-  std::string GetString(const std::string& k, const std::string& f) const override { return inner_.GetString(k, f); }
-  void SetInt(const std::string& k, std::int32_t v) override { Write(k, v, [&] { inner_.SetInt(k, v); }); }
-  void SetFloat(const std::string& k, float v) override { Write(k, v, [&] { inner_.SetFloat(k, v); }); }
+  std::string GetString(const std::string& k, const std::string& f) const override {
+    return inner_.GetString(k, f);
+  }
+  void SetInt(const std::string& k, std::int32_t v) override {
+    Write(k, v, [&] { inner_.SetInt(k, v); });
+  }
+  void SetFloat(const std::string& k, float v) override {
+    Write(k, v, [&] { inner_.SetFloat(k, v); });
+  }
   void SetString(const std::string& k, const std::string& v) override {
     Write(k, v, [&] { inner_.SetString(k, v); });
   }
   bool HasKey(const std::string& k) const override { return inner_.HasKey(k); }
-  std::optional<PreferenceValue> Find(const std::string& k) const override { return inner_.Find(k); }
-  void DeleteKey(const std::string& k) override { Logged(k, "-", [&] { inner_.DeleteKey(k); }); }
+  std::optional<PreferenceValue> Find(const std::string& k) const override {
+    return inner_.Find(k);
+  }
+  void DeleteKey(const std::string& k) override {
+    Logged(k, "-", [&] { inner_.DeleteKey(k); });
+  }
   void BeginGroup() override {
     inner_.BeginGroup();
     ++groupDepth_;
@@ -68,8 +80,10 @@ class ReportingStore : public PreferencesStore {
   void Logged(const std::string& key, const std::string& shown, Apply apply) {
     Report("begin", key, shown);
     apply();
-    if (groupDepth_ > 0) unsaved_.emplace_back(key, shown);
-    else Report("done", key, shown);
+    if (groupDepth_ > 0)
+      unsaved_.emplace_back(key, shown);
+    else
+      Report("done", key, shown);
   }
   void Report(const char* phase, const std::string& key, const std::string& value) {
     std::string line = std::string(phase) + "\t" + key + "\t" + value + "\n";
@@ -134,7 +148,8 @@ TEST(KillDuringPlay, EveryWriteBeforeTheKillReadsBackAndTheGameStartsAgain) {
       PlayUntilKilled(folder.path(), round + 1, fds[1]);
     }
     close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(200, 2500)(draws)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution(200, 2500)(draws)));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -145,7 +160,8 @@ TEST(KillDuringPlay, EveryWriteBeforeTheKillReadsBackAndTheGameStartsAgain) {
     close(fds[0]);
     std::istringstream lines(log);
     std::string phase, key, rest;
-    while (std::getline(lines, phase, '\t') && std::getline(lines, key, '\t') && std::getline(lines, rest)) {
+    while (std::getline(lines, phase, '\t') && std::getline(lines, key, '\t') &&
+           std::getline(lines, rest)) {
       Expected& e = expected[key];
       if (phase == "begin") {
         e.begun = rest;
@@ -172,8 +188,9 @@ TEST(KillDuringPlay, EveryWriteBeforeTheKillReadsBackAndTheGameStartsAgain) {
   }
   EXPECT_GT(writes, 10) << "the games wrote too little for the kills to mean anything";
   TempFolder scratch;
-  std::string command = std::string("'") + MURKFIELD_BINARY + "' --headless --frames 30 --data-dir '" +
-                        folder.path().string() + "' >/dev/null 2>'" + (scratch / "err").string() + "'";
+  std::string command = std::string("'") + MURKFIELD_BINARY +
+                        "' --headless --frames 30 --data-dir '" + folder.path().string() +
+                        "' >/dev/null 2>'" + (scratch / "err").string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(scratch / "err");
 }
 

@@ -32,9 +32,11 @@ TEST(PrefKeys, FormedKeysAppendTheLevelOrKind) {
 }
 
 TEST(PrefKeys, EveryKindTagHasItsOwnCapacityKey) {
-  const char* tags[] = {"survival", "lab", "flat", "hospital", "military", "police", "bank", "flat_8"};
+  const char* tags[] = {"survival", "lab",    "flat", "hospital",
+                        "military", "police", "bank", "flat_8"};
   for (size_t i = 0; i < std::size(tags); ++i)
-    EXPECT_EQ(PowerUpMaxUnitsKeyForTag(3, tags[i]), "vir_powerUpMaxUnits3X" + std::string(kPowerUpKindSuffixes[i]));
+    EXPECT_EQ(PowerUpMaxUnitsKeyForTag(3, tags[i]),
+              "vir_powerUpMaxUnits3X" + std::string(kPowerUpKindSuffixes[i]));
 }
 
 TEST(PrefKeys, LevelKeysAreIndependentOfEachOther) {
@@ -71,9 +73,9 @@ TEST(FirstRunDefaults, AKillDuringTheSetUpLeavesAllOfItOrNone) {
   SKIP_WITHOUT_CHILD_PROCESSES();
   TempFolder folder;
   const std::string file = (folder / "preferences.sqlite3").string();
-  const std::vector<std::string> keys = {kGoldActual,    kCureActual,     kBlueActual,          kLvlActual,
-                                         kNotFirstTime,  kSoundEnabled,   kCurrentMission,      MissionUnlockedKey(1),
-                                         kZombieKills,   kLanguage};
+  const std::vector<std::string> keys = {
+      kGoldActual,   kCureActual,     kBlueActual,           kLvlActual,   kNotFirstTime,
+      kSoundEnabled, kCurrentMission, MissionUnlockedKey(1), kZombieKills, kLanguage};
   testing::KillAtEveryWrite(
       file, [&] { std::filesystem::remove(file); },
       [](testing::StopAfterWrite& store) {

@@ -91,8 +91,7 @@ TYPED_TEST(PreferencesContract, FloatsReadBackBitForBit) {
                          std::nextafter(1.0f, 2.0f)};
   for (float value : cases) {
     prefs->SetFloat("vir_goldActual", value);
-    EXPECT_EQ(FloatBits(prefs->GetFloat("vir_goldActual")), FloatBits(value))
-        << "value " << value;
+    EXPECT_EQ(FloatBits(prefs->GetFloat("vir_goldActual")), FloatBits(value)) << "value " << value;
   }
   prefs->SetFloat("vir_goldActual", std::numeric_limits<float>::quiet_NaN());
   EXPECT_TRUE(std::isnan(prefs->GetFloat("vir_goldActual")));
@@ -100,7 +99,8 @@ TYPED_TEST(PreferencesContract, FloatsReadBackBitForBit) {
 
 TYPED_TEST(PreferencesContract, IntegersKeepTheirWholeRange) {
   auto prefs = this->provider.Make();
-  for (std::int32_t value : {std::numeric_limits<std::int32_t>::min(), -1, 0, std::numeric_limits<std::int32_t>::max()}) {
+  for (std::int32_t value : {std::numeric_limits<std::int32_t>::min(), -1, 0,
+                             std::numeric_limits<std::int32_t>::max()}) {
     prefs->SetInt("n", value);
     EXPECT_EQ(prefs->GetInt("n", 5), value);
   }
@@ -136,11 +136,13 @@ TYPED_TEST(PreferencesContract, AllListsEveryKeySortedByKey) {
 
 TYPED_TEST(PreferencesContract, KeysAndTextsAreDataNeverSql) {
   auto prefs = this->provider.Make();
-  const std::string keys[] = {"x'); DROP TABLE preferences; --", "a\"b'c", "", "ключ 鍵", "tab\there",
-                              std::string("nul\0byte", 8)};
+  const std::string keys[] = {
+      "x'); DROP TABLE preferences; --", "a\"b'c", "", "ключ 鍵", "tab\there",
+      std::string("nul\0byte", 8)};
   for (const auto& key : keys) prefs->SetString(key, key + "'; DELETE FROM preferences; --");
   prefs->SetInt("survivor", 1);
-  for (const auto& key : keys) EXPECT_EQ(prefs->GetString(key), key + "'; DELETE FROM preferences; --");
+  for (const auto& key : keys)
+    EXPECT_EQ(prefs->GetString(key), key + "'; DELETE FROM preferences; --");
   EXPECT_EQ(prefs->GetInt("survivor"), 1);
   EXPECT_EQ(prefs->All().size(), std::size(keys) + 1);
 }

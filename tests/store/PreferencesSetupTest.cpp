@@ -32,13 +32,15 @@ Options WithDataDir(const fs::path& folder) {
 std::vector<fs::path> AsideFiles(const fs::path& folder) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().starts_with("preferences.sqlite3.damaged-")) found.push_back(entry.path());
+    if (entry.path().filename().string().starts_with("preferences.sqlite3.damaged-"))
+      found.push_back(entry.path());
   return found;
 }
 
 std::vector<std::string> FolderNames(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -49,10 +51,12 @@ struct RunResult {
 };
 
 // Runs the game program with `args`, feeding `input` on its standard input.
-RunResult RunGame(const TempFolder& scratch, const std::string& args, const std::string& input = "") {
+RunResult RunGame(const TempFolder& scratch, const std::string& args,
+                  const std::string& input = "") {
   WriteFile(scratch / "stdin", input);
-  std::string command = std::string("'") + MURKFIELD_BINARY + "' " + args + " <'" + (scratch / "stdin").string() +
-                        "' >'" + (scratch / "stdout").string() + "' 2>'" + (scratch / "stderr").string() + "'";
+  std::string command = std::string("'") + MURKFIELD_BINARY + "' " + args + " <'" +
+                        (scratch / "stdin").string() + "' >'" + (scratch / "stdout").string() +
+                        "' 2>'" + (scratch / "stderr").string() + "'";
   int status = std::system(command.c_str());
   RunResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -111,18 +115,24 @@ TEST(OpenPreferences, MovesAFileThatIsNotAStoreAsideAndStartsFromDefaults) {
     const char* reasonPart;
   };
   const Case cases[] = {
-      {"garbage bytes", [](const fs::path& f) { WriteFile(f, std::string("\x01\x02garbage\xff\xfe", 11) + std::string(3000, 'g')); },
+      {"garbage bytes",
+       [](const fs::path& f) {
+         WriteFile(f, std::string("\x01\x02garbage\xff\xfe", 11) + std::string(3000, 'g'));
+       },
        "not a SQLite database"},
       {"another program's database",
        [](const fs::path& f) {
          sqlite3* db = nullptr;
          sqlite3_open(f.c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('a', '1')",
-                      nullptr, nullptr, nullptr);
+         sqlite3_exec(
+             db,
+             "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('a', '1')",
+             nullptr, nullptr, nullptr);
          sqlite3_close(db);
        },
        "another program"},
-      {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }, "not a regular file"},
+      {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); },
+       "not a regular file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,7 +182,8 @@ TEST(OpenPreferences, AFolderThatCannotBeUsedIsOneErrorLineAndExitCodeOne) {
     const char* messagePart;
   };
   std::vector<Case> cases = {
-      {"inside a plain file", scratch / "plain-file" / "murkfield", "cannot create the data folder"},
+      {"inside a plain file", scratch / "plain-file" / "murkfield",
+       "cannot create the data folder"},
       {"a plain file", scratch / "plain-file", "is not a folder"},
   };
   for (const auto& c : cases) {
@@ -215,7 +226,8 @@ TEST(OpenPreferences, AFolderThatTakesNoWritesPlaysWithAWarningThatNothingIsSave
     OpenedStore opened = OpenPreferences(WithDataDir(folder), errors);
     ASSERT_TRUE(opened.store);
     EXPECT_EQ(opened.exitCode, 0);
-    EXPECT_NE(errors.str().find("cannot write in the data folder"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("cannot write in the data folder"), std::string::npos)
+        << errors.str();
     EXPECT_NE(errors.str().find("nothing will be saved"), std::string::npos) << errors.str();
     if (folder != "/proc") {
       EXPECT_EQ(opened.store->GetFloat("vir_goldActual"), 1234.0f);
@@ -225,7 +237,8 @@ TEST(OpenPreferences, AFolderThatTakesNoWritesPlaysWithAWarningThatNothingIsSave
     RunResult game = RunGame(scratch, "--headless --frames 3 --data-dir '" + folder.string() + "'");
     EXPECT_EQ(game.exitCode, 0) << game.err;
     EXPECT_NE(game.err.find("nothing will be saved"), std::string::npos) << game.err;
-    RunResult reset = RunGame(scratch, "--reset-progress --yes --data-dir '" + folder.string() + "'");
+    RunResult reset =
+        RunGame(scratch, "--reset-progress --yes --data-dir '" + folder.string() + "'");
     EXPECT_EQ(reset.exitCode, 1) << reset.err;
     EXPECT_NE(reset.err.find("cannot write in the data folder"), std::string::npos) << reset.err;
   }
@@ -248,7 +261,8 @@ TEST(GameStart, ADamagedStoreIsMovedAsideAndTheGameRunsFromDefaults) {
   TempFolder folder;
   WriteFile(folder / "preferences.sqlite3", "SQLite format 3 but only in name");
   TempFolder scratch;
-  RunResult run = RunGame(scratch, "--headless --frames 3 --data-dir '" + folder.path().string() + "'");
+  RunResult run =
+      RunGame(scratch, "--headless --frames 3 --data-dir '" + folder.path().string() + "'");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   auto aside = AsideFiles(folder.path());
   ASSERT_EQ(aside.size(), 1u) << run.err;
@@ -264,7 +278,8 @@ TEST(GameStart, AnUnusableDataFolderStopsTheGameWithExitCodeOne) {
   WriteFile(scratch / "plain-file", "x");
   for (const char* command : {"--headless --frames 1", "--reset-progress --yes"}) {
     SCOPED_TRACE(command);
-    RunResult run = RunGame(scratch, std::string(command) + " --data-dir '" + (scratch / "plain-file/sub").string() + "'");
+    RunResult run = RunGame(scratch, std::string(command) + " --data-dir '" +
+                                         (scratch / "plain-file/sub").string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.err.rfind("murkfield: ", 0), 0u) << run.err;
@@ -285,7 +300,8 @@ TEST(PrefsListing, OneLinePerKeyWithTheShortestExactFloat) {
       {{"vir_zombieKills", std::int32_t(-17)}, "vir_zombieKills\tint\t-17"},
       {{"vir_language", std::string("ru")}, "vir_language\ttext\tru"},
       {{"vir_language", std::string()}, "vir_language\ttext\t"},
-      {{"odd\tkey", std::string("two\nlines \\ and\ttab")}, "odd\\tkey\ttext\ttwo\\nlines \\\\ and\\ttab"},
+      {{"odd\tkey", std::string("two\nlines \\ and\ttab")},
+       "odd\\tkey\ttext\ttwo\\nlines \\\\ and\\ttab"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatPreferenceLine(c.entry), c.line);
   // Every float prints in a form that reads back to the same float.
@@ -314,7 +330,8 @@ TEST(PrefsCommand, ListsTheSavedKeysSortedByKey) {
             "vir_language\ttext\tde\n"
             "vir_zombieKills\tint\t12\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{"preferences.sqlite3"}) << "listing leaves nothing behind";
+  EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{"preferences.sqlite3"})
+      << "listing leaves nothing behind";
 }
 
 TEST(PrefsCommand, ListsNothingAndCreatesNothingWhenNothingIsSaved) {
@@ -371,7 +388,8 @@ TEST(ResetProgressCommand, ErasesOnlyAfterATypedYes) {
     const std::string file = (folder / kPreferencesFileName).string();
     ServiceDatabase(file).AddScore("kills", 700);  // a local score goes with the progress
     TempFolder scratch;
-    RunResult run = RunGame(scratch, "--data-dir '" + folder.path().string() + "' --reset-progress" + c.flags, c.input);
+    RunResult run = RunGame(
+        scratch, "--data-dir '" + folder.path().string() + "' --reset-progress" + c.flags, c.input);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
     if (damaged) {
       // "No" leaves the damaged file where it was: unchanged means untouched.
@@ -379,7 +397,8 @@ TEST(ResetProgressCommand, ErasesOnlyAfterATypedYes) {
       EXPECT_TRUE(AsideFiles(folder.path()).empty());
       continue;
     }
-    EXPECT_NE(run.out.find(c.erased ? "Erased 2 saved keys" : "Not erased"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(c.erased ? "Erased 2 saved keys" : "Not erased"), std::string::npos)
+        << run.out;
     EXPECT_EQ(run.out.find("Type yes") != std::string::npos, c.flags.empty()) << run.out;
     auto store = OpenPreferences(WithDataDir(folder.path())).store;
     EXPECT_EQ(store->All().size(), c.erased ? 0u : 2u);

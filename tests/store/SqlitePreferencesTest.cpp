@@ -11,8 +11,8 @@
 #include <functional>
 #include <sstream>
 
-#include "FloatBits.h"
 #include "ChildProcesses.h"
+#include "FloatBits.h"
 #include "KilledWrites.h"
 #include "TempFolder.h"
 #include "platform/SqlitePreferences.h"
@@ -26,7 +26,8 @@ class SqlitePreferencesTest : public ::testing::Test {
  public:
   std::string File() const { return (folder / "preferences.sqlite3").string(); }
 
-  std::unique_ptr<SqlitePreferences> OpenStore(SqlitePreferences::Access access = SqlitePreferences::Access::ReadWrite) {
+  std::unique_ptr<SqlitePreferences> OpenStore(
+      SqlitePreferences::Access access = SqlitePreferences::Access::ReadWrite) {
     auto opened = SqlitePreferences::Open(File(), access);
     EXPECT_EQ(opened.status, Status::Opened) << opened.reason;
     return std::move(opened.store);
@@ -53,7 +54,8 @@ class SqlitePreferencesTest : public ::testing::Test {
         db, sql.c_str(),
         [](void* out, int n, char** values, char**) {
           std::string row;
-          for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+          for (int i = 0; i < n; ++i)
+            row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
           static_cast<std::vector<std::string>*>(out)->push_back(row);
           return 0;
         },
@@ -149,32 +151,39 @@ TEST_F(SqlitePreferencesTest, TheFileIsOneDocumentedTableReadableWithSqlite) {
     prefs->SetFloat("vir_goldActual", 2.5f);
     prefs->SetString("vir_language", "ru");
   }
-  EXPECT_EQ(Rows("SELECT name FROM sqlite_master WHERE type = 'table'"), std::vector<std::string>{"preferences"});
+  EXPECT_EQ(Rows("SELECT name FROM sqlite_master WHERE type = 'table'"),
+            std::vector<std::string>{"preferences"});
   EXPECT_EQ(Rows("SELECT key, type, typeof(value), value FROM preferences ORDER BY key"),
             (std::vector<std::string>{"vir_goldActual|float|real|2.5", "vir_language|text|text|ru",
                                       "vir_qsLevel|int|integer|3"}));
   // The table refuses a type outside the three.
   sqlite3* db = nullptr;
   sqlite3_open(File().c_str(), &db);
-  EXPECT_NE(sqlite3_exec(db, "INSERT INTO preferences VALUES('x', 'bool', 1)", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_NE(
+      sqlite3_exec(db, "INSERT INTO preferences VALUES('x', 'bool', 1)", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
 }
 
 TEST_F(SqlitePreferencesTest, ReadsAFileWrittenByHandAndIgnoresRowsOfTheWrongShape) {
-  Sql("CREATE TABLE preferences(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','text')), value);"
+  Sql("CREATE TABLE preferences(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+      "('int','float','text')), value);"
       "INSERT INTO preferences VALUES('vir_qsLevel', 'int', 4), ('vir_goldActual', 'float', 3000),"
       "('vir_cureActual', 'float', 12.75), ('vir_language', 'text', 'es'),"
-      "('vir_mode', 'int', 'two'), ('vir_blueActual', 'float', NULL), ('vir_playClicked', 'int', 99999999999);");
+      "('vir_mode', 'int', 'two'), ('vir_blueActual', 'float', NULL), ('vir_playClicked', 'int', "
+      "99999999999);");
   auto prefs = OpenStore();
   EXPECT_EQ(prefs->GetInt("vir_qsLevel"), 4);
   EXPECT_EQ(prefs->GetFloat("vir_goldActual"), 3000.0f);
   EXPECT_EQ(prefs->GetFloat("vir_cureActual"), 12.75f);
   EXPECT_EQ(prefs->GetString("vir_language"), "es");
   EXPECT_FALSE(prefs->HasKey("vir_mode"));
-  EXPECT_EQ(prefs->ignoredKeys(), (std::vector<std::string>{"vir_blueActual", "vir_mode", "vir_playClicked"}));
+  EXPECT_EQ(prefs->ignoredKeys(),
+            (std::vector<std::string>{"vir_blueActual", "vir_mode", "vir_playClicked"}));
   // Ignored rows stay in the file until the game writes those keys again.
   prefs->SetInt("vir_mode", 1);
-  EXPECT_EQ(Rows("SELECT value FROM preferences WHERE key = 'vir_mode'"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Rows("SELECT value FROM preferences WHERE key = 'vir_mode'"),
+            std::vector<std::string>{"1"});
   EXPECT_EQ(Rows("SELECT count(*) FROM preferences"), std::vector<std::string>{"7"});
 }
 
@@ -186,26 +195,32 @@ TEST_F(SqlitePreferencesTest, TellsFilesThatAreNotAStoreFromFilesItCannotOpen) {
     const char* reasonPart;
   };
   const Case cases[] = {
-      {"garbage bytes", [](auto& t) { WriteFile(t.File(), std::string(4096, '\x5a')); }, Status::NotAStore,
-       "not a SQLite database"},
-      {"a text file", [](auto& t) { WriteFile(t.File(), "vir_goldActual=3000\n"); }, Status::NotAStore,
-       "not a SQLite database"},
-      {"another program's database", [](auto& t) { t.Sql("CREATE TABLE scores(name, points)"); }, Status::NotAStore,
-       "another program (tables: scores)"},
-      {"a preferences table of another shape", [](auto& t) { t.Sql("CREATE TABLE preferences(name, value)"); },
-       Status::NotAStore, "other columns"},
+      {"garbage bytes", [](auto& t) { WriteFile(t.File(), std::string(4096, '\x5a')); },
+       Status::NotAStore, "not a SQLite database"},
+      {"a text file", [](auto& t) { WriteFile(t.File(), "vir_goldActual=3000\n"); },
+       Status::NotAStore, "not a SQLite database"},
+      {"another program's database", [](auto& t) { t.Sql("CREATE TABLE scores(name, points)"); },
+       Status::NotAStore, "another program (tables: scores)"},
+      {"a preferences table of another shape",
+       [](auto& t) { t.Sql("CREATE TABLE preferences(name, value)"); }, Status::NotAStore,
+       "other columns"},
       {"a database with a damaged page",
        [](auto& t) {
-         t.Sql("CREATE TABLE preferences(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-               "PRAGMA journal_mode = DELETE;");
-         for (int i = 0; i < 200; ++i) t.Sql("INSERT INTO preferences VALUES('k" + std::to_string(i) + "', 'text', '" + std::string(100, 'v') + "')");
+         t.Sql(
+             "CREATE TABLE preferences(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+             "PRAGMA journal_mode = DELETE;");
+         for (int i = 0; i < 200; ++i)
+           t.Sql("INSERT INTO preferences VALUES('k" + std::to_string(i) + "', 'text', '" +
+                 std::string(100, 'v') + "')");
          std::string bytes = ReadFile(t.File());
-         for (size_t i = 4096 + 8; i < 4096 + 200; ++i) bytes[i] = '\xff';  // the root page's cell index
+         for (size_t i = 4096 + 8; i < 4096 + 200; ++i)
+           bytes[i] = '\xff';  // the root page's cell index
          WriteFile(t.File(), bytes);
        },
        Status::NotAStore, "damaged"},
       {"an empty file", [](auto& t) { WriteFile(t.File(), ""); }, Status::Opened, ""},
-      {"a folder in its place", [](auto& t) { std::filesystem::create_directory(t.File()); }, Status::Failed, ""},
+      {"a folder in its place", [](auto& t) { std::filesystem::create_directory(t.File()); },
+       Status::Failed, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -278,13 +293,15 @@ TEST_F(SqlitePreferencesTest, WritesToALockedFileAreKeptAndMadeInOrderOnceItIsFr
   prefs->RetryHeldWrites();
   EXPECT_TRUE(prefs->savingHeldUp());
   EXPECT_EQ(prefs->GetInt("vir_SoundEnabled"), 0) << "the game reads what it wrote";
-  EXPECT_EQ(Rows("SELECT value FROM preferences WHERE key = 'vir_SoundEnabled'"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Rows("SELECT value FROM preferences WHERE key = 'vir_SoundEnabled'"),
+            std::vector<std::string>{"1"});
 
   ReleaseLock(other);
   prefs->RetryHeldWrites();
   EXPECT_FALSE(prefs->savingHeldUp());
-  EXPECT_EQ(Rows("SELECT key, value FROM preferences ORDER BY key"),
-            (std::vector<std::string>{"vir_SoundEnabled|0", "vir_goldActual|10.0", "vir_zombieKills|6"}));
+  EXPECT_EQ(
+      Rows("SELECT key, value FROM preferences ORDER BY key"),
+      (std::vector<std::string>{"vir_SoundEnabled|0", "vir_goldActual|10.0", "vir_zombieKills|6"}));
   std::string report = errors.str();
   EXPECT_NE(report.find("progress is not being saved"), std::string::npos) << report;
   EXPECT_NE(report.find("progress is being saved again"), std::string::npos) << report;

@@ -14,7 +14,9 @@ namespace {
 
 Baricade& WallOf(Building& b) { return *b.barricade->Get<Baricade>(); }
 
-void ReserveAll(Building& b) { std::fill(b.attackPointsBusy.begin(), b.attackPointsBusy.end(), true); }
+void ReserveAll(Building& b) {
+  std::fill(b.attackPointsBusy.begin(), b.attackPointsBusy.end(), true);
+}
 
 TEST(Barricade, AHordeBeatsItDownFromItsAttackPointAndThenWalksIn) {
   OutbreakCity c;
@@ -24,7 +26,8 @@ TEST(Barricade, AHordeBeatsItDownFromItsAttackPointAndThenWalksIn) {
   HordeRef horde = c.Send(c.Place(kKindFlat, 0, 0), target);
   c.Frames(1);
   ASSERT_TRUE(horde->baricadesSetup) << "the target's barricade is seen from anywhere in the city";
-  auto point = std::find(target.attackPoints.begin(), target.attackPoints.end(), horde->barricadesPoint);
+  auto point =
+      std::find(target.attackPoints.begin(), target.attackPoints.end(), horde->barricadesPoint);
   ASSERT_NE(point, target.attackPoints.end());
   int k = int(point - target.attackPoints.begin());
   EXPECT_TRUE(target.attackPointsBusy[k]);
@@ -60,7 +63,8 @@ TEST(Barricade, AMarkBelongsToAHordeAttackingNowSoARebuiltBarricadeKeepsItsHealt
   HordeRef far = c.Send(farSource, target);
   c.Frames(1);
   ASSERT_TRUE(near->baricadesSetup && far->baricadesSetup);
-  ASSERT_TRUE(c.RunUntil([&] { return !target.hasBaricade; }, 120)) << "the near horde beats it down";
+  ASSERT_TRUE(c.RunUntil([&] { return !target.hasBaricade; }, 120))
+      << "the near horde beats it down";
   ASSERT_FALSE(far.ended()) << "the far horde is still on its way";
   ASSERT_TRUE(c.RunUntil([&] { return near.ended() && far.ended(); }, 120));
   EXPECT_EQ(target.zombiesList.size(), 2u) << "both walked in";
@@ -69,7 +73,8 @@ TEST(Barricade, AMarkBelongsToAHordeAttackingNowSoARebuiltBarricadeKeepsItsHealt
   c.Frames(3000);  // 300 s
   ASSERT_TRUE(target.hasBaricade) << "the new barricade fell with nobody attacking it";
   EXPECT_EQ(WallOf(target).health, 1);
-  EXPECT_EQ(std::count(target.attackPointsActive.begin(), target.attackPointsActive.end(), true), 0);
+  EXPECT_EQ(std::count(target.attackPointsActive.begin(), target.attackPointsActive.end(), true),
+            0);
   EXPECT_EQ(std::count(target.attackPointsBusy.begin(), target.attackPointsBusy.end(), true), 0);
 }
 
@@ -105,9 +110,9 @@ TEST(Barricade, FallingFreesEveryAttackPointAtOnce) {
   Building& b = c.Place(kKindFlat, 1, 1);
   b.BuildBarricade();
   for (int i = 0; i < 3; ++i) b.GetRandomFreeBaricade();
-  b.SetBaricadeAttackingState(b.attackPoints[std::find(b.attackPointsBusy.begin(),
-                                                       b.attackPointsBusy.end(), true) -
-                                              b.attackPointsBusy.begin()]);
+  b.SetBaricadeAttackingState(
+      b.attackPoints[std::find(b.attackPointsBusy.begin(), b.attackPointsBusy.end(), true) -
+                     b.attackPointsBusy.begin()]);
   SceneObject* wall = b.barricade;
   WallOf(b).health = 1e-4f;
   ASSERT_TRUE(c.RunUntil([&] { return !b.hasBaricade; }, 3));

@@ -57,18 +57,29 @@ TEST_P(HordeWalk, TakesTheNearestIntersectionsAndArrivesWithItsHealth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streets, HordeWalk,
-    ::testing::Values(
-        WalkCase{"across the city", {0, 0}, {2, 2},
-                 {{1, 1}, {1, 2}, {2, 2}, {2, 3}}, OutbreakCity::Corner(2, 3)},
-        // Both ends of the source's street, and both of the target's, lie at equal distances:
-        // the later candidate ([i+1, j+1]) wins each time.
-        WalkCase{"ties on leaving and turning in", {1, 0}, {1, 2},
-                 {{2, 1}, {2, 2}, {2, 3}}, OutbreakCity::Corner(2, 3)},
-        // Along the border: candidates outside 0 .. squaresSize are skipped.
-        WalkCase{"along the border", {0, 2}, {0, 0},
-                 {{1, 3}, {1, 2}, {1, 1}}, OutbreakCity::Corner(1, 1)},
-        WalkCase{"toward the lower rows", {2, 0}, {0, 1},
-                 {{2, 1}, {1, 1}, {1, 2}}, OutbreakCity::Corner(1, 2)}));
+    ::testing::Values(WalkCase{"across the city",
+                               {0, 0},
+                               {2, 2},
+                               {{1, 1}, {1, 2}, {2, 2}, {2, 3}},
+                               OutbreakCity::Corner(2, 3)},
+                      // Both ends of the source's street, and both of the target's, lie at equal
+                      // distances: the later candidate ([i+1, j+1]) wins each time.
+                      WalkCase{"ties on leaving and turning in",
+                               {1, 0},
+                               {1, 2},
+                               {{2, 1}, {2, 2}, {2, 3}},
+                               OutbreakCity::Corner(2, 3)},
+                      // Along the border: candidates outside 0 .. squaresSize are skipped.
+                      WalkCase{"along the border",
+                               {0, 2},
+                               {0, 0},
+                               {{1, 3}, {1, 2}, {1, 1}},
+                               OutbreakCity::Corner(1, 1)},
+                      WalkCase{"toward the lower rows",
+                               {2, 0},
+                               {0, 1},
+                               {{2, 1}, {1, 1}, {1, 2}},
+                               OutbreakCity::Corner(1, 2)}));
 
 // The street step weighs the four neighbours in the order [i-1, j], [i+1, j], [i, j-1],
 // [i, j+1]; on equal distances the later one is taken, and the border cuts candidates off.

@@ -69,15 +69,32 @@ bool HasKanaOrKanji(std::string_view s) {
 // Cells that are the same word as the English one on purpose: loan words and words that are
 // spelt alike. Anything else equal to its English text was left untranslated.
 const std::set<std::pair<std::string_view, std::size_t>> kSameWordOnPurpose = {
-    {"tutorialText", kEs},          {"tutorialText", kPr},         {"tutorialText", kDe},
-    {"tutorialText", kIt},          {"levelText", kDe},            {"zombieText", kDe},
-    {"zombieText", kFr},            {"bankBuildingText", kDe},     {"hospitalBuildingText", kEs},
-    {"hospitalBuildingText", kPr},  {"populationText", kFr},       {"bonusText", kDe},
-    {"bonusText", kFr},             {"bonusText", kIt},            {"descriptionText", kFr},
-    {"barricadesUpgradeText", kFr}, {"okText", kPr},               {"okText", kDe},
-    {"okText", kFr},                {"okText", kIt},               {"okText", kJp},
-    {"videoText", kIt},             {"achievementExpertText", kFr}, {"achievementGuruText", kPr},
-    {"achievementGuruText", kDe},   {"achievementGuruText", kIt},
+    {"tutorialText", kEs},
+    {"tutorialText", kPr},
+    {"tutorialText", kDe},
+    {"tutorialText", kIt},
+    {"levelText", kDe},
+    {"zombieText", kDe},
+    {"zombieText", kFr},
+    {"bankBuildingText", kDe},
+    {"hospitalBuildingText", kEs},
+    {"hospitalBuildingText", kPr},
+    {"populationText", kFr},
+    {"bonusText", kDe},
+    {"bonusText", kFr},
+    {"bonusText", kIt},
+    {"descriptionText", kFr},
+    {"barricadesUpgradeText", kFr},
+    {"okText", kPr},
+    {"okText", kDe},
+    {"okText", kFr},
+    {"okText", kIt},
+    {"okText", kJp},
+    {"videoText", kIt},
+    {"achievementExpertText", kFr},
+    {"achievementGuruText", kPr},
+    {"achievementGuruText", kDe},
+    {"achievementGuruText", kIt},
 };
 
 // Every cell of every row: present, not empty, sound UTF-8 without escaping slips, written in
@@ -95,12 +112,13 @@ void ExpectEveryLanguageWritten(const Rows& rows) {
       std::string_view t = text;
       EXPECT_FALSE(t.empty()) << row.key << " column " << column;
       EXPECT_TRUE(IsUtf8(t)) << row.key << " column " << column;
-      EXPECT_EQ(t.find('\\'), std::string_view::npos) << row.key << " column " << column << ": " << t;
+      EXPECT_EQ(t.find('\\'), std::string_view::npos)
+          << row.key << " column " << column << ": " << t;
       if (column == 0) continue;
       bool same = t == row.texts[0];
       EXPECT_EQ(same, kSameWordOnPurpose.count({row.key, column}) > 0)
-          << row.key << " column " << column << (same ? " is still English: " : " is listed but differs: ")
-          << t;
+          << row.key << " column " << column
+          << (same ? " is still English: " : " is listed but differs: ") << t;
     }
     EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key << ": " << row.texts[kRu];
     for (std::size_t column : {kEs, kPr, kDe, kFr, kIt})
@@ -108,7 +126,8 @@ void ExpectEveryLanguageWritten(const Rows& rows) {
                    HasHangul(row.texts[column]))
           << row.key << " column " << column << ": " << row.texts[column];
     bool latinOnPurpose = kSameWordOnPurpose.count({row.key, kJp}) > 0;
-    EXPECT_TRUE(latinOnPurpose || HasKanaOrKanji(row.texts[kJp])) << row.key << ": " << row.texts[kJp];
+    EXPECT_TRUE(latinOnPurpose || HasKanaOrKanji(row.texts[kJp]))
+        << row.key << ": " << row.texts[kJp];
     EXPECT_TRUE(HasHangul(row.texts[kKr])) << row.key << ": " << row.texts[kKr];
     // French sets ? ! : ; after a space that does not break, so that no line starts with one.
     std::string_view french = row.texts[kFr];

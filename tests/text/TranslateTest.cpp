@@ -175,8 +175,8 @@ TEST_F(CityTexts, BuildingTitleIsTheTranslatedKindAndTheNumberOfTheName) {
       {"police", "POLICE 012", "POLIZEIWACHE 12"},  // the twelfth copy of a kind
       {"bank", "BANK 7", "BANK 07"},
       {"hospital", "HOSPITAL 0", "KRANKENHAUS 00"},
-      {"lab", "lab", "LABOR"},                      // a template without a number
-      {"empty", "EMPTY 04", "EMPTY 04"},            // no building kind: the name itself
+      {"lab", "lab", "LABOR"},            // a template without a number
+      {"empty", "EMPTY 04", "EMPTY 04"},  // no building kind: the name itself
       {"", "some name", "SOME NAME"},
   };
   for (const auto& c : cases) EXPECT_EQ(texts.BuildingTitle(c.kind, c.name), c.title) << c.name;
@@ -232,7 +232,8 @@ TEST_F(MenuTexts, KoreanAfterGermanRewritesEveryLabel) {
   EXPECT_EQ(LabelText(*scene, "QuitText"), "게임을 종료하시겠습니까?");
   EXPECT_EQ(LabelText(*scene, "TutorialText"), "튜토리얼을 시작하시겠습니까?");
   for (const auto& row : MenuTranslate::Rows())
-    for (auto label : row.labels) EXPECT_EQ(LabelText(*scene, std::string(label)), row.texts[8]) << row.key;
+    for (auto label : row.labels)
+      EXPECT_EQ(LabelText(*scene, std::string(label)), row.texts[8]) << row.key;
   EXPECT_EQ(t.prefs.GetString("vir_language"), "kr");
 }
 
@@ -263,10 +264,8 @@ TEST_F(MenuTexts, FirstRunLanguageComesFromTheSystemLanguage) {
     const char* quality;
   };
   const Case cases[] = {
-      {"Italian", "it", "QUALITÀ"},
-      {"Korean", "kr", "그래픽 품질"},
-      {"Portuguese", "pr", "QUALIDADE"},
-      {"Russian", "ru", "КАЧЕСТВО"},
+      {"Italian", "it", "QUALITÀ"},      {"Korean", "kr", "그래픽 품질"},
+      {"Portuguese", "pr", "QUALIDADE"}, {"Russian", "ru", "КАЧЕСТВО"},
       {"Unknown", "en", "QUALITY"},
   };
   for (const auto& c : cases) {

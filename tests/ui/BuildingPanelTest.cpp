@@ -266,10 +266,11 @@ TEST(BuildingPanel, TrainingRefusals) {
   };
   PanelCity probe;
   const std::string noGold = probe.texts().notEnoughGoldText;
-  for (const Case& c :
-       {Case{1000, 12, 0, "limit"}, Case{49, 0, 0, noGold}, Case{1000, 0, 60, "limit"}, Case{1000, 0, 57, "limit"}}) {
+  for (const Case& c : {Case{1000, 12, 0, "limit"}, Case{49, 0, 0, noGold},
+                        Case{1000, 0, 60, "limit"}, Case{1000, 0, 57, "limit"}}) {
     PanelCity city;
-    Building& station = city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, c.inStation, 0, /*capacity=*/60);
+    Building& station =
+        city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, c.inStation, 0, /*capacity=*/60);
     station.policeTrainRequired = c.queued;
     city.city().maxUnitsPolice = 60;
     city.city().gold = c.gold;
@@ -277,9 +278,7 @@ TEST(BuildingPanel, TrainingRefusals) {
     city.controls().ShowPolicemanButtons();
     city.scene().ui().ClickElement(*UiAccess::Element(city.scene(), "PolicemanTrainButton5"));
     std::string expected =
-        c.expected == "limit"
-            ? "Cannot create more. The most is 15 units at a time."
-            : c.expected;
+        c.expected == "limit" ? "Cannot create more. The most is 15 units at a time." : c.expected;
     EXPECT_EQ(city.Info(), expected);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(station.policeTrainRequired, c.queued);

@@ -85,7 +85,8 @@ class CameraFixture : public ::testing::Test {
     Ray ray = camera().ScreenPointToRay(point, device.screenSize);
     cam().SetPosition(Vec3{120, 20, 120} - ray.direction * 200);
     control().relativeDistance = cam().position();
-    EXPECT_TRUE(Raycast(scene(), camera().ScreenPointToRay(point, device.screenSize), 1000, LayerMask(8)));
+    EXPECT_TRUE(
+        Raycast(scene(), camera().ScreenPointToRay(point, device.screenSize), 1000, LayerMask(8)));
     return point;
   }
 
@@ -152,7 +153,8 @@ TEST_F(CameraFixture, OrbitTurnsPositionAndOffsetByTheSameAngle) {
   Frames(1);
   EXPECT_NEAR(control().actualRotationAngle, 50, 1e-3f);
   Vec3 lookAt = control().cameraLookAtPoint;
-  ExpectNear(cam().position() - lookAt, RotateAboutVertical(Vec3{120, 160, 350} - lookAt, 50), 0.05f);
+  ExpectNear(cam().position() - lookAt, RotateAboutVertical(Vec3{120, 160, 350} - lookAt, 50),
+             0.05f);
   ExpectNear(control().cameraOffset, RotateAboutVertical({10, 30, 40}, 50), 1e-3f);
 
   scene().ui().Invoke("OnClickRotateCameraRight");
@@ -177,7 +179,8 @@ TEST_F(CameraFixture, ZoomInStopsAtTheLimitAndZoomOutHasNone) {
   scene().ui().Invoke("OnReleaseCameraZoomIn");
   scene().ui().Invoke("OnClickCameraZoomOut");
   Frames(200);
-  EXPECT_NEAR(Distance(cam().position(), control().cameraLookAtPoint), dist + 200 * 100 * kDt, 0.5f);
+  EXPECT_NEAR(Distance(cam().position(), control().cameraLookAtPoint), dist + 200 * 100 * kDt,
+              0.5f);
 }
 
 TEST_F(CameraFixture, OrthographicZoomRefusesTheLastStep) {
@@ -215,10 +218,10 @@ TEST_F(CameraFixture, The2DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
         for (float z : {low, high})
           for (float y : {0.0f, ControlInput::kCityTopHeight}) {
             Vec2 p = ScreenPointOf({x, y, z});
-            EXPECT_TRUE(p.x >= 0.1f * screen.x && p.x <= 0.9f * screen.x && p.y >= 0.12f * screen.y &&
-                        p.y <= 0.88f * screen.y)
-                << squares << "x" << squares << " on " << screen.x << "x" << screen.y << ": corner " << x << ","
-                << y << "," << z << " at " << p.x << "," << p.y;
+            EXPECT_TRUE(p.x >= 0.1f * screen.x && p.x <= 0.9f * screen.x &&
+                        p.y >= 0.12f * screen.y && p.y <= 0.88f * screen.y)
+                << squares << "x" << squares << " on " << screen.x << "x" << screen.y << ": corner "
+                << x << "," << y << "," << z << " at " << p.x << "," << p.y;
           }
     }
   }
@@ -371,7 +374,8 @@ TEST_F(CameraFixture, TwoFingersZoomInThreeDimensionsAndNeverSelect) {
   float before = Distance(cam().position(), lookAt);
   // One finger still on the building, the other moving away to twice the distance: the camera
   // comes halfway closer, and the still finger selects nothing when it lifts.
-  MoveTwoFingers(game, {onBuilding, onBuilding + Vec2{40, 0}, onBuilding, onBuilding + Vec2{80, 0}});
+  MoveTwoFingers(game,
+                 {onBuilding, onBuilding + Vec2{40, 0}, onBuilding, onBuilding + Vec2{80, 0}});
   EXPECT_NEAR(Distance(cam().position(), lookAt), std::max(before / 2, control().maxZoomIn), 0.5f);
   EXPECT_FALSE(control().cannotTouch) << "lifting two fingers over a building is no tap";
   float closer = Distance(cam().position(), lookAt);
@@ -388,7 +392,8 @@ TEST_F(CameraFixture, TwoFingersMovingTogetherOrbitInThreeDimensionsAndPanTheMap
   Load(5, 1);
   Vec3 start = cam().position();
   Vec2 under = ScreenPointOf(Vec3{120, 0, 120});
-  MoveTwoFingers(game, {under - Vec2{50, 0}, under + Vec2{50, 0}, under - Vec2{20, -30}, under + Vec2{80, 30}});
+  MoveTwoFingers(game, {under - Vec2{50, 0}, under + Vec2{50, 0}, under - Vec2{20, -30},
+                        under + Vec2{80, 30}});
   EXPECT_NE(cam().position(), start);
   Vec2 now = ScreenPointOf(Vec3{120, 0, 120});
   EXPECT_NEAR(now.x, under.x + 30, 1) << "the map follows the fingers";
@@ -424,7 +429,8 @@ TEST_F(CameraFixture, ModeButtonTogglesPersistsAndIsRestored) {
   EXPECT_EQ(scene().Find("Button2D")->Get<Image>()->sprite, control().sprite3d);
   // The 2D view is the home view turned 45 degrees about the look-at point.
   Vec3 lookAt = control().cameraLookAtPoint;
-  ExpectNear(cam().position() - lookAt, RotateAboutVertical(Vec3{120, 160, 350} - lookAt, 45), 0.01f);
+  ExpectNear(cam().position() - lookAt, RotateAboutVertical(Vec3{120, 160, 350} - lookAt, 45),
+             0.01f);
 
   Load(5, -1);  // the scene restarts with the stored mode
   EXPECT_EQ(control().mode, 1);
@@ -477,8 +483,8 @@ TEST_F(CameraFixture, BackKeyClosesTheOpenPanelOrOpensTheQuitDialog) {
     SCOPED_TRACE(c.expected);
     Load(5);
     std::vector<std::string> called;
-    for (const char* h : {"OnClickCancelBuild", "HideQuitToMenu", "ShowQuitToMenu", "OnClickCancelBuilding",
-                          "OnClickCancelPowerups"})
+    for (const char* h : {"OnClickCancelBuild", "HideQuitToMenu", "ShowQuitToMenu",
+                          "OnClickCancelBuilding", "OnClickCancelPowerups"})
       scene().ui().Bind(h, [&called, h] { called.push_back(h); });
     ControlInput& ci = control();
     ci.buildCanvasActive = c.build;
@@ -503,7 +509,8 @@ TEST_F(CameraFixture, DesktopWheelAndArrowKeys) {
   float before = Distance(cam().position(), control().cameraLookAtPoint);
   game.input.Queue({InputEvent::Kind::Wheel, 0, {}, 2});
   game.Frame(kDt);
-  EXPECT_NEAR(Distance(cam().position(), control().cameraLookAtPoint), before - 2 * ControlInput::kWheelStep, 1e-2f);
+  EXPECT_NEAR(Distance(cam().position(), control().cameraLookAtPoint),
+              before - 2 * ControlInput::kWheelStep, 1e-2f);
   game.input.Queue({InputEvent::Kind::KeyDown, 0, {}, 0, Key::Left});
   Frames(10);
   game.input.Queue({InputEvent::Kind::KeyUp, 0, {}, 0, Key::Left});
@@ -523,21 +530,28 @@ TEST_F(CameraFixture, WheelZoomStaysWithinItsLimitsWhateverTheWheelSays) {
       {1, {100}}, {1, std::vector<float>(15, 1)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << ", " << c.frameWheels.size() << " moves");
+    SCOPED_TRACE(::testing::Message()
+                 << "mode " << c.mode << ", " << c.frameWheels.size() << " moves");
     Load(5, c.mode);
     for (int frame = 0; frame < 3; ++frame) {
       for (float w : c.frameWheels) game.input.Queue({InputEvent::Kind::Wheel, 0, {}, w});
       game.Frame(kDt);
-      if (c.mode == 0) EXPECT_GE(Distance(cam().position(), control().cameraLookAtPoint), control().maxZoomIn - 1e-2f);
-      else EXPECT_GT(camera().orthographicSize, control().maxZoomInOrtho);
+      if (c.mode == 0)
+        EXPECT_GE(Distance(cam().position(), control().cameraLookAtPoint),
+                  control().maxZoomIn - 1e-2f);
+      else
+        EXPECT_GT(camera().orthographicSize, control().maxZoomInOrtho);
     }
     // Zooming out again works from there.
     float near = Distance(cam().position(), control().cameraLookAtPoint);
     float size = camera().orthographicSize;
     game.input.Queue({InputEvent::Kind::Wheel, 0, {}, -1});
     game.Frame(kDt);
-    if (c.mode == 0) EXPECT_NEAR(Distance(cam().position(), control().cameraLookAtPoint), near + ControlInput::kWheelStep, 1e-2f);
-    else EXPECT_NEAR(camera().orthographicSize, size + ControlInput::kWheelStep / 3, 1e-3f);
+    if (c.mode == 0)
+      EXPECT_NEAR(Distance(cam().position(), control().cameraLookAtPoint),
+                  near + ControlInput::kWheelStep, 1e-2f);
+    else
+      EXPECT_NEAR(camera().orthographicSize, size + ControlInput::kWheelStep / 3, 1e-3f);
   }
 }
 

@@ -104,9 +104,8 @@ TEST(UpgradesDialog, FortificationIsRefusedWhileAnyInfectedIsInsideBeforeTheGold
   city.Select(flat);
   city.Click("BuildingUpgradesButton");
   city.Click("BarricadsUpgradeButton");
-  EXPECT_EQ(
-      city.TextOf("UpgradesInfoText"),
-      "Infected or zombies are inside. Clear the building first.");
+  EXPECT_EQ(city.TextOf("UpgradesInfoText"),
+            "Infected or zombies are inside. Clear the building first.");
   EXPECT_FALSE(flat.hasBaricade);
 
   flat.infectedList.clear();
@@ -180,7 +179,8 @@ TEST(UpgradesDialog, BlownUpBuildingsSendNoHordeAndNoLevelIsWonWhileOneWalks) {
         walking += 1;
         if (!seenHordes.insert(o->name()).second) continue;
         SceneObject* source = horde->buildingSource.Resolve(city.scene());
-        EXPECT_TRUE(!source || !removed.count(source->name())) << o->name() << " left " << source->name();
+        EXPECT_TRUE(!source || !removed.count(source->name()))
+            << o->name() << " left " << source->name();
       }
       if (c.outcome == LevelOutcome::Won && walking > 0) wonWhileWalking = true;
     }

@@ -7,15 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "menu/LevelParameters.h"
 #include "services/LocalReviewPrompt.h"
 #include "services/ServiceFakes.h"
-#include "menu/LevelParameters.h"
 #include "store/PrefKeys.h"
 #include "ui/PanelFixture.h"
 
 namespace mf::testing {
 namespace {
-
 
 // The values a row label shows on each frame of the tally until the row after it starts.
 std::vector<std::string> RowFrames(PanelCity& city, const char* label, int frames) {
@@ -131,7 +130,8 @@ TEST(EndOfLevel, WatchedVideoMultipliesTheBonusAndAnUnfinishedOneChangesNothing)
       videos->video->Close();
     EXPECT_FLOAT_EQ(city.city().gold, watched ? 1000 : 100);
     EXPECT_EQ(city.Shown("ButtonMenu"), watched);
-    EXPECT_EQ(city.Shown("ButtonClaimDefault"), !watched) << "without the reward the plain claim stays";
+    EXPECT_EQ(city.Shown("ButtonClaimDefault"), !watched)
+        << "without the reward the plain claim stays";
   }
 }
 
@@ -170,7 +170,8 @@ TEST(EndOfLevel, AVictoryAsksForAReviewAfterEveryEvenPlayFromTheFourth) {
 
 TEST(EndOfLevel, TheReviewDialogOverTheVictoryTakesTheBackKeyAndOpensNothingBeneath) {
   PanelCity city;
-  city.game.services.review = std::make_shared<LocalReviewPrompt>(city.game, "https://games.example/murkfield");
+  city.game.services.review =
+      std::make_shared<LocalReviewPrompt>(city.game, "https://games.example/murkfield");
   city.prefs.SetInt("vir_playClicked", 4);
   city.controls().ShowWin();
   city.Frames(1);

@@ -298,7 +298,7 @@ TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
     ExpectWaitingSkipKeepsClear(city, size + " waiting for the training");
     for (int i = 0; i < 5; ++i) city.First("police").Get<Building>()->AddPolice(1);
     city.city().CountUnits(5);  // as if trained
-    city.Frames(40);  // the camera flies home from the station
+    city.Frames(40);            // the camera flies home from the station
     ASSERT_EQ(city.OpenStep(), 18);
     ExpectDialogKeepsClear(city, size + " skyscraper");
     city.Click(Tutorial::kGotIt);

@@ -1,11 +1,13 @@
-#include "ui/TwoFingerGesture.h"
-
 #include <gtest/gtest.h>
+
+#include "ui/TwoFingerGesture.h"
 
 namespace mf {
 namespace {
 
-std::vector<Touch> Fingers(Vec2 a, Vec2 b) { return {{1, a, TouchPhase::Moved}, {2, b, TouchPhase::Moved}}; }
+std::vector<Touch> Fingers(Vec2 a, Vec2 b) {
+  return {{1, a, TouchPhase::Moved}, {2, b, TouchPhase::Moved}};
+}
 
 TEST(TwoFingerGesture, SpreadZoomsAndTheMiddlePans) {
   TwoFingerGesture gesture;
@@ -34,8 +36,11 @@ TEST(TwoFingerGesture, OneFingerOrThreeEndTheGestureAndANewOneStartsStill) {
 TEST(TwoFingerGesture, ALiftedFingerEndsItAndALandingOneStartsAfresh) {
   TwoFingerGesture gesture;
   gesture.Track(Fingers({100, 100}, {200, 100}));
-  EXPECT_FALSE(gesture.Track({{1, {100, 100}, TouchPhase::Moved}, {2, {300, 100}, TouchPhase::Ended}}).active);
-  auto landed = gesture.Track({{1, {100, 100}, TouchPhase::Moved}, {3, {400, 100}, TouchPhase::Began}});
+  EXPECT_FALSE(
+      gesture.Track({{1, {100, 100}, TouchPhase::Moved}, {2, {300, 100}, TouchPhase::Ended}})
+          .active);
+  auto landed =
+      gesture.Track({{1, {100, 100}, TouchPhase::Moved}, {3, {400, 100}, TouchPhase::Began}});
   EXPECT_TRUE(landed.active);
   EXPECT_FLOAT_EQ(landed.spread, 1);
   EXPECT_EQ(landed.pan, Vec2());
