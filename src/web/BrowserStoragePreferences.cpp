@@ -12,6 +12,9 @@ namespace mf {
 
 namespace {
 
+// The page's side is JavaScript, which clang-format would take for C++ and break.
+// clang-format off
+
 // The stored document, or null when there is none (the caller frees it).
 EM_JS(char*, ReadStoredDocument, (), {
   var text = null;
@@ -19,7 +22,7 @@ EM_JS(char*, ReadStoredDocument, (), {
     text = window.localStorage.getItem("murkfield.preferences");
   } catch (e) {
   }
-  return text == = null ? 0 : stringToNewUTF8(text);
+  return text === null ? 0 : stringToNewUTF8(text);
 });
 
 // Stores the document; false when the page's storage refused it (full, or turned off).
@@ -40,6 +43,8 @@ EM_JS(void, KeepDamagedDocument, (const char* text), {
   }
   console.warn("murkfield: the saved progress could not be read; it was kept as " + name);
 });
+
+// clang-format on
 
 using Json = nlohmann::json;
 
