@@ -21,12 +21,13 @@ Marks MarksOf(Building& b) {
           o.FindChild(FightMarks::kFallMarkPath)->Get<Image>()};
 }
 
-// Sets the building up for a fight in its next step, with `citizens` of the given health.
-void FightNext(Building& b, std::vector<float> citizens, int zombies) {
-  b.citizensList = std::move(citizens);
-  b.policemanList.clear();
-  b.militaryList.clear();
-  b.zombiesList.assign(size_t(zombies), 1.0f);
+// Sets the building up for a fight in its next step, with `citizens` of the given health, the
+// units made or lost by hand counted as the city's checks expect.
+void FightNext(CityGame& run, Building& b, std::vector<float> citizens, int zombies) {
+  run.SetUnits(b.citizensList, std::move(citizens));
+  run.SetUnits(b.policemanList, {});
+  run.SetUnits(b.militaryList, {});
+  run.SetUnits(b.zombiesList, std::vector<float>(size_t(zombies), 1.0f));
   b.fightTimeInit = -1000;
 }
 
@@ -39,12 +40,13 @@ TEST(FightMarks, AFightSparksAndAFallShowsTheSkullForAMomentOfGameTime) {
   ASSERT_NE(m.sparks, nullptr);
   ASSERT_NE(m.fallMark, nullptr);
 
-  FightNext(b, std::vector<float>(20, 1.0f), 1);  // full health: one zombie's strike fells nobody
+  FightNext(run, b, std::vector<float>(20, 1.0f),
+            1);  // full health: one zombie's strike fells nobody
   run.Frames(2);
   EXPECT_TRUE(m.sparks->playing);
   EXPECT_FALSE(m.fallMark->enabled);
 
-  FightNext(b, std::vector<float>(20, 0.001f), 5);  // the first strike fells them
+  FightNext(run, b, std::vector<float>(20, 0.001f), 5);  // the first strike fells them
   run.Frames(2);
   EXPECT_TRUE(m.fallMark->enabled);
   run.Frames(int(FightMarks::kFallMarkFor * 30) + 2);
@@ -56,7 +58,7 @@ TEST(FightMarks, NoFightNoMarks) {
   CityManager& city = run.Open();
   Building& b = *city.flats[0];
   run.Frames(2);
-  FightNext(b, std::vector<float>(20, 0.001f), 0);
+  FightNext(run, b, std::vector<float>(20, 0.001f), 0);
   run.Frames(2);
   Marks m = MarksOf(b);
   EXPECT_FALSE(m.sparks->playing);
