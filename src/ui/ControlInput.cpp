@@ -9,6 +9,7 @@
 #include "platform/Game.h"
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
+#include "platform/UiSystem.h"
 #include "services/ServiceOverlay.h"
 #include "ui/CameraCallouts.h"
 #include "ui/KeyHelp.h"
@@ -93,6 +94,7 @@ void ControlInput::Start() {
   cam.LookAt(cameraLookAtPoint);
 
   cameraOffset = cameraOffsetInit;
+  layoutHomeCamera = home;
   homePositionCamera = home;
   homeRotationCamera = cam.rotation();
   relativeDistance = home;
@@ -129,9 +131,10 @@ void ControlInput::ResetCamera() {
 void ControlInput::ResetCamera3d() {
   SceneObject& cam = cameraObject();
   animateCamera = false;
+  cam.SetRotation(homeRotationCamera);
+  homePositionCamera = HomePositionForWindow();
   cam.SetPosition(homePositionCamera);
   lastPosition = cam.position();
-  cam.SetRotation(homeRotationCamera);
   relativeDistance = cam.position();
   cameraOffset = cameraOffsetInit;
   actualRotationAngle = 0;
@@ -144,6 +147,50 @@ void ControlInput::ResetCamera2d() {
   cameraOffset = RotateAboutVertical(cameraOffsetInit, actualRotationAngle);
   relativeDistance = cam.position();
   if (mainC) mainC->orthographicSize = OrthoSizeForWholeCity();
+}
+
+bool ControlInput::WholeCityInViewFrom(Vec3 position) const {
+  if (!mainC) return true;
+  SceneObject& cam = cameraObject();
+  // The 3D view's projection, also while the 2D view (orthographic) starts from this home.
+  const Vec3 kept = cam.position();
+  const bool keptOrthographic = mainC->orthographic;
+  cam.SetPosition(position);
+  mainC->orthographic = false;
+  const Vec2 screen = game().device.screenSize;
+  const bool tall = scene().ui().ShapeOf(screen) != UiSystem::ScreenShape::Wide;
+  const float top = (tall ? kTopBarUnitsNarrow : kTopBarUnitsWide) * scene().ui().ScaleOf(screen);
+  const float side = kHomeViewEdge * std::min(screen.x, screen.y);
+  const float low = -30, high = float(squaresSize - 1) * 60 + 30;
+  bool inside = true;
+  for (float x : {low, high})
+    for (float z : {low, high})
+      for (float y : {0.0f, kCityTopHeight}) {
+        Vec3 p = mainC->WorldToScreenPoint({x, y, z}, screen);
+        inside = inside && p.z > 0 && p.x >= side && p.x <= screen.x - side && p.y >= top &&
+                 p.y <= screen.y - side;
+      }
+  cam.SetPosition(kept);
+  mainC->orthographic = keptOrthographic;
+  return inside;
+}
+
+Vec3 ControlInput::HomePositionForWindow() const {
+  if (WholeCityInViewFrom(layoutHomeCamera)) return layoutHomeCamera;
+  // Farther back along the same line of sight, so the view keeps its angle: double until the
+  // whole city fits, then halve the step to the nearest distance that still shows it.
+  const Vec3 away = layoutHomeCamera - cameraLookAtPoint;
+  float nearFactor = 1, farFactor = 2;
+  while (farFactor < kFarthestHomeFactor &&
+         !WholeCityInViewFrom(cameraLookAtPoint + away * farFactor)) {
+    nearFactor = farFactor;
+    farFactor *= 2;
+  }
+  for (int i = 0; i < 20; ++i) {
+    float middle = (nearFactor + farFactor) / 2;
+    (WholeCityInViewFrom(cameraLookAtPoint + away * middle) ? farFactor : nearFactor) = middle;
+  }
+  return cameraLookAtPoint + away * farFactor;
 }
 
 float ControlInput::OrthoSizeForWholeCity() const {

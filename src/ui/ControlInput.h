@@ -32,6 +32,16 @@ class ControlInput final : public ComponentOf<ControlInput> {
   static constexpr float kCityTopHeight = 60;
   static constexpr float kWholeCityMargin = 1.35f;
   float OrthoSizeForWholeCity() const;
+  // The 3D home view keeps the laid-out position when the whole city (roofs included) shows from
+  // there, clear of the top bar (its height in reference units, one row of bars and the speed
+  // buttons on a wide window, three rows otherwise) and a thin edge; on a window shape where it
+  // does not, the camera backs away along the same line of sight until it does.
+  static constexpr float kTopBarUnitsWide = 110;
+  static constexpr float kTopBarUnitsNarrow = 280;
+  static constexpr float kHomeViewEdge = 0.02f;  // of the shorter side
+  static constexpr float kFarthestHomeFactor = 16;
+  bool WholeCityInViewFrom(Vec3 position) const;
+  Vec3 HomePositionForWindow() const;
   static constexpr float kWheelStep = 20;        // world units (3D) per wheel notch; a third in 2D
   static constexpr float kMostWheelNotches = 5;  // a frame's wheel counts at most this many notches
 
@@ -46,7 +56,8 @@ class ControlInput final : public ComponentOf<ControlInput> {
   float cameraMovSpeed = 100;
   int squaresSize = 0;
   Vec3 cameraLookAtPoint{120, 0, 120};
-  Vec3 homePositionCamera;
+  Vec3 homePositionCamera;  // the 3D home view for the window's present shape
+  Vec3 layoutHomeCamera;    // the 3D home view the grid is laid out with
   Quat homeRotationCamera;
   Vec3 targetPosition;
   Vec3 cameraOffsetInit{10, 30, 40};

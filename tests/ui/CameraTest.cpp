@@ -128,9 +128,9 @@ TEST_F(CameraFixture, HomeViewForEachGridSize) {
     SCOPED_TRACE(c.squares);
     Load(c.squares);
     ExpectNear(control().cameraLookAtPoint, c.lookAt);
-    ExpectNear(cam().position(), c.home);
-    ExpectNear(control().homePositionCamera, c.home);
-    ExpectNear(control().relativeDistance, c.home);
+    ExpectNear(control().layoutHomeCamera, c.home);
+    ExpectNear(cam().position(), control().homePositionCamera);
+    ExpectNear(control().relativeDistance, control().homePositionCamera);
     EXPECT_FALSE(camera().orthographic);
   }
 }
@@ -153,8 +153,8 @@ TEST_F(CameraFixture, OrbitTurnsPositionAndOffsetByTheSameAngle) {
   Frames(1);
   EXPECT_NEAR(control().actualRotationAngle, 50, 1e-3f);
   Vec3 lookAt = control().cameraLookAtPoint;
-  ExpectNear(cam().position() - lookAt, RotateAboutVertical(Vec3{120, 160, 350} - lookAt, 50),
-             0.05f);
+  ExpectNear(cam().position() - lookAt,
+             RotateAboutVertical(control().homePositionCamera - lookAt, 50), 0.05f);
   ExpectNear(control().cameraOffset, RotateAboutVertical({10, 30, 40}, 50), 1e-3f);
 
   scene().ui().Invoke("OnClickRotateCameraRight");
@@ -225,6 +225,55 @@ TEST_F(CameraFixture, The2DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
           }
     }
   }
+}
+
+// The 3D home view shows the whole city too: the outer corners of the outermost lots (so every
+// building's corners), at the ground and at roof height, project inside the window and below the
+// top bar, on every grid size and shape of window. Where the laid-out view already shows it all,
+// the view stays as laid out; an upright window backs the camera away along the same line.
+TEST_F(CameraFixture, The3DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{720, 1280}, Vec2{2560, 1080}}) {
+    for (int squares : {3, 5, 7, 10, 20}) {
+      device.screenSize = screen;
+      Load(squares, 0);
+      Frames(1);
+      SCOPED_TRACE(::testing::Message()
+                   << squares << "x" << squares << " on " << screen.x << "x" << screen.y);
+      const float topBar = scene().ui().ScaleOf(screen) * (screen.x < screen.y ? 280.0f : 110.0f);
+      const float low = -30, high = float(squares - 1) * 60 + 30;
+      for (float x : {low, high})
+        for (float z : {low, high})
+          for (float y : {0.0f, ControlInput::kCityTopHeight}) {
+            Vec3 p = camera().WorldToScreenPoint({x, y, z}, screen);
+            EXPECT_TRUE(p.z > 0 && p.x >= 0 && p.x <= screen.x && p.y >= topBar && p.y <= screen.y)
+                << "corner " << x << "," << y << "," << z << " at " << p.x << "," << p.y;
+          }
+      Vec3 laidOut = control().layoutHomeCamera - control().cameraLookAtPoint;
+      Vec3 shown = cam().position() - control().cameraLookAtPoint;
+      EXPECT_NEAR(Dot(laidOut.Normalized(), shown.Normalized()), 1, 1e-4f) << "same line of sight";
+      EXPECT_GE(shown.Length(), laidOut.Length() - 1e-3f);
+    }
+  }
+  // The camera backs away no farther than it must: a little nearer, some corner leaves the view.
+  // The upright window backs away from a 10x10 city much more than the wide one.
+  std::vector<float> distances;
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{720, 1280}}) {
+    device.screenSize = screen;
+    Load(10, 0);
+    Vec3 home = cam().position(), lookAt = control().cameraLookAtPoint;
+    distances.push_back(Distance(home, lookAt));
+    cam().SetPosition(lookAt + (home - lookAt) * 0.95f);
+    const float topBar = scene().ui().ScaleOf(screen) * (screen.x < screen.y ? 280.0f : 110.0f);
+    bool allInside = true;
+    for (float x : {-30.0f, 570.0f})
+      for (float z : {-30.0f, 570.0f})
+        for (float y : {0.0f, ControlInput::kCityTopHeight}) {
+          Vec3 p = camera().WorldToScreenPoint({x, y, z}, screen);
+          allInside = allInside && p.x >= 0 && p.x <= screen.x && p.y >= topBar && p.y <= screen.y;
+        }
+    EXPECT_FALSE(allInside) << "nearer home on " << screen.x << "x" << screen.y;
+  }
+  EXPECT_GT(distances[1], 1.3f * distances[0]);
 }
 
 TEST_F(CameraFixture, TapOnBuildingFliesThereAndBack) {
@@ -429,8 +478,8 @@ TEST_F(CameraFixture, ModeButtonTogglesPersistsAndIsRestored) {
   EXPECT_EQ(scene().Find("Button2D")->Get<Image>()->sprite, control().sprite3d);
   // The 2D view is the home view turned 45 degrees about the look-at point.
   Vec3 lookAt = control().cameraLookAtPoint;
-  ExpectNear(cam().position() - lookAt, RotateAboutVertical(Vec3{120, 160, 350} - lookAt, 45),
-             0.01f);
+  ExpectNear(cam().position() - lookAt,
+             RotateAboutVertical(control().homePositionCamera - lookAt, 45), 0.01f);
 
   Load(5, -1);  // the scene restarts with the stored mode
   EXPECT_EQ(control().mode, 1);
@@ -438,7 +487,7 @@ TEST_F(CameraFixture, ModeButtonTogglesPersistsAndIsRestored) {
   scene().ui().Invoke("OnClick2D");
   EXPECT_EQ(prefs.GetInt("vir_mode", 1), 0);
   EXPECT_FALSE(camera().orthographic);
-  ExpectNear(cam().position(), {120, 160, 350});
+  ExpectNear(cam().position(), control().homePositionCamera);
 }
 
 TEST_F(CameraFixture, PanButtonsMoveAlongTheCameraAxes) {
@@ -465,7 +514,8 @@ TEST_F(CameraFixture, PanButtonsMoveAlongTheCameraAxes) {
   }
   scene().ui().Invoke("OnClickCameraHome");
   ExpectNear(cam().position() - control().cameraLookAtPoint,
-             RotateAboutVertical(Vec3{120, 160, 350} - control().cameraLookAtPoint, 45), 0.01f);
+             RotateAboutVertical(control().homePositionCamera - control().cameraLookAtPoint, 45),
+             0.01f);
 }
 
 TEST_F(CameraFixture, BackKeyClosesTheOpenPanelOrOpensTheQuitDialog) {
