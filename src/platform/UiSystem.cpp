@@ -344,6 +344,7 @@ void UiSystem::ClickElement(SceneObject& element) {
 
 void UiSystem::BeginPointer(const Input& input, Vec2 screenSize) {
   if (!input.PrimaryDown()) return;
+  longPress_ = false;
   pressBegan_ = ButtonAt(input.PrimaryPosition(), screenSize);
   pressOnInterface_ = pressBegan_ || !openDialogs_.empty();
   if (!pressBegan_) return;
@@ -360,7 +361,8 @@ void UiSystem::DispatchPointer(const Input& input, Vec2 screenSize) {
   }
   if (input.PrimaryUp() && pressed_) {
     SceneObject* pressed = pressed_;
-    Release(IsShown(*pressed) && ButtonAt(input.PrimaryPosition(), screenSize) == pressed);
+    Release(!longPress_ && IsShown(*pressed) &&
+            ButtonAt(input.PrimaryPosition(), screenSize) == pressed);
   }
 }
 

@@ -85,6 +85,10 @@ class UiSystem {
   // The primary pointer's touch began on a button, or while a dialog or the loading screen was
   // open: what lies behind the interface ignores that touch.
   bool PressBeganOnInterface() const { return pressOnInterface_; }
+  // The primary pointer's press was held still long enough to show what lies under it: lifting it
+  // then neither clicks the pressed button nor taps what lies behind the interface.
+  void MarkLongPress() { longPress_ = true; }
+  bool IsLongPress() const { return longPress_; }
 
   // A touch that travelled farther than this from where it began (reference pixels) is a drag.
   static constexpr float kTapSlop = 12;
@@ -133,6 +137,7 @@ class UiSystem {
   SceneObject* pressed_ = nullptr;
   SceneObject* pressBegan_ = nullptr;  // the button this frame's press began on, until dispatch
   bool pressOnInterface_ = false;
+  bool longPress_ = false;
   std::vector<SceneObject*> elements_;  // objects with an element, in the order they got one
   bool elementsHaveRemoved_ = false;
   std::vector<Dialog> dialogs_;

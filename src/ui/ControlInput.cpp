@@ -266,7 +266,9 @@ bool ControlInput::TapSelects() {
   const Input& in = game().input;
   const UiSystem& ui = scene().ui();
   // A tap selects where it ends; a touch that began on the interface or travelled is no tap.
-  if (!UiSystem::IsTapEnd(in, game().device.screenSize) || ui.PressBeganOnInterface()) return false;
+  if (!UiSystem::IsTapEnd(in, game().device.screenSize) || ui.PressBeganOnInterface() ||
+      ui.IsLongPress())
+    return false;
   if (CurrentHolds().Any() || cannotTouch || quitDialog || ui.AnyDialogOpen()) return false;
   RefreshBlockedRects();
   return !PointerBlocked(in.PrimaryPosition());

@@ -8,6 +8,7 @@
 #include "platform/Game.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
+#include "platform/UiSystem.h"
 #include "text/GameplayTranslate.h"
 #include "ui/ControlInput.h"
 #include "ui/UiAccess.h"
@@ -89,7 +90,13 @@ void Tooltips::Update() {
   bool moved = pointer != lastPointer_;
   lastPointer_ = pointer;
   pointerMoved_ = pointerMoved_ || moved;
-  if (moved || !pointerMoved_ || in.GetMouseButton() || in.touchCount() > 0) {
+  if (in.touchCount() > 0) {
+    restingFor_ = 0;
+    UpdateTouch();
+    return;
+  }
+  touchHeldFor_ = 0;
+  if (moved || !pointerMoved_ || in.GetMouseButton()) {
     restingFor_ = 0;
     UiAccess::Hide(scene(), kElementName);
     return;
@@ -97,11 +104,33 @@ void Tooltips::Update() {
   bool wasResting = restingFor_ >= kRestTime;
   restingFor_ += game().interfaceClock.deltaTime;
   if (wasResting || restingFor_ < kRestTime) return;
-  std::string line = TextAt(pointer);
-  if (line.empty()) return;
+  ShowAt(pointer);
+}
+
+void Tooltips::UpdateTouch() {
+  const Input& in = game().input;
+  const bool still =
+      in.touchCount() == 1 && in.PrimaryHeld() &&
+      in.PrimaryTravel() <= UiSystem::kTapSlop * UiSystem::ScaleFor(game().device.screenSize);
+  if (!still) {
+    touchHeldFor_ = 0;
+    UiAccess::Hide(scene(), kElementName);
+    return;
+  }
+  bool wasLong = touchHeldFor_ >= kLongPressTime;
+  touchHeldFor_ += game().interfaceClock.deltaTime;
+  if (wasLong || touchHeldFor_ < kLongPressTime) return;
+  // Only a press that shows a line becomes a long press; a held button without one still clicks.
+  if (ShowAt(in.PrimaryPosition())) scene().ui().MarkLongPress();
+}
+
+bool Tooltips::ShowAt(Vec2 point) {
+  std::string line = TextAt(point);
+  if (line.empty()) return false;
   UiAccess::SetText(scene(), kElementName, line);
-  Place(pointer);
+  Place(point);
   UiAccess::Show(scene(), kElementName);
+  return true;
 }
 
 // Puts the line below and right of the pointer, kept inside the screen.

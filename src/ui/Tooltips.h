@@ -2,7 +2,8 @@
 // One line on what lies under a resting mouse pointer: the icon-only buttons say what they do,
 // a building its kind and what it is for, an empty lot that it can be built on. The line shows
 // once the pointer has rested a moment and follows it; any press or move hides it. A pointer that
-// has never moved since the level started (a touch screen, a scripted run) shows none. Buildings
+// has never moved since the level started (a touch screen, a scripted run) shows none; a touch
+// held still shows the line too (a long press, which then selects and clicks nothing). Buildings
 // answer only while the city is free to touch (no panel or dialog over it). Lives on the city's
 // "Internal" object and steps on the interface clock.
 
@@ -17,6 +18,9 @@ class Tooltips final : public ComponentOf<Tooltips> {
  public:
   static constexpr const char* kElementName = "TooltipText";
   static constexpr float kRestTime = 0.35f;  // seconds the pointer rests before the line shows
+  // A single touch held still (within the tap distance) this long shows the same line; lifting
+  // it then is no tap: nothing is selected and the pressed button does not click.
+  static constexpr float kLongPressTime = 0.5f;
 
   Tooltips() { RunOnInterfaceTime(); }
   void Start() override;
@@ -26,10 +30,13 @@ class Tooltips final : public ComponentOf<Tooltips> {
 
  private:
   void Place(Vec2 point);
+  void UpdateTouch();
+  bool ShowAt(Vec2 point);  // false when nothing there has a line
 
   Vec2 lastPointer_;
   bool pointerMoved_ = false;
   float restingFor_ = 0;
+  float touchHeldFor_ = 0;
 };
 
 }  // namespace mf

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/ControlInput.h"
 #include "ui/PanelFixture.h"
 #include "ui/Tooltips.h"
 
@@ -68,6 +69,61 @@ TEST(Tooltips, ABuildingSaysItsKindAndPurposeAndNothingAnswersUnderAPanel) {
   EXPECT_EQ(c.TextOf(Tooltips::kElementName), tips.TextAt(police));
   c.Select("KEEPER");
   EXPECT_EQ(tips.TextAt(police), "") << "the city is covered by the building panel";
+}
+
+// A touch held still for the long-press time shows the same line the hover shows, and lifting it
+// then is no tap: the building is not selected and the button does not click. A short tap still
+// selects and clicks; a held touch that wanders past the tap distance shows nothing.
+TEST(Tooltips, ALongTouchShowsTheLineAndLiftingItSelectsAndClicksNothing) {
+  struct Case {
+    const char* what;
+    float heldFor;  // seconds between the touch going down and up
+    Vec2 wander;    // pixels the finger moves while held
+    bool tooltip, acts;
+  };
+  const int longFrames = int(Tooltips::kLongPressTime / testing::kCityDt) + 2;
+  const Case cases[] = {
+      {"a short tap", testing::kCityDt, {0, 0}, false, true},
+      {"a long press", longFrames * testing::kCityDt, {0, 0}, true, false},
+      {"a long press that shook a little", longFrames * testing::kCityDt, {4, 3}, true, false},
+      {"a long hold that travelled", longFrames * testing::kCityDt, {40, 0}, false, false},
+  };
+  for (bool onButton : {false, true}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << k.what << (onButton ? " on a button" : " on a building"));
+      PanelCity c;
+      c.AddSelectable("POLICE 01", "police", {-30, -20, -60});
+      c.Frames(1);
+      Vec2 at = onButton ? c.scene()
+                               .ui()
+                               .ScreenRect(*c.scene().Find("Speed2Button"), c.device.screenSize)
+                               .Centre()
+                         : ScreenPointOf(c, {-30, 0, -60});
+      const int frames = int(k.heldFor / testing::kCityDt + 0.5f);
+      ControlInput::logSelections = true;
+      ::testing::internal::CaptureStdout();
+      c.game.input.Queue({InputEvent::Kind::TouchDown, 1, at});
+      c.game.Frame(testing::kCityDt);
+      c.game.input.Queue({InputEvent::Kind::TouchMove, 1, at + k.wander});
+      c.Frames(frames - 1);
+      EXPECT_EQ(c.Shown(Tooltips::kElementName), k.tooltip);
+      if (k.tooltip) {
+        const Tooltips& tips = *c.scene().FindWithTag("Internal")->Get<Tooltips>();
+        EXPECT_EQ(c.TextOf(Tooltips::kElementName), tips.TextAt(at));
+      }
+      c.game.input.Queue({InputEvent::Kind::TouchUp, 1, at + k.wander});
+      c.Frames(2);
+      const std::string selections = ::testing::internal::GetCapturedStdout();
+      ControlInput::logSelections = false;
+      EXPECT_FALSE(c.Shown(Tooltips::kElementName)) << "the line goes with the finger";
+      if (onButton)
+        EXPECT_EQ(c.prefs.GetInt("vir_gameSpeed", 1) == 2, k.acts) << "the speed button clicked";
+      else
+        EXPECT_EQ(selections.find("selected POLICE 01") != std::string::npos, k.acts)
+            << "the building was selected";
+    }
+  }
 }
 
 }  // namespace
