@@ -212,7 +212,7 @@ int WindowedSession::End() {
 }  // namespace
 
 int RunWindowed(std::unique_ptr<Application> app) {
-  ControlInput::logSelections = app->options().verbose;
+  ControlInput::selectionLog = app->options().verbose ? &std::cout : nullptr;
   if (app->options().benchRender) return RunRenderBenchmark(app->options());
   auto session = std::make_shared<WindowedSession>(std::move(app));
   if (int failed = session->Start()) return failed;

@@ -303,7 +303,7 @@ bool ControlInput::TrySelect(Vec2 point) {
   targetPosition = object.position() + cameraOffset;
   if (mode == 0) animateCamera = true;
   cannotTouch = true;
-  if (logSelections) std::cout << "selected " << object.name() << std::endl;
+  if (selectionLog) *selectionLog << "selected " << object.name() << std::endl;
   if (object.tag() != "empty") {
     SelectBuilding(object);
     return true;

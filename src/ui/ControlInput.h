@@ -9,6 +9,7 @@
 // (3D) or pan (2D); on a desktop the mouse wheel zooms, the arrow keys orbit (3D) or pan (2D), up
 // and down zoom in 3D.
 
+#include <iosfwd>
 #include <string>
 
 #include "platform/Component.h"
@@ -94,8 +95,8 @@ class ControlInput final : public ComponentOf<ControlInput> {
   void SetCameraTargetPos(Vec3 targetPos);
   void SetMode();
 
-  // When on, each selection prints "selected NAME" on stdout (for end-to-end checks).
-  static inline bool logSelections = false;
+  // When set, each selection writes "selected NAME" there (standard output for end-to-end checks).
+  static inline std::ostream* selectionLog = nullptr;
 
   void Start() override;
   void Update() override;

@@ -78,20 +78,20 @@ expect "first campaign start: first dialog" "$(shown TutorialStepText "$work/fir
   for n in $(seq 0 15); do echo "at=$((10 + 8 * n)) click GotItButton"; done
   cat <<'SCRIPT'
 # 16: the police station; 17: train five cops and wait for them.
-at=135 tap 475 436
+at=135 tap 500 432
 at=140 click GotItButton
 at=142 click PolicemanButton
 at=144 click PolicemanTrainButton5
 # 18: the marked skyscraper; 19: five cops into it, who kill its zombie.
 at=440 click GotItButton
-at=445 tap 429 578
+at=445 tap 440 545
 at=450 click GotItButton
 at=452 click PolicemanButton
 at=454 click PolicemanAddButton5
 # 20 and 21: the marked empty lot and its bank button.
 at=500 click GotItButton
 at=505 click GotItButton
-at=510 tap 369 345
+at=510 tap 400 350
 at=515 click BankBuildButton
 # 22, 24, 25 and 26, the last tips.
 at=520 click GotItButton
@@ -162,7 +162,7 @@ golds=$(awk -F'[= ]' '/^t=/ && $2 > 50 { if (!first) first = $12; last = $12 } E
   "$work/fight-ui.txt")
 read -r after_skip at_end <<<"$golds"
 [ "$at_end" -gt "$after_skip" ] || { echo "the city stopped after the skip: gold $golds"; exit 1; }
-{ cat "$work/skip-fight.txt"; echo "at=458 tap 410 282"; } >"$work/skip-look.txt"
+{ cat "$work/skip-fight.txt"; echo "at=458 tap 420 285"; } >"$work/skip-look.txt"
 fresh_tutorial "$work/look"
 tutorial_city "$work/look" 460 "$work/skip-look.txt" --dump-ui >"$work/look-ui.txt"
 expect "skyscraper after the skip" "$(shown BuildingHeaderText "$work/look-ui.txt")" "SKYSCRAPER 02"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "ui/ControlInput.h"
@@ -101,8 +102,8 @@ TEST(Tooltips, ALongTouchShowsTheLineAndLiftingItSelectsAndClicksNothing) {
                                .Centre()
                          : ScreenPointOf(c, {-30, 0, -60});
       const int frames = int(k.heldFor / testing::kCityDt + 0.5f);
-      ControlInput::logSelections = true;
-      ::testing::internal::CaptureStdout();
+      std::ostringstream selections;
+      ControlInput::selectionLog = &selections;
       c.game.input.Queue({InputEvent::Kind::TouchDown, 1, at});
       c.game.Frame(testing::kCityDt);
       c.game.input.Queue({InputEvent::Kind::TouchMove, 1, at + k.wander});
@@ -114,13 +115,12 @@ TEST(Tooltips, ALongTouchShowsTheLineAndLiftingItSelectsAndClicksNothing) {
       }
       c.game.input.Queue({InputEvent::Kind::TouchUp, 1, at + k.wander});
       c.Frames(2);
-      const std::string selections = ::testing::internal::GetCapturedStdout();
-      ControlInput::logSelections = false;
+      ControlInput::selectionLog = nullptr;
       EXPECT_FALSE(c.Shown(Tooltips::kElementName)) << "the line goes with the finger";
       if (onButton)
         EXPECT_EQ(c.prefs.GetInt("vir_gameSpeed", 1) == 2, k.acts) << "the speed button clicked";
       else
-        EXPECT_EQ(selections.find("selected POLICE 01") != std::string::npos, k.acts)
+        EXPECT_EQ(selections.str().find("selected POLICE 01") != std::string::npos, k.acts)
             << "the building was selected";
     }
   }
