@@ -80,8 +80,10 @@ void CityManager::DestroyBuilding(const std::string& tag, const std::string& bui
   // object lingers for the last looks it neither fights nor sends out its zombies.
   building.RemoveDefences();
   building.enabled = false;
-  for (SceneObject* child : object.children())
+  for (SceneObject* child : object.children()) {
     if (auto* r = child->Get<MeshRenderer>()) r->enabled = false;
+    if (auto* c = child->Get<Canvas>()) c->enabled = false;  // its floating display and sign
+  }
   if (building.nonInfectedCanvas) building.nonInfectedCanvas->enabled = false;
   Vec3 position = object.position();
   CountUnits(-building.GetUnitsCount());  // whoever is still inside goes with it

@@ -209,6 +209,40 @@ const std::vector<IconDef>& Icons() {
          c.Fill(Circle({0.4f, -0.3f}, 0.45f), kRed);
          c.Fill(Polygon({{-0.83f, -0.15f}, {0.83f, -0.15f}, {0, 0.85f}}), kRed);
        }},
+      // Signs over the buildings, each on a round plate: a hospital's cross, a police badge, a
+      // soldier's chevrons, a lab's flask and a survival centre's tent (a bank shows its coin).
+      {"sign-cross",
+       [](IconCanvas& c) {
+         c.Fill(Circle({0, 0}, 0.95f), kWhite);
+         c.Fill(Box({0, 0}, {0.6f, 0.2f}), kRed);
+         c.Fill(Box({0, 0}, {0.2f, 0.6f}), kRed);
+       }},
+      {"sign-badge",
+       [](IconCanvas& c) {
+         c.Fill(Circle({0, 0}, 0.95f), kPoliceBlue);
+         c.Fill(Star({0, 0.04f}, 0.7f, 0.32f), kGold);
+       }},
+      {"sign-chevrons",
+       [](IconCanvas& c) {
+         c.Fill(Circle({0, 0}, 0.95f), kArmy);
+         for (float y : {-0.25f, 0.2f}) {
+           c.Fill(Segment({-0.5f, y + 0.25f}, {0, y - 0.2f}, 0.12f), kWhite);
+           c.Fill(Segment({0, y - 0.2f}, {0.5f, y + 0.25f}, 0.12f), kWhite);
+         }
+       }},
+      {"sign-flask",
+       [](IconCanvas& c) {
+         c.Fill(Circle({0, 0}, 0.95f), Color{0.15f, 0.55f, 0.55f});
+         c.Fill(Box({0, -0.45f}, {0.13f, 0.22f}), kWhite);
+         c.Fill(Polygon({{-0.13f, -0.25f}, {0.13f, -0.25f}, {0.5f, 0.55f}, {-0.5f, 0.55f}}),
+                kWhite);
+       }},
+      {"sign-tent",
+       [](IconCanvas& c) {
+         c.Fill(Circle({0, 0}, 0.95f), Color{0.9f, 0.5f, 0.12f});
+         c.Fill(Polygon({{0, -0.6f}, {-0.62f, 0.5f}, {0.62f, 0.5f}}), kWhite);
+         c.Erase(Polygon({{0, 0.0f}, {-0.2f, 0.5f}, {0.2f, 0.5f}}));
+       }},
       {"skull",
        [](IconCanvas& c) {
          c.Fill(Circle({0, -0.18f}, 0.72f), kWhite);

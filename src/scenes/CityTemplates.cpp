@@ -61,6 +61,7 @@ struct KindLook {
   const char* windows;  // suffix of the kind's window materials
   std::vector<Part> parts;
   int windowLights;  // window-light children "Cylinder.001" ...
+  const char* sign;  // the icon over the floating display that names the kind; none for flats
 };
 
 std::vector<KindLook> KindLooks() {
@@ -72,7 +73,8 @@ std::vector<KindLook> KindLooks() {
        "",
        {{"RoofSlab", S::Box, "roofConcrete", {0, 0.5f, 0}, {26, 1, 26}},
         {"WaterTank", S::Cylinder, "metal", {6, 3, 6}, {5, 4, 5}}},
-       3},
+       3,
+       nullptr},
       {kKindPolice,
        {36, 3.6f, 30},
        "bodyPolice",
@@ -81,7 +83,8 @@ std::vector<KindLook> KindLooks() {
         {"SirenRed", S::Box, "sirenRed", {-3, 2, 0}, {4, 2, 3}},
         {"SirenBlue", S::Box, "sirenBlue", {3, 2, 0}, {4, 2, 3}},
         {"Sign", S::Box, "sirenBlue", {0, 3, 15.6f}, {20, 3, 0.6f}, true}},
-       0},
+       0,
+       "sign-badge"},
       {kKindLab,
        {30, 4, 30},
        "bodyLab",
@@ -89,7 +92,8 @@ std::vector<KindLook> KindLooks() {
        {{"RoofSlab", S::Box, "roofConcrete", {0, 0.5f, 0}, {32, 1, 32}},
         {"Dome", S::Sphere, "domeWhite", {0, 4, 0}, {20, 14, 20}},
         {"Antenna", S::Cylinder, "metal", {10, 6, -10}, {0.8f, 12, 0.8f}}},
-       0},
+       0,
+       "sign-flask"},
       {kKindHospital,
        {38, 4, 28},
        "bodyHospital",
@@ -97,7 +101,8 @@ std::vector<KindLook> KindLooks() {
        {{"RoofSlab", S::Box, "roofConcrete", {0, 0.5f, 0}, {40, 1, 30}},
         {"CrossBar", S::Box, "crossRed", {0, 1.3f, 0}, {14, 0.6f, 4}},
         {"CrossPost", S::Box, "crossRed", {0, 1.3f, 0}, {4, 0.6f, 14}}},
-       0},
+       0,
+       "sign-cross"},
       {kKindSurvival,
        {36, 3.5f, 36},
        "bodySurvival",
@@ -108,7 +113,8 @@ std::vector<KindLook> KindLooks() {
         {"WallWest", S::Box, "sandbag", {-23, 1.5f, 0}, {1.5f, 3, 46}, true},
         {"WallEast", S::Box, "sandbag", {23, 1.5f, 0}, {1.5f, 3, 46}, true},
         {"WallNorth", S::Box, "sandbag", {0, 1.5f, -23}, {46, 3, 1.5f}, true}},
-       0},
+       0,
+       "sign-tent"},
       {kKindMilitary,
        {42, 3.6f, 32},
        "bodyMilitary",
@@ -117,7 +123,8 @@ std::vector<KindLook> KindLooks() {
         {"Watchtower", S::Cylinder, "bodyMilitary", {-15, 5, -10}, {5, 10, 5}},
         {"WatchtowerRoof", S::Cone, "roofDark", {-15, 11, -10}, {7, 3, 7}},
         {"Sandbags", S::Box, "sandbag", {0, 1, 19}, {30, 2, 2}, true}},
-       0},
+       0,
+       "sign-chevrons"},
       {kKindBank,
        {38, 10, 28},
        "bodyBank",
@@ -128,13 +135,15 @@ std::vector<KindLook> KindLooks() {
         {"ColumnC", S::Cylinder, "marble", {4.5f, 5, 16}, {2.2f, 10, 2.2f}, true},
         {"ColumnD", S::Cylinder, "marble", {13, 5, 16}, {2.2f, 10, 2.2f}, true},
         {"Steps", S::Box, "marble", {0, 0.5f, 17}, {34, 1, 4}, true}},
-       0},
+       0,
+       "coin"},
       {kKindFlat8,
        {34, 4, 28},
        "bodyFlat8",
        "",
        {{"Roof", S::Roof, "roofTiles", {0, 3, 0}, {36, 6, 30}}},
-       2},
+       2,
+       nullptr},
   };
 }
 
@@ -219,6 +228,21 @@ void AddFloatingDisplay(Scene& scene, SceneObject& root, float height) {
   skull.enabled = false;
 }
 
+// The sign of the building's kind over its floating display, on a canvas of its own so that it
+// stays while the display hides (a building without healthy people still shows what it is).
+void AddKindSign(Scene& scene, SceneObject& root, float height, const char* sign) {
+  if (!sign) return;
+  SceneObject& canvas = scene.Create("KindSign", &root);
+  canvas.localPosition = {0, height + 8, 0};
+  canvas.Add<Canvas>();
+  canvas.Add<RectTransform>().size = {160, 70};
+  SceneObject& icon = scene.Create("KindSignIcon", &canvas);
+  auto& iconRect = icon.Add<RectTransform>();
+  iconRect.offset = {0, -66};
+  iconRect.size = {56, 56};
+  icon.Add<Image>().sprite = sign;
+}
+
 void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
   const BuildingKind& kind = kBuildingKinds[look.kind];
   SceneObject& root = scene.Create(std::string(kind.templateName));
@@ -261,6 +285,7 @@ void BuildBuildingTemplate(Scene& scene, const KindLook& look, int floors) {
     AddEffect(scene, root, "SurvivalCenterZombieParticle", ParticleKind::Blood, {0, 2, 24});
   }
   AddFloatingDisplay(scene, root, height);
+  AddKindSign(scene, root, height, look.sign);
   // Sparks at the front windows when a fight goes on inside.
   AddEffect(scene, root, FightMarks::kSparksName, ParticleKind::Sparks,
             {0, height * 0.6f, look.footprint.z / 2 + 1});

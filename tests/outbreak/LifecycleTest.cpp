@@ -1,6 +1,9 @@
 // Raising buildings on empty lots, pulling them down, evacuating and blowing them up.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "outbreak/OutbreakCity.h"
 #include "platform/Physics.h"
 #include "platform/Renderers.h"
@@ -58,6 +61,30 @@ TEST(RaiseBuilding, NamesStayUniqueAfterADestruction) {
       << "the old one's removal leaves the new one listed";
   EXPECT_EQ(c.city().buildingsSession, 5);
   EXPECT_EQ(c.city().hospitals.size(), 3u);
+}
+
+// Every kind but the two blocks of flats carries a sign of its own over its floating display. The
+// sign stays while the display hides (nobody healthy inside) and goes with the building.
+TEST(KindSign, TellsTheKindsApartStaysWithoutHealthyPeopleAndGoesWithTheBuilding) {
+  OutbreakCity c;
+  std::set<std::string> signs;
+  for (int kind = 0; kind < kBuildingKindCount; ++kind) {
+    SCOPED_TRACE(kBuildingKinds[kind].tag);
+    Building& b = c.Place(kind, kind / 3, kind % 3);
+    SceneObject* sign = b.gameObject().FindChild("KindSign");
+    if (kind == kKindFlat || kind == kKindFlat8) {
+      EXPECT_EQ(sign, nullptr);
+      continue;
+    }
+    ASSERT_NE(sign, nullptr);
+    signs.insert(sign->FindChild("KindSignIcon")->Get<Image>()->sprite);
+    b.UpdateBuildingCanvasStats();
+    EXPECT_FALSE(b.nonInfectedCanvas->enabled) << "nobody healthy inside";
+    EXPECT_TRUE(sign->Get<Canvas>()->enabled);
+    c.city().DestroyBuilding(std::string(kBuildingKinds[kind].tag), b.gameObject().name());
+    EXPECT_FALSE(sign->Get<Canvas>()->enabled);
+  }
+  EXPECT_EQ(signs.size(), 6u) << "each kind its own sign";
 }
 
 TEST(DestroyBuilding, LeavesANumberedLotAndIsGoneTwoSecondsLater) {
