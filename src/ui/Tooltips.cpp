@@ -101,10 +101,13 @@ void Tooltips::Update() {
     UiAccess::Hide(scene(), kElementName);
     return;
   }
-  bool wasResting = restingFor_ >= kRestTime;
-  restingFor_ += game().interfaceClock.deltaTime;
-  if (wasResting || restingFor_ < kRestTime) return;
-  ShowAt(pointer);
+  if (HeldPast(restingFor_, kRestTime)) ShowAt(pointer);
+}
+
+bool Tooltips::HeldPast(float& heldFor, float threshold) const {
+  bool before = heldFor >= threshold;
+  heldFor += game().interfaceClock.deltaTime;
+  return !before && heldFor >= threshold;
 }
 
 void Tooltips::UpdateTouch() {
@@ -117,9 +120,7 @@ void Tooltips::UpdateTouch() {
     UiAccess::Hide(scene(), kElementName);
     return;
   }
-  bool wasLong = touchHeldFor_ >= kLongPressTime;
-  touchHeldFor_ += game().interfaceClock.deltaTime;
-  if (wasLong || touchHeldFor_ < kLongPressTime) return;
+  if (!HeldPast(touchHeldFor_, kLongPressTime)) return;
   // Only a press that shows a line becomes a long press; a held button without one still clicks.
   if (ShowAt(in.PrimaryPosition())) scene().ui().MarkLongPress();
 }

@@ -32,6 +32,8 @@ class Tooltips final : public ComponentOf<Tooltips> {
   void Place(Vec2 point);
   void UpdateTouch();
   bool ShowAt(Vec2 point);  // false when nothing there has a line
+  // Adds this frame's time to a hold; true in the one frame the hold reaches the threshold.
+  bool HeldPast(float& heldFor, float threshold) const;
 
   Vec2 lastPointer_;
   bool pointerMoved_ = false;
