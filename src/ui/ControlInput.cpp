@@ -138,6 +138,7 @@ void ControlInput::ResetCamera3d() {
   relativeDistance = cam.position();
   cameraOffset = cameraOffsetInit;
   actualRotationAngle = 0;
+  RememberHomeShown();
 }
 
 void ControlInput::ResetCamera2d() {
@@ -147,6 +148,22 @@ void ControlInput::ResetCamera2d() {
   cameraOffset = RotateAboutVertical(cameraOffsetInit, actualRotationAngle);
   relativeDistance = cam.position();
   if (mainC) mainC->orthographicSize = OrthoSizeForWholeCity();
+  RememberHomeShown();
+}
+
+void ControlInput::RememberHomeShown() {
+  homeShown_ = {game().device.screenSize, cameraObject().position(),
+                mainC ? mainC->orthographicSize : 0};
+}
+
+void ControlInput::RefitHomeToWindow() {
+  const Vec2 screen = game().device.screenSize;
+  if (screen == homeShown_.screen) return;
+  const bool stillHome = !animateCamera &&
+                         Distance(cameraObject().position(), homeShown_.position) < 1e-3f &&
+                         (!mainC || mainC->orthographicSize == homeShown_.orthographicSize);
+  homeShown_.screen = screen;
+  if (stillHome) ResetCamera();
 }
 
 bool ControlInput::WholeCityInViewFrom(Vec3 position) const {
@@ -279,6 +296,7 @@ void ControlInput::Update() {
   if (in.touchCount() > 1) fingersThisTouch_ = true;
   bool tap = !pauseGame && !fingersThisTouch_ && TapSelects();
   if (in.touchCount() == 0) fingersThisTouch_ = false;
+  RefitHomeToWindow();
   if (tap) {
     if (TrySelect(game().input.PrimaryPosition())) return;
   } else if (in.GetKeyDown(Key::Back)) {

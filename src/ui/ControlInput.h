@@ -138,6 +138,15 @@ class ControlInput final : public ComponentOf<ControlInput> {
   static constexpr float kOrbitPerPixel = 0.3f;  // degrees of orbit per pixel two fingers move
   TwoFingerGesture gesture_;
   bool fingersThisTouch_ = false;  // a second finger came down since the first one did: no tap
+  // Where the last home reset left the view, and for which window: a window that changes shape
+  // while the view still stands there gets the home view of its new shape.
+  struct HomeShown {
+    Vec2 screen;
+    Vec3 position;
+    float orthographicSize = 0;
+  } homeShown_;
+  void RememberHomeShown();
+  void RefitHomeToWindow();
 };
 
 }  // namespace mf

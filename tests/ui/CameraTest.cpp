@@ -276,6 +276,42 @@ TEST_F(CameraFixture, The3DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
   EXPECT_GT(distances[1], 1.3f * distances[0]);
 }
 
+// A window that changes shape while the view stands at home gets the home view of its new shape,
+// in 3D and in 2D; a view the player has moved stays where it is.
+TEST_F(CameraFixture, AWindowThatChangesShapeAtHomeGetsItsOwnHomeView) {
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode == 0 ? "3D" : "2D");
+    device.screenSize = {1280, 720};
+    Load(10, mode);
+    Frames(1);
+    const Vec3 wide = cam().position();
+    const float wideSize = camera().orthographicSize;
+    device.screenSize = {720, 1280};
+    Frames(1);
+    Vec3 tall = cam().position();
+    float tallSize = camera().orthographicSize;
+    device.screenSize = {1280, 720};
+    Frames(1);
+    ExpectNear(cam().position(), wide, 1e-3f);
+    if (mode == 0) {
+      EXPECT_GT(Distance(tall, control().cameraLookAtPoint),
+                1.3f * Distance(wide, control().cameraLookAtPoint));
+    } else {
+      EXPECT_GT(tallSize, 1.3f * wideSize);
+    }
+    // Moved away from home, the view stays put through a change of shape.
+    const std::string move = mode == 0 ? "RotateCameraRight" : "CameraMoveLeft";
+    scene().ui().Invoke("OnClick" + move);
+    Frames(10);
+    scene().ui().Invoke("OnRelease" + move);
+    Frames(1);
+    const Vec3 turned = cam().position();
+    device.screenSize = {720, 1280};
+    Frames(1);
+    ExpectNear(cam().position(), turned, 1e-3f);
+  }
+}
+
 TEST_F(CameraFixture, TapOnBuildingFliesThereAndBack) {
   Load(5);
   Vec3 home = cam().position();
