@@ -122,6 +122,13 @@ void FinishTextAnimation::Update() {
   }
 }
 
+void FinishTextAnimation::DoubleGold() {
+  goldOverall += bonusStatic * (daugiklis - 1);
+  bonusStatic *= daugiklis;
+  if (animationIsActive) return;  // the gold row has yet to count up to its new end
+  animationIsActive = goldAnimActive = true;
+}
+
 void FinishTextAnimation::SaveGold() {
   if (auto* city = gameObject().Get<CityManager>()) city->AddGold(float(bonusStatic));
 }

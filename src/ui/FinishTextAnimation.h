@@ -57,7 +57,8 @@ class FinishTextAnimation final : public ComponentOf<FinishTextAnimation> {
   // `citizens` is the change of the healthy population over the level and may be negative;
   // `bonus` the level's score and `buildingsBonus` the number of buildings raised.
   void StartAnimation(int kills, int unitsTrained, int citizens, int bonus, int buildingsBonus);
-  void DoubleGold() { bonusStatic *= daugiklis; }
+  // The gold row then counts on to what the multiplied claim leaves, even after the tally ended.
+  void DoubleGold();
   // Adds the bonus to the city's gold.
   void SaveGold();
   void SetLoadedImage();

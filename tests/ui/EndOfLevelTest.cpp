@@ -67,6 +67,26 @@ TEST(EndOfLevel, TallyCountsEachRowInTurnThenTheGold) {
   EXPECT_FLOAT_EQ(city.city().gold, 4369);
 }
 
+// A video claim made after the tally ended sets the gold row counting on to the multiplied gold.
+TEST(EndOfLevel, AVideoClaimAfterTheTallyCountsTheGoldRowOnToTheMultipliedGold) {
+  auto videos = std::make_shared<FakeVideos>();
+  Services services;
+  services.rewardedVideos = videos;
+  PanelCity city(services);
+  city.city().gold = 100;
+  city.controls().ShowWin();
+  city.tally().StartAnimation(0, 0, 0, 300, 0);
+  city.Frames(200);
+  ASSERT_FALSE(city.tally().animationIsActive);
+  EXPECT_EQ(city.TextOf("GoldStatsValueText"), "400");
+  city.Click("ButtonClaimDouble");
+  videos->video->Finish();
+  std::vector<std::string> gold = RowFrames(city, "GoldStatsValueText", 200);
+  EXPECT_EQ(gold.front(), "405") << "counts on from where it stood";
+  EXPECT_EQ(gold.back(), "1000");
+  EXPECT_FLOAT_EQ(city.city().gold, 1000);
+}
+
 TEST(EndOfLevel, AfterADefeatRestartIsOfferedAtOnceAfterAVictoryOnlyOnceClaimed) {
   for (bool won : {true, false}) {
     PanelCity city;
@@ -129,6 +149,9 @@ TEST(EndOfLevel, WatchedVideoMultipliesTheBonusAndAnUnfinishedOneChangesNothing)
     else
       videos->video->Close();
     EXPECT_FLOAT_EQ(city.city().gold, watched ? 1000 : 100);
+    // The gold row ends on what the player holds after the claim.
+    city.Frames(400);
+    EXPECT_EQ(city.TextOf("GoldStatsValueText"), watched ? "1000" : "400");
     EXPECT_EQ(city.Shown("ButtonMenu"), watched);
     EXPECT_EQ(city.Shown("ButtonClaimDefault"), !watched)
         << "without the reward the plain claim stays";
