@@ -84,7 +84,6 @@ void CityManager::DestroyBuilding(const std::string& tag, const std::string& bui
     if (auto* r = child->Get<MeshRenderer>()) r->enabled = false;
     if (auto* c = child->Get<Canvas>()) c->enabled = false;  // its floating display and sign
   }
-  if (building.nonInfectedCanvas) building.nonInfectedCanvas->enabled = false;
   Vec3 position = object.position();
   CountUnits(-building.GetUnitsCount());  // whoever is still inside goes with it
   list->erase(it);
