@@ -8,11 +8,29 @@
 
 namespace mf {
 
-bool MeshDrawer::Init(std::string* error) {
-  std::string vertex = std::string(shaders::kSceneLight) + shaders::kMeshVertex;
-  if (!program_.Build(vertex.c_str(), shaders::kMeshFragment, error)) return false;
-  shadowPass_ = program_.Uniform("uShadowPass");
-  MakeBoundStream(vertexArray_, vertexBuffer_);
+namespace {
+
+bool BuildPath(ShaderProgram& program, GLint& shadowPass, const char* vertexBody,
+               std::string* error) {
+  std::string vertex = std::string(shaders::kSceneLight) + shaders::kMeshOutputs + vertexBody;
+  if (!program.Build(vertex.c_str(), shaders::kMeshFragment, error)) return false;
+  shadowPass = program.Uniform("uShadowPass");
+  return true;
+}
+
+template <class T>
+void Upload(GLenum target, const std::vector<T>& data) {
+  glBufferData(target, GLsizeiptr(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+bool MeshDrawer::Init(std::string* error) { return InitInstanced(error) && InitBaked(error); }
+
+bool MeshDrawer::InitInstanced(std::string* error) {
+  if (!BuildPath(instanced_.program, instanced_.shadowPass, shaders::kMeshVertex, error))
+    return false;
+  MakeBoundStream(instanced_.vertexArray, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(library_.vertices().size() * sizeof(MeshVertex)),
                library_.vertices().data(), GL_STATIC_DRAW);
   glGenBuffers(1, &indexBuffer_);
@@ -34,15 +52,40 @@ bool MeshDrawer::Init(std::string* error) {
   return true;
 }
 
-void MeshDrawer::Begin(const std::vector<Instance>& instances, const FrameLook& look) {
-  glUseProgram(program_.id());
-  look.Apply(program_);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(),
-               GL_STREAM_DRAW);
+bool MeshDrawer::InitBaked(std::string* error) {
+  if (!BuildPath(baked_.program, baked_.shadowPass, shaders::kWorldMeshVertex, error)) return false;
+  MakeBoundStream(baked_.vertexArray, bakedVertexBuffer_);
+  glGenBuffers(1, &bakedIndexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bakedIndexBuffer_);
+  FloatAttribute<WorldVertex>(0, 3, offsetof(WorldVertex, position));
+  FloatAttribute<WorldVertex>(1, 3, offsetof(WorldVertex, normal));
+  FloatAttribute<WorldVertex>(2, 2, offsetof(WorldVertex, uv));
+  FloatAttribute<WorldVertex>(3, 1, offsetof(WorldVertex, windowCount));
+  FloatAttribute<WorldVertex>(4, 4, offsetof(WorldVertex, color));
+  FloatAttribute<WorldVertex>(5, 3, offsetof(WorldVertex, emission));
+  FloatAttribute<WorldVertex>(6, 1, offsetof(WorldVertex, pattern));
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  return true;
 }
 
-void MeshDrawer::SetPassState(RenderPass pass) const {
+void MeshDrawer::Begin(const std::vector<DrawRun>& runs, const std::vector<Instance>& instances,
+                       const FrameLook& look) {
+  baker_.Build(runs, instances, look.viewpoint);
+  for (const Path* path : {&instanced_, &baked_}) {
+    glUseProgram(path->program.id());
+    look.Apply(path->program);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  Upload(GL_ARRAY_BUFFER, instances);
+  glBindVertexArray(baked_.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, bakedVertexBuffer_);
+  Upload(GL_ARRAY_BUFFER, baker_.vertices());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, baker_.indices());
+  glBindVertexArray(0);
+}
+
+void MeshDrawer::SetPassState(RenderPass pass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   bool opaque = pass == RenderPass::Opaque;
@@ -64,9 +107,7 @@ void MeshDrawer::SetPassState(RenderPass pass) const {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
-  bool shadow = pass == RenderPass::Shadow;
-  glUniform1f(shadowPass_, shadow ? 1.0f : 0.0f);
-  if (shadow) {
+  if (pass == RenderPass::Shadow) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
   } else {
@@ -74,25 +115,44 @@ void MeshDrawer::SetPassState(RenderPass pass) const {
   }
 }
 
+void MeshDrawer::Use(const Path& path, RenderPass pass) const {
+  glUseProgram(path.program.id());
+  glBindVertexArray(path.vertexArray);
+  glUniform1f(path.shadowPass, pass == RenderPass::Shadow ? 1.0f : 0.0f);
+}
+
+void MeshDrawer::DrawInstanced(const DrawRun& run) const {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  size_t base = run.first * sizeof(Instance);
+  for (GLuint i = 0; i < 6; ++i)
+    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
+  const MeshRange& range = library_.range(run.shape);
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
+                          GLsizei(run.count));
+}
+
 int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
   int draws = 0;
-  for (const DrawRun& run : runs) {
-    if (run.pass != pass) continue;
-    if (draws == 0) {
-      glUseProgram(program_.id());
-      glBindVertexArray(vertexArray_);
-      glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-      SetPassState(pass);
-    }
-    size_t base = run.first * sizeof(Instance);
-    for (GLuint i = 0; i < 6; ++i)
-      glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
-    const MeshRange& range = library_.range(run.shape);
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
-                            GLsizei(run.count));
+  const std::vector<BakedRange>& baked = baker_.ranges();
+  for (size_t r = 0; r < runs.size(); ++r) {
+    if (runs[r].pass != pass) continue;
+    if (draws == 0) SetPassState(pass);
     ++draws;
+    if (!WorldMeshBuilder::Bakes(runs[r].shape)) {
+      Use(instanced_, pass);
+      DrawInstanced(runs[r]);
+      continue;
+    }
+    // Consecutive baked runs lie one after the other in the baked indices: one draw for them all.
+    size_t first = baked[r].firstIndex, count = baked[r].indexCount;
+    while (r + 1 < runs.size() && runs[r + 1].pass == pass &&
+           WorldMeshBuilder::Bakes(runs[r + 1].shape))
+      count += baked[++r].indexCount;
+    Use(baked_, pass);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
@@ -100,8 +160,10 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
 }
 
 void MeshDrawer::Release() {
-  program_.Release();
-  DeleteStream(vertexArray_, {&vertexBuffer_, &indexBuffer_, &instanceBuffer_});
+  instanced_.program.Release();
+  baked_.program.Release();
+  DeleteStream(instanced_.vertexArray, {&vertexBuffer_, &indexBuffer_, &instanceBuffer_});
+  DeleteStream(baked_.vertexArray, {&bakedVertexBuffer_, &bakedIndexBuffer_});
 }
 
 }  // namespace mf

@@ -16,6 +16,15 @@ namespace mf {
 inline const Vec3 kSunDirection = Vec3{0.35f, 0.85f, 0.4f}.Normalized();
 constexpr Color kSunColor{0.75f, 0.72f, 0.66f};
 
+// Where the camera looks from, as a homogeneous point: its position (w 1) for a perspective
+// camera, the direction back toward it (w 0) for an orthographic one. A face shows its front when
+// its outward normal points toward it.
+struct Viewpoint {
+  Vec3 at;
+  float w = 1;
+  Vec3 From(Vec3 p) const { return at - p * w; }
+};
+
 // One drawn copy of a shape, as the mesh vertex shader reads it.
 struct Instance {
   float row0[4], row1[4], row2[4];  // the world placement's rows

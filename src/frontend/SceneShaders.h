@@ -29,6 +29,41 @@ vec3 SceneLight(vec3 world, vec3 normal) {
 float SceneFog(vec3 world) { return uFog.w > 0.0 ? exp(-uFog.w * length(world - uCameraPos)) : 1.0; }
 )";
 
+// Put after kSceneLight in front of both mesh vertex shaders: what they hand the mesh fragment
+// shader, and the function that hands it on.
+inline constexpr const char* kMeshOutputs = R"(
+uniform mat4 uViewProj;
+uniform float uShadowPass;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+out vec4 vParams;
+out float vWindowCount;
+out vec3 vLight;
+out float vFog;
+// A vertex in world space, flattened onto the ground along the sun in the shadow pass. Lighting
+// and fog per vertex: the pixels only blend them, which keeps a software rasteriser fast.
+void EmitVertex(vec3 world, vec3 normal, vec2 uv, float windowCount, vec4 color, vec3 emission,
+                vec4 params) {
+  if (uShadowPass > 0.5) {
+    world -= uSunDir * (max(world.y, 0.0) / max(uSunDir.y, 0.2));
+    world.y = 0.06;
+  }
+  vNormal = normal;
+  vWindowCount = windowCount;
+  vLight = SceneLight(world, normal);
+  vFog = SceneFog(world);
+  vWorld = world;
+  vUv = uv;
+  vColor = color;
+  vEmission = emission;
+  vParams = params;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
 // Instanced meshes. Per vertex: position, normal, uv, figure limb. Per instance: three rows of the
 // world matrix, colour, emission, and (window pattern, walk, attack, seed).
 inline constexpr const char* kMeshVertex = R"(
@@ -43,18 +78,7 @@ layout(location = 6) in vec4 iRow2;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iParams;
-uniform mat4 uViewProj;
 uniform float uTime;
-uniform float uShadowPass;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmission;
-out vec4 vParams;
-out float vWindowCount;
-out vec3 vLight;
-out float vFog;
 
 mat3 RotX(float a) {
   float c = cos(a), s = sin(a);
@@ -82,24 +106,28 @@ void main() {
   if (aPart > 0.5) Animate(p, n);
   vec4 hp = vec4(p, 1.0);
   vec3 world = vec3(dot(iRow0, hp), dot(iRow1, hp), dot(iRow2, hp));
-  vNormal = normalize(vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n)));
+  vec3 normal = normalize(vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n)));
   // Windows along a wall: one every 7 world units of the face's width.
   vec3 tangent = abs(aNormal.y) < 0.5 ? vec3(-aNormal.z, 0.0, aNormal.x) : vec3(1.0, 0.0, 0.0);
   float width = length(vec3(dot(iRow0.xyz, tangent), dot(iRow1.xyz, tangent), dot(iRow2.xyz, tangent)));
-  vWindowCount = max(1.0, floor(width / 7.0 + 0.5));
-  if (uShadowPass > 0.5) {
-    world -= uSunDir * (max(world.y, 0.0) / max(uSunDir.y, 0.2));
-    world.y = 0.06;
-  }
-  // Lighting and fog per vertex: the pixels only blend them, which keeps a software rasteriser fast.
-  vLight = SceneLight(world, vNormal);
-  vFog = SceneFog(world);
-  vWorld = world;
-  vUv = aUv;
-  vColor = iColor;
-  vEmission = iEmission.rgb;
-  vParams = iParams;
-  gl_Position = uViewProj * vec4(world, 1.0);
+  float windowCount = max(1.0, floor(width / 7.0 + 0.5));
+  EmitVertex(world, normal, aUv, windowCount, iColor, iEmission.rgb, iParams);
+}
+)";
+
+// Meshes baked into world space on the CPU (WorldMeshBuilder): everything the instanced shader
+// works out from an instance comes with each vertex.
+inline constexpr const char* kWorldMeshVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aWindowCount;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec3 aEmission;
+layout(location = 6) in float aPattern;
+void main() {
+  EmitVertex(aPos, aNormal, aUv, aWindowCount, aColor, aEmission, vec4(aPattern, 0.0, 0.0, 0.0));
 }
 )";
 
