@@ -10,14 +10,6 @@ namespace mf {
 
 namespace {
 
-bool BuildPath(ShaderProgram& program, GLint& shadowPass, const char* vertexBody,
-               std::string* error) {
-  std::string vertex = std::string(shaders::kSceneLight) + shaders::kMeshOutputs + vertexBody;
-  if (!program.Build(vertex.c_str(), shaders::kMeshFragment, error)) return false;
-  shadowPass = program.Uniform("uShadowPass");
-  return true;
-}
-
 template <class T>
 void Upload(GLenum target, const std::vector<T>& data) {
   glBufferData(target, GLsizeiptr(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
@@ -25,12 +17,30 @@ void Upload(GLenum target, const std::vector<T>& data) {
 
 }  // namespace
 
-bool MeshDrawer::Init(std::string* error) { return InitInstanced(error) && InitBaked(error); }
+bool MeshDrawer::Init(std::string* error) {
+  if (!BuildPaths(error)) return false;
+  InitInstanced();
+  InitBaked();
+  return true;
+}
 
-bool MeshDrawer::InitInstanced(std::string* error) {
-  if (!BuildPath(instanced_.program, instanced_.shadowPass, shaders::kMeshVertex, error))
-    return false;
-  MakeBoundStream(instanced_.vertexArray, vertexBuffer_);
+bool MeshDrawer::BuildPaths(std::string* error) {
+  for (bool baked : {false, true}) {
+    for (bool windows : {false, true}) {
+      std::string vertex = std::string(shaders::kSceneLight) + shaders::kMeshOutputs +
+                           (baked ? shaders::kWorldMeshVertex : shaders::kMeshVertex);
+      std::string fragment = std::string(shaders::kMeshInputs) +
+                             (windows ? shaders::kWindowFragment : shaders::kMeshFragment);
+      Path& path = paths_[baked][windows];
+      if (!path.program.Build(vertex.c_str(), fragment.c_str(), error)) return false;
+      path.shadowPass = path.program.Uniform("uShadowPass");
+    }
+  }
+  return true;
+}
+
+void MeshDrawer::InitInstanced() {
+  MakeBoundStream(instancedArray_, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(library_.vertices().size() * sizeof(MeshVertex)),
                library_.vertices().data(), GL_STATIC_DRAW);
   glGenBuffers(1, &indexBuffer_);
@@ -49,12 +59,10 @@ bool MeshDrawer::InitInstanced(std::string* error) {
   }
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  return true;
 }
 
-bool MeshDrawer::InitBaked(std::string* error) {
-  if (!BuildPath(baked_.program, baked_.shadowPass, shaders::kWorldMeshVertex, error)) return false;
-  MakeBoundStream(baked_.vertexArray, bakedVertexBuffer_);
+void MeshDrawer::InitBaked() {
+  MakeBoundStream(bakedArray_, bakedVertexBuffer_);
   glGenBuffers(1, &bakedIndexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bakedIndexBuffer_);
   FloatAttribute<WorldVertex>(0, 3, offsetof(WorldVertex, position));
@@ -66,19 +74,20 @@ bool MeshDrawer::InitBaked(std::string* error) {
   FloatAttribute<WorldVertex>(6, 1, offsetof(WorldVertex, pattern));
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  return true;
 }
 
 void MeshDrawer::Begin(const std::vector<DrawRun>& runs, const std::vector<Instance>& instances,
                        const FrameLook& look) {
   baker_.Build(runs, instances, look.viewpoint);
-  for (const Path* path : {&instanced_, &baked_}) {
-    glUseProgram(path->program.id());
-    look.Apply(path->program);
+  for (const auto& byWindows : paths_) {
+    for (const Path& path : byWindows) {
+      glUseProgram(path.program.id());
+      look.Apply(path.program);
+    }
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   Upload(GL_ARRAY_BUFFER, instances);
-  glBindVertexArray(baked_.vertexArray);
+  glBindVertexArray(bakedArray_);
   glBindBuffer(GL_ARRAY_BUFFER, bakedVertexBuffer_);
   Upload(GL_ARRAY_BUFFER, baker_.vertices());
   Upload(GL_ELEMENT_ARRAY_BUFFER, baker_.indices());
@@ -115,10 +124,11 @@ void MeshDrawer::SetPassState(RenderPass pass) {
   }
 }
 
-void MeshDrawer::Use(const Path& path, RenderPass pass) const {
+void MeshDrawer::Use(bool baked, bool windows, RenderPass pass) const {
+  const Path& path = PathOf(baked, windows);
   glUseProgram(path.program.id());
-  glBindVertexArray(path.vertexArray);
-  glUniform1f(path.shadowPass, pass == RenderPass::Shadow ? 1.0f : 0.0f);
+  glBindVertexArray(baked ? bakedArray_ : instancedArray_);
+  if (path.shadowPass >= 0) glUniform1f(path.shadowPass, pass == RenderPass::Shadow ? 1.0f : 0.0f);
 }
 
 void MeshDrawer::DrawInstanced(const DrawRun& run) const {
@@ -140,17 +150,19 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     if (runs[r].pass != pass) continue;
     if (draws == 0) SetPassState(pass);
     ++draws;
+    bool windows = runs[r].windows;
     if (!WorldMeshBuilder::Bakes(runs[r].shape)) {
-      Use(instanced_, pass);
+      Use(false, windows, pass);
       DrawInstanced(runs[r]);
       continue;
     }
-    // Consecutive baked runs lie one after the other in the baked indices: one draw for them all.
+    // Consecutive baked runs lie one after the other in the baked indices: one draw for those
+    // that take the same program.
     size_t first = baked[r].firstIndex, count = baked[r].indexCount;
-    while (r + 1 < runs.size() && runs[r + 1].pass == pass &&
+    while (r + 1 < runs.size() && runs[r + 1].pass == pass && runs[r + 1].windows == windows &&
            WorldMeshBuilder::Bakes(runs[r + 1].shape))
       count += baked[++r].indexCount;
-    Use(baked_, pass);
+    Use(true, windows, pass);
     glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * sizeof(uint32_t)));
   }
@@ -160,10 +172,10 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
 }
 
 void MeshDrawer::Release() {
-  instanced_.program.Release();
-  baked_.program.Release();
-  DeleteStream(instanced_.vertexArray, {&vertexBuffer_, &indexBuffer_, &instanceBuffer_});
-  DeleteStream(baked_.vertexArray, {&bakedVertexBuffer_, &bakedIndexBuffer_});
+  for (auto& byWindows : paths_)
+    for (Path& path : byWindows) path.program.Release();
+  DeleteStream(instancedArray_, {&vertexBuffer_, &indexBuffer_, &instanceBuffer_});
+  DeleteStream(bakedArray_, {&bakedVertexBuffer_, &bakedIndexBuffer_});
 }
 
 }  // namespace mf

@@ -2,7 +2,8 @@
 // Draws the collected mesh instances. Shapes that do not animate are baked into world space each
 // frame (WorldMeshBuilder) and each stretch of them within a pass is one plain draw; the walking
 // figures' geometry lives on the GPU from Init() on, only their instances go up each frame, and
-// each of their runs is one instanced draw. Opaque runs draw with depth writes and back faces
+// each of their runs is one instanced draw. Either way a run is drawn by the program for plain
+// meshes or by the one for meshes with windows. Opaque runs draw with depth writes and back faces
 // culled; shadows and translucent runs blend without writing depth.
 
 #include <string>
@@ -39,17 +40,19 @@ class MeshDrawer {
   struct Path {
     ShaderProgram program;
     GLint shadowPass = -1;
-    GLuint vertexArray = 0;
   };
-  bool InitInstanced(std::string* error);
-  bool InitBaked(std::string* error);
-  void Use(const Path& path, RenderPass pass) const;
+  void InitInstanced();
+  void InitBaked();
+  bool BuildPaths(std::string* error);
+  const Path& PathOf(bool baked, bool windows) const { return paths_[baked][windows]; }
+  void Use(bool baked, bool windows, RenderPass pass) const;
   void DrawInstanced(const DrawRun& run) const;
   static void SetPassState(RenderPass pass);
 
   MeshLibrary library_;
   WorldMeshBuilder baker_;
-  Path instanced_, baked_;
+  Path paths_[2][2];  // [baked][windows]
+  GLuint instancedArray_ = 0, bakedArray_ = 0;
   GLuint vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
   GLuint bakedVertexBuffer_ = 0, bakedIndexBuffer_ = 0;
 };

@@ -46,39 +46,48 @@ struct FarFigureVertex {
 // shadows blended onto the ground, then the translucent meshes far first.
 enum class RenderPass : uint8_t { Opaque = 0, Shadow = 1, Transparent = 2 };
 
-// Consecutive instances of one pass and one shape: one instanced draw.
+// Consecutive instances of one pass and one shape that either all show window patterns (the
+// buildings' floors) or none does: the windows take a program of their own, so that the plain
+// meshes' pixels do not pay for them.
 struct DrawRun {
   RenderPass pass;
   MeshShape shape;
   size_t first, count;
+  bool windows = false;
 };
 
 // The 64-bit sort key of a mesh instance, ascending in drawing order:
 //   bits 62..63  pass
-//   bits 59..61  group: opaque instances by shape, the big occluders (boxes: the buildings) first
-//                and the ground planes last; shadows by shape; translucent ones all in group 0
-//   bits 43..58  depth: opaque the distance, near first, so that each shape's run hides as much
-//                as it can of what comes after it; shadows 0; translucent far first
+//   bits 59..61  group: opaque instances with windows (the buildings' floors, the big occluders)
+//                first, then the others by shape, boxes first and the ground planes last;
+//                shadows by shape; translucent ones all in group 0
+//   bits 43..58  depth: opaque the distance, near first, so that each run hides as much as it can
+//                of what comes after it; shadows 0; translucent far first
 //   bits 40..42  shape
+//   bit  39      the instance shows window patterns
 //   bits  0..31  the instance's number in scene order, which keeps the sort stable
 namespace sortkey {
-constexpr int kPassShift = 62, kGroupShift = 59, kDepthShift = 43, kShapeShift = 40;
+constexpr int kPassShift = 62, kGroupShift = 59, kDepthShift = 43, kShapeShift = 40,
+              kWindowsShift = 39;
 constexpr uint64_t kGroupMask = 0x7, kDepthMask = 0xFFFF, kShapeMask = 0x7,
                    kIndexMask = 0xFFFFFFFFull;
 static_assert(kGroupShift + 3 == kPassShift, "the group runs up to the pass");
 static_assert(kDepthShift + 16 == kGroupShift, "the depth runs up to the group");
 static_assert(kShapeShift + 3 == kDepthShift, "the shape runs up to the depth");
-static_assert(kShapeShift >= 32, "the index fits below the shape");
+static_assert(kWindowsShift + 1 == kShapeShift, "the windows bit lies just below the shape");
+static_assert(kWindowsShift >= 32, "the index fits below the windows bit");
 static_assert(int(MeshShape::Roof) <= int(kShapeMask), "every shape fits its field");
 
 constexpr uint64_t Make(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape,
-                        uint32_t index) {
+                        bool windows, uint32_t index) {
   return uint64_t(pass) << kPassShift | (uint64_t(group) & kGroupMask) << kGroupShift |
          (uint64_t(depth) & kDepthMask) << kDepthShift |
-         (uint64_t(shape) & kShapeMask) << kShapeShift | (uint64_t(index) & kIndexMask);
+         (uint64_t(shape) & kShapeMask) << kShapeShift | uint64_t(windows) << kWindowsShift |
+         (uint64_t(index) & kIndexMask);
 }
 constexpr RenderPass PassOf(uint64_t key) { return RenderPass(key >> kPassShift); }
 constexpr MeshShape ShapeOf(uint64_t key) { return MeshShape((key >> kShapeShift) & kShapeMask); }
+constexpr bool WindowsOf(uint64_t key) { return (key >> kWindowsShift) & 1; }
 constexpr uint32_t IndexOf(uint64_t key) { return uint32_t(key & kIndexMask); }
 }  // namespace sortkey
 

@@ -131,7 +131,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(
+// Put in front of both mesh fragment shaders: what the mesh vertex shaders hand on.
+inline constexpr const char* kMeshInputs = R"(
 precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
@@ -143,10 +144,27 @@ in float vWindowCount;
 in vec3 vLight;
 in float vFog;
 uniform vec4 uFog;
-uniform float uTime;
-uniform float uShadowPass;
-uniform float uWindowPatterns;
 layout(location = 0) out vec4 fragColor;
+)";
+
+// Meshes without windows, and every mesh's shadow. A software rasteriser runs every line of a
+// shader for every pixel, branches or not, so the windows have a program of their own.
+inline constexpr const char* kMeshFragment = R"(
+uniform float uShadowPass;
+void main() {
+  if (uShadowPass > 0.5) {
+    fragColor = vec4(0.0, 0.0, 0.0, 0.62);  // each shadow pixel is darkened once
+    return;
+  }
+  fragColor = vec4(mix(uFog.rgb, vColor.rgb * vLight + vEmission, vFog), vColor.a);
+}
+)";
+
+// Meshes with a window pattern (the buildings' floors): windows on the walls, a plain grey on
+// the faces looking up or down.
+inline constexpr const char* kWindowFragment = R"(
+uniform float uTime;
+uniform float uWindowPatterns;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
@@ -178,22 +196,15 @@ vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
 }
 
 void main() {
-  if (uShadowPass > 0.5) {
-    fragColor = vec4(0.0, 0.0, 0.0, 0.62);  // each shadow pixel is darkened once
-    return;
-  }
   vec3 base = vColor.rgb;
-  vec3 emission = vEmission;
   int pattern = int(vParams.x + 0.5);
   vec3 color;
-  if (pattern > 0 && abs(vNormal.y) < 0.5) {
+  if (abs(vNormal.y) < 0.5) {
     bool inPane;
-    vec3 glow = Windows(pattern, base, emission, inPane);
+    vec3 glow = Windows(pattern, base, vEmission, inPane);
     color = inPane ? glow : mix(vec3(0.42, 0.42, 0.44), base, 0.18) * vLight;
-  } else if (pattern > 0) {
-    color = vec3(0.3, 0.3, 0.32) * vLight;
   } else {
-    color = base * vLight + emission;
+    color = vec3(0.3, 0.3, 0.32) * vLight;
   }
   fragColor = vec4(mix(uFog.rgb, color, vFog), vColor.a);
 }
