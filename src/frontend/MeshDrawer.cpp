@@ -26,11 +26,14 @@ bool MeshDrawer::Init(std::string* error) {
 
 bool MeshDrawer::BuildPaths(std::string* error) {
   for (bool baked : {false, true}) {
-    for (bool windows : {false, true}) {
+    for (int windows = 0; windows < kWindowPatternCount; ++windows) {
       std::string vertex = std::string(shaders::kSceneLight) + shaders::kMeshOutputs +
                            (baked ? shaders::kWorldMeshVertex : shaders::kMeshVertex);
-      std::string fragment = std::string(shaders::kMeshInputs) +
-                             (windows ? shaders::kWindowFragment : shaders::kMeshFragment);
+      // Each pattern's program is made for that pattern alone.
+      std::string fragment = windows == 0
+                                 ? std::string(shaders::kMeshInputs) + shaders::kMeshFragment
+                                 : "#define WINDOW_PATTERN " + std::to_string(windows) + "\n" +
+                                       shaders::kMeshInputs + shaders::kWindowFragment;
       Path& path = paths_[baked][windows];
       if (!path.program.Build(vertex.c_str(), fragment.c_str(), error)) return false;
       path.shadowPass = path.program.Uniform("uShadowPass");
@@ -124,7 +127,7 @@ void MeshDrawer::SetPassState(RenderPass pass) {
   }
 }
 
-void MeshDrawer::Use(bool baked, bool windows, RenderPass pass) const {
+void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass) const {
   const Path& path = PathOf(baked, windows);
   glUseProgram(path.program.id());
   glBindVertexArray(baked ? bakedArray_ : instancedArray_);
@@ -150,7 +153,7 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     if (runs[r].pass != pass) continue;
     if (draws == 0) SetPassState(pass);
     ++draws;
-    bool windows = runs[r].windows;
+    uint8_t windows = runs[r].windows;
     if (!WorldMeshBuilder::Bakes(runs[r].shape)) {
       Use(false, windows, pass);
       DrawInstanced(runs[r]);

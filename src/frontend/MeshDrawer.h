@@ -3,7 +3,7 @@
 // frame (WorldMeshBuilder) and each stretch of them within a pass is one plain draw; the walking
 // figures' geometry lives on the GPU from Init() on, only their instances go up each frame, and
 // each of their runs is one instanced draw. Either way a run is drawn by the program for plain
-// meshes or by the one for meshes with windows. Opaque runs draw with depth writes and back faces
+// meshes or by the one for its window pattern. Opaque runs draw with depth writes and back faces
 // culled; shadows and translucent runs blend without writing depth.
 
 #include <string>
@@ -44,14 +44,14 @@ class MeshDrawer {
   void InitInstanced();
   void InitBaked();
   bool BuildPaths(std::string* error);
-  const Path& PathOf(bool baked, bool windows) const { return paths_[baked][windows]; }
-  void Use(bool baked, bool windows, RenderPass pass) const;
+  const Path& PathOf(bool baked, uint8_t windows) const { return paths_[baked][windows]; }
+  void Use(bool baked, uint8_t windows, RenderPass pass) const;
   void DrawInstanced(const DrawRun& run) const;
   static void SetPassState(RenderPass pass);
 
   MeshLibrary library_;
   WorldMeshBuilder baker_;
-  Path paths_[2][2];  // [baked][windows]
+  Path paths_[2][kWindowPatternCount];  // [baked][window pattern]
   GLuint instancedArray_ = 0, bakedArray_ = 0;
   GLuint vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
   GLuint bakedVertexBuffer_ = 0, bakedIndexBuffer_ = 0;

@@ -161,7 +161,7 @@ void main() {
 )";
 
 // Meshes with a window pattern (the buildings' floors): windows on the walls, a plain grey on
-// the faces looking up or down.
+// the faces looking up or down. WINDOW_PATTERN, defined in front, is the pattern's number.
 inline constexpr const char* kWindowFragment = R"(
 uniform float uTime;
 uniform float uWindowPatterns;
@@ -197,7 +197,7 @@ vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
 
 void main() {
   vec3 base = vColor.rgb;
-  int pattern = int(vParams.x + 0.5);
+  const int pattern = WINDOW_PATTERN;
   vec3 color;
   if (abs(vNormal.y) < 0.5) {
     bool inPane;
