@@ -8,6 +8,8 @@ namespace mf {
 
 namespace {
 
+Vec3 At(const float p[3]) { return {p[0], p[1], p[2]}; }
+
 // The instance's placement without its translation, applied to a direction.
 Vec3 Turn(const Instance& in, const float d[3]) {
   return {in.row0[0] * d[0] + in.row0[1] * d[1] + in.row0[2] * d[2],
@@ -17,9 +19,9 @@ Vec3 Turn(const Instance& in, const float d[3]) {
 
 // Windows along a wall: one every 7 world units of the face's width, measured along the face's
 // horizontal direction (along x for a face looking up or down).
-float WindowCount(const Instance& in, const float normal[3]) {
-  bool wall = std::abs(normal[1]) < 0.5f;
-  const float tangent[3] = {wall ? -normal[2] : 1.0f, 0, wall ? normal[0] : 0.0f};
+float WindowCount(const Instance& in, Vec3 normal) {
+  bool wall = std::abs(normal.y) < 0.5f;
+  const float tangent[3] = {wall ? -normal.z : 1.0f, 0, wall ? normal.x : 0.0f};
   float width = Turn(in, tangent).Length();
   return std::max(1.0f, std::floor(width / 7.0f + 0.5f));
 }
@@ -61,6 +63,12 @@ WorldMeshBuilder::WorldMeshBuilder() {
     shape.vertices.assign(library.vertices().begin() + first,
                           library.vertices().begin() + last + 1);
     for (auto i = begin; i != end; ++i) shape.indices.push_back(*i - first);
+    for (const MeshVertex& v : shape.vertices) {
+      Vec3 n{v.normal[0], v.normal[1], v.normal[2]};
+      auto known = std::find(shape.normals.begin(), shape.normals.end(), n);
+      shape.normalOf.push_back(uint32_t(known - shape.normals.begin()));
+      if (known == shape.normals.end()) shape.normals.push_back(n);
+    }
   }
 }
 
@@ -86,6 +94,7 @@ void WorldMeshBuilder::Bake(const Shape& shape, const Instance& in, RenderPass p
   world_.clear();
   for (const MeshVertex& v : shape.vertices) world_.push_back(Place(in, v.position));
   baked_.assign(shape.vertices.size(), kNotBaked);
+  facings_.assign(shape.normals.size(), Facing{});
   bool cull = pass != RenderPass::Transparent;
   bool shadow = pass == RenderPass::Shadow;
   for (size_t t = 0; t + 2 < shape.indices.size(); t += 3) {
@@ -97,19 +106,24 @@ void WorldMeshBuilder::Bake(const Shape& shape, const Instance& in, RenderPass p
     }
     for (int k = 0; k < 3; ++k) {
       uint32_t& baked = baked_[corner[k]];
-      if (baked == kNotBaked) baked = Emit(shape.vertices[corner[k]], in, world_[corner[k]]);
+      if (baked == kNotBaked) baked = Emit(shape, corner[k], in);
       indices_.push_back(baked);
     }
   }
 }
 
-uint32_t WorldMeshBuilder::Emit(const MeshVertex& v, const Instance& in, Vec3 world) {
+uint32_t WorldMeshBuilder::Emit(const Shape& shape, uint32_t vertex, const Instance& in) {
+  const MeshVertex& v = shape.vertices[vertex];
+  Facing& facing = facings_[shape.normalOf[vertex]];
+  if (!facing.done) {
+    facing = {true, Turn(in, v.normal).Normalized(), WindowCount(in, At(v.normal))};
+  }
   WorldVertex out;
+  Vec3 world = world_[vertex], n = facing.normal;
   out.position[0] = world.x, out.position[1] = world.y, out.position[2] = world.z;
-  Vec3 n = Turn(in, v.normal).Normalized();
   out.normal[0] = n.x, out.normal[1] = n.y, out.normal[2] = n.z;
   out.uv[0] = v.uv[0], out.uv[1] = v.uv[1];
-  out.windowCount = WindowCount(in, v.normal);
+  out.windowCount = facing.windowCount;
   std::memcpy(out.color, in.color, sizeof out.color);
   std::memcpy(out.emission, in.emission, sizeof out.emission);
   out.pattern = in.params[0];

@@ -53,13 +53,22 @@ class WorldMeshBuilder {
   const std::vector<BakedRange>& ranges() const { return ranges_; }
 
  private:
-  // A shape's own vertices, and its indices counted from the first of them.
+  // A shape's own vertices, and its indices counted from the first of them; its distinct
+  // normals (a box has six), and which of them each vertex has.
   struct Shape {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<Vec3> normals;
+    std::vector<uint32_t> normalOf;
+  };
+  // A distinct normal of the shape being baked, turned into the world, and its face's windows.
+  struct Facing {
+    bool done = false;
+    Vec3 normal;
+    float windowCount = 1;
   };
   void Bake(const Shape& shape, const Instance& in, RenderPass pass, const Viewpoint& viewer);
-  uint32_t Emit(const MeshVertex& v, const Instance& in, Vec3 world);
+  uint32_t Emit(const Shape& shape, uint32_t vertex, const Instance& in);
 
   std::array<Shape, MeshLibrary::kShapeCount> shapes_;
   std::vector<WorldVertex> vertices_;
@@ -69,6 +78,7 @@ class WorldMeshBuilder {
   // vertices once a kept triangle uses it.
   std::vector<Vec3> world_;
   std::vector<uint32_t> baked_;
+  std::vector<Facing> facings_;
 };
 
 }  // namespace mf
