@@ -154,6 +154,9 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     if (draws == 0) SetPassState(pass);
     ++draws;
     uint8_t windows = runs[r].windows;
+    // The buildings' floors come first and hold most of the frame's pixels: handed to the driver
+    // now, a rasteriser with threads of its own fills them while the rest is still being set up.
+    if (windows == 0 && r > 0 && runs[r - 1].pass == pass && runs[r - 1].windows > 0) glFlush();
     if (!WorldMeshBuilder::Bakes(runs[r].shape)) {
       Use(false, windows, pass);
       DrawInstanced(runs[r]);
