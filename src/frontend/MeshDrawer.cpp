@@ -74,7 +74,6 @@ void MeshDrawer::InitBaked() {
   FloatAttribute<WorldVertex>(3, 1, offsetof(WorldVertex, windowCount));
   FloatAttribute<WorldVertex>(4, 4, offsetof(WorldVertex, color));
   FloatAttribute<WorldVertex>(5, 3, offsetof(WorldVertex, emission));
-  FloatAttribute<WorldVertex>(6, 1, offsetof(WorldVertex, pattern));
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }

@@ -39,14 +39,12 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
-out vec4 vParams;
 out float vWindowCount;
 out vec3 vLight;
 out float vFog;
 // A vertex in world space, flattened onto the ground along the sun in the shadow pass. Lighting
 // and fog per vertex: the pixels only blend them, which keeps a software rasteriser fast.
-void EmitVertex(vec3 world, vec3 normal, vec2 uv, float windowCount, vec4 color, vec3 emission,
-                vec4 params) {
+void EmitVertex(vec3 world, vec3 normal, vec2 uv, float windowCount, vec4 color, vec3 emission) {
   if (uShadowPass > 0.5) {
     world -= uSunDir * (max(world.y, 0.0) / max(uSunDir.y, 0.2));
     world.y = 0.06;
@@ -59,7 +57,6 @@ void EmitVertex(vec3 world, vec3 normal, vec2 uv, float windowCount, vec4 color,
   vUv = uv;
   vColor = color;
   vEmission = emission;
-  vParams = params;
   gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
@@ -111,7 +108,7 @@ void main() {
   vec3 tangent = abs(aNormal.y) < 0.5 ? vec3(-aNormal.z, 0.0, aNormal.x) : vec3(1.0, 0.0, 0.0);
   float width = length(vec3(dot(iRow0.xyz, tangent), dot(iRow1.xyz, tangent), dot(iRow2.xyz, tangent)));
   float windowCount = max(1.0, floor(width / 7.0 + 0.5));
-  EmitVertex(world, normal, aUv, windowCount, iColor, iEmission.rgb, iParams);
+  EmitVertex(world, normal, aUv, windowCount, iColor, iEmission.rgb);
 }
 )";
 
@@ -125,9 +122,8 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aWindowCount;
 layout(location = 4) in vec4 aColor;
 layout(location = 5) in vec3 aEmission;
-layout(location = 6) in float aPattern;
 void main() {
-  EmitVertex(aPos, aNormal, aUv, aWindowCount, aColor, aEmission, vec4(aPattern, 0.0, 0.0, 0.0));
+  EmitVertex(aPos, aNormal, aUv, aWindowCount, aColor, aEmission);
 }
 )";
 
@@ -139,7 +135,6 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
-in vec4 vParams;
 in float vWindowCount;
 in vec3 vLight;
 in float vFog;

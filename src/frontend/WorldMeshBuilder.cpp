@@ -126,7 +126,6 @@ uint32_t WorldMeshBuilder::Emit(const Shape& shape, uint32_t vertex, const Insta
   out.windowCount = facing.windowCount;
   std::memcpy(out.color, in.color, sizeof out.color);
   std::memcpy(out.emission, in.emission, sizeof out.emission);
-  out.pattern = in.params[0];
   vertices_.push_back(out);
   return uint32_t(vertices_.size() - 1);
 }

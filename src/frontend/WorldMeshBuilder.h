@@ -1,14 +1,15 @@
 #pragma once
 // Bakes the collected instances of the shapes that do not animate into one list of world-space
 // vertices and indices a frame, in drawing order, so that the drawer draws each stretch of baked
-// runs of one pass with a single plain draw. A software rasteriser pays a fixed price for every
-// instance of an instanced draw (about as much as a box's whole geometry), and the city is mostly
-// small boxes: the buildings' floors. The baked vertices carry what the mesh vertex shader works
-// out from an instance (world position and normal, the face's window count, colour, emission and
-// window pattern), so both paths give the same picture. Triangles the rasteriser would cull as
-// back faces (opaque meshes facing away from the camera; shadows whose flattened copy faces away)
-// are left out here already, so their vertices are neither shaded nor set up. Walking figures
-// animate per vertex and stay instanced. Pure computation: no GL, so tests check it headless.
+// runs of one pass and one program with a single plain draw. Triangles the rasteriser would cull
+// as back faces (opaque meshes facing away from the camera; shadows whose flattened copy faces
+// away) are left out here already: a software rasteriser shades, clips and sets up every vertex
+// and triangle on one thread before it culls, and the city is mostly boxes (the buildings'
+// floors) that show at most three of their six faces. The baked vertices carry what the mesh
+// vertex shader works out from an instance (world position and normal, the face's window count,
+// colour and emission; the window pattern picks the program), so both paths give the same
+// picture. Walking figures animate per vertex and stay instanced. Pure computation: no GL, so
+// tests check it headless.
 
 #include <array>
 #include <cstdint>
@@ -27,9 +28,8 @@ struct WorldVertex {
   float windowCount;  // windows along the face: one every 7 world units of its width, at least 1
   float color[4];
   float emission[3];
-  float pattern;  // window pattern number, as Instance::params[0]
 };
-static_assert(sizeof(WorldVertex) == 68);
+static_assert(sizeof(WorldVertex) == 64);
 
 // Where a baked run's indices lie in indices(); count 0 for a run left instanced.
 struct BakedRange {

@@ -66,7 +66,6 @@ TEST(WorldMeshBuilder, BakesEachVertexWhereTheInstancedShaderPutsIt) {
     EXPECT_EQ(At(baked.color), At(box.color));
     EXPECT_EQ(baked.color[3], box.color[3]);
     EXPECT_EQ(At(baked.emission), At(box.emission));
-    EXPECT_EQ(baked.pattern, 2.0f);
   }
   // Each corner of each face once: the faces' vertices are shared by their two triangles.
   EXPECT_EQ(builder.vertices().size(), 24u);
