@@ -36,7 +36,7 @@ class MeshDrawer {
   void Release();
 
  private:
-  // A program with the vertex array it reads and its shadow-pass switch.
+  // A program and its shadow-pass switch.
   struct Path {
     ShaderProgram program;
     GLint shadowPass = -1;
