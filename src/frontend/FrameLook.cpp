@@ -21,6 +21,7 @@ FrameLook FrameLook::Of(const Scene& scene, const Camera& camera, const Matrix& 
   look.eye = o.position();
   look.right = o.right();
   look.up = o.up();
+  look.viewpoint = camera.orthographic ? Viewpoint{-o.forward(), 0} : Viewpoint{look.eye, 1};
   look.ambient = settings.ambient;
   look.fogColor = settings.fogColor;
   look.fogDensity = quality.fog && settings.fog ? settings.fogDensity : 0.0f;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "frontend/RenderItems.h"
 #include "frontend/ShaderProgram.h"
 #include "frontend/ViewProjection.h"
 #include "platform/Math.h"
@@ -21,6 +22,7 @@ struct FrameLook {
 
   Matrix viewProjection;
   Vec3 eye, right, up;
+  Viewpoint viewpoint;
   Color ambient, fogColor;
   float fogDensity = 0;  // 0: no fog
   float time = 0;

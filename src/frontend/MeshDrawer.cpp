@@ -8,11 +8,42 @@
 
 namespace mf {
 
+namespace {
+
+template <class T>
+void Upload(GLenum target, const std::vector<T>& data) {
+  glBufferData(target, GLsizeiptr(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
 bool MeshDrawer::Init(std::string* error) {
-  std::string vertex = std::string(shaders::kSceneLight) + shaders::kMeshVertex;
-  if (!program_.Build(vertex.c_str(), shaders::kMeshFragment, error)) return false;
-  shadowPass_ = program_.Uniform("uShadowPass");
-  MakeBoundStream(vertexArray_, vertexBuffer_);
+  if (!BuildPaths(error)) return false;
+  InitInstanced();
+  InitBaked();
+  return true;
+}
+
+bool MeshDrawer::BuildPaths(std::string* error) {
+  for (bool baked : {false, true}) {
+    for (int windows = 0; windows < kWindowPatternCount; ++windows) {
+      std::string vertex = std::string(shaders::kSceneLight) + shaders::kMeshOutputs +
+                           (baked ? shaders::kWorldMeshVertex : shaders::kMeshVertex);
+      // Each pattern's program is made for that pattern alone.
+      std::string fragment = windows == 0
+                                 ? std::string(shaders::kMeshInputs) + shaders::kMeshFragment
+                                 : "#define WINDOW_PATTERN " + std::to_string(windows) + "\n" +
+                                       shaders::kMeshInputs + shaders::kWindowFragment;
+      Path& path = paths_[baked][windows];
+      if (!path.program.Build(vertex.c_str(), fragment.c_str(), error)) return false;
+      path.shadowPass = path.program.Uniform("uShadowPass");
+    }
+  }
+  return true;
+}
+
+void MeshDrawer::InitInstanced() {
+  MakeBoundStream(instancedArray_, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(library_.vertices().size() * sizeof(MeshVertex)),
                library_.vertices().data(), GL_STATIC_DRAW);
   glGenBuffers(1, &indexBuffer_);
@@ -31,18 +62,41 @@ bool MeshDrawer::Init(std::string* error) {
   }
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  return true;
 }
 
-void MeshDrawer::Begin(const std::vector<Instance>& instances, const FrameLook& look) {
-  glUseProgram(program_.id());
-  look.Apply(program_);
+void MeshDrawer::InitBaked() {
+  MakeBoundStream(bakedArray_, bakedVertexBuffer_);
+  glGenBuffers(1, &bakedIndexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bakedIndexBuffer_);
+  FloatAttribute<WorldVertex>(0, 3, offsetof(WorldVertex, position));
+  FloatAttribute<WorldVertex>(1, 3, offsetof(WorldVertex, normal));
+  FloatAttribute<WorldVertex>(2, 2, offsetof(WorldVertex, uv));
+  FloatAttribute<WorldVertex>(3, 1, offsetof(WorldVertex, windowCount));
+  FloatAttribute<WorldVertex>(4, 4, offsetof(WorldVertex, color));
+  FloatAttribute<WorldVertex>(5, 3, offsetof(WorldVertex, emission));
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void MeshDrawer::Begin(const std::vector<DrawRun>& runs, const std::vector<Instance>& instances,
+                       const FrameLook& look) {
+  baker_.Build(runs, instances, look.viewpoint);
+  for (const auto& byWindows : paths_) {
+    for (const Path& path : byWindows) {
+      glUseProgram(path.program.id());
+      look.Apply(path.program);
+    }
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(),
-               GL_STREAM_DRAW);
+  Upload(GL_ARRAY_BUFFER, instances);
+  glBindVertexArray(bakedArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, bakedVertexBuffer_);
+  Upload(GL_ARRAY_BUFFER, baker_.vertices());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, baker_.indices());
+  glBindVertexArray(0);
 }
 
-void MeshDrawer::SetPassState(RenderPass pass) const {
+void MeshDrawer::SetPassState(RenderPass pass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   bool opaque = pass == RenderPass::Opaque;
@@ -64,9 +118,7 @@ void MeshDrawer::SetPassState(RenderPass pass) const {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
-  bool shadow = pass == RenderPass::Shadow;
-  glUniform1f(shadowPass_, shadow ? 1.0f : 0.0f);
-  if (shadow) {
+  if (pass == RenderPass::Shadow) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
   } else {
@@ -74,25 +126,50 @@ void MeshDrawer::SetPassState(RenderPass pass) const {
   }
 }
 
+void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass) const {
+  const Path& path = PathOf(baked, windows);
+  glUseProgram(path.program.id());
+  glBindVertexArray(baked ? bakedArray_ : instancedArray_);
+  if (path.shadowPass >= 0) glUniform1f(path.shadowPass, pass == RenderPass::Shadow ? 1.0f : 0.0f);
+}
+
+void MeshDrawer::DrawInstanced(const DrawRun& run) const {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  size_t base = run.first * sizeof(Instance);
+  for (GLuint i = 0; i < 6; ++i)
+    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
+  const MeshRange& range = library_.range(run.shape);
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
+                          GLsizei(run.count));
+}
+
 int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
   int draws = 0;
-  for (const DrawRun& run : runs) {
-    if (run.pass != pass) continue;
-    if (draws == 0) {
-      glUseProgram(program_.id());
-      glBindVertexArray(vertexArray_);
-      glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-      SetPassState(pass);
-    }
-    size_t base = run.first * sizeof(Instance);
-    for (GLuint i = 0; i < 6; ++i)
-      glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
-    const MeshRange& range = library_.range(run.shape);
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
-                            GLsizei(run.count));
+  const std::vector<BakedRange>& baked = baker_.ranges();
+  for (size_t r = 0; r < runs.size(); ++r) {
+    if (runs[r].pass != pass) continue;
+    if (draws == 0) SetPassState(pass);
     ++draws;
+    uint8_t windows = runs[r].windows;
+    // The buildings' floors come first and hold most of the frame's pixels: handed to the driver
+    // now, a rasteriser with threads of its own fills them while the rest is still being set up.
+    if (windows == 0 && r > 0 && runs[r - 1].pass == pass && runs[r - 1].windows > 0) glFlush();
+    if (!WorldMeshBuilder::Bakes(runs[r].shape)) {
+      Use(false, windows, pass);
+      DrawInstanced(runs[r]);
+      continue;
+    }
+    // Consecutive baked runs lie one after the other in the baked indices: one draw for those
+    // that take the same program.
+    size_t first = baked[r].firstIndex, count = baked[r].indexCount;
+    while (r + 1 < runs.size() && runs[r + 1].pass == pass && runs[r + 1].windows == windows &&
+           WorldMeshBuilder::Bakes(runs[r + 1].shape))
+      count += baked[++r].indexCount;
+    Use(true, windows, pass);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
@@ -100,8 +177,10 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
 }
 
 void MeshDrawer::Release() {
-  program_.Release();
-  DeleteStream(vertexArray_, {&vertexBuffer_, &indexBuffer_, &instanceBuffer_});
+  for (auto& byWindows : paths_)
+    for (Path& path : byWindows) path.program.Release();
+  DeleteStream(instancedArray_, {&vertexBuffer_, &indexBuffer_, &instanceBuffer_});
+  DeleteStream(bakedArray_, {&bakedVertexBuffer_, &bakedIndexBuffer_});
 }
 
 }  // namespace mf

@@ -1,8 +1,10 @@
 #pragma once
-// Draws the collected mesh instances: the shapes' geometry lives on the GPU from Init() on; each
-// frame only the instances go up, in one buffer, and each run of one pass and one shape is one
-// instanced draw. Opaque runs draw with depth writes and back faces culled; shadows and
-// translucent runs blend without writing depth.
+// Draws the collected mesh instances. Shapes that do not animate are baked into world space each
+// frame (WorldMeshBuilder) and each stretch of them within a pass is one plain draw; the walking
+// figures' geometry lives on the GPU from Init() on, only their instances go up each frame, and
+// each of their runs is one instanced draw. Either way a run is drawn by the program for plain
+// meshes or by the one for its window pattern. Opaque runs draw with depth writes and back faces
+// culled; shadows and translucent runs blend without writing depth.
 
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "frontend/MeshLibrary.h"
 #include "frontend/RenderItems.h"
 #include "frontend/ShaderProgram.h"
+#include "frontend/WorldMeshBuilder.h"
 
 namespace mf {
 
@@ -22,21 +25,36 @@ class MeshDrawer {
   MeshDrawer(const MeshDrawer&) = delete;
   MeshDrawer& operator=(const MeshDrawer&) = delete;
 
-  // Builds the program and uploads the shapes; false with a one-line reason.
+  // Builds the programs and uploads the shapes; false with a one-line reason.
   bool Init(std::string* error);
-  // Uploads this frame's instances and look; call before DrawPass().
-  void Begin(const std::vector<Instance>& instances, const FrameLook& look);
+  // Bakes and uploads this frame's runs and instances, and the look; call before DrawPass() with
+  // the same runs.
+  void Begin(const std::vector<DrawRun>& runs, const std::vector<Instance>& instances,
+             const FrameLook& look);
   // Draws the runs of one pass; returns the number of draw calls.
   int DrawPass(const std::vector<DrawRun>& runs, RenderPass pass);
   void Release();
 
  private:
-  void SetPassState(RenderPass pass) const;
+  // A program and its shadow-pass switch.
+  struct Path {
+    ShaderProgram program;
+    GLint shadowPass = -1;
+  };
+  void InitInstanced();
+  void InitBaked();
+  bool BuildPaths(std::string* error);
+  const Path& PathOf(bool baked, uint8_t windows) const { return paths_[baked][windows]; }
+  void Use(bool baked, uint8_t windows, RenderPass pass) const;
+  void DrawInstanced(const DrawRun& run) const;
+  static void SetPassState(RenderPass pass);
 
   MeshLibrary library_;
-  ShaderProgram program_;
-  GLint shadowPass_ = -1;
-  GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
+  WorldMeshBuilder baker_;
+  Path paths_[2][kWindowPatternCount];  // [baked][window pattern]
+  GLuint instancedArray_ = 0, bakedArray_ = 0;
+  GLuint vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
+  GLuint bakedVertexBuffer_ = 0, bakedIndexBuffer_ = 0;
 };
 
 }  // namespace mf

@@ -16,6 +16,15 @@ namespace mf {
 inline const Vec3 kSunDirection = Vec3{0.35f, 0.85f, 0.4f}.Normalized();
 constexpr Color kSunColor{0.75f, 0.72f, 0.66f};
 
+// Where the camera looks from, as a homogeneous point: its position (w 1) for a perspective
+// camera, the direction back toward it (w 0) for an orthographic one. A face shows its front when
+// its outward normal points toward it.
+struct Viewpoint {
+  Vec3 at;
+  float w = 1;
+  Vec3 From(Vec3 p) const { return at - p * w; }
+};
+
 // One drawn copy of a shape, as the mesh vertex shader reads it.
 struct Instance {
   float row0[4], row1[4], row2[4];  // the world placement's rows
@@ -37,39 +46,50 @@ struct FarFigureVertex {
 // shadows blended onto the ground, then the translucent meshes far first.
 enum class RenderPass : uint8_t { Opaque = 0, Shadow = 1, Transparent = 2 };
 
-// Consecutive instances of one pass and one shape: one instanced draw.
+// Consecutive instances of one pass, one shape and one window pattern: each pattern takes a
+// program of its own, so that no pixel pays for another pattern's windows (nor the meshes without
+// windows for any).
 struct DrawRun {
   RenderPass pass;
   MeshShape shape;
   size_t first, count;
+  uint8_t windows = 0;  // the window pattern's number (Instance::params[0]), 0 for none
 };
+constexpr int kWindowPatternCount = 4;  // none, lit, dark, zombie
 
 // The 64-bit sort key of a mesh instance, ascending in drawing order:
 //   bits 62..63  pass
-//   bits 59..61  group: opaque instances by shape, the big occluders (boxes: the buildings) first
-//                and the ground planes last; shadows by shape; translucent ones all in group 0
-//   bits 43..58  depth: opaque the distance, near first, so that each shape's run hides as much
-//                as it can of what comes after it; shadows 0; translucent far first
+//   bits 58..61  group: opaque instances with windows (the buildings' floors, the big occluders)
+//                first, one group per pattern, then the others by shape, boxes first and the
+//                ground planes last; shadows by shape; translucent ones all in group 0
+//   bits 43..57  depth: opaque the distance, near first, so that each run hides as much as it can
+//                of what comes after it; shadows 0; translucent far first
 //   bits 40..42  shape
+//   bits 38..39  window pattern
 //   bits  0..31  the instance's number in scene order, which keeps the sort stable
 namespace sortkey {
-constexpr int kPassShift = 62, kGroupShift = 59, kDepthShift = 43, kShapeShift = 40;
-constexpr uint64_t kGroupMask = 0x7, kDepthMask = 0xFFFF, kShapeMask = 0x7,
+constexpr int kPassShift = 62, kGroupShift = 58, kDepthShift = 43, kShapeShift = 40,
+              kWindowsShift = 38;
+constexpr uint64_t kGroupMask = 0xF, kDepthMask = 0x7FFF, kShapeMask = 0x7, kWindowsMask = 0x3,
                    kIndexMask = 0xFFFFFFFFull;
-static_assert(kGroupShift + 3 == kPassShift, "the group runs up to the pass");
-static_assert(kDepthShift + 16 == kGroupShift, "the depth runs up to the group");
+static_assert(kGroupShift + 4 == kPassShift, "the group runs up to the pass");
+static_assert(kDepthShift + 15 == kGroupShift, "the depth runs up to the group");
 static_assert(kShapeShift + 3 == kDepthShift, "the shape runs up to the depth");
-static_assert(kShapeShift >= 32, "the index fits below the shape");
+static_assert(kWindowsShift + 2 == kShapeShift, "the window pattern runs up to the shape");
+static_assert(kWindowsShift >= 32, "the index fits below the window pattern");
 static_assert(int(MeshShape::Roof) <= int(kShapeMask), "every shape fits its field");
+static_assert(kWindowPatternCount <= int(kWindowsMask) + 1, "every pattern fits its field");
 
 constexpr uint64_t Make(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape,
-                        uint32_t index) {
+                        uint8_t windows, uint32_t index) {
   return uint64_t(pass) << kPassShift | (uint64_t(group) & kGroupMask) << kGroupShift |
          (uint64_t(depth) & kDepthMask) << kDepthShift |
-         (uint64_t(shape) & kShapeMask) << kShapeShift | (uint64_t(index) & kIndexMask);
+         (uint64_t(shape) & kShapeMask) << kShapeShift |
+         (uint64_t(windows) & kWindowsMask) << kWindowsShift | (uint64_t(index) & kIndexMask);
 }
 constexpr RenderPass PassOf(uint64_t key) { return RenderPass(key >> kPassShift); }
 constexpr MeshShape ShapeOf(uint64_t key) { return MeshShape((key >> kShapeShift) & kShapeMask); }
+constexpr uint8_t WindowsOf(uint64_t key) { return uint8_t((key >> kWindowsShift) & kWindowsMask); }
 constexpr uint32_t IndexOf(uint64_t key) { return uint32_t(key & kIndexMask); }
 }  // namespace sortkey
 

@@ -33,11 +33,15 @@ namespace {
 
 // Limbs swing out of the figure's standing box while it walks or attacks: its sphere grows by this.
 constexpr float kFigureSwingRoom = 1.5f;
-// Opaque shapes in drawing order: boxes (the buildings' floors, which hide the most) first,
-// ground planes last, so that only their uncovered pixels are shaded.
+// Opaque shapes in drawing order after the things with windows (the buildings' floors, which
+// hide the most; a group per pattern): boxes first, ground planes last, so that only their
+// uncovered pixels are shaded.
 constexpr MeshShape kOpaqueOrder[] = {MeshShape::Box,    MeshShape::Roof, MeshShape::Cylinder,
                                       MeshShape::Figure, MeshShape::Cone, MeshShape::Sphere,
                                       MeshShape::Plane};
+constexpr uint32_t kWindowGroups = kWindowPatternCount - 1;
+static_assert(kWindowGroups + std::size(kOpaqueOrder) <= sortkey::kGroupMask + 1,
+              "the windows' groups and every shape's group fit the key");
 
 // Round shapes this small on the screen (their bounding radius over their distance; about three
 // pixels of a 720-pixel-tall view) are drawn as boxes: they cost a quarter of the vertices or
@@ -49,11 +53,14 @@ MeshShape LevelOfDetail(MeshShape shape, float radius, float distance) {
   return round && radius < kBoxSizeBelow * distance ? MeshShape::Box : shape;
 }
 
-uint32_t OpaqueGroup(MeshShape shape) {
+uint32_t OpaqueGroup(MeshShape shape, uint8_t windows) {
+  if (windows > 0) return windows - 1u;
   for (uint32_t rank = 0; rank < std::size(kOpaqueOrder); ++rank)
-    if (kOpaqueOrder[rank] == shape) return rank;
-  return uint32_t(std::size(kOpaqueOrder));
+    if (kOpaqueOrder[rank] == shape) return kWindowGroups + rank;
+  return kWindowGroups + uint32_t(std::size(kOpaqueOrder)) - 1;
 }
+
+uint8_t WindowsOf(const Instance& in) { return uint8_t(std::lround(in.params[0])); }
 
 float PatternNumber(WindowPattern p) {
   switch (p) {
@@ -229,7 +236,9 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
 
 void SceneCollector::Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape,
                          const Instance& in) {
-  keys_.push_back(sortkey::Make(pass, group, depth, shape, uint32_t(collected_.size())));
+  // A shadow is one flat colour, windows or not.
+  uint8_t windows = pass == RenderPass::Shadow ? 0 : WindowsOf(in);
+  keys_.push_back(sortkey::Make(pass, group, depth, shape, windows, uint32_t(collected_.size())));
   collected_.push_back(in);
 }
 
@@ -261,7 +270,7 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
   else if (transparent)
     Add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer.mesh, in);
   else
-    Add(RenderPass::Opaque, OpaqueGroup(shape), depth, shape, in);
+    Add(RenderPass::Opaque, OpaqueGroup(shape, WindowsOf(in)), depth, shape, in);
 }
 
 void SceneCollector::Sort() {
@@ -271,8 +280,10 @@ void SceneCollector::Sort() {
   for (uint64_t key : keys_) {
     RenderPass pass = sortkey::PassOf(key);
     MeshShape shape = sortkey::ShapeOf(key);
-    if (runs_.empty() || runs_.back().pass != pass || runs_.back().shape != shape)
-      runs_.push_back({pass, shape, instances_.size(), 0});
+    uint8_t windows = sortkey::WindowsOf(key);
+    if (runs_.empty() || runs_.back().pass != pass || runs_.back().shape != shape ||
+        runs_.back().windows != windows)
+      runs_.push_back({pass, shape, instances_.size(), 0, windows});
     ++runs_.back().count;
     instances_.push_back(collected_[sortkey::IndexOf(key)]);
   }

@@ -29,6 +29,38 @@ vec3 SceneLight(vec3 world, vec3 normal) {
 float SceneFog(vec3 world) { return uFog.w > 0.0 ? exp(-uFog.w * length(world - uCameraPos)) : 1.0; }
 )";
 
+// Put after kSceneLight in front of both mesh vertex shaders: what they hand the mesh fragment
+// shader, and the function that hands it on.
+inline constexpr const char* kMeshOutputs = R"(
+uniform mat4 uViewProj;
+uniform float uShadowPass;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+out float vWindowCount;
+out vec3 vLight;
+out float vFog;
+// A vertex in world space, flattened onto the ground along the sun in the shadow pass. Lighting
+// and fog per vertex: the pixels only blend them, which keeps a software rasteriser fast.
+void EmitVertex(vec3 world, vec3 normal, vec2 uv, float windowCount, vec4 color, vec3 emission) {
+  if (uShadowPass > 0.5) {
+    world -= uSunDir * (max(world.y, 0.0) / max(uSunDir.y, 0.2));
+    world.y = 0.06;
+  }
+  vNormal = normal;
+  vWindowCount = windowCount;
+  vLight = SceneLight(world, normal);
+  vFog = SceneFog(world);
+  vWorld = world;
+  vUv = uv;
+  vColor = color;
+  vEmission = emission;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
 // Instanced meshes. Per vertex: position, normal, uv, figure limb. Per instance: three rows of the
 // world matrix, colour, emission, and (window pattern, walk, attack, seed).
 inline constexpr const char* kMeshVertex = R"(
@@ -43,18 +75,7 @@ layout(location = 6) in vec4 iRow2;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iParams;
-uniform mat4 uViewProj;
 uniform float uTime;
-uniform float uShadowPass;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmission;
-out vec4 vParams;
-out float vWindowCount;
-out vec3 vLight;
-out float vFog;
 
 mat3 RotX(float a) {
   float c = cos(a), s = sin(a);
@@ -82,43 +103,63 @@ void main() {
   if (aPart > 0.5) Animate(p, n);
   vec4 hp = vec4(p, 1.0);
   vec3 world = vec3(dot(iRow0, hp), dot(iRow1, hp), dot(iRow2, hp));
-  vNormal = normalize(vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n)));
+  vec3 normal = normalize(vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n)));
   // Windows along a wall: one every 7 world units of the face's width.
   vec3 tangent = abs(aNormal.y) < 0.5 ? vec3(-aNormal.z, 0.0, aNormal.x) : vec3(1.0, 0.0, 0.0);
   float width = length(vec3(dot(iRow0.xyz, tangent), dot(iRow1.xyz, tangent), dot(iRow2.xyz, tangent)));
-  vWindowCount = max(1.0, floor(width / 7.0 + 0.5));
-  if (uShadowPass > 0.5) {
-    world -= uSunDir * (max(world.y, 0.0) / max(uSunDir.y, 0.2));
-    world.y = 0.06;
-  }
-  // Lighting and fog per vertex: the pixels only blend them, which keeps a software rasteriser fast.
-  vLight = SceneLight(world, vNormal);
-  vFog = SceneFog(world);
-  vWorld = world;
-  vUv = aUv;
-  vColor = iColor;
-  vEmission = iEmission.rgb;
-  vParams = iParams;
-  gl_Position = uViewProj * vec4(world, 1.0);
+  float windowCount = max(1.0, floor(width / 7.0 + 0.5));
+  EmitVertex(world, normal, aUv, windowCount, iColor, iEmission.rgb);
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(
+// Meshes baked into world space on the CPU (WorldMeshBuilder): everything the instanced shader
+// works out from an instance comes with each vertex.
+inline constexpr const char* kWorldMeshVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aWindowCount;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec3 aEmission;
+void main() {
+  EmitVertex(aPos, aNormal, aUv, aWindowCount, aColor, aEmission);
+}
+)";
+
+// Put in front of both mesh fragment shaders: what the mesh vertex shaders hand on.
+inline constexpr const char* kMeshInputs = R"(
 precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
-in vec4 vParams;
 in float vWindowCount;
 in vec3 vLight;
 in float vFog;
 uniform vec4 uFog;
-uniform float uTime;
-uniform float uShadowPass;
-uniform float uWindowPatterns;
 layout(location = 0) out vec4 fragColor;
+)";
+
+// Meshes without windows, and every mesh's shadow. A software rasteriser runs every line of a
+// shader for every pixel, branches or not, so the windows have a program of their own.
+inline constexpr const char* kMeshFragment = R"(
+uniform float uShadowPass;
+void main() {
+  if (uShadowPass > 0.5) {
+    fragColor = vec4(0.0, 0.0, 0.0, 0.62);  // each shadow pixel is darkened once
+    return;
+  }
+  fragColor = vec4(mix(uFog.rgb, vColor.rgb * vLight + vEmission, vFog), vColor.a);
+}
+)";
+
+// Meshes with a window pattern (the buildings' floors): windows on the walls, a plain grey on
+// the faces looking up or down. WINDOW_PATTERN, defined in front, is the pattern's number.
+inline constexpr const char* kWindowFragment = R"(
+uniform float uTime;
+uniform float uWindowPatterns;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
@@ -150,22 +191,15 @@ vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
 }
 
 void main() {
-  if (uShadowPass > 0.5) {
-    fragColor = vec4(0.0, 0.0, 0.0, 0.62);  // each shadow pixel is darkened once
-    return;
-  }
   vec3 base = vColor.rgb;
-  vec3 emission = vEmission;
-  int pattern = int(vParams.x + 0.5);
+  const int pattern = WINDOW_PATTERN;
   vec3 color;
-  if (pattern > 0 && abs(vNormal.y) < 0.5) {
+  if (abs(vNormal.y) < 0.5) {
     bool inPane;
-    vec3 glow = Windows(pattern, base, emission, inPane);
+    vec3 glow = Windows(pattern, base, vEmission, inPane);
     color = inPane ? glow : mix(vec3(0.42, 0.42, 0.44), base, 0.18) * vLight;
-  } else if (pattern > 0) {
-    color = vec3(0.3, 0.3, 0.32) * vLight;
   } else {
-    color = base * vLight + emission;
+    color = vec3(0.3, 0.3, 0.32) * vLight;
   }
   fragColor = vec4(mix(uFog.rgb, color, vFog), vColor.a);
 }

@@ -3,11 +3,13 @@
 // near first, boxes first and the ground last, and translucent ones far first after them; round
 // shapes tiny on the screen become boxes and far walking figures points; shadows are collected
 // only when asked for, also for things whose shadow alone falls into the view, and not for far
-// figures.
+// figures; things with windows are drawn in runs of their own, one per pattern, first among the
+// opaque ones.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "frontend/SceneCollector.h"
 #include "frontend/ViewFrustum.h"
@@ -203,6 +205,39 @@ TEST(SceneCollector, CollectsShadowsOnlyWhenAskedAndWhereTheyCanFallIntoView) {
   EXPECT_EQ(shadows, 3u);
   EXPECT_EQ(c.collector.culled(), 2);
   EXPECT_EQ(c.collector.farFigures().size(), 1u);
+}
+
+TEST(SceneCollector, DrawsThingsWithWindowsInRunsOfTheirOwnFirstOnePerPattern) {
+  Collected c([](Scene& s) {
+    const Material& lit =
+        s.materials.Define("lit", {1, 1, 0.6f}, {1, 1, 0.6f, 1}, WindowPattern::Lit);
+    const Material& dark = s.materials.Define("dark", {0.1f, 0.1f, 0.1f}, {}, WindowPattern::Dark);
+    Add(s, {-5, 0, -20});  // a plain box, nearest of all
+    Add(s, {0, 0, 20}).Get<MeshRenderer>()->material = &dark;
+    Add(s, {5, 0, 40}).Get<MeshRenderer>()->material = &lit;
+    Add(s, {5, 0, 0}).Get<MeshRenderer>()->material = &lit;
+    Add(s, {-5, 0, 60});
+  });
+  c.Collect(true);
+  std::vector<std::tuple<RenderPass, int, size_t>> runs;
+  for (const DrawRun& run : c.collector.runs()) {
+    runs.emplace_back(run.pass, run.windows, run.count);
+    if (run.pass == RenderPass::Shadow) continue;
+    for (size_t i = run.first; i < run.first + run.count; ++i)
+      EXPECT_EQ(c.collector.instances()[i].params[0], float(run.windows));
+  }
+  // Shadows are one flat colour: windows or not, one run.
+  const std::vector<std::tuple<RenderPass, int, size_t>> expected = {{RenderPass::Opaque, 1, 2},
+                                                                     {RenderPass::Opaque, 2, 1},
+                                                                     {RenderPass::Opaque, 0, 2},
+                                                                     {RenderPass::Shadow, 0, 5}};
+  EXPECT_EQ(runs, expected);
+  // Near first within each run: the lit boxes 100 and 140 away, the dark one 120, then the plain
+  // ones 80 and 160 away.
+  const float distances[] = {100, 140, 120, 80, 160};
+  std::vector<float> got = c.Distances(RenderPass::Opaque);
+  ASSERT_EQ(got.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(got[i], distances[i], 0.2f);
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// The baked world-space meshes, checked without GL: every vertex lies where the instanced vertex
+// shader would put it, with its normal, window count and material; back faces (and shadows whose
+// flattened copy faces away) are left out as the rasteriser would cull them, translucent meshes
+// keep every face; walking figures stay instanced and the baked runs lie end to end.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <tuple>
+
+#include "frontend/WorldMeshBuilder.h"
+
+namespace mf {
+namespace {
+
+// A box 30 wide, 6 tall and 14 deep, turned a quarter round the vertical (its own x runs along
+// the world's -z), standing at (100, 3, 50).
+Instance TurnedBox() {
+  Instance in{{0, 0, 14, 100},       {0, 6, 0, 3},          {-30, 0, 0, 50},
+              {0.2f, 0.4f, 0.6f, 1}, {0.1f, 0.2f, 0.3f, 0}, {2, 0, 0, 5}};
+  return in;
+}
+
+Vec3 Apply(const Instance& in, const float p[3], float w) {
+  return {in.row0[0] * p[0] + in.row0[1] * p[1] + in.row0[2] * p[2] + in.row0[3] * w,
+          in.row1[0] * p[0] + in.row1[1] * p[1] + in.row1[2] * p[2] + in.row1[3] * w,
+          in.row2[0] * p[0] + in.row2[1] * p[1] + in.row2[2] * p[2] + in.row2[3] * w};
+}
+
+Vec3 At(const float v[3]) { return {v[0], v[1], v[2]}; }
+
+void ExpectNear(Vec3 got, Vec3 want) {
+  EXPECT_NEAR(got.x, want.x, 1e-4f);
+  EXPECT_NEAR(got.y, want.y, 1e-4f);
+  EXPECT_NEAR(got.z, want.z, 1e-4f);
+}
+
+// The world normals of the faces a bake kept, each face counted once per triangle.
+std::multiset<std::tuple<int, int, int>> KeptFaces(const WorldMeshBuilder& b) {
+  std::multiset<std::tuple<int, int, int>> faces;
+  for (size_t i = 0; i < b.indices().size(); i += 3) {
+    const float* n = b.vertices()[b.indices()[i]].normal;
+    faces.insert({int(std::lround(n[0])), int(std::lround(n[1])), int(std::lround(n[2]))});
+  }
+  return faces;
+}
+
+TEST(WorldMeshBuilder, BakesEachVertexWhereTheInstancedShaderPutsIt) {
+  MeshLibrary library;
+  WorldMeshBuilder builder;
+  const Instance box = TurnedBox();
+  builder.Build({{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {box}, {{0, 0, 0}, 1});
+  const MeshRange& range = library.range(MeshShape::Box);
+  ASSERT_EQ(builder.indices().size(), range.indexCount);
+  for (uint32_t k = 0; k < range.indexCount; ++k) {
+    const MeshVertex& local = library.vertices()[library.indices()[range.firstIndex + k]];
+    const WorldVertex& baked = builder.vertices()[builder.indices()[k]];
+    ExpectNear(At(baked.position), Apply(box, local.position, 1));
+    ExpectNear(At(baked.normal), Apply(box, local.normal, 0).Normalized());
+    EXPECT_EQ(baked.uv[0], local.uv[0]);
+    EXPECT_EQ(baked.uv[1], local.uv[1]);
+    // One window every 7 units of the face's width: 30 along the box's own x (its front and
+    // back, and its top and bottom), 14 along its own z (its two ends).
+    EXPECT_EQ(baked.windowCount, std::abs(local.normal[0]) > 0.5f ? 2.0f : 4.0f);
+    EXPECT_EQ(At(baked.color), At(box.color));
+    EXPECT_EQ(baked.color[3], box.color[3]);
+    EXPECT_EQ(At(baked.emission), At(box.emission));
+  }
+  // Each corner of each face once: the faces' vertices are shared by their two triangles.
+  EXPECT_EQ(builder.vertices().size(), 24u);
+}
+
+TEST(WorldMeshBuilder, LeavesOutTheFacesTheRasteriserWouldCull) {
+  using Faces = std::multiset<std::tuple<int, int, int>>;
+  // The turned box's faces look along the world's axes; the sun comes from +x, +y and +z.
+  struct Case {
+    const char* name;
+    RenderPass pass;
+    Viewpoint viewer;
+    Faces kept;
+  } cases[] = {
+      {"in front, level with it", RenderPass::Opaque, {{100, 3, 500}, 1}, {{0, 0, 1}, {0, 0, 1}}},
+      {"above a corner",
+       RenderPass::Opaque,
+       {{300, 200, 300}, 1},
+       {{1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 1}}},
+      {"orthographic, from the west, above and south",
+       RenderPass::Opaque,
+       {{-2, 1, 1}, 0},
+       {{-1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 1}}},
+      // Flattened along the sun, the faces toward it lie face up on the ground.
+      {"shadow seen from above",
+       RenderPass::Shadow,
+       {{0, 300, 0}, 1},
+       {{1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 1}}},
+  };
+  for (const Case& c : cases) {
+    WorldMeshBuilder builder;
+    builder.Build({{c.pass, MeshShape::Box, 0, 1}}, {TurnedBox()}, c.viewer);
+    EXPECT_EQ(KeptFaces(builder), c.kept) << c.name;
+    // Only the corners of kept faces are baked.
+    EXPECT_EQ(builder.vertices().size(), c.kept.size() * 2) << c.name;
+  }
+  WorldMeshBuilder translucent;
+  translucent.Build({{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {TurnedBox()},
+                    {{100, 3, 500}, 1});
+  EXPECT_EQ(translucent.indices().size(), 36u) << "a translucent box shows its back faces too";
+}
+
+TEST(WorldMeshBuilder, LeavesWalkingFiguresInstancedAndLaysTheBakedRunsEndToEnd) {
+  const std::vector<Instance> instances(4, TurnedBox());
+  const std::vector<DrawRun> runs = {{RenderPass::Opaque, MeshShape::Box, 0, 2},
+                                     {RenderPass::Opaque, MeshShape::Figure, 2, 1},
+                                     {RenderPass::Opaque, MeshShape::Roof, 3, 1}};
+  WorldMeshBuilder builder;
+  builder.Build(runs, instances, {{100, 3, 500}, 1});
+  const auto& ranges = builder.ranges();
+  ASSERT_EQ(ranges.size(), 3u);
+  EXPECT_EQ(ranges[0].firstIndex, 0u);
+  EXPECT_EQ(ranges[0].indexCount, 12u) << "two boxes, one face each toward the viewer";
+  EXPECT_EQ(ranges[1].indexCount, 0u) << "figures animate per vertex: left instanced";
+  EXPECT_EQ(ranges[2].firstIndex, 12u);
+  EXPECT_GT(ranges[2].indexCount, 0u);
+  EXPECT_EQ(ranges[2].firstIndex + ranges[2].indexCount, builder.indices().size());
+  for (uint32_t i : builder.indices()) EXPECT_LT(i, builder.vertices().size());
+}
+
+}  // namespace
+}  // namespace mf
