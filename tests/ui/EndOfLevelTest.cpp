@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "menu/LevelParameters.h"
@@ -25,6 +26,23 @@ std::vector<std::string> RowFrames(PanelCity& city, const char* label, int frame
   }
   return seen;
 }
+
+Services WithVideos(std::shared_ptr<FakeVideos> videos) {
+  Services services;
+  services.rewardedVideos = std::move(videos);
+  return services;
+}
+
+// The end screen of a level left with 100 gold and a bonus of 300, with a video ready to watch.
+struct VideoEndScreen {
+  explicit VideoEndScreen(bool won) {
+    city.city().gold = 100;
+    won ? city.controls().ShowWin() : city.controls().ShowGameOver();
+    city.tally().StartAnimation(0, 0, 0, 300, 0);
+  }
+  std::shared_ptr<FakeVideos> videos = std::make_shared<FakeVideos>();
+  PanelCity city{WithVideos(videos)};
+};
 
 TEST(EndOfLevel, ClaimMultiplierIsThreeBelowAThousandAndTwoFromIt) {
   struct Case {
@@ -69,18 +87,13 @@ TEST(EndOfLevel, TallyCountsEachRowInTurnThenTheGold) {
 
 // A video claim made after the tally ended sets the gold row counting on to the multiplied gold.
 TEST(EndOfLevel, AVideoClaimAfterTheTallyCountsTheGoldRowOnToTheMultipliedGold) {
-  auto videos = std::make_shared<FakeVideos>();
-  Services services;
-  services.rewardedVideos = videos;
-  PanelCity city(services);
-  city.city().gold = 100;
-  city.controls().ShowWin();
-  city.tally().StartAnimation(0, 0, 0, 300, 0);
+  VideoEndScreen end(/*won=*/true);
+  PanelCity& city = end.city;
   city.Frames(200);
   ASSERT_FALSE(city.tally().animationIsActive);
   EXPECT_EQ(city.TextOf("GoldStatsValueText"), "400");
   city.Click("ButtonClaimDouble");
-  videos->video->Finish();
+  end.videos->video->Finish();
   std::vector<std::string> gold = RowFrames(city, "GoldStatsValueText", 200);
   EXPECT_EQ(gold.front(), "405") << "counts on from where it stood";
   EXPECT_EQ(gold.back(), "1000");
@@ -133,13 +146,9 @@ TEST(EndOfLevel, DoubleClaimIsUnavailableWithoutAVideo) {
 
 TEST(EndOfLevel, WatchedVideoMultipliesTheBonusAndAnUnfinishedOneChangesNothing) {
   for (bool watched : {true, false}) {
-    auto videos = std::make_shared<FakeVideos>();
-    Services services;
-    services.rewardedVideos = videos;
-    PanelCity city(services);
-    city.city().gold = 100;
-    city.controls().ShowGameOver();
-    city.tally().StartAnimation(0, 0, 0, 300, 0);
+    VideoEndScreen end(/*won=*/false);
+    PanelCity& city = end.city;
+    const std::shared_ptr<FakeVideos>& videos = end.videos;
     city.Click("ButtonClaimDouble");
     EXPECT_EQ(videos->video->shows, 1);
     EXPECT_FALSE(city.Interactable("ButtonClaimDouble")) << "the video is spent";
