@@ -94,6 +94,21 @@ class CameraFixture : public ::testing::Test {
   ControlInput& control() { return *scene().FindWithTag("MainCamera")->Get<ControlInput>(); }
   Camera& camera() { return *scene().FindWithTag("MainCamera")->Get<Camera>(); }
   SceneObject& cam() { return *scene().FindWithTag("MainCamera"); }
+  // The outer corners of the outermost lots (so every building's corners), at the ground and at
+  // roof height.
+  static std::vector<Vec3> CityCorners(int squares) {
+    const float low = -30, high = float(squares - 1) * 60 + 30;
+    std::vector<Vec3> corners;
+    for (float x : {low, high})
+      for (float z : {low, high})
+        for (float y : {0.0f, ControlInput::kCityTopHeight}) corners.push_back({x, y, z});
+    return corners;
+  }
+  // A projected point inside the window and below the 3D view's top bar.
+  bool BelowTopBar(Vec3 p, Vec2 screen) {
+    const float topBar = scene().ui().ScaleOf(screen) * (screen.x < screen.y ? 280.0f : 110.0f);
+    return p.x >= 0 && p.x <= screen.x && p.y >= topBar && p.y <= screen.y;
+  }
   Vec2 ScreenPointOf(Vec3 world) {
     Vec3 p = camera().WorldToScreenPoint(world, device.screenSize);
     return {p.x, p.y};
@@ -213,16 +228,13 @@ TEST_F(CameraFixture, The2DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
       device.screenSize = screen;
       Load(squares, 1);
       Frames(1);
-      const float low = -30, high = float(squares - 1) * 60 + 30;
-      for (float x : {low, high})
-        for (float z : {low, high})
-          for (float y : {0.0f, ControlInput::kCityTopHeight}) {
-            Vec2 p = ScreenPointOf({x, y, z});
-            EXPECT_TRUE(p.x >= 0.1f * screen.x && p.x <= 0.9f * screen.x &&
-                        p.y >= 0.12f * screen.y && p.y <= 0.88f * screen.y)
-                << squares << "x" << squares << " on " << screen.x << "x" << screen.y << ": corner "
-                << x << "," << y << "," << z << " at " << p.x << "," << p.y;
-          }
+      for (Vec3 corner : CityCorners(squares)) {
+        Vec2 p = ScreenPointOf(corner);
+        EXPECT_TRUE(p.x >= 0.1f * screen.x && p.x <= 0.9f * screen.x && p.y >= 0.12f * screen.y &&
+                    p.y <= 0.88f * screen.y)
+            << squares << "x" << squares << " on " << screen.x << "x" << screen.y << ": corner "
+            << corner.x << "," << corner.y << "," << corner.z << " at " << p.x << "," << p.y;
+      }
     }
   }
 }
@@ -239,15 +251,12 @@ TEST_F(CameraFixture, The3DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
       Frames(1);
       SCOPED_TRACE(::testing::Message()
                    << squares << "x" << squares << " on " << screen.x << "x" << screen.y);
-      const float topBar = scene().ui().ScaleOf(screen) * (screen.x < screen.y ? 280.0f : 110.0f);
-      const float low = -30, high = float(squares - 1) * 60 + 30;
-      for (float x : {low, high})
-        for (float z : {low, high})
-          for (float y : {0.0f, ControlInput::kCityTopHeight}) {
-            Vec3 p = camera().WorldToScreenPoint({x, y, z}, screen);
-            EXPECT_TRUE(p.z > 0 && p.x >= 0 && p.x <= screen.x && p.y >= topBar && p.y <= screen.y)
-                << "corner " << x << "," << y << "," << z << " at " << p.x << "," << p.y;
-          }
+      for (Vec3 corner : CityCorners(squares)) {
+        Vec3 p = camera().WorldToScreenPoint(corner, screen);
+        EXPECT_TRUE(p.z > 0 && BelowTopBar(p, screen))
+            << "corner " << corner.x << "," << corner.y << "," << corner.z << " at " << p.x << ","
+            << p.y;
+      }
       Vec3 laidOut = control().layoutHomeCamera - control().cameraLookAtPoint;
       Vec3 shown = cam().position() - control().cameraLookAtPoint;
       EXPECT_NEAR(Dot(laidOut.Normalized(), shown.Normalized()), 1, 1e-4f) << "same line of sight";
@@ -263,14 +272,9 @@ TEST_F(CameraFixture, The3DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
     Vec3 home = cam().position(), lookAt = control().cameraLookAtPoint;
     distances.push_back(Distance(home, lookAt));
     cam().SetPosition(lookAt + (home - lookAt) * 0.95f);
-    const float topBar = scene().ui().ScaleOf(screen) * (screen.x < screen.y ? 280.0f : 110.0f);
     bool allInside = true;
-    for (float x : {-30.0f, 570.0f})
-      for (float z : {-30.0f, 570.0f})
-        for (float y : {0.0f, ControlInput::kCityTopHeight}) {
-          Vec3 p = camera().WorldToScreenPoint({x, y, z}, screen);
-          allInside = allInside && p.x >= 0 && p.x <= screen.x && p.y >= topBar && p.y <= screen.y;
-        }
+    for (Vec3 corner : CityCorners(10))
+      allInside = allInside && BelowTopBar(camera().WorldToScreenPoint(corner, screen), screen);
     EXPECT_FALSE(allInside) << "nearer home on " << screen.x << "x" << screen.y;
   }
   EXPECT_GT(distances[1], 1.3f * distances[0]);
