@@ -178,15 +178,12 @@ bool ControlInput::WholeCityInViewFrom(Vec3 position) const {
   const bool tall = scene().ui().ShapeOf(screen) != UiSystem::ScreenShape::Wide;
   const float top = (tall ? kTopBarUnitsNarrow : kTopBarUnitsWide) * scene().ui().ScaleOf(screen);
   const float side = kHomeViewEdge * std::min(screen.x, screen.y);
-  const float low = -30, high = float(squaresSize - 1) * 60 + 30;
   bool inside = true;
-  for (float x : {low, high})
-    for (float z : {low, high})
-      for (float y : {0.0f, kCityTopHeight}) {
-        Vec3 p = mainC->WorldToScreenPoint({x, y, z}, screen);
-        inside = inside && p.z > 0 && p.x >= side && p.x <= screen.x - side && p.y >= top &&
-                 p.y <= screen.y - side;
-      }
+  for (Vec3 corner : CityCorners(squaresSize)) {
+    Vec3 p = mainC->WorldToScreenPoint(corner, screen);
+    inside = inside && p.z > 0 && p.x >= side && p.x <= screen.x - side && p.y >= top &&
+             p.y <= screen.y - side;
+  }
   cam.SetPosition(kept);
   mainC->orthographic = keptOrthographic;
   return inside;
@@ -210,19 +207,25 @@ Vec3 ControlInput::HomePositionForWindow() const {
   return cameraLookAtPoint + away * farFactor;
 }
 
+std::array<Vec3, 8> ControlInput::CityCorners(int squares) {
+  const float low = -30, high = float(squares - 1) * 60 + 30;
+  std::array<Vec3, 8> corners;
+  size_t i = 0;
+  for (float x : {low, high})
+    for (float z : {low, high})
+      for (float y : {0.0f, kCityTopHeight}) corners[i++] = {x, y, z};
+  return corners;
+}
+
 float ControlInput::OrthoSizeForWholeCity() const {
   const SceneObject& cam = cameraObject();
   Vec2 screen = game().device.screenSize;
   float aspect = screen.y > 0 && screen.x > 0 ? screen.x / screen.y : 1;
-  const float low = -30, high = float(squaresSize - 1) * 60 + 30;
   float needed = 0;
-  for (float x : {low, high})
-    for (float z : {low, high})
-      for (float y : {0.0f, kCityTopHeight}) {
-        Vec3 d = Vec3{x, y, z} - cam.position();
-        needed =
-            std::max({needed, std::abs(Dot(d, cam.up())), std::abs(Dot(d, cam.right())) / aspect});
-      }
+  for (Vec3 corner : CityCorners(squaresSize)) {
+    Vec3 d = corner - cam.position();
+    needed = std::max({needed, std::abs(Dot(d, cam.up())), std::abs(Dot(d, cam.right())) / aspect});
+  }
   return std::max(kOrthoSizeOfMode, needed * kWholeCityMargin);
 }
 

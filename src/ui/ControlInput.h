@@ -9,6 +9,7 @@
 // (3D) or pan (2D); on a desktop the mouse wheel zooms, the arrow keys orbit (3D) or pan (2D), up
 // and down zoom in 3D.
 
+#include <array>
 #include <iosfwd>
 #include <string>
 
@@ -33,6 +34,9 @@ class ControlInput final : public ComponentOf<ControlInput> {
   static constexpr float kCityTopHeight = 60;
   static constexpr float kWholeCityMargin = 1.35f;
   float OrthoSizeForWholeCity() const;
+  // The outer corners of a grid's outermost lots (so every building's corners), at the ground
+  // and at roof height: what the home views keep in sight.
+  static std::array<Vec3, 8> CityCorners(int squares);
   // The 3D home view keeps the laid-out position when the whole city (roofs included) shows from
   // there, clear of the top bar (its height in reference units, one row of bars and the speed
   // buttons on a wide window, three rows otherwise) and a thin edge; on a window shape where it

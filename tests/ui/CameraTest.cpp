@@ -94,16 +94,6 @@ class CameraFixture : public ::testing::Test {
   ControlInput& control() { return *scene().FindWithTag("MainCamera")->Get<ControlInput>(); }
   Camera& camera() { return *scene().FindWithTag("MainCamera")->Get<Camera>(); }
   SceneObject& cam() { return *scene().FindWithTag("MainCamera"); }
-  // The outer corners of the outermost lots (so every building's corners), at the ground and at
-  // roof height.
-  static std::vector<Vec3> CityCorners(int squares) {
-    const float low = -30, high = float(squares - 1) * 60 + 30;
-    std::vector<Vec3> corners;
-    for (float x : {low, high})
-      for (float z : {low, high})
-        for (float y : {0.0f, ControlInput::kCityTopHeight}) corners.push_back({x, y, z});
-    return corners;
-  }
   // A projected point inside the window and below the 3D view's top bar.
   bool BelowTopBar(Vec3 p, Vec2 screen) {
     const float topBar = scene().ui().ScaleOf(screen) * (screen.x < screen.y ? 280.0f : 110.0f);
@@ -228,7 +218,7 @@ TEST_F(CameraFixture, The2DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
       device.screenSize = screen;
       Load(squares, 1);
       Frames(1);
-      for (Vec3 corner : CityCorners(squares)) {
+      for (Vec3 corner : ControlInput::CityCorners(squares)) {
         Vec2 p = ScreenPointOf(corner);
         EXPECT_TRUE(p.x >= 0.1f * screen.x && p.x <= 0.9f * screen.x && p.y >= 0.12f * screen.y &&
                     p.y <= 0.88f * screen.y)
@@ -251,7 +241,7 @@ TEST_F(CameraFixture, The3DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
       Frames(1);
       SCOPED_TRACE(::testing::Message()
                    << squares << "x" << squares << " on " << screen.x << "x" << screen.y);
-      for (Vec3 corner : CityCorners(squares)) {
+      for (Vec3 corner : ControlInput::CityCorners(squares)) {
         Vec3 p = camera().WorldToScreenPoint(corner, screen);
         EXPECT_TRUE(p.z > 0 && BelowTopBar(p, screen))
             << "corner " << corner.x << "," << corner.y << "," << corner.z << " at " << p.x << ","
@@ -273,7 +263,7 @@ TEST_F(CameraFixture, The3DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
     distances.push_back(Distance(home, lookAt));
     cam().SetPosition(lookAt + (home - lookAt) * 0.95f);
     bool allInside = true;
-    for (Vec3 corner : CityCorners(10))
+    for (Vec3 corner : ControlInput::CityCorners(10))
       allInside = allInside && BelowTopBar(camera().WorldToScreenPoint(corner, screen), screen);
     EXPECT_FALSE(allInside) << "nearer home on " << screen.x << "x" << screen.y;
   }
