@@ -9,6 +9,7 @@ namespace mf {
 bool FarFigureDrawer::Init(std::string* error) {
   std::string vertex = std::string(shaders::kSceneLight) + shaders::kFarFigureVertex;
   if (!program_.Build(vertex.c_str(), shaders::kFarFigureFragment, error)) return false;
+  look_ = LookUniforms(program_);
   MakeBoundStream(vertexArray_, buffer_);
   FloatAttribute<FarFigureVertex>(0, 3, offsetof(FarFigureVertex, base));
   FloatAttribute<FarFigureVertex>(1, 1, offsetof(FarFigureVertex, height));
@@ -22,7 +23,7 @@ bool FarFigureDrawer::Init(std::string* error) {
 int FarFigureDrawer::Draw(const std::vector<FarFigureVertex>& figures, const FrameLook& look) {
   if (figures.empty()) return 0;
   glUseProgram(program_.id());
-  look.Apply(program_);
+  look.Apply(look_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(figures.size() * sizeof(FarFigureVertex)),

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "frontend/FrameLook.h"
 #include "frontend/Gl.h"
 #include "frontend/RenderItems.h"
 #include "frontend/ShaderProgram.h"
 
 namespace mf {
-
-struct FrameLook;
 
 class FarFigureDrawer {
  public:
@@ -24,6 +23,7 @@ class FarFigureDrawer {
 
  private:
   ShaderProgram program_;
+  LookUniforms look_;
   GLuint vertexArray_ = 0, buffer_ = 0;
 };
 

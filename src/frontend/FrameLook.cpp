@@ -40,21 +40,37 @@ FrameLook FrameLook::Of(const Scene& scene, const Camera& camera, const Matrix& 
   return look;
 }
 
-void FrameLook::Apply(const ShaderProgram& p) const {
-  glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, viewProjection.m);
-  glUniform1f(p.Uniform("uTime"), time);
-  glUniform1f(p.Uniform("uWindowPatterns"), windowPatterns ? 1.0f : 0.0f);
-  glUniform2f(p.Uniform("uViewport"), viewport.x, viewport.y);
-  glUniform3f(p.Uniform("uCameraPos"), eye.x, eye.y, eye.z);
-  glUniform3f(p.Uniform("uCamRight"), right.x, right.y, right.z);
-  glUniform3f(p.Uniform("uCamUp"), up.x, up.y, up.z);
-  glUniform3f(p.Uniform("uSunDir"), kSunDirection.x, kSunDirection.y, kSunDirection.z);
-  glUniform3f(p.Uniform("uSunColor"), kSunColor.r, kSunColor.g, kSunColor.b);
-  glUniform3f(p.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-  glUniform4f(p.Uniform("uFog"), fogColor.r, fogColor.g, fogColor.b, fogDensity);
-  glUniform1i(p.Uniform("uLightCount"), lightCount);
-  glUniform4fv(p.Uniform("uLightPos"), kMaxLights, lightPositions);
-  glUniform4fv(p.Uniform("uLightColor"), kMaxLights, lightColors);
+LookUniforms::LookUniforms(const ShaderProgram& p)
+    : viewProj(p.Uniform("uViewProj")),
+      time(p.Uniform("uTime")),
+      windowPatterns(p.Uniform("uWindowPatterns")),
+      viewport(p.Uniform("uViewport")),
+      cameraPos(p.Uniform("uCameraPos")),
+      camRight(p.Uniform("uCamRight")),
+      camUp(p.Uniform("uCamUp")),
+      sunDir(p.Uniform("uSunDir")),
+      sunColor(p.Uniform("uSunColor")),
+      ambient(p.Uniform("uAmbient")),
+      fog(p.Uniform("uFog")),
+      lightCount(p.Uniform("uLightCount")),
+      lightPos(p.Uniform("uLightPos")),
+      lightColor(p.Uniform("uLightColor")) {}
+
+void FrameLook::Apply(const LookUniforms& at) const {
+  glUniformMatrix4fv(at.viewProj, 1, GL_FALSE, viewProjection.m);
+  glUniform1f(at.time, time);
+  glUniform1f(at.windowPatterns, windowPatterns ? 1.0f : 0.0f);
+  glUniform2f(at.viewport, viewport.x, viewport.y);
+  glUniform3f(at.cameraPos, eye.x, eye.y, eye.z);
+  glUniform3f(at.camRight, right.x, right.y, right.z);
+  glUniform3f(at.camUp, up.x, up.y, up.z);
+  glUniform3f(at.sunDir, kSunDirection.x, kSunDirection.y, kSunDirection.z);
+  glUniform3f(at.sunColor, kSunColor.r, kSunColor.g, kSunColor.b);
+  glUniform3f(at.ambient, ambient.r, ambient.g, ambient.b);
+  glUniform4f(at.fog, fogColor.r, fogColor.g, fogColor.b, fogDensity);
+  glUniform1i(at.lightCount, lightCount);
+  glUniform4fv(at.lightPos, kMaxLights, lightPositions);
+  glUniform4fv(at.lightColor, kMaxLights, lightColors);
 }
 
 }  // namespace mf

@@ -17,6 +17,16 @@ struct Camera;
 struct PointLight;
 struct QualityPreset;
 
+// Where a program keeps the uniforms a frame's look sets, looked up once after the program is
+// built rather than by name every frame. A uniform the program lacks stays at -1, which GL ignores.
+struct LookUniforms {
+  LookUniforms() = default;
+  explicit LookUniforms(const ShaderProgram& program);
+  GLint viewProj = -1, time = -1, windowPatterns = -1, viewport = -1, cameraPos = -1, camRight = -1,
+        camUp = -1, sunDir = -1, sunColor = -1, ambient = -1, fog = -1, lightCount = -1,
+        lightPos = -1, lightColor = -1;
+};
+
 struct FrameLook {
   static constexpr int kMaxLights = 8;
 
@@ -35,9 +45,9 @@ struct FrameLook {
   static FrameLook Of(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
                       const QualityPreset& quality, const std::vector<const PointLight*>& lights,
                       float time);
-  // Sets the uniforms `program` has of these (the view, the clock and the scene light); expects
-  // `program` in use.
-  void Apply(const ShaderProgram& program) const;
+  // Sets the uniforms a program has of these (the view, the clock and the scene light); expects
+  // the program whose uniforms `at` holds in use.
+  void Apply(const LookUniforms& at) const;
 };
 
 }  // namespace mf

@@ -37,6 +37,7 @@ bool MeshDrawer::BuildPaths(std::string* error) {
       Path& path = paths_[baked][windows];
       if (!path.program.Build(vertex.c_str(), fragment.c_str(), error)) return false;
       path.shadowPass = path.program.Uniform("uShadowPass");
+      path.look = LookUniforms(path.program);
     }
   }
   return true;
@@ -84,7 +85,7 @@ void MeshDrawer::Begin(const std::vector<DrawRun>& runs, const std::vector<Insta
   for (const auto& byWindows : paths_) {
     for (const Path& path : byWindows) {
       glUseProgram(path.program.id());
-      look.Apply(path.program);
+      look.Apply(path.look);
     }
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/FrameLook.h"
 #include "frontend/Gl.h"
 #include "frontend/MeshLibrary.h"
 #include "frontend/RenderItems.h"
@@ -16,8 +17,6 @@
 #include "frontend/WorldMeshBuilder.h"
 
 namespace mf {
-
-struct FrameLook;
 
 class MeshDrawer {
  public:
@@ -36,10 +35,11 @@ class MeshDrawer {
   void Release();
 
  private:
-  // A program and its shadow-pass switch.
+  // A program, its shadow-pass switch and the frame look's uniforms.
   struct Path {
     ShaderProgram program;
     GLint shadowPass = -1;
+    LookUniforms look;
   };
   void InitInstanced();
   void InitBaked();

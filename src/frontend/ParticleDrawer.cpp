@@ -8,6 +8,7 @@ namespace mf {
 
 bool ParticleDrawer::Init(std::string* error) {
   if (!program_.Build(shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
+  look_ = LookUniforms(program_);
   MakeBoundStream(vertexArray_, buffer_);
   FloatAttribute<Corner>(0, 2, offsetof(Corner, corner));
   FloatAttribute<Corner>(1, 4, offsetof(Corner, positionSize));
@@ -31,7 +32,7 @@ int ParticleDrawer::Draw(const std::vector<Particle>& particles, const FrameLook
                           mix(p.color.b, p.fadeColor.b), mix(p.color.a, p.fadeColor.a)}});
   }
   glUseProgram(program_.id());
-  look.Apply(program_);
+  look.Apply(look_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Corner)), upload_.data(),

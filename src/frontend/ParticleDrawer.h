@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "frontend/FrameLook.h"
 #include "frontend/Gl.h"
 #include "frontend/ParticleSystem.h"
 #include "frontend/ShaderProgram.h"
 
 namespace mf {
-
-struct FrameLook;
 
 class ParticleDrawer {
  public:
@@ -29,6 +28,7 @@ class ParticleDrawer {
     float color[4];
   };
   ShaderProgram program_;
+  LookUniforms look_;
   GLuint vertexArray_ = 0, buffer_ = 0;
   std::vector<Corner> upload_;
 };
