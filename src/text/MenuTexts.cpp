@@ -137,11 +137,11 @@ const MenuTranslate::Table::Rows& MenuTranslate::Rows() {
         "¿Puede Murkfield guardar estadísticas de tu juego (niveles empezados y completados) en un "
         "archivo de este ordenador? No se envía nada a ninguna parte. Puedes cambiar tu respuesta "
         "más tarde en los ajustes.",
-        "O Murkfield pode guardar estatísticas do seu jogo (níveis iniciados e concluídos) num "
-        "ficheiro deste computador? Nada é enviado para lado nenhum. Pode mudar a resposta mais "
-        "tarde nas definições.",
-        "Darf Murkfield Statistiken zu deinem Spiel (begonnene und abgeschlossene Level) in einer "
-        "Datei auf diesem Computer speichern? Es wird nichts verschickt. Du kannst deine Antwort "
+        "O Murkfield pode guardar estatísticas do seu jogo (níveis iniciados e concluídos) em um "
+        "arquivo neste computador? Nada é enviado para lugar nenhum. Você pode mudar a resposta "
+        "depois nas configurações.",
+        "Darf Murkfield Statistiken zu Ihrem Spiel (begonnene und abgeschlossene Level) in einer "
+        "Datei auf diesem Computer speichern? Es wird nichts verschickt. Sie können Ihre Antwort "
         "später in den Einstellungen ändern.",
         "Murkfield peut-il enregistrer des statistiques de vos parties (niveaux commencés et "
         "terminés) dans un fichier sur cet ordinateur\u00A0? Rien n’est envoyé nulle part. Vous "
