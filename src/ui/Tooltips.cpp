@@ -101,7 +101,7 @@ void Tooltips::Update() {
     UiAccess::Hide(scene(), kElementName);
     return;
   }
-  if (HeldPast(restingFor_, kRestTime)) ShowAt(pointer);
+  if (HeldPast(restingFor_, kRestTime)) ShowAt(pointer, /*aboveFirst=*/false);
 }
 
 bool Tooltips::HeldPast(float& heldFor, float threshold) const {
@@ -122,20 +122,21 @@ void Tooltips::UpdateTouch() {
   }
   if (!HeldPast(touchHeldFor_, kLongPressTime)) return;
   // Only a press that shows a line becomes a long press; a held button without one still clicks.
-  if (ShowAt(in.PrimaryPosition())) scene().ui().MarkLongPress();
+  if (ShowAt(in.PrimaryPosition(), /*aboveFirst=*/true)) scene().ui().MarkLongPress();
 }
 
-bool Tooltips::ShowAt(Vec2 point) {
+bool Tooltips::ShowAt(Vec2 point, bool aboveFirst) {
   std::string line = TextAt(point);
   if (line.empty()) return false;
   UiAccess::SetText(scene(), kElementName, line);
-  Place(point);
+  Place(point, aboveFirst);
   UiAccess::Show(scene(), kElementName);
   return true;
 }
 
-// Puts the line below and right of the pointer, kept inside the screen.
-void Tooltips::Place(Vec2 point) {
+// Puts the line right of the pointer and below it (above it first for a finger, which would
+// cover it), on the other side where it does not fit, kept inside the screen.
+void Tooltips::Place(Vec2 point, bool aboveFirst) {
   SceneObject* element = UiAccess::Element(scene(), kElementName);
   auto* rect = element ? element->Get<RectTransform>() : nullptr;
   Vec2 screen = game().device.screenSize;
@@ -143,8 +144,8 @@ void Tooltips::Place(Vec2 point) {
   if (!rect || scale <= 0) return;
   Vec2 at = point * (1 / scale) + kBelowPointer;
   Vec2 room{screen.x / scale - rect->size.x, screen.y / scale - rect->size.y};
-  if (at.y > room.y)
-    at.y = point.y / scale - kBelowPointer.y - rect->size.y;  // above the pointer instead
+  const float above = point.y / scale - kBelowPointer.y - rect->size.y;
+  if (aboveFirst ? above >= 0 : at.y > room.y) at.y = above;
   rect->anchor = rect->pivot = {0, 0};
   rect->offset = {std::clamp(at.x, 0.0f, std::max(room.x, 0.0f)),
                   std::clamp(at.y, 0.0f, std::max(room.y, 0.0f))};

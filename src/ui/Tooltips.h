@@ -29,9 +29,11 @@ class Tooltips final : public ComponentOf<Tooltips> {
   std::string TextAt(Vec2 point) const;
 
  private:
-  void Place(Vec2 point);
+  void Place(Vec2 point, bool aboveFirst);
   void UpdateTouch();
-  bool ShowAt(Vec2 point);  // false when nothing there has a line
+  // Shows the line for what lies at `point`, above it first when `aboveFirst`; false when nothing
+  // there has a line.
+  bool ShowAt(Vec2 point, bool aboveFirst);
   // Adds this frame's time to a hold; true in the one frame the hold reaches the threshold.
   bool HeldPast(float& heldFor, float threshold) const;
 

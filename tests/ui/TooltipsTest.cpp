@@ -112,6 +112,10 @@ TEST(Tooltips, ALongTouchShowsTheLineAndLiftingItSelectsAndClicksNothing) {
       if (k.tooltip) {
         const Tooltips& tips = *c.scene().FindWithTag("Internal")->Get<Tooltips>();
         EXPECT_EQ(c.TextOf(Tooltips::kElementName), tips.TextAt(at));
+        // Above the finger, which would cover a line below it.
+        Rect line =
+            c.scene().ui().ScreenRect(*c.scene().Find(Tooltips::kElementName), c.device.screenSize);
+        EXPECT_LT(line.y + line.height, at.y) << "above the finger";
       }
       c.game.input.Queue({InputEvent::Kind::TouchUp, 1, at + k.wander});
       c.Frames(2);
