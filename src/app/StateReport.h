@@ -26,7 +26,8 @@ class StateReport {
 
   float every_;
   std::ostream& out_;
-  const CityManager* city_ = nullptr;  // the level being reported
+  bool reporting_ = false;
+  unsigned generation_ = 0;  // the scene of the level being reported
   float levelStart_ = 0;
   float nextAt_ = 0;
   bool ended_ = false;

@@ -91,5 +91,27 @@ TEST(StateReport, SilentDuringTheCalibration) {
   EXPECT_EQ(out.str(), "");
 }
 
+// A level that starts again (the calibration's city making way for the real one, or a replay)
+// counts its time from its own start, even where the new city takes the old one's memory.
+TEST(StateReport, ANewLevelCountsFromItsOwnStart) {
+  CityGame run;
+  run.Open();
+  std::ostringstream out;
+  StateReport report(0.5f, out);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      run.game.Frame(kCityDt);
+      report.AfterFrame(run.game);
+    }
+  };
+  frames(20);
+  run.game.LoadScene(kCityScene);
+  frames(20);
+  auto lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 2u) << out.str();
+  EXPECT_EQ(lines[0].substr(0, 6), "t=0.5 ");
+  EXPECT_EQ(lines[1].substr(0, 6), "t=0.5 ") << "the second level's time went on from the first's";
+}
+
 }  // namespace
 }  // namespace mf::testing
