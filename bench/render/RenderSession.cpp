@@ -47,7 +47,7 @@ std::optional<Vec2> RenderSession::BuildingOnScreen() const {
     for (int dx = -ring; dx <= ring; ++dx) {
       for (int dy = -ring; dy <= ring; ++dy) {
         Vec2 at{screen.x / 2 + float(dx) * 40, screen.y / 2 + float(dy) * 40};
-        auto hit = Raycast(scene, camera->ScreenPointToRay(at, screen), ControlInput::kRayLength,
+        auto hit = Raycast(scene, camera->ScreenPointToRay(at, screen), camera->farClip,
                            LayerMask(ControlInput::kSelectableLayer));
         if (hit && hit->object->tag() != "empty" && !scene.ui().ButtonAt(at, screen)) return at;
       }

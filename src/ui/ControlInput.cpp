@@ -312,7 +312,7 @@ void ControlInput::Update() {
 SceneObject* ControlInput::SelectableAt(Vec2 point) const {
   if (!mainC) return nullptr;
   Ray ray = mainC->ScreenPointToRay(point, game().device.screenSize);
-  auto hit = Raycast(scene(), ray, kRayLength, LayerMask(kSelectableLayer));
+  auto hit = Raycast(scene(), ray, mainC->farClip, LayerMask(kSelectableLayer));
   return hit ? hit->object : nullptr;
 }
 

@@ -26,7 +26,6 @@ class ControlInput final : public ComponentOf<ControlInput> {
  public:
   ControlInput() { RunOnInterfaceTime(); }
   static constexpr int kSelectableLayer = 8;  // buildings and empty lots
-  static constexpr float kRayLength = 1000;
   static constexpr float kPanSpeed = 30;          // world units per second along the camera's axes
   static constexpr float kOrthoSizeOfMode = 100;  // orthographic size the 2D view starts from
   // The 2D home view of a large city starts farther out, with the whole city in view (the top of
@@ -108,7 +107,8 @@ class ControlInput final : public ComponentOf<ControlInput> {
 
   // True where a camera button, a blocked area or any shown button takes the pointer.
   bool PointerBlocked(Vec2 point) const;
-  // The building or empty lot under a screen point, or nullptr.
+  // The building or empty lot under a screen point, or nullptr. The ray reaches as far as the
+  // camera draws, so whatever a home view shows, however far it backs away, can be tapped.
   SceneObject* SelectableAt(Vec2 point) const;
 
  private:

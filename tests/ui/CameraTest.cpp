@@ -270,6 +270,27 @@ TEST_F(CameraFixture, The3DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
   EXPECT_GT(distances[1], 1.3f * distances[0]);
 }
 
+// From the 3D home view of any grid on any window a tap reaches every lot, the back row's too,
+// however far the view had to back away to show the whole city.
+TEST_F(CameraFixture, EveryLotCanBeTappedFromTheHomeView) {
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{720, 1280}, Vec2{2560, 1080}}) {
+    for (int squares : {5, 9, 20}) {
+      device.screenSize = screen;
+      Load(squares, 0);
+      Frames(1);
+      const float last = float(squares - 1) * 60;
+      for (Vec3 lot : {Vec3{0, 0, 0}, Vec3{last, 0, 0}, Vec3{0, 0, last}, Vec3{last, 0, last}}) {
+        SceneObject& corner = testing::AddSelectable(scene(), "CORNER", "flat", lot);
+        SCOPED_TRACE(::testing::Message() << squares << "x" << squares << " on " << screen.x << "x"
+                                          << screen.y << ", lot " << lot.x << "," << lot.z);
+        EXPECT_EQ(control().SelectableAt(ScreenPointOf(lot + Vec3{0, 20, 0})), &corner);
+        scene().Destroy(corner);
+        scene().ProcessRemovals(game.clock.now);
+      }
+    }
+  }
+}
+
 // A window that changes shape while the view stands at home gets the home view of its new shape,
 // in 3D and in 2D; a view the player has moved stays where it is.
 TEST_F(CameraFixture, AWindowThatChangesShapeAtHomeGetsItsOwnHomeView) {

@@ -166,6 +166,89 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
   }
 }
 
+// Points on every lot's building as the home views frame it: the middle of the lot and four
+// points around it half the widest building's width away, from the ground up to the tallest roofs.
+std::vector<Vec3> PointsOnTheBuildings(int squares) {
+  constexpr float kLot = 60, kHalfWidth = 20;
+  std::vector<Vec3> points;
+  for (int i = 0; i < squares; ++i) {
+    for (int k = 0; k < squares; ++k) {
+      for (Vec2 side : {Vec2{0, 0}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}}) {
+        float x = float(i) * kLot + side.x * kHalfWidth, z = float(k) * kLot + side.y * kHalfWidth;
+        for (float y = 0; y <= ControlInput::kCityTopHeight; y += 15) points.push_back({x, y, z});
+      }
+    }
+  }
+  return points;
+}
+
+// At both home views no camera button stands over a building, so a tap on any building reaches it.
+TEST_P(ScreenShapesTest, TheCameraButtonsLeaveTheBuildingsFreeAtTheHomeViews) {
+  const Shape shape = GetParam();
+  constexpr int kSquares = 5;
+  PanelCity c;
+  c.device.interfaceScale = shape.interfaceScale;
+  c.device.screenSize = shape.screen;
+  c.prefs.SetInt("vir_squaresSize", kSquares);
+  for (int mode : {0, 1}) {
+    c.prefs.SetInt("vir_mode", mode);
+    c.game.LoadSceneNow(kCityScene);
+    c.AddKeeper();
+    c.Frames(1);
+    SCOPED_TRACE(Describe(shape) + (mode ? ", 2D" : ", 3D") + " home view");
+    const UiSystem& ui = c.scene().ui();
+    const Camera& camera = *c.scene().FindWithTag("MainCamera")->Get<Camera>();
+    for (const auto& shown : ui.ShownElements(shape.screen)) {
+      const SceneObject* area = shown.object->parent();
+      if (!shown.object->Get<Button>() || !area) continue;
+      if (area->name() != ControlInput::kZoomArea && area->name() != ControlInput::kMoveArea &&
+          area->name() != ControlInput::kRotateArea)
+        continue;
+      for (Vec3 point : PointsOnTheBuildings(kSquares)) {
+        Vec3 p = camera.WorldToScreenPoint(point, shape.screen);
+        EXPECT_FALSE(shown.rect.Contains({p.x, p.y}))
+            << shown.object->name() << " covers a building at " << p.x << "," << p.y;
+      }
+    }
+  }
+}
+
+// A tap on any building of the city flies the camera to it and opens its panel; when the flight
+// ends the building's middle shows in the window and clear of the panel.
+TEST_P(ScreenShapesTest, ATapOnAnyBuildingOpensItAndShowsItBesideItsPanel) {
+  const Shape shape = GetParam();
+  for (Vec3 at : {Vec3{0, 0, 240}, Vec3{240, 0, 120}, Vec3{120, 0, 0}, Vec3{120, 0, 120}}) {
+    SCOPED_TRACE(Describe(shape) + ", building at " + std::to_string(int(at.x)) + "," +
+                 std::to_string(int(at.z)));
+    PanelCity c;
+    c.device.interfaceScale = shape.interfaceScale;
+    c.device.screenSize = shape.screen;
+    c.prefs.SetInt("vir_squaresSize", 5);
+    c.prefs.SetInt("vir_mode", 0);
+    c.game.LoadSceneNow(kCityScene);
+    SceneObject& building = c.AddKeeper().gameObject();
+    building.layer = ControlInput::kSelectableLayer;
+    building.SetPosition(at);
+    auto& box = building.Add<Collider>();
+    box.center = {0, 20, 0};
+    box.size = {40, 40, 40};
+    c.Frames(1);
+    const Camera& camera = *c.scene().FindWithTag("MainCamera")->Get<Camera>();
+    const Vec3 middle = at + box.center;
+    Vec3 p = camera.WorldToScreenPoint(middle, shape.screen);
+    c.game.input.Queue({InputEvent::Kind::TouchDown, 1, {p.x, p.y}});
+    c.game.input.Queue({InputEvent::Kind::TouchUp, 1, {p.x, p.y}});
+    c.Frames(90);
+    ASSERT_TRUE(c.Shown("BuildingPanel")) << "the tap opened no panel";
+    const Rect panel = c.scene().ui().ScreenRect(*c.scene().Find("BuildingPanel"), shape.screen);
+    p = camera.WorldToScreenPoint(middle, shape.screen);
+    EXPECT_TRUE(p.z > 0 && p.x > 0 && p.x < shape.screen.x && p.y > 0 && p.y < shape.screen.y)
+        << "the building is out of the window at " << p.x << "," << p.y;
+    EXPECT_FALSE(panel.Contains({p.x, p.y}))
+        << "the panel covers the building at " << p.x << "," << p.y;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
                          ::testing::Values(Shape{{1280, 720}, 1}, Shape{{720, 1280}, 1},
                                            Shape{{2560, 1080}, 1}, Shape{{1280, 720}, 0.8f},
