@@ -30,10 +30,9 @@ void StateReport::AfterFrame(Game& game) {
   SceneObject* internal = game.scene()->FindWithTag("Internal");
   const CityManager* city = internal ? internal->Get<CityManager>() : nullptr;
   if (!city || !city->qsChecked) return;
-  if (!reporting_ || game.sceneGeneration() != generation_) {
+  if (game.sceneGeneration() != generation_) {
     // A new level (the first, or the real one after the calibration reloaded the city). The new
     // city may well stand where the old one stood in memory, so the scene's count tells them apart.
-    reporting_ = true;
     generation_ = game.sceneGeneration();
     levelStart_ =
         game.clock.now - game.clock.deltaTime;  // the set-up ran in the level's first frame

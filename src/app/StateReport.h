@@ -26,8 +26,7 @@ class StateReport {
 
   float every_;
   std::ostream& out_;
-  bool reporting_ = false;
-  unsigned generation_ = 0;  // the scene of the level being reported
+  unsigned generation_ = 0;  // the scene of the level being reported; 0 before the first
   float levelStart_ = 0;
   float nextAt_ = 0;
   bool ended_ = false;

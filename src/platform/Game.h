@@ -55,8 +55,8 @@ class GameContext {
   DebugLog debugLog;
 
   Scene* scene() const { return scene_.get(); }
-  // Counts the scenes built so far: tells a new scene from the last one even when its objects
-  // land at the addresses the last one's had.
+  // Counts the scenes built so far (1 for the first): tells a new scene from the last one even
+  // when its objects land at the addresses the last one's had.
   unsigned sceneGeneration() const { return sceneGeneration_; }
   // Replaces the current scene with scene `index` at the end of this frame.
   void LoadScene(int index) { pendingScene_ = index; }
