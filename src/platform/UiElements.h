@@ -28,6 +28,7 @@ void RegisterUiElement(Component& element);
 // stack rather than stand side by side.
 struct RectPlacement {
   Vec2 anchor, pivot, offset;
+  std::optional<Vec2> size;  // none: the rectangle's own size
 };
 struct RectTransform final : UiElement<RectTransform> {
   Vec2 anchor{0.5f, 0.5f};

@@ -51,6 +51,8 @@ RectPlacement PlacementOf(const RectTransform& rt, ScreenShape shape) {
   return {rt.anchor, rt.pivot, rt.offset};
 }
 
+Vec2 SizeOf(const RectPlacement& p, const RectTransform& rt) { return p.size.value_or(rt.size); }
+
 // The element's rectangle in reference units within the parent's: its offset and size times
 // `inner` (the shrink of the panel it is in) and its size also times `own` (its own shrink, for a
 // top-level element). An object without a RectTransform takes its parent's rectangle.
@@ -62,7 +64,7 @@ Rect PlaceIn(const RectTransform* rt, Rect parent, float inner, float own, Scree
             parent.height - 2 * inset.y};
   }
   RectPlacement p = PlacementOf(*rt, shape);
-  Vec2 size = rt->size * (inner * own);
+  Vec2 size = SizeOf(p, *rt) * (inner * own);
   float ax = parent.x + p.anchor.x * parent.width + p.offset.x * inner;
   float ay = parent.y + p.anchor.y * parent.height + p.offset.y * inner;
   return {ax - p.pivot.x * size.x, ay - p.pivot.y * size.y, size.x, size.y};
@@ -85,9 +87,9 @@ float AxisShrink(float at, float pivot, float size, float length) {
 float FitShrink(const RectTransform* rt, Rect screen, ScreenShape shape) {
   if (!rt || rt->stretch) return 1;
   RectPlacement p = PlacementOf(*rt, shape);
-  float x = AxisShrink(p.anchor.x * screen.width + p.offset.x, p.pivot.x, rt->size.x, screen.width);
-  float y =
-      AxisShrink(p.anchor.y * screen.height + p.offset.y, p.pivot.y, rt->size.y, screen.height);
+  const Vec2 size = SizeOf(p, *rt);
+  float x = AxisShrink(p.anchor.x * screen.width + p.offset.x, p.pivot.x, size.x, screen.width);
+  float y = AxisShrink(p.anchor.y * screen.height + p.offset.y, p.pivot.y, size.y, screen.height);
   return std::min(x, y);
 }
 

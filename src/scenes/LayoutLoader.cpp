@@ -52,16 +52,17 @@ FillMethod ParseFill(const std::string& s) {
   throw LayoutError("bad fillMethod " + s);
 }
 
-// Another placement of a rectangle under `key` ("narrow", "tall"); what it leaves out is the
-// rectangle's own (the pivot follows the anchor).
+// Another placement of a rectangle under `key` ("narrow", "tall"), perhaps with a size of its
+// own; what it leaves out is the rectangle's own (the pivot follows the anchor).
 std::optional<RectPlacement> ParsePlacement(const json& r, const char* key,
                                             const RectTransform& rt) {
   if (!r.contains(key)) return std::nullopt;
   const json& n = r.at(key);
-  RectPlacement p{rt.anchor, rt.pivot, rt.offset};
+  RectPlacement p{rt.anchor, rt.pivot, rt.offset, std::nullopt};
   if (n.contains("anchor")) p.anchor = p.pivot = ParseVec2(n.at("anchor"));
   if (n.contains("pivot")) p.pivot = ParseVec2(n.at("pivot"));
   if (n.contains("offset")) p.offset = ParseVec2(n.at("offset"));
+  if (n.contains("size")) p.size = ParseVec2(n.at("size"));
   return p;
 }
 

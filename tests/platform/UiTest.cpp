@@ -165,7 +165,7 @@ TEST(UiLayout, PanelsTooBigForTheScreenShrinkToFitAndNarrowScreensTakeTheirOwnPl
     bar.Get<RectTransform>()->narrow = RectPlacement{{0, 0}, {0, 0}, {20, 110}};
     SceneObject& side = Element(s, "Side", &canvas, {1, 0}, {-20, 120}, {720, 600});
     side.Add<Image>();
-    side.Get<RectTransform>()->tall = RectPlacement{{0, 1}, {0, 1}, {20, -20}};
+    side.Get<RectTransform>()->tall = RectPlacement{{0, 1}, {0, 1}, {20, -20}, Vec2{1040, 300}};
   });
   struct Case {
     Vec2 screen;
@@ -212,10 +212,13 @@ TEST(UiLayout, PanelsTooBigForTheScreenShrinkToFitAndNarrowScreensTakeTheirOwnPl
     float barX = narrow ? 20 * c.pixelsPerUnit : (c.screen.x - 700 * c.pixelsPerUnit) / 2;
     EXPECT_NEAR(bar.x, barX, 1e-2);
     EXPECT_NEAR(bar.y, (narrow ? 110 : 20) * c.pixelsPerUnit, 1e-2);
-    // A tall screen stacks the side panel at the bottom left, a narrow one keeps it on the right.
+    // A tall screen stacks the side panel at the bottom left, across the screen and lower, in the
+    // size of its tall placement; a narrow one keeps it on the right in its own size.
     Rect side = ui.ScreenRect(*scene.Find("Canvas/Side"), c.screen);
     EXPECT_NEAR(side.x, c.shape == Tall ? 20 * c.pixelsPerUnit : c.screen.x - 740 * c.pixelsPerUnit,
                 1e-2);
+    EXPECT_NEAR(side.width, (c.shape == Tall ? 1040 : 720) * c.pixelsPerUnit, 1e-2);
+    EXPECT_NEAR(side.height, (c.shape == Tall ? 300 : 600) * c.pixelsPerUnit, 1e-2);
   }
 }
 
