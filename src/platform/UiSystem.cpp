@@ -48,7 +48,7 @@ struct Placed {
 RectPlacement PlacementOf(const RectTransform& rt, ScreenShape shape) {
   if (shape == ScreenShape::Tall && rt.tall) return *rt.tall;
   if (shape != ScreenShape::Wide && rt.narrow) return *rt.narrow;
-  return {rt.anchor, rt.pivot, rt.offset};
+  return {rt.anchor, rt.pivot, rt.offset, std::nullopt};
 }
 
 Vec2 SizeOf(const RectPlacement& p, const RectTransform& rt) { return p.size.value_or(rt.size); }

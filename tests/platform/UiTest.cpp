@@ -162,7 +162,7 @@ TEST(UiLayout, PanelsTooBigForTheScreenShrinkToFitAndNarrowScreensTakeTheirOwnPl
     Element(s, "Card", s.Find("Wide"), {0, 0}, {20, 80}, {280, 340}).Add<Text>();
     SceneObject& bar = Element(s, "Bar", &canvas, {0.5f, 0}, {0, 20}, {700, 80});
     bar.Add<Image>();
-    bar.Get<RectTransform>()->narrow = RectPlacement{{0, 0}, {0, 0}, {20, 110}};
+    bar.Get<RectTransform>()->narrow = RectPlacement{{0, 0}, {0, 0}, {20, 110}, std::nullopt};
     SceneObject& side = Element(s, "Side", &canvas, {1, 0}, {-20, 120}, {720, 600});
     side.Add<Image>();
     side.Get<RectTransform>()->tall = RectPlacement{{0, 1}, {0, 1}, {20, -20}, Vec2{1040, 300}};
