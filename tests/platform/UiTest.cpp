@@ -212,8 +212,8 @@ TEST(UiLayout, PanelsTooBigForTheScreenShrinkToFitAndNarrowScreensTakeTheirOwnPl
     float barX = narrow ? 20 * c.pixelsPerUnit : (c.screen.x - 700 * c.pixelsPerUnit) / 2;
     EXPECT_NEAR(bar.x, barX, 1e-2);
     EXPECT_NEAR(bar.y, (narrow ? 110 : 20) * c.pixelsPerUnit, 1e-2);
-    // A tall screen stacks the side panel at the bottom left, across the screen and lower, in the
-    // size of its tall placement; a narrow one keeps it on the right in its own size.
+    // A tall screen stacks the side panel at the bottom left in the size of its tall placement;
+    // a narrow one keeps it on the right in its own size.
     Rect side = ui.ScreenRect(*scene.Find("Canvas/Side"), c.screen);
     EXPECT_NEAR(side.x, c.shape == Tall ? 20 * c.pixelsPerUnit : c.screen.x - 740 * c.pixelsPerUnit,
                 1e-2);
