@@ -26,8 +26,7 @@ int FarFigureDrawer::Draw(const std::vector<FarFigureVertex>& figures, const Fra
   look.Apply(look_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(figures.size() * sizeof(FarFigureVertex)),
-               figures.data(), GL_STREAM_DRAW);
+  StreamUpload(GL_ARRAY_BUFFER, figures);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);

@@ -8,15 +8,6 @@
 
 namespace mf {
 
-namespace {
-
-template <class T>
-void Upload(GLenum target, const std::vector<T>& data) {
-  glBufferData(target, GLsizeiptr(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
-}
-
-}  // namespace
-
 bool MeshDrawer::Init(std::string* error) {
   if (!BuildPaths(error)) return false;
   InitInstanced();
@@ -89,11 +80,11 @@ void MeshDrawer::Begin(const std::vector<DrawRun>& runs, const std::vector<Insta
     }
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  Upload(GL_ARRAY_BUFFER, instances);
+  StreamUpload(GL_ARRAY_BUFFER, instances);
   glBindVertexArray(bakedArray_);
   glBindBuffer(GL_ARRAY_BUFFER, bakedVertexBuffer_);
-  Upload(GL_ARRAY_BUFFER, baker_.vertices());
-  Upload(GL_ELEMENT_ARRAY_BUFFER, baker_.indices());
+  StreamUpload(GL_ARRAY_BUFFER, baker_.vertices());
+  StreamUpload(GL_ELEMENT_ARRAY_BUFFER, baker_.indices());
   glBindVertexArray(0);
 }
 

@@ -35,8 +35,7 @@ int ParticleDrawer::Draw(const std::vector<Particle>& particles, const FrameLook
   look.Apply(look_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Corner)), upload_.data(),
-               GL_STREAM_DRAW);
+  StreamUpload(GL_ARRAY_BUFFER, upload_);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

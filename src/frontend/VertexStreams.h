@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include "frontend/Gl.h"
 
@@ -22,6 +23,12 @@ void FloatAttribute(GLuint index, GLint size, size_t offset) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<void*>(offset));
+}
+
+// Replaces the contents of the buffer bound at `target` with this frame's `data`.
+template <class T>
+void StreamUpload(GLenum target, const std::vector<T>& data) {
+  glBufferData(target, GLsizeiptr(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
 }
 
 // Deletes a vertex array and its buffers, and zeroes the names.
