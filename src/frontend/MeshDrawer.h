@@ -50,7 +50,7 @@ class MeshDrawer {
   static void SetPassState(RenderPass pass);
 
   MeshLibrary library_;
-  WorldMeshBuilder baker_;
+  WorldMeshBuilder baker_{library_};
   Path paths_[2][kWindowPatternCount];  // [baked][window pattern]
   GLuint instancedArray_ = 0, bakedArray_ = 0;
   GLuint vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;

@@ -51,8 +51,7 @@ constexpr uint32_t kNotBaked = ~0u;
 
 }  // namespace
 
-WorldMeshBuilder::WorldMeshBuilder() {
-  MeshLibrary library;
+WorldMeshBuilder::WorldMeshBuilder(const MeshLibrary& library) {
   for (int s = 0; s < MeshLibrary::kShapeCount; ++s) {
     const MeshRange& range = library.range(MeshShape(s));
     if (range.indexCount == 0) continue;

@@ -38,7 +38,8 @@ struct BakedRange {
 
 class WorldMeshBuilder {
  public:
-  WorldMeshBuilder();
+  // Takes each shape's geometry from `library`.
+  explicit WorldMeshBuilder(const MeshLibrary& library);
 
   // Whether runs of this shape are baked (all but the animated walking figure).
   static bool Bakes(MeshShape shape) { return shape != MeshShape::Figure; }

@@ -48,7 +48,7 @@ std::multiset<std::tuple<int, int, int>> KeptFaces(const WorldMeshBuilder& b) {
 
 TEST(WorldMeshBuilder, BakesEachVertexWhereTheInstancedShaderPutsIt) {
   MeshLibrary library;
-  WorldMeshBuilder builder;
+  WorldMeshBuilder builder(library);
   const Instance box = TurnedBox();
   builder.Build({{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {box}, {{0, 0, 0}, 1});
   const MeshRange& range = library.range(MeshShape::Box);
@@ -95,14 +95,15 @@ TEST(WorldMeshBuilder, LeavesOutTheFacesTheRasteriserWouldCull) {
        {{0, 300, 0}, 1},
        {{1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 1}}},
   };
+  MeshLibrary library;
   for (const Case& c : cases) {
-    WorldMeshBuilder builder;
+    WorldMeshBuilder builder(library);
     builder.Build({{c.pass, MeshShape::Box, 0, 1}}, {TurnedBox()}, c.viewer);
     EXPECT_EQ(KeptFaces(builder), c.kept) << c.name;
     // Only the corners of kept faces are baked.
     EXPECT_EQ(builder.vertices().size(), c.kept.size() * 2) << c.name;
   }
-  WorldMeshBuilder translucent;
+  WorldMeshBuilder translucent(library);
   translucent.Build({{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {TurnedBox()},
                     {{100, 3, 500}, 1});
   EXPECT_EQ(translucent.indices().size(), 36u) << "a translucent box shows its back faces too";
@@ -113,7 +114,8 @@ TEST(WorldMeshBuilder, LeavesWalkingFiguresInstancedAndLaysTheBakedRunsEndToEnd)
   const std::vector<DrawRun> runs = {{RenderPass::Opaque, MeshShape::Box, 0, 2},
                                      {RenderPass::Opaque, MeshShape::Figure, 2, 1},
                                      {RenderPass::Opaque, MeshShape::Roof, 3, 1}};
-  WorldMeshBuilder builder;
+  MeshLibrary library;
+  WorldMeshBuilder builder(library);
   builder.Build(runs, instances, {{100, 3, 500}, 1});
   const auto& ranges = builder.ranges();
   ASSERT_EQ(ranges.size(), 3u);
