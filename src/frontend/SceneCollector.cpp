@@ -235,9 +235,7 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
 }
 
 void SceneCollector::Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape,
-                         const Instance& in) {
-  // A shadow is one flat colour, windows or not.
-  uint8_t windows = pass == RenderPass::Shadow ? 0 : WindowsOf(in);
+                         uint8_t windows, const Instance& in) {
   keys_.push_back(sortkey::Make(pass, group, depth, shape, windows, uint32_t(collected_.size())));
   collected_.push_back(in);
 }
@@ -250,6 +248,7 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
   float radius = local.radius * placement.LargestScale();
   float distance = Distance(center, view.eye);
   Instance in = MakeInstance(o, renderer, placement);
+  const uint8_t windows = WindowsOf(in);
   bool transparent = in.color[3] < 0.999f;
   // A far walking figure is one point; its shadow would be a pixel or two, and is left out.
   bool farFigure = renderer.mesh == MeshShape::Figure && distance > kFarDistance && !transparent;
@@ -258,7 +257,9 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
       view.shadows && renderer.castShadows && renderer.mesh != MeshShape::Plane && !transparent;
   if (castsShadow && !farFigure) {
     ViewFrustum::Sphere s = ShadowSphere(center, radius);
-    if (frustum.MayShow(s.center, s.radius)) Add(RenderPass::Shadow, uint32_t(shape), 0, shape, in);
+    // A shadow is one flat colour, windows or not.
+    if (frustum.MayShow(s.center, s.radius))
+      Add(RenderPass::Shadow, uint32_t(shape), 0, shape, 0, in);
   }
   if (!frustum.MayShow(center, radius)) {
     ++culled_;
@@ -268,9 +269,10 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
   if (farFigure)
     farFigures_.push_back(MakeFarFigure(in));
   else if (transparent)
-    Add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer.mesh, in);
+    Add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer.mesh, windows,
+        in);
   else
-    Add(RenderPass::Opaque, OpaqueGroup(shape, WindowsOf(in)), depth, shape, in);
+    Add(RenderPass::Opaque, OpaqueGroup(shape, windows), depth, shape, windows, in);
 }
 
 void SceneCollector::Sort() {

@@ -62,7 +62,8 @@ class SceneCollector {
   };
   void CollectMesh(const SceneObject& o, const MeshRenderer& renderer, const Affine& placement,
                    const ViewFrustum& frustum, const View& view);
-  void Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, const Instance& in);
+  void Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, uint8_t windows,
+           const Instance& in);
   void Sort();
 
   std::array<Bounds, MeshLibrary::kShapeCount> shapeBounds_;
