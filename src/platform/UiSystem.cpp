@@ -305,8 +305,12 @@ bool UiSystem::BelongsTo(const SceneObject& element, const Dialog& dialog) const
          dialog.members.end();
 }
 
+bool UiSystem::WithinTapSlop(const Input& input, Vec2 screenSize) {
+  return input.PrimaryTravel() <= kTapSlop * ScaleFor(screenSize);
+}
+
 bool UiSystem::IsTapEnd(const Input& input, Vec2 screenSize) {
-  return input.PrimaryUp() && input.PrimaryTravel() <= kTapSlop * ScaleFor(screenSize);
+  return input.PrimaryUp() && WithinTapSlop(input, screenSize);
 }
 
 void UiSystem::Log(const std::string& line) const {

@@ -92,6 +92,8 @@ class UiSystem {
 
   // A touch that travelled farther than this from where it began (reference pixels) is a drag.
   static constexpr float kTapSlop = 12;
+  // The primary pointer has not travelled farther than kTapSlop since it went down.
+  static bool WithinTapSlop(const Input& input, Vec2 screenSize);
   // The primary pointer went up this frame without having travelled farther than kTapSlop.
   static bool IsTapEnd(const Input& input, Vec2 screenSize);
 

@@ -112,9 +112,8 @@ bool Tooltips::HeldPast(float& heldFor, float threshold) const {
 
 void Tooltips::UpdateTouch() {
   const Input& in = game().input;
-  const bool still =
-      in.touchCount() == 1 && in.PrimaryHeld() &&
-      in.PrimaryTravel() <= UiSystem::kTapSlop * UiSystem::ScaleFor(game().device.screenSize);
+  const bool still = in.touchCount() == 1 && in.PrimaryHeld() &&
+                     UiSystem::WithinTapSlop(in, game().device.screenSize);
   if (!still) {
     touchHeldFor_ = 0;
     UiAccess::Hide(scene(), kElementName);
