@@ -2,6 +2,7 @@
 // inside the window, the top bar's resources and level facts stand apart from each other with
 // nothing drawn over them, and their text is large enough to read.
 
+#include "LayoutChecks.h"
 #include "MenuFixture.h"
 
 namespace mf::testing {
@@ -14,12 +15,6 @@ struct Shape {
 
 // The smallest text a player reads without effort, in pixels.
 constexpr float kSmallestReadablePixels = 14;
-
-bool Overlap(const Rect& a, const Rect& b) {
-  const float slack = 0.5f;
-  return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
-         a.y + slack < b.y + b.height && b.y + slack < a.y + a.height;
-}
 
 class MenuScreenShapesTest : public ::testing::TestWithParam<Shape> {};
 
@@ -44,10 +39,8 @@ TEST_P(MenuScreenShapesTest, TheTopBarFitsStandsClearAndReads) {
     const SceneObject& o = *all[i].object;
     const Rect& r = all[i].rect;
     if (o.parent() && o.parent()->name() == "MenuCanvas") {
-      EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= shape.screen.x + 0.5f &&
-                  r.y + r.height <= shape.screen.y + 0.5f)
-          << o.name() << " leaves the window: " << r.x << "," << r.y << " " << r.width << "x"
-          << r.height;
+      EXPECT_TRUE(InsideWindow(r, shape.screen)) << o.name() << " leaves the window: " << r.x << ","
+                                                 << r.y << " " << r.width << "x" << r.height;
     }
     if (!within(o, "BannerSpace") || o.name() == "CompletedTintImage") continue;
     ++facts;

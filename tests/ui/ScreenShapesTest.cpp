@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "LayoutChecks.h"
 #include "ui/KeyHelp.h"
 #include "ui/PanelFixture.h"
 
 namespace mf {
 namespace {
 
+using testing::Overlap;
 using testing::PanelCity;
 
 struct Shape {
@@ -91,12 +93,6 @@ bool IsWithin(const SceneObject& o, const std::string& panel) {
   return false;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  const float slack = 0.5f;
-  return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
-         a.y + slack < b.y + b.height && b.y + slack < a.y + a.height;
-}
-
 TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
   const Shape shape = GetParam();
   for (const PanelState& state : States()) {
@@ -122,8 +118,7 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
       const auto& shown = all[index];
       const Rect& r = shown.rect;
       if (!MayLeaveTheWindow(*shown.object)) {
-        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= shape.screen.x + 0.5f &&
-                    r.y + r.height <= shape.screen.y + 0.5f)
+        EXPECT_TRUE(testing::InsideWindow(r, shape.screen))
             << shown.object->name() << " leaves the window: " << r.x << "," << r.y << " " << r.width
             << "x" << r.height;
       }
