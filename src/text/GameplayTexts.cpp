@@ -1185,7 +1185,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {},
        {"Home of citizens; keep them safe.", "Дом для граждан; берегите их.",
         "Hogar de los ciudadanos; protégelos.", "Lar dos cidadãos; proteja-os.",
-        "Wohnhaus der Bürger; schütze sie.", "Logement des citoyens\u00A0; protégez-les.",
+        "Wohnhaus der Bürger; schützen Sie sie.", "Logement des citoyens\u00A0; protégez-les.",
         "Casa dei cittadini; proteggili.", "市民の住まい。市民を守ろう。",
         "시민의 집. 시민을 지키세요."}},
       {CITY_KEY(emptyLotDescription),
