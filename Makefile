@@ -1,7 +1,7 @@
 # The two commands of a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps release sanitize bench web serve-web clean soak fuzz fuzz-build balance
+.PHONY: play test deps release sanitize bench web serve-web clean soak fuzz fuzz-build balance package
 
 play: deps release
 	./build/release/murkfield $(ARGS)
@@ -27,6 +27,10 @@ release:
 sanitize:
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
+
+# The Debian package of the release build (build/release/murkfield_<version>_<arch>.deb).
+package: deps release
+	cd build/release && cpack
 
 # The browser build in build/web/ (the page, and the headless game for node).
 web: deps
