@@ -1,7 +1,7 @@
 # The two commands of a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps release sanitize bench web serve-web clean soak fuzz fuzz-build balance
+.PHONY: play test deps release sanitize bench web serve-web clean soak fuzz fuzz-build balance package check
 
 play: deps release
 	./build/release/murkfield $(ARGS)
@@ -17,6 +17,14 @@ test: deps sanitize release web fuzz-build
 	./tests/soak/run build/sanitize/murkfield --levels "1 50 100" --seeds 1 --minutes 8 --window
 	./fuzz/run regress
 
+# The quick check while changing the game (a few minutes from a built tree): the release build,
+# its unit tests, the golden games, and the layout, layers and lint of the files changed since
+# the branch left main. `make test` stays the whole gate.
+check: release
+	xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset release -j $(JOBS)
+	./tests/e2e/test-golden.sh build/release/murkfield
+	JOBS=$(JOBS) ./scripts/lint --changed build/release
+
 deps:
 	./scripts/install-deps
 
@@ -27,6 +35,10 @@ release:
 sanitize:
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
+
+# The Debian package of the release build (build/release/murkfield_<version>_<arch>.deb).
+package: deps release
+	cd build/release && cpack
 
 # The browser build in build/web/ (the page, and the headless game for node).
 web: deps

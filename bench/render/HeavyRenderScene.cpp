@@ -1,6 +1,6 @@
 #include "render/HeavyRenderScene.h"
 
-#include "menu/LevelParameters.h"
+#include "campaign/LevelParameters.h"
 #include "platform/Game.h"
 #include "platform/Renderers.h"
 #include "store/PrefKeys.h"

@@ -1,6 +1,6 @@
 #include "app/CityLaunch.h"
 
-#include "menu/LevelParameters.h"
+#include "campaign/LevelParameters.h"
 #include "platform/Preferences.h"
 #include "store/PrefKeys.h"
 

@@ -8,7 +8,10 @@
 #include "app/CommandLine.h"
 #include "app/PreferencesSetup.h"
 #ifdef MURKFIELD_HAS_FRONTEND
+#include "app/WindowedApplication.h"
 #include "frontend/WindowedRun.h"
+#include "render/RenderBenchmark.h"
+#include "ui/ControlInput.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -33,7 +36,11 @@ int main(int argc, char** argv) {
   auto app = std::make_unique<mf::Application>(options);
   if (int failed = app->CheckSceneData()) return failed;
 #ifdef MURKFIELD_HAS_FRONTEND
-  if (!options.headless) return mf::RunWindowed(std::move(app));
+  if (!options.headless) {
+    mf::ControlInput::selectionLog = options.verbose ? &std::cout : nullptr;
+    if (options.benchRender) return mf::RunRenderBenchmark(options);
+    return mf::RunWindowed(std::make_unique<mf::WindowedApplication>(std::move(app)));
+  }
 #endif
   if (int failed = app->Prepare()) return failed;
   return app->RunHeadless();

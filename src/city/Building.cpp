@@ -6,12 +6,12 @@
 #include <numeric>
 
 #include "city/CityManager.h"
+#include "city/MessageLine.h"
 #include "platform/Game.h"
 #include "platform/Renderers.h"
 #include "platform/SceneObject.h"
 #include "platform/UiElements.h"
 #include "text/GameplayTranslate.h"
-#include "ui/BuildingStats.h"
 
 namespace mf {
 
@@ -132,7 +132,7 @@ void Building::SetBuildingLineCol(Vec2 xy) {
 
 void Building::Start() {
   if (SceneObject* panel = scene().Find("CanvasBuilding"))
-    if (auto* stats = panel->Get<BuildingStats>()) infoText = stats->infoText;
+    if (auto* line = panel->Get<MessageLine>()) infoText = line->MessageLabel();
   if (SceneObject* internal = scene().FindWithTag("Internal")) {
     if (auto* texts = internal->Get<GameplayTranslate>()) {
       notEnougGold = texts->notEnoughGoldText;

@@ -1,9 +1,9 @@
 // Pausing the city while a dialog covers it or the level is over: a set of flags that stop the
 // city tick, every building and every horde and block the camera's touch input. The clock runs on.
 #include "city/Building.h"
+#include "city/CityCamera.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
-#include "ui/ControlInput.h"
 
 namespace mf {
 
@@ -11,7 +11,7 @@ namespace {
 
 void SetCameraPaused(const Scene& scene, bool paused) {
   SceneObject* camera = scene.FindWithTag("MainCamera");
-  if (auto* input = camera ? camera->Get<ControlInput>() : nullptr) input->pauseGame = paused;
+  if (auto* input = camera ? camera->Get<CityCamera>() : nullptr) input->HoldStill(paused);
 }
 
 }  // namespace

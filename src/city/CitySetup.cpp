@@ -3,18 +3,18 @@
 // works out the starting population and hands it out.
 #include <algorithm>
 
+#include "campaign/LevelParameters.h"
 #include "city/Building.h"
 #include "city/BuildingKind.h"
+#include "city/CityCamera.h"
 #include "city/CityManager.h"
-#include "menu/Blink.h"
-#include "menu/LevelParameters.h"
+#include "city/LevelOutcomeSink.h"
+#include "platform/Blink.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
 #include "store/PrefKeys.h"
-#include "ui/ControlInput.h"
-#include "ui/GameplayControls.h"
 
 namespace mf {
 
@@ -38,9 +38,9 @@ void SetLabel(const Scene& scene, std::string_view name, const std::string& text
   if (Text* label = FindComponent<Text>(scene, name)) label->text = text;
 }
 
-ControlInput* CameraInput(const Scene& scene) {
+CityCamera* CameraInput(const Scene& scene) {
   SceneObject* camera = scene.FindWithTag("MainCamera");
-  return camera ? camera->Get<ControlInput>() : nullptr;
+  return camera ? camera->Get<CityCamera>() : nullptr;
 }
 
 // Which shares a kind's set-up draws, in the order citizen, police, infected.
@@ -82,7 +82,7 @@ void CityManager::Start() {
       if (SceneObject* camera = s.FindWithTag("MainCamera"))
         if (auto* c = camera->Get<Camera>()) c->bloom = prefs.GetInt(PrefKeys::kQsLevel) == 5;
     }
-    if (ControlInput* input = CameraInput(s)) input->cannotTouch = false;
+    if (CityCamera* input = CameraInput(s)) input->BlockTouches(false);
     SetEnabled<Canvas>(s, "CanvasControls", true);
     qsChecked = true;
   }
@@ -125,10 +125,7 @@ void CityManager::Start() {
   newSurvivalUnitTimeInit = initTimeUpdateStats = Now();
   citizensCount = infectedCount = 0;
   FindDisplays();
-  if (auto* controls = gameObject().Get<GameplayControls>()) {
-    controls->HideBuildingCanvas();
-    controls->CheckPowerUpStatus();
-  }
+  if (auto* panels = gameObject().Get<LevelOutcomeSink>()) panels->LevelSetUp();
   // Closing the building panel frees the controls; the calibration run keeps them blocked behind
   // its loading screen until the city reloads.
   if (!qsChecked && s.Find("LoadingUzsklanda")) ShowLoadingScreen(true);
@@ -157,7 +154,7 @@ void CityManager::ShowLoadingScreen(bool shown) {
   SetEnabled<Image>(s, "LoadingBarTrack", shown);
   SetEnabled<Image>(s, "LoadingBar", shown);
   if (!shown) return;
-  if (ControlInput* input = CameraInput(s)) input->cannotTouch = true;
+  if (CityCamera* input = CameraInput(s)) input->BlockTouches(true);
   SetEnabled<Canvas>(s, "CanvasControls", false);
 }
 

@@ -4,12 +4,11 @@
 
 #include "city/Building.h"
 #include "city/CityManager.h"
+#include "city/LevelOutcomeSink.h"
 #include "platform/Game.h"
 #include "platform/Renderers.h"
 #include "platform/UiElements.h"
 #include "store/PrefKeys.h"
-#include "ui/FinishTextAnimation.h"
-#include "ui/GameplayControls.h"
 
 namespace mf {
 
@@ -116,16 +115,9 @@ void CityManager::TestOutcome() {
 }
 
 void CityManager::AnnounceOutcome(bool won, int populationChange, int score) {
-  SceneObject& internal = gameObject();
-  if (auto* controls = internal.Get<GameplayControls>()) {
-    if (won)
-      controls->ShowWin();
-    else
-      controls->ShowGameOver();
-  }
-  if (auto* tally = internal.Get<FinishTextAnimation>())
-    tally->StartAnimation(killsSession, unitsTrainedSession, populationChange, score,
-                          buildingsSession);
+  if (auto* panels = gameObject().Get<LevelOutcomeSink>())
+    panels->LevelEnded(
+        won, {killsSession, unitsTrainedSession, populationChange, score, buildingsSession});
 }
 
 }  // namespace mf

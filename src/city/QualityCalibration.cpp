@@ -6,12 +6,12 @@
 #include <array>
 #include <iterator>
 
+#include "campaign/LevelParameters.h"
+#include "city/CityCamera.h"
 #include "city/CityManager.h"
-#include "menu/LevelParameters.h"
 #include "platform/Game.h"
 #include "platform/UiElements.h"
 #include "store/PrefKeys.h"
-#include "ui/ControlInput.h"
 
 namespace mf {
 
@@ -121,7 +121,7 @@ float CityManager::CalibrationProgress() const {
 void CityManager::ShowCalibrationProgress() {
   if (qsChecked || game().prefs.GetInt(PrefKeys::kQualityTested) != 0) return;
   if (SceneObject* camera = scene().FindWithTag("MainCamera"))
-    if (auto* input = camera->Get<ControlInput>()) input->rotateLeft = true;
+    if (auto* input = camera->Get<CityCamera>()) input->OrbitLeft();
   if (SceneObject* bar = scene().Find("LoadingBar"))
     if (auto* image = bar->Get<Image>()) image->fillAmount = CalibrationProgress();
 }

@@ -127,7 +127,7 @@ class UiBatch {
   std::vector<Emitted> emitted_, lastEmitted_;  // this frame's quads, and those of the last build
   Vec2 lastScreen_;
   std::vector<Group> groups_;
-  std::array<std::vector<PlacedQuad>, kGridCells * kGridCells> cells_;
+  std::array<std::vector<PlacedQuad>, std::size_t{kGridCells} * kGridCells> cells_;
   std::vector<UiVertex> vertices_;
   std::vector<Run> runs_;
   std::unordered_map<std::string, LaidOutText> layoutCache_;

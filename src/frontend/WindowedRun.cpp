@@ -3,24 +3,19 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <thread>
 
-#include "app/Application.h"
-#include "app/PreferencesSetup.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/FrameLoop.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Gl.h"
 #include "frontend/PlatformStore.h"
-#include "frontend/RenderBenchmark.h"
 #include "frontend/Renderer3D.h"
 #include "frontend/Screenshot.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/WindowDevice.h"
-#include "store/PrefKeys.h"
-#include "ui/ControlInput.h"
+#include "platform/Game.h"
 
 namespace mf {
 
@@ -34,7 +29,7 @@ constexpr float kLongestFrame = 0.1f;  // a stall (window drag, debugger) never 
 // application, so that in the browser the whole run outlives main().
 class WindowedSession {
  public:
-  explicit WindowedSession(std::unique_ptr<Application> app)
+  explicit WindowedSession(std::unique_ptr<WindowedProgram> app)
       : owned_(std::move(app)), app_(*owned_) {}
   // Opens the window and prepares the application; 0, or the exit code of a failure.
   int Start();
@@ -54,8 +49,8 @@ class WindowedSession {
   void SaveScreenshot(const std::filesystem::path& file);
   void SaveAskedScreenshot();
 
-  std::unique_ptr<Application> owned_;
-  Application& app_;
+  std::unique_ptr<WindowedProgram> owned_;
+  WindowedProgram& app_;
   GameWindow window_;
   AudioOutput audio_;
   Renderer3D renderer_;
@@ -69,7 +64,7 @@ class WindowedSession {
 };
 
 int WindowedSession::Open() {
-  const Options& o = app_.options();
+  const WindowedRunOptions& o = app_.windowOptions();
   std::string error;
   if (!window_.Open("Murkfield", o.windowWidth, o.windowHeight, o.fullscreen, &error)) {
     std::cerr << "murkfield: cannot open a window: " << error << "\n";
@@ -157,10 +152,8 @@ int WindowedSession::Start() {
   device->ReadDisplay(window_.handle());
   device->screenSize = window_.windowSize();
   if (int failed = app_.Prepare(std::move(device), OpenPlatformStore())) return failed;
-  app_.game().device.fullscreen =
-      app_.options().fullscreen ||
-      PrefKeys::ReadSetting(app_.game().prefs, PrefKeys::kFullscreen) == 1;
-  const Options& o = app_.options();
+  app_.game().device.fullscreen = app_.windowOptions().fullscreen || app_.SavedFullscreen();
+  const WindowedRunOptions& o = app_.windowOptions();
   screenshotRun_ = !o.screenshotFile.empty();
   // A screenshot run steps a fixed delta as fast as it can, so frame N is the same every time.
   fixedDt_ = o.dt;
@@ -171,13 +164,12 @@ int WindowedSession::Start() {
 
 void WindowedSession::SaveAskedScreenshot() {
   screenshotAsked_ = false;
-  const Options& o = app_.options();
-  DataFolder folder =
-      ResolveDataFolder(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (folder.error.empty())
-    SaveScreenshot(Screenshot::NewFileIn(folder.path));
+  std::string error;
+  std::filesystem::path folder = app_.ScreenshotFolder(&error);
+  if (error.empty())
+    SaveScreenshot(Screenshot::NewFileIn(folder));
   else
-    std::cerr << "murkfield: screenshot not saved: " << folder.error << "\n";
+    std::cerr << "murkfield: screenshot not saved: " << error << "\n";
 }
 
 bool WindowedSession::Frame() {
@@ -190,7 +182,7 @@ bool WindowedSession::Frame() {
   app_.StepFrame(dt);
   audio_.SetVolume(game.device.audioVolume);
   Draw(dt);
-  const Options& o = app_.options();
+  const WindowedRunOptions& o = app_.windowOptions();
   if (screenshotRun_ && game.interfaceClock.frameCount == *o.screenshotFrame) {
     SaveScreenshot(o.screenshotFile);
     return false;
@@ -211,9 +203,7 @@ int WindowedSession::End() {
 
 }  // namespace
 
-int RunWindowed(std::unique_ptr<Application> app) {
-  ControlInput::selectionLog = app->options().verbose ? &std::cout : nullptr;
-  if (app->options().benchRender) return RunRenderBenchmark(app->options());
+int RunWindowed(std::unique_ptr<WindowedProgram> app) {
   auto session = std::make_shared<WindowedSession>(std::move(app));
   if (int failed = session->Start()) return failed;
   return RunFrameLoop({&session->game(), [session] { return session->Frame(); },

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign/LevelParameters.h"
 #include "menu/ControlMenu.h"
-#include "menu/LevelParameters.h"
 #include "menu/MapManager.h"
 #include "menu/MenuManager.h"
 #include "menu/PrizeWheel.h"

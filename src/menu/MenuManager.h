@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "menu/LevelParameters.h"
+#include "campaign/LevelParameters.h"
 #include "platform/Component.h"
 
 namespace mf {

@@ -3,13 +3,12 @@
 
 #include <filesystem>
 
+#include "campaign/SceneNumbers.h"
+
 namespace mf {
 
 class Game;
 class Scene;
-
-constexpr int kMenuScene = 0;
-constexpr int kCityScene = 1;
 
 struct Assets {
   std::filesystem::path dataDir;  // holds menu/ and city/ layout folders

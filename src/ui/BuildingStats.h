@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "city/MessageLine.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -21,7 +22,7 @@ struct Image;
 struct Slider;
 struct Text;
 
-class BuildingStats final : public ComponentOf<BuildingStats> {
+class BuildingStats final : public ComponentOf<BuildingStats>, public MessageLine {
  public:
   BuildingStats() { RunOnInterfaceTime(); }
   static constexpr const char* kCanvasName = "CanvasBuilding";
@@ -38,6 +39,7 @@ class BuildingStats final : public ComponentOf<BuildingStats> {
   Text* militaryTrainText = nullptr;
   Text* policeTrainText = nullptr;
   Text* infoText = nullptr;  // the panel's message label
+  Text* MessageLabel() const override { return infoText; }
   bool updateStats = false;  // the panel shows a building
   bool updateMilitary = false;
   bool updatePolice = false;

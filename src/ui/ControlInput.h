@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "city/CityCamera.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "ui/TwoFingerGesture.h"
@@ -22,7 +23,7 @@ namespace mf {
 struct Camera;
 class SceneObject;
 
-class ControlInput final : public ComponentOf<ControlInput> {
+class ControlInput final : public ComponentOf<ControlInput>, public CityCamera {
  public:
   ControlInput() { RunOnInterfaceTime(); }
   static constexpr int kSelectableLayer = 8;      // buildings and empty lots
@@ -70,6 +71,9 @@ class ControlInput final : public ComponentOf<ControlInput> {
   Vec3 cameraOffset = cameraOffsetInit;
   float actualRotationAngle = 0;
   bool cannotTouch = false;
+  void BlockTouches(bool blocked) override { cannotTouch = blocked; }
+  void OrbitLeft() override { rotateLeft = true; }
+  void HoldStill(bool paused) override { pauseGame = paused; }
   // Screen rectangles (window pixels) where a touch never selects; refreshed from the layout's
   // area elements at every tap, so they follow the window size. An area whose controls are all
   // hidden is empty.

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "city/LevelOutcomeSink.h"
 #include "platform/Component.h"
 
 namespace mf {
@@ -29,7 +30,7 @@ class SceneObject;
 class Tutorial;
 struct MovableKind;
 
-class GameplayControls final : public ComponentOf<GameplayControls> {
+class GameplayControls final : public ComponentOf<GameplayControls>, public LevelOutcomeSink {
  public:
   // Binds every handler name below to this component.
   void Awake() override;
@@ -130,6 +131,11 @@ class GameplayControls final : public ComponentOf<GameplayControls> {
   // Both save the level's resources first.
   void OnClickMenu();
   void OnClickRestart();
+
+  // ---- What the city tells the panels ----
+  void LevelSetUp() override;
+  // Shows the end screen and counts up its tally.
+  void LevelEnded(bool won, const LevelTally& tally) override;
 
   // ---- End of level ----
   void ShowWin();

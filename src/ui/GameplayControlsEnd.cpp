@@ -1,10 +1,10 @@
 // The end-of-level screen: victory and defeat, the claims of the bonus and the success buttons.
 
+#include "campaign/LevelParameters.h"
+#include "campaign/SceneNumbers.h"
 #include "city/CityManager.h"
-#include "menu/LevelParameters.h"
 #include "platform/Game.h"
 #include "platform/Scene.h"
-#include "scenes/SceneRegistry.h"
 #include "services/AppReview.h"
 #include "services/RewardedAdController.h"
 #include "store/PrefKeys.h"
@@ -46,6 +46,20 @@ void GameplayControls::ShowWin() {
 }
 
 void GameplayControls::ShowGameOver() { ShowEndScreen(false); }
+
+void GameplayControls::LevelSetUp() {
+  HideBuildingCanvas();
+  CheckPowerUpStatus();
+}
+
+void GameplayControls::LevelEnded(bool won, const LevelTally& t) {
+  if (won)
+    ShowWin();
+  else
+    ShowGameOver();
+  if (FinishTextAnimation* animation = tally())
+    animation->StartAnimation(t.kills, t.unitsTrained, t.populationChange, t.score, t.buildings);
+}
 
 void GameplayControls::ShowEndScreen(bool won) {
   for (const char* tag : kPanelCanvasTags) UiAccess::SetCanvasByTag(scene(), tag, false);

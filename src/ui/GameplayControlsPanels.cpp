@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "campaign/SceneNumbers.h"
 #include "city/Building.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
 #include "platform/Scene.h"
-#include "scenes/SceneRegistry.h"
 #include "text/GameplayTranslate.h"
 #include "ui/BuildingStats.h"
 #include "ui/ControlInput.h"

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/UiDump.h"
 #include "platform/Game.h"
+#include "platform/UiDump.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* murkfield_shown_ui() {
   static std::string answer;

@@ -290,6 +290,41 @@ TEST(BuildingFight, SoldiersAndZombiesStrikeWithTheNumbersFromTheStart) {
   EXPECT_EQ(b.zombiesList, zombiesAfterFirst);
 }
 
+// Each kind of defender against ten zombies, alone in its building: the zombies take the
+// defenders' number times their kind's own rate, and the defenders take the zombies' number times
+// the infection rate of their kind. The rates are pinned as numbers, so a rate copied from another
+// kind (policemen striking as hard as soldiers) fails here and not only in the golden games.
+TEST(BuildingFight, EachKindOfDefenderStrikesAtItsOwnRate) {
+  struct Case {
+    const char* who;
+    int citizens, military, police;
+    float zombiesDamage, defendersDamage;
+    std::vector<float> Building::*defenders;
+    float Building::*damage;
+  };
+  const Case cases[] = {
+      {"soldiers", 0, 10, 0, 10 * 0.601f, 10 * 0.27f, &Building::militaryList,
+       &Building::militaryDamage},
+      {"policemen", 0, 0, 10, 10 * 0.301f, 10 * 0.27f, &Building::policemanList,
+       &Building::policemanDamage},
+      {"citizens", 10, 0, 0, 10 * 0.031f, 10 * 0.27f, &Building::citizensList,
+       &Building::citizensDamage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    BareCity run;
+    run.AddKeeper();
+    Building& b = run.AddBuilding(kKindFlat, "FLAT 01", c.citizens, 0, c.military, c.police, 10);
+    b.zombieChangeTime = 1e9f;
+    run.Frames(78);  // the first fight comes 2.5 s after the set-up
+    EXPECT_NEAR(b.zombiesDamage, c.zombiesDamage, 1e-4f);
+    EXPECT_NEAR(b.*c.damage, c.defendersDamage, 1e-4f);
+    // The damage was taken: the zombies lost at least theirs, the defenders theirs.
+    EXPECT_GE(10 - Sum(b.zombiesList), c.zombiesDamage - 1e-4f);
+    EXPECT_GE(10 - Sum(b.*c.defenders), c.defendersDamage - 1e-4f);
+  }
+}
+
 // A whole level played for three minutes: however the fights go, no citizen, policeman, soldier
 // or zombie is ever above full health.
 TEST(BuildingFight, NoUnitIsEverAboveFullHealthInAPlayedLevel) {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "CityFixture.h"
-#include "menu/LevelParameters.h"
+#include "campaign/LevelParameters.h"
 #include "platform/Camera.h"
 #include "platform/UiElements.h"
 

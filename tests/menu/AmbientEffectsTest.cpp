@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "menu/Blink.h"
 #include "menu/Dreifuoti.h"
+#include "platform/Blink.h"
 #include "platform/Renderers.h"
 #include "platform/TestGame.h"
 

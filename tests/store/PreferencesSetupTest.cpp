@@ -302,6 +302,10 @@ TEST(PrefsListing, OneLinePerKeyWithTheShortestExactFloat) {
       {{"vir_language", std::string()}, "vir_language\ttext\t"},
       {{"odd\tkey", std::string("two\nlines \\ and\ttab")},
        "odd\\tkey\ttext\ttwo\\nlines \\\\ and\\ttab"},
+      // A carriage return (a text saved from a Windows line) is escaped too, so that no line of
+      // the listing is broken or overwritten on a terminal.
+      {{"vir_language", std::string("de\r\n")}, "vir_language\ttext\tde\\r\\n"},
+      {{"cr\rkey", std::int32_t(1)}, "cr\\rkey\tint\t1"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatPreferenceLine(c.entry), c.line);
   // Every float prints in a form that reads back to the same float.

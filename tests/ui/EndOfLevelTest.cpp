@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "menu/LevelParameters.h"
+#include "campaign/LevelParameters.h"
 #include "services/LocalReviewPrompt.h"
 #include "services/ServiceFakes.h"
 #include "store/PrefKeys.h"

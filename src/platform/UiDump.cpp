@@ -1,4 +1,4 @@
-#include "app/UiDump.h"
+#include "platform/UiDump.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "frontend/RenderBenchmark.h"
+#include "render/RenderBenchmark.h"
 
 #include <SDL.h>
 #include <unistd.h>

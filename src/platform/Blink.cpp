@@ -1,4 +1,4 @@
-#include "menu/Blink.h"
+#include "platform/Blink.h"
 
 #include "platform/Game.h"
 #include "platform/Renderers.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menu/LevelParameters.h"
+#include "campaign/LevelParameters.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 

@@ -1,4 +1,4 @@
-#include "menu/LevelParameters.h"
+#include "campaign/LevelParameters.h"
 
 #include "platform/Preferences.h"
 #include "platform/Random.h"
