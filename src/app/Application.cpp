@@ -200,6 +200,7 @@ void Application::ResumeSavedLevel(const SavedLevel& saved) {
   Vec2 liveScreen = game_->device.screenSize;
   if (report_) report_->SetMuted(true);
   replaying_ = true;
+  if (script_) script_->SkipBefore(saved.interfaceClock.frameCount + 1);
   game_->LoadSceneNow(kCityScene);
   size_t delta = 0, screen = 0, visibility = 0, event = 0;
   float dt = 0;

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# A level saved at any frame and resumed plays on exactly as if it had not stopped: a run stopped at
+# the save frame and a second run that resumes it print together the same report lines and the
+# same city at the end as one run that never stopped. Levels of every grid size, the bot, scripted
+# input (a pause, speed keys, the tutorial from the menu), every game speed; then a game killed at
+# random moments resumes at its last whole save, and a damaged or foreign saved level is put aside
+# with one line and the level starts anew.
+set -euo pipefail
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/past-calibration.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+saved_text() { sqlite3 "$1/preferences.sqlite3" "SELECT data FROM saved_level ORDER BY part"; }
+saved_upto() { saved_text "$1" | awk '$1 == "upto" { f = $2 } END { print f }'; }
+
+# exact NAME TOTAL SAVE OPTIONS...: the whole run against the run stopped at SAVE and resumed.
+exact() {
+  local name=$1 total=$2 save=$3
+  shift 3
+  past_calibration "$game" "$work/$name-whole"
+  past_calibration "$game" "$work/$name-split"
+  "$game" --headless --data-dir "$work/$name-whole" --frames "$total" --dump-city "$@" \
+    >"$work/$name-whole.txt"
+  "$game" --headless --save-level --data-dir "$work/$name-split" --frames "$save" "$@" \
+    >"$work/$name-split.txt"
+  [ "$(saved_upto "$work/$name-split")" = "$save" ] || { echo "$name: not saved at frame $save"; exit 1; }
+  # With RESUME_OPTIONS set, the resuming run takes those instead (the saved level's own input then
+  # plays the frames up to the save).
+  local resume=("$@")
+  [ -z "${RESUME_OPTIONS:-}" ] || read -ra resume <<<"$RESUME_OPTIONS"
+  "$game" --headless --save-level --data-dir "$work/$name-split" --frames "$total" --dump-city \
+    "${resume[@]}" >>"$work/$name-split.txt"
+  diff "$work/$name-whole.txt" "$work/$name-split.txt" >"$work/$name.diff" ||
+    { echo "$name: the resumed game went another way"; head -8 "$work/$name.diff"; exit 1; }
+  [ "$(grep -c '^t=' "$work/$name-whole.txt")" -ge 5 ] || { echo "$name: too short a report"; exit 1; }
+}
+
+# Grid sizes 5 to 9 (levels 1, 3, 14, 50, 65) under the bot, saved while hordes walk, towers fire
+# (the report shows walking hordes in the busy level).
+exact grid5 3000 1211 --scene city --level 1 --seed 3 --bot 3 --report 10
+exact grid6 3000 1700 --scene city --level 3 --seed 8 --bot 8 --report 10
+exact grid7 4500 2222 --scene city --level 14 --seed 5 --bot 5 --report 10
+exact grid8 6000 4001 --scene city --level 50 --seed 2 --bot 2 --report 10
+exact grid9 9000 5432 --scene city --level 65 --seed 9 --bot 9 --report 10
+exact busy 12000 7777 --scene city --level 90 --seed 4 --bot 4 --report 10
+grep -Eq 'hordes=[1-9]' "$work/busy-whole.txt" || { echo "no hordes walked: pick a busier level"; exit 1; }
+# Every game speed, and a save on the very first frame of the level.
+exact speed2 3000 1500 --scene city --level 40 --seed 11 --bot 11 --report 10 --speed 2
+exact speed3 3000 999 --scene city --level 40 --seed 11 --bot 11 --report 10 --speed 3
+exact first 2000 1 --scene city --level 40 --seed 11 --bot 11 --report 10
+
+# Scripted input: a pause around the save, speed keys and taps on the city.
+cat >"$work/keys.in" <<'SCRIPT'
+at=300 tap 640 360
+at=400 key 3
+at=900 key space
+at=1400 key space
+at=1500 key 2
+at=1700 tap 500 430
+SCRIPT
+exact paused 3000 1000 --scene city --level 40 --seed 11 --report 5 --input "$work/keys.in"
+exact keys 3000 1600 --scene city --level 40 --seed 11 --report 5 --input "$work/keys.in"
+# The resuming run without the script: the saved input plays the frames up to the save, and the
+# rest (after a pause the script would have ended) differs only because no key resumes it.
+printf 'at=900 key space\n' >"$work/pause.in"
+RESUME_OPTIONS="--scene city --level 40 --seed 11 --report 5" \
+  exact saved-input 3000 1000 --scene city --level 40 --seed 11 --report 5 --input "$work/pause.in"
+
+echo ok exactness
+
+# ---- Killed at random moments: the resumed level is the one of the last whole save ----
+for round in 1 2 3 4 5; do
+  dir="$work/killed-$round"
+  past_calibration "$game" "$dir"
+  "$game" --headless --save-level --data-dir "$dir" --scene city --level 50 --seed "$round" \
+    --bot "$round" --frames 1000000 >/dev/null 2>&1 &
+  pid=$!
+  sleep "0.$((RANDOM % 8 + 2))"
+  kill -9 "$pid"
+  wait "$pid" 2>/dev/null || true
+  upto=$(saved_upto "$dir")
+  [ -n "$upto" ] || { echo "killed round $round: nothing saved"; exit 1; }
+  # Resumed and stopped at once: the state of the last save, as a run that stops there has it (the
+  # resumed run prints no report lines of the frames it plays again).
+  "$game" --headless --save-level --data-dir "$dir" --scene city --level 50 --seed "$round" \
+    --bot "$round" --frames "$upto" --dump-city | grep -v '^t=' >"$dir.resumed.txt"
+  past_calibration "$game" "$dir-whole"
+  "$game" --headless --data-dir "$dir-whole" --scene city --level 50 --seed "$round" \
+    --bot "$round" --frames "$upto" --dump-city | grep -v '^t=' >"$dir.whole.txt"
+  [ -s "$dir.whole.txt" ] || { echo "killed round $round: no city dumped"; exit 1; }
+  diff -q "$dir.whole.txt" "$dir.resumed.txt" >/dev/null ||
+    { echo "killed round $round: the resumed level is not the one saved at frame $upto"; exit 1; }
+done
+echo ok killed
+
+# ---- A damaged and a foreign saved level: one line, put aside, the level starts anew ----
+anew() {  # anew NAME SQL: the saved level edited by SQL, then the level started again
+  local dir="$work/$1"
+  past_calibration "$game" "$dir"
+  "$game" --headless --save-level --data-dir "$dir" --scene city --level 40 --seed 11 --frames 700 >/dev/null
+  sqlite3 "$dir/preferences.sqlite3" "$2"
+  "$game" --headless --save-level --data-dir "$dir" --scene city --level 40 --seed 11 --frames 300 \
+    --report 5 >"$dir.out" 2>"$dir.err"
+  [ "$(grep -c 'saved level cannot be resumed' "$dir.err")" = 1 ] ||
+    { echo "$1: no line about the saved level"; cat "$dir.err"; exit 1; }
+  [ "$(sqlite3 "$dir/preferences.sqlite3" 'SELECT count(*) FROM saved_level_aside')" -ge 1 ] ||
+    { echo "$1: the saved level was not put aside"; exit 1; }
+  past_calibration "$game" "$dir-new"
+  "$game" --headless --data-dir "$dir-new" --scene city --level 40 --seed 11 --frames 300 --report 5 \
+    >"$dir-new.out"
+  diff -q "$dir-new.out" "$dir.out" >/dev/null || { echo "$1: the level did not start anew"; exit 1; }
+}
+anew damaged "UPDATE saved_level SET data = substr(data, 1, 900) || 'x%zz' || substr(data, 905) WHERE part = (SELECT min(part) FROM saved_level)"
+anew foreign "UPDATE saved_level SET data = replace(data, 'murkfield-saved-level 1', 'murkfield-saved-level 99')"
+anew garbage "UPDATE saved_level SET data = randomblob(3000)"
+
+# --fresh leaves the saved level and starts anew; winning or losing ends it (the store keeps none).
+dir="$work/fresh"
+past_calibration "$game" "$dir"
+"$game" --headless --save-level --data-dir "$dir" --scene city --level 40 --seed 11 --frames 700 >/dev/null
+"$game" --headless --save-level --fresh --data-dir "$dir" --scene city --level 40 --seed 11 --frames 300 \
+  --report 5 >"$dir.out"
+diff -q "$work/damaged-new.out" "$dir.out" >/dev/null || { echo "--fresh resumed the level"; exit 1; }
+"$game" --headless --save-level --data-dir "$dir" --scene city --level 1 --seed 3 --bot 3 \
+  --frames 200000 --report 100 >"$dir.end"
+grep -Eq 'outcome=(won|lost)' "$dir.end" || { echo "the level did not end"; exit 1; }
+[ -z "$(saved_text "$dir")" ] || { echo "an ended level is still saved"; exit 1; }
+echo ok anew
