@@ -259,10 +259,8 @@ void MenuControls::Update() {
   SetElementEnabled(caption, shown);
   Text* text = caption ? caption->Get<Text>() : nullptr;
   if (!shown || !text) return;
-  std::string line = MenuTranslate::ActiveText(scene(), "resumeLevelText");
-  if (auto at = line.find("{N}"); at != std::string::npos)
-    line.replace(at, 3, std::to_string(*saved + 1));
-  text->text = line;
+  text->text = MenuTranslate::ActiveText(scene(), "resumeLevelText") + " " +
+               std::to_string(*saved + 1);
 }
 
 void MenuControls::OnClickResume() {
