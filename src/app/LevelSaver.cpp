@@ -92,8 +92,8 @@ void LevelSaver::AfterFrame(Game& game, long storeWrites) {
   if (game.sceneGeneration() != generation_) {
     generation_ = game.sceneGeneration();
     Scene* scene = game.scene();
-    bool level = scene && scene->index() == kCityScene &&
-                 game.prefs.GetInt(PrefKeys::kQualityTested) == 1;
+    bool level =
+        scene && scene->index() == kCityScene && game.prefs.GetInt(PrefKeys::kQualityTested) == 1;
     if (level) {
       StartLevel(game);
     } else {

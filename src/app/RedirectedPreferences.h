@@ -24,9 +24,7 @@ class RedirectedPreferences final : public PreferencesStore {
   std::string GetString(const std::string& key, const std::string& fallback) const override {
     return Target().GetString(key, fallback);
   }
-  void SetInt(const std::string& key, std::int32_t value) override {
-    Written().SetInt(key, value);
-  }
+  void SetInt(const std::string& key, std::int32_t value) override { Written().SetInt(key, value); }
   void SetFloat(const std::string& key, float value) override { Written().SetFloat(key, value); }
   void SetString(const std::string& key, const std::string& value) override {
     Written().SetString(key, value);

@@ -137,8 +137,8 @@ std::optional<PreferenceEntry> ReadPref(Words& w) {
     if (peek == "nan")
       v = std::nanf("");
     else {
-      auto [end, ec] = std::from_chars(peek.data(), peek.data() + peek.size(), v,
-                                       std::chars_format::hex);
+      auto [end, ec] =
+          std::from_chars(peek.data(), peek.data() + peek.size(), v, std::chars_format::hex);
       if (ec != std::errc() || end != peek.data() + peek.size()) return std::nullopt;
     }
     entry.value = v;
@@ -216,7 +216,9 @@ std::variant<SavedLevel, std::string> SavedLevel::Read(const std::string& text) 
   SavedLevel pending;
   long lastFrame = 0;
   for (int number = 2; std::getline(in, line); ++number) {
-    auto bad = [&](const std::string& why) { return "line " + std::to_string(number) + ": " + why; };
+    auto bad = [&](const std::string& why) {
+      return "line " + std::to_string(number) + ": " + why;
+    };
     Words w(line);
     std::string verb = w.Next();
     if (!started) {

@@ -259,8 +259,8 @@ void MenuControls::Update() {
   SetElementEnabled(caption, shown);
   Text* text = caption ? caption->Get<Text>() : nullptr;
   if (!shown || !text) return;
-  text->text = MenuTranslate::ActiveText(scene(), "resumeLevelText") + " " +
-               std::to_string(*saved + 1);
+  text->text =
+      MenuTranslate::ActiveText(scene(), "resumeLevelText") + " " + std::to_string(*saved + 1);
 }
 
 void MenuControls::OnClickResume() {

@@ -21,8 +21,8 @@ SqliteSavedLevel::SqliteSavedLevel(SqlitePreferences& store) : db_(store.connect
 std::optional<std::string> SqliteSavedLevel::Load() const {
   if (!usable_) return std::nullopt;
   sqlite3_stmt* select = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT data FROM saved_level ORDER BY part", -1, &select,
-                         nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db_, "SELECT data FROM saved_level ORDER BY part", -1, &select, nullptr) !=
+      SQLITE_OK)
     return std::nullopt;
   std::optional<std::string> text;
   while (sqlite3_step(select) == SQLITE_ROW) {

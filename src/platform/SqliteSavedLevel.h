@@ -23,7 +23,8 @@ class SqliteSavedLevel final : public SavedLevelStore {
 
  private:
   // Runs the statements in one transaction; false (nothing changed) when one fails.
-  bool Transaction(std::initializer_list<const char*> statements, const std::string* part = nullptr);
+  bool Transaction(std::initializer_list<const char*> statements,
+                   const std::string* part = nullptr);
 
   sqlite3* db_;
   bool usable_ = false;  // the tables exist
