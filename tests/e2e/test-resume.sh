@@ -13,6 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 saved_text() { sqlite3 "$1/preferences.sqlite3" "SELECT data FROM saved_level ORDER BY part"; }
+pref_of() { "$game" --data-dir "$1" --prefs | awk -F'\t' -v k="$2" '$1 == k { print $3 }'; }
 saved_upto() { saved_text "$1" | awk '$1 == "upto" { f = $2 } END { print f }'; }
 
 # exact NAME TOTAL SAVE OPTIONS...: the whole run against the run stopped at SAVE and resumed.
@@ -62,6 +63,28 @@ at=1700 tap 500 430
 SCRIPT
 exact paused 3000 1000 --scene city --level 40 --seed 11 --report 5 --input "$work/keys.in"
 exact keys 3000 1600 --scene city --level 40 --seed 11 --report 5 --input "$work/keys.in"
+# Defences and a purchase: a bank raised on an empty lot with a barricade (hordes hit it from frame
+# 3327 on) or a tower (firing from frame 2026 on), saved also while its panel is open; a power-up
+# bought at frame 86, saved before, at and after the purchase (whose store write is followed by a
+# save at once; the store then holds the power-up the level's start did not).
+defended() {  # defended DEFENCE: the script that raises the bank and its defence
+  printf '%s\n' 'at=10 tap 700 300' 'at=15 click BankBuildButton' 'at=40 tap 700 300' \
+    'at=50 click BuildingUpgradesButton' "at=55 click $1" 'at=70 key back' 'at=75 key back'
+}
+defended BarricadsUpgradeButton >"$work/barricade.in"
+defended TowerUpgradeButton >"$work/tower.in"
+printf '%s\n' 'at=80 click PowerupsButton' 'at=85 click MaxUnits2XBuildButton' \
+  'at=90 click ClosePowerupsButton' >"$work/powerup.in"
+exact barricade 4500 3340 --scene city --level 40 --seed 11 --report 10 --input "$work/barricade.in"
+exact tower 3000 2030 --scene city --level 40 --seed 11 --report 10 --input "$work/tower.in"
+exact tower-panel 3000 45 --scene city --level 40 --seed 11 --report 10 --input "$work/tower.in"
+for save in 85 86 87 90; do
+  exact powerup-$save 3000 $save --scene city --level 40 --seed 11 --report 10 --input "$work/powerup.in"
+done
+awk -F'\t' 'NF == 8 && $7 == 1' "$work/barricade-whole.txt" | grep -q . || { echo "no barricade raised"; exit 1; }
+awk -F'\t' 'NF == 8 && $8 == 1' "$work/tower-whole.txt" | grep -q . || { echo "no tower raised"; exit 1; }
+[ "$(pref_of "$work/powerup-86-split" vir_powerUpUsedMaxUnits2X)" = 1 ] || { echo "the power-up was not kept"; exit 1; }
+
 # The resuming run without the script: the saved input plays the frames up to the save, and the
 # rest (after a pause the script would have ended) differs only because no key resumes it.
 printf 'at=900 key space\n' >"$work/pause.in"
