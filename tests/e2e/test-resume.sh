@@ -91,6 +91,37 @@ printf 'at=900 key space\n' >"$work/pause.in"
 RESUME_OPTIONS="--scene city --level 40 --seed 11 --report 5" \
   exact saved-input 3000 1000 --scene city --level 40 --seed 11 --report 5 --input "$work/pause.in"
 
+# The tutorial as a new player plays it from the menu (the play-statistics form, TUTORIAL, Yes; the
+# city's first frame is frame 27), saved in its dialogs, while the cops train and later; resumed
+# straight into the city (the tutorial is campaign level 1), with the same script.
+tutorial_player() {
+  "$game" --headless --data-dir "$1" --frames 1 >/dev/null 2>&1
+  sqlite3 "$1/preferences.sqlite3" "INSERT OR REPLACE INTO preferences VALUES ('vir_QualityTested', 'int', 1)"
+}
+{
+  printf '%s\n' 'at=5 click ConsentDenyButton' 'at=20 click TutorialButton' 'at=25 click TutorialYesButton'
+  for n in $(seq 0 15); do echo "at=$((36 + 8 * n)) click GotItButton"; done
+  printf '%s\n' 'at=161 tap 500 432' 'at=166 click GotItButton' 'at=168 click PolicemanButton' \
+    'at=170 click PolicemanTrainButton5' 'at=466 click GotItButton' 'at=471 tap 440 545' \
+    'at=476 click GotItButton' 'at=478 click PolicemanButton' 'at=480 click PolicemanAddButton5'
+} >"$work/tutorial.in"
+tutorial_exact() {  # tutorial_exact SAVE
+  local name=tutorial-$1 options=(--seed 5 --dt 0.1 --report 2 --input "$work/tutorial.in")
+  tutorial_player "$work/$name-whole"
+  tutorial_player "$work/$name-split"
+  "$game" --headless --data-dir "$work/$name-whole" --frames 700 --dump-city "${options[@]}" \
+    >"$work/$name-whole.txt"
+  "$game" --headless --save-level --data-dir "$work/$name-split" --frames "$1" "${options[@]}" \
+    >"$work/$name-split.txt"
+  [ "$(saved_upto "$work/$name-split")" = "$1" ] || { echo "$name: not saved"; exit 1; }
+  "$game" --headless --save-level --data-dir "$work/$name-split" --scene city --level 1 \
+    --frames 700 --dump-city "${options[@]}" >>"$work/$name-split.txt"
+  diff "$work/$name-whole.txt" "$work/$name-split.txt" >"$work/$name.diff" ||
+    { echo "$name: the resumed tutorial went another way"; head -8 "$work/$name.diff"; exit 1; }
+}
+for save in 30 100 200 470 600; do tutorial_exact $save; done
+[ "$(pref_of "$work/tutorial-600-whole" vir_currentTutorialLvl)" = 1 ] || { echo "not the tutorial"; exit 1; }
+
 echo ok exactness
 
 # ---- Killed at random moments: the resumed level is the one of the last whole save ----
