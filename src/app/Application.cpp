@@ -158,8 +158,12 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
 }
 
 bool Application::KeepsLevel() const {
-  if (options_.headless) return options_.saveLevel;
-  return options_.screenshotFile.empty() && !options_.benchRender;
+  if (options_.saveLevel) return true;
+  // A run the command line bounds, scripts or plays by itself is a check or a demonstration: it
+  // leaves the player's saved level alone, so that the same run gives the same game every time.
+  bool check = options_.headless || options_.frames || !options_.inputFile.empty() ||
+               options_.bot || !options_.screenshotFile.empty() || options_.benchRender;
+  return !check;
 }
 
 void Application::OpenSavedLevel(std::unique_ptr<SavedLevelStore> savedLevel) {

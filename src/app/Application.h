@@ -58,8 +58,8 @@ class Application {
 
  private:
   int LoadScript();
-  // Whether this run keeps the running level and resumes a saved one: a window always does (but
-  // not a screenshot run, which must draw the same frame every time), a headless run on request.
+  // Whether this run keeps the running level and resumes a saved one: a player's window does; a
+  // headless, bounded (--frames), scripted, bot or screenshot run only with --save-level.
   bool KeepsLevel() const;
   void OpenSavedLevel(std::unique_ptr<SavedLevelStore> savedLevel);
   // Builds the first scene: the saved level of --level when there is one to resume.
