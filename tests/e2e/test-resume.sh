@@ -181,4 +181,9 @@ diff -q "$work/damaged-new.out" "$dir.out" >/dev/null || { echo "--fresh resumed
   --frames 200000 --report 100 >"$dir.end"
 grep -Eq 'outcome=(won|lost)' "$dir.end" || { echo "the level did not end"; exit 1; }
 [ -z "$(saved_text "$dir")" ] || { echo "an ended level is still saved"; exit 1; }
+# --reset-progress erases the saved level with the rest.
+"$game" --headless --save-level --data-dir "$dir" --scene city --level 40 --seed 11 --frames 50 >/dev/null
+[ -n "$(saved_text "$dir")" ] || { echo "nothing saved before the reset"; exit 1; }
+"$game" --data-dir "$dir" --reset-progress --yes >/dev/null
+[ -z "$(saved_text "$dir")" ] || { echo "--reset-progress left the saved level"; exit 1; }
 echo ok anew
