@@ -176,6 +176,7 @@ void Application::OpenSavedLevel(std::unique_ptr<SavedLevelStore> savedLevel) {
     savedLevelStore_ = std::make_unique<MemorySavedLevel>();
   saver_.emplace(*savedLevelStore_, std::cerr);
   saver_->Attach(*game_);
+  if (bot_) saver_->SetBotState([this] { return bot_->State(); });
   if (auto saved = saver_->Resumable(-1)) game_->resumableLevel = saved->levelIndex;
   game_->resumeLevel = [this] { resumeAsked_ = true; };
 }
@@ -200,6 +201,8 @@ void Application::ResumeSavedLevel(const SavedLevel& saved) {
   game_->interfaceClock = saved.interfaceClock;
   game_->random.SetState(saved.random);
   game_->looks.SetState(saved.looks);
+  // The bot that played the saved level goes on as it was when the level began (after the menu).
+  if (bot_ && !saved.bot.empty()) bot_->SetState(saved.bot);
   game_->resumableLevel.reset();
   Vec2 liveScreen = game_->device.screenSize;
   if (report_) report_->SetMuted(true);

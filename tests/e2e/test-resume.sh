@@ -85,6 +85,23 @@ awk -F'\t' 'NF == 8 && $7 == 1' "$work/barricade-whole.txt" | grep -q . || { ech
 awk -F'\t' 'NF == 8 && $8 == 1' "$work/tower-whole.txt" | grep -q . || { echo "no tower raised"; exit 1; }
 [ "$(pref_of "$work/powerup-86-split" vir_powerUpUsedMaxUnits2X)" = 1 ] || { echo "the power-up was not kept"; exit 1; }
 
+# The bot from the menu (it answers the form and presses Play): the bot of the resumed run goes on
+# from where the first one entered the level.
+printf 'at=5 click ConsentDenyButton\n' >"$work/consent.in"
+for dir in menu-bot-whole menu-bot-split; do
+  past_calibration "$game" "$work/$dir"
+  "$game" --headless --data-dir "$work/$dir" --frames 10 --input "$work/consent.in" >/dev/null
+done
+"$game" --headless --data-dir "$work/menu-bot-whole" --bot 6 --frames 4000 --dump-city >"$work/menu-bot-whole.txt"
+"$game" --headless --save-level --data-dir "$work/menu-bot-split" --bot 6 --frames 2500 >"$work/menu-bot-split.txt"
+level=$(saved_text "$work/menu-bot-split" | awk '$1 == "level" { print $2 + 1 }')
+[ -n "$level" ] || { echo "menu-bot: the bot's level was not saved"; exit 1; }
+"$game" --headless --save-level --data-dir "$work/menu-bot-split" --scene city --level "$level" --bot 6 \
+  --frames 4000 --dump-city >>"$work/menu-bot-split.txt"
+diff "$work/menu-bot-whole.txt" "$work/menu-bot-split.txt" >"$work/menu-bot.diff" ||
+  { echo "menu-bot: the resumed game went another way"; head -8 "$work/menu-bot.diff"; exit 1; }
+[ "$(grep -c '^t=' "$work/menu-bot-whole.txt")" -ge 5 ] || { echo "menu-bot: too short a report"; exit 1; }
+
 # The resuming run without the script: the saved input plays the frames up to the save, and the
 # rest (after a pause the script would have ended) differs only because no key resumes it.
 printf 'at=900 key space\n' >"$work/pause.in"
