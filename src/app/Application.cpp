@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -182,8 +183,10 @@ void Application::OpenSavedLevel(std::unique_ptr<SavedLevelStore> savedLevel) {
 }
 
 void Application::LoadFirstScene(bool city) {
-  if (city && options_.level && saver_ && !options_.fresh) {
-    if (auto saved = saver_->Resumable(*options_.level - 1)) {
+  // Straight into the city: the saved level of that campaign level, or without --level whichever
+  // level is saved (the store's level parameters are the last level started).
+  if (city && saver_ && !options_.fresh) {
+    if (auto saved = saver_->Resumable(options_.level ? *options_.level - 1 : -1)) {
       ResumeSavedLevel(*saved);
       return;
     }
@@ -196,6 +199,17 @@ void Application::LoadFirstScene(bool city) {
 void Application::ResumeSavedLevel(const SavedLevel& saved) {
   MemoryPreferences levelStart;
   for (const PreferenceEntry& entry : saved.prefs) levelStart.Set(entry.key, entry.value);
+  // Whatever stops the replay (a script error, a scene that cannot be built), the run goes on with
+  // the real store, the report and the live screen size.
+  struct OnExit {
+    std::function<void()> run;
+    ~OnExit() { run(); }
+  } restore{[this, liveScreen = game_->device.screenSize] {
+    replaying_ = false;
+    if (report_) report_->SetMuted(false);
+    game_->device.screenSize = liveScreen;
+    redirectedPrefs_->Redirect(nullptr);
+  }};
   redirectedPrefs_->Redirect(&levelStart);
   game_->clock = saved.clock;
   game_->interfaceClock = saved.interfaceClock;
@@ -204,11 +218,15 @@ void Application::ResumeSavedLevel(const SavedLevel& saved) {
   // The bot that played the saved level goes on as it was when the level began (after the menu).
   if (bot_ && !saved.bot.empty()) bot_->SetState(saved.bot);
   game_->resumableLevel.reset();
-  Vec2 liveScreen = game_->device.screenSize;
   if (report_) report_->SetMuted(true);
   replaying_ = true;
   if (script_) script_->SkipBefore(saved.interfaceClock.frameCount + 1);
   game_->LoadSceneNow(kCityScene);
+  ReplayFrames(saved);
+  saver_->ContinueFrom(*game_, saved);
+}
+
+void Application::ReplayFrames(const SavedLevel& saved) {
   size_t delta = 0, screen = 0, visibility = 0, event = 0;
   float dt = 0;
   for (long frame = saved.interfaceClock.frameCount + 1; frame <= saved.savedFrame; ++frame) {
@@ -219,6 +237,7 @@ void Application::ResumeSavedLevel(const SavedLevel& saved) {
     for (; visibility < saved.visibility.size() && saved.visibility[visibility].frame <= frame;
          ++visibility)
       SetHiddenNow(saved.visibility[visibility].hidden);
+    // The window's events as they came; the script and the bot of this run make their own again.
     for (; event < saved.events.size() && saved.events[event].frame <= frame; ++event) {
       const SavedLevel::Event& e = saved.events[event];
       bool madeAgain = (e.source == SavedLevel::Source::Script && script_) ||
@@ -226,13 +245,8 @@ void Application::ResumeSavedLevel(const SavedLevel& saved) {
       if (!madeAgain) game_->input.Queue(e.event);
     }
     StepFrame(dt);
-    if (exitCode_ != 0) break;
+    if (exitCode_ != 0) return;
   }
-  replaying_ = false;
-  if (report_) report_->SetMuted(false);
-  game_->device.screenSize = liveScreen;
-  redirectedPrefs_->Redirect(nullptr);
-  saver_->ContinueFrom(*game_, saved);
 }
 
 void Application::StepFrame(float dt) {

@@ -68,6 +68,7 @@ class Application {
   // input (the script and the bot of this run making their own again) up to where it was saved,
   // with the report muted and the store as the level found it.
   void ResumeSavedLevel(const SavedLevel& saved);
+  void ReplayFrames(const SavedLevel& saved);
   void SetHiddenNow(bool hidden);
   // Prints that the recording cannot be written and stops recording; the exit code.
   int RecordingFailed();
