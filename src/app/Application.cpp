@@ -178,7 +178,7 @@ void Application::OpenSavedLevel(std::unique_ptr<SavedLevelStore> savedLevel) {
   saver_.emplace(*savedLevelStore_, std::cerr);
   saver_->Attach(*game_);
   if (bot_) saver_->SetBotState([this] { return bot_->State(); });
-  if (auto saved = saver_->Resumable(-1)) game_->resumableLevel = saved->levelIndex;
+  if (auto saved = saver_->Resumable(*game_, -1)) game_->resumableLevel = saved->levelIndex;
   game_->resumeLevel = [this] { resumeAsked_ = true; };
 }
 
@@ -186,7 +186,7 @@ void Application::LoadFirstScene(bool city) {
   // Straight into the city: the saved level of that campaign level, or without --level whichever
   // level is saved (the store's level parameters are the last level started).
   if (city && saver_ && !options_.fresh) {
-    if (auto saved = saver_->Resumable(options_.level ? *options_.level - 1 : -1)) {
+    if (auto saved = saver_->Resumable(*game_, options_.level ? *options_.level - 1 : -1)) {
       ResumeSavedLevel(*saved);
       return;
     }
@@ -271,7 +271,7 @@ void Application::StepFrame(float dt) {
   saver_->AfterFrame(*game_, redirectedPrefs_->realWrites());
   if (resumeAsked_) {
     resumeAsked_ = false;
-    if (auto saved = saver_->Resumable(-1)) ResumeSavedLevel(*saved);
+    if (auto saved = saver_->Resumable(*game_, -1)) ResumeSavedLevel(*saved);
   }
 }
 

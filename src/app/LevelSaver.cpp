@@ -48,6 +48,7 @@ void LevelSaver::NoteVisibility(const Game& game, bool hidden) {
 
 void LevelSaver::StartLevel(const Game& game) {
   unsaved_ = SavedLevel();
+  unsaved_.gameVersion = game.device.version;
   unsaved_.levelIndex = game.prefs.GetInt(PrefKeys::kCurrentMission);
   unsaved_.clock = game.clock;
   unsaved_.interfaceClock = game.interfaceClock;
@@ -129,10 +130,13 @@ void LevelSaver::Save(const Game& game) {
   unsaved_.visibility.clear();
 }
 
-std::optional<SavedLevel> LevelSaver::Resumable(int levelIndex) {
+std::optional<SavedLevel> LevelSaver::Resumable(const Game& game, int levelIndex) {
   std::optional<std::string> text = store_.Load();
   if (!text) return std::nullopt;
   auto read = SavedLevel::Read(*text);
+  auto* level = std::get_if<SavedLevel>(&read);
+  if (level && level->gameVersion != game.device.version)
+    read = "played by another version of the game (" + level->gameVersion.substr(0, 40) + ")";
   if (auto* why = std::get_if<std::string>(&read)) {
     warnings_ << "murkfield: the saved level cannot be resumed (" << *why
               << "); it is put aside and the level starts anew\n";

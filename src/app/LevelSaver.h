@@ -42,9 +42,9 @@ class LevelSaver {
   void Save(const Game& game);
 
   // The saved level to resume for campaign level index `levelIndex` (any level when negative), or
-  // nothing. A saved level that cannot be read, or from another version, is put aside with one
-  // line on the warnings stream.
-  std::optional<SavedLevel> Resumable(int levelIndex);
+  // nothing. A saved level that cannot be read, or from another version of the format or of the
+  // game, is put aside with one line on the warnings stream.
+  std::optional<SavedLevel> Resumable(const Game& game, int levelIndex);
   // Continues keeping `saved` as the running level: the frames it holds are already stored.
   void ContinueFrom(const Game& game, const SavedLevel& saved);
   // Ends the saved level (the player starts it anew, or leaves it).

@@ -166,6 +166,7 @@ void WriteItems(std::string& out, const std::vector<Item>& items, long afterFram
 
 std::string SavedLevel::StartText() const {
   std::string out = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
+  out += "game " + Word(gameVersion) + "\n";
   out += "level " + std::to_string(levelIndex) + "\n";
   out += ClockLine("clock", clock);
   out += ClockLine("interface", interfaceClock);
@@ -222,7 +223,9 @@ std::variant<SavedLevel, std::string> SavedLevel::Read(const std::string& text) 
     Words w(line);
     std::string verb = w.Next();
     if (!started) {
-      if (verb == "level")
+      if (verb == "game")
+        level.gameVersion = w.Text();
+      else if (verb == "level")
         level.levelIndex = w.Whole<int>(0, 1'000'000);
       else if (verb == "clock")
         level.clock = ReadClock(w), sawClocks = true;

@@ -50,6 +50,8 @@ struct SavedLevel {
     bool hidden = false;
   };
 
+  // The game that played it: its frames make the same level only on the same rules.
+  std::string gameVersion;
   int levelIndex = 0;  // the campaign level played (vir_currentMission, 0-based)
   Clock clock, interfaceClock;
   std::string random, looks;  // the random sources' states

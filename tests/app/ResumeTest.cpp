@@ -4,7 +4,9 @@
 // end the saved level, while a menu start offers it; the calibration is never kept.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "app/Application.h"
@@ -157,6 +159,33 @@ TEST_F(Resume, TheCalibrationIsNotKept) {
   Run(*app, 30);
   auto opened = SqlitePreferences::Open((first.path() / kPreferencesFileName).string());
   EXPECT_FALSE(SqliteSavedLevel(*opened.store).Load());
+}
+
+TEST_F(Resume, ALevelPlayedByAnotherVersionStartsAnew) {
+  {
+    auto app = Start(folder);
+    Run(*app, 100);
+    app->Finish();
+  }
+  {
+    auto opened = SqlitePreferences::Open((folder.path() / kPreferencesFileName).string());
+    sqlite3_exec(opened.store->connection(),
+                 "UPDATE saved_level SET data = replace(data, 'game =', 'game =0.0.1-') "
+                 "WHERE part = (SELECT min(part) FROM saved_level)",
+                 nullptr, nullptr, nullptr);
+  }
+  auto app = Start(folder);
+  EXPECT_EQ(app->game().interfaceClock.frameCount, 0);  // the level starts anew
+  auto opened = SqlitePreferences::Open((folder.path() / kPreferencesFileName).string());
+  int aside = 0;
+  sqlite3_exec(
+      opened.store->connection(), "SELECT count(*) FROM saved_level_aside",
+      [](void* out, int, char** values, char**) {
+        *static_cast<int*>(out) = std::atoi(values[0]);
+        return 0;
+      },
+      &aside, nullptr);
+  EXPECT_GT(aside, 0);
 }
 
 TEST_F(Resume, FreshStartsTheLevelAnew) {

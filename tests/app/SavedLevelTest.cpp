@@ -15,6 +15,7 @@ namespace {
 
 SavedLevel Sample() {
   SavedLevel s;
+  s.gameVersion = "1.2.3 build";
   s.levelIndex = 41;
   s.clock = {12.345678f, 1.0f / 30, 321};
   s.interfaceClock = {13.5f, 1.0f / 30, 400};
@@ -53,6 +54,7 @@ bool SameBits(float a, float b) {
 }
 
 void ExpectSame(const SavedLevel& a, const SavedLevel& b) {
+  EXPECT_EQ(a.gameVersion, b.gameVersion);
   EXPECT_EQ(a.levelIndex, b.levelIndex);
   EXPECT_TRUE(SameBits(a.clock.now, b.clock.now));
   EXPECT_EQ(a.interfaceClock.frameCount, b.interfaceClock.frameCount);
