@@ -148,6 +148,11 @@ for round in 1 2 3 4 5; do
   "$game" --headless --save-level --data-dir "$dir" --scene city --level 50 --seed "$round" \
     --bot "$round" --frames 1000000 >/dev/null 2>&1 &
   pid=$!
+  # Once the level has begun (its start is saved at once), a random moment of its play.
+  for _ in $(seq 300); do
+    [ -n "$(saved_upto "$dir" 2>/dev/null)" ] && break
+    sleep 0.1
+  done
   sleep "0.$((RANDOM % 8 + 2))"
   kill -9 "$pid"
   wait "$pid" 2>/dev/null || true
