@@ -203,6 +203,13 @@ diff -q "$work/damaged-new.out" "$dir.out" >/dev/null || { echo "--fresh resumed
   --frames 200000 --report 100 >"$dir.end"
 grep -Eq 'outcome=(won|lost)' "$dir.end" || { echo "the level did not end"; exit 1; }
 [ -z "$(saved_text "$dir")" ] || { echo "an ended level is still saved"; exit 1; }
+# The quit question's yes lets the level's progress go: back in the menu, nothing is saved.
+printf '%s\n' 'at=100 key back' 'at=110 click QuitYesButton' >"$work/quit.in"
+"$game" --headless --save-level --data-dir "$dir" --scene city --level 40 --seed 11 --frames 400 \
+  --input "$work/quit.in" --dump-ui >"$dir.quit"
+grep -q '^PlayButton' "$dir.quit" || { echo "the quit question did not lead to the menu"; exit 1; }
+[ -z "$(saved_text "$dir")" ] || { echo "the level left for the menu is still saved"; exit 1; }
+
 # --reset-progress erases the saved level with the rest.
 "$game" --headless --save-level --data-dir "$dir" --scene city --level 40 --seed 11 --frames 50 >/dev/null
 [ -n "$(saved_text "$dir")" ] || { echo "nothing saved before the reset"; exit 1; }
