@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -9,6 +10,8 @@
 #include "app/CityLaunch.h"
 #include "app/PreferencesSetup.h"
 #include "city/CityManager.h"
+#include "platform/SqlitePreferences.h"
+#include "platform/SqliteSavedLevel.h"
 #include "platform/UiDump.h"
 #include "scenes/SceneRegistry.h"
 #include "services/ServiceProviders.h"
@@ -83,7 +86,8 @@ int Application::LoadScript() {
   return 0;
 }
 
-int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store) {
+int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store,
+                         std::unique_ptr<SavedLevelStore> savedLevel) {
   // The services' tables live in the data folder's database file, beside the preferences, or on
   // their own there when the front end keeps the preferences itself.
   std::filesystem::path storeFile;
@@ -98,7 +102,8 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     prefs_ = std::move(opened.store);
     storeFile = opened.file;
   }
-  checkedPrefs_ = std::make_unique<ValidatedPreferences>(*prefs_, std::cerr);
+  redirectedPrefs_ = std::make_unique<RedirectedPreferences>(*prefs_);
+  checkedPrefs_ = std::make_unique<ValidatedPreferences>(*redirectedPrefs_, std::cerr);
   checkedPrefs_->ReportUnusableValues();
   if (int failed = LoadScript()) return failed;
 
@@ -143,10 +148,9 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   }
   RegisterScenes(*game_, Assets{options_.assetsDir});
   if (options_.speed) checkedPrefs_->SetInt(PrefKeys::kGameSpeed.key, *options_.speed);
-  bool city = options_.scene == "city";
-  if (city && options_.level) PrepareCityLaunch(*checkedPrefs_, game_->random, *options_.level);
+  OpenSavedLevel(std::move(savedLevel));
   try {
-    game_->LoadSceneNow(city ? kCityScene : kMenuScene);
+    LoadFirstScene(options_.scene == "city");
   } catch (const std::exception& e) {
     std::cerr << "murkfield: cannot build the scene: " << e.what() << "\n";
     return 1;
@@ -154,17 +158,121 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   return 0;
 }
 
+bool Application::KeepsLevel() const {
+  if (options_.saveLevel) return true;
+  // A run the command line bounds, scripts or plays by itself is a check or a demonstration: it
+  // leaves the player's saved level alone, so that the same run gives the same game every time.
+  bool check = options_.headless || options_.frames || !options_.inputFile.empty() ||
+               options_.bot || !options_.screenshotFile.empty() || options_.benchRender;
+  return !check;
+}
+
+void Application::OpenSavedLevel(std::unique_ptr<SavedLevelStore> savedLevel) {
+  if (!KeepsLevel()) return;
+  if (savedLevel)
+    savedLevelStore_ = std::move(savedLevel);
+  else if (auto* sqlite = dynamic_cast<SqlitePreferences*>(prefs_.get()))
+    savedLevelStore_ = std::make_unique<SqliteSavedLevel>(*sqlite);
+  else
+    savedLevelStore_ = std::make_unique<MemorySavedLevel>();
+  saver_.emplace(*savedLevelStore_, std::cerr);
+  saver_->Attach(*game_);
+  if (bot_) saver_->SetBotState([this] { return bot_->State(); });
+  if (auto saved = saver_->Resumable(*game_, -1)) game_->resumableLevel = saved->levelIndex;
+  game_->resumeLevel = [this] { resumeAsked_ = true; };
+}
+
+void Application::LoadFirstScene(bool city) {
+  // Straight into the city: the saved level of that campaign level, or without --level whichever
+  // level is saved (the store's level parameters are the last level started).
+  if (city && saver_ && !options_.fresh) {
+    if (auto saved = saver_->Resumable(*game_, options_.level ? *options_.level - 1 : -1)) {
+      ResumeSavedLevel(*saved);
+      return;
+    }
+  }
+  if (city && options_.level) PrepareCityLaunch(*checkedPrefs_, game_->random, *options_.level);
+  game_->LoadSceneNow(city ? kCityScene : kMenuScene);
+  if (saver_) saver_->AfterFrame(*game_, redirectedPrefs_->realWrites());
+}
+
+void Application::ResumeSavedLevel(const SavedLevel& saved) {
+  MemoryPreferences levelStart;
+  for (const PreferenceEntry& entry : saved.prefs) levelStart.Set(entry.key, entry.value);
+  // Whatever stops the replay (a script error, a scene that cannot be built), the run goes on with
+  // the real store, the report and the live screen size.
+  struct OnExit {
+    std::function<void()> run;
+    ~OnExit() { run(); }
+  } restore{[this, liveScreen = game_->device.screenSize] {
+    replaying_ = false;
+    if (report_) report_->SetMuted(false);
+    game_->device.screenSize = liveScreen;
+    redirectedPrefs_->Redirect(nullptr);
+  }};
+  redirectedPrefs_->Redirect(&levelStart);
+  game_->clock = saved.clock;
+  game_->interfaceClock = saved.interfaceClock;
+  game_->random.SetState(saved.random);
+  game_->looks.SetState(saved.looks);
+  // The bot that played the saved level goes on as it was when the level began (after the menu).
+  if (bot_ && !saved.bot.empty()) bot_->SetState(saved.bot);
+  game_->resumableLevel.reset();
+  if (report_) report_->SetMuted(true);
+  replaying_ = true;
+  if (script_) script_->SkipBefore(saved.interfaceClock.frameCount + 1);
+  game_->LoadSceneNow(kCityScene);
+  ReplayFrames(saved);
+  saver_->ContinueFrom(*game_, saved);
+}
+
+void Application::ReplayFrames(const SavedLevel& saved) {
+  size_t delta = 0, screen = 0, visibility = 0, event = 0;
+  float dt = 0;
+  for (long frame = saved.interfaceClock.frameCount + 1; frame <= saved.savedFrame; ++frame) {
+    for (; delta < saved.deltas.size() && saved.deltas[delta].frame <= frame; ++delta)
+      dt = saved.deltas[delta].dt;
+    for (; screen < saved.screens.size() && saved.screens[screen].frame <= frame; ++screen)
+      game_->device.screenSize = saved.screens[screen].size;
+    for (; visibility < saved.visibility.size() && saved.visibility[visibility].frame <= frame;
+         ++visibility)
+      SetHiddenNow(saved.visibility[visibility].hidden);
+    // The window's events as they came; the script and the bot of this run make their own again.
+    for (; event < saved.events.size() && saved.events[event].frame <= frame; ++event) {
+      const SavedLevel::Event& e = saved.events[event];
+      bool madeAgain = (e.source == SavedLevel::Source::Script && script_) ||
+                       (e.source == SavedLevel::Source::Bot && bot_);
+      if (!madeAgain) game_->input.Queue(e.event);
+    }
+    StepFrame(dt);
+    if (exitCode_ != 0) return;
+  }
+}
+
 void Application::StepFrame(float dt) {
+  bool keeping = saver_ && !replaying_;
+  if (keeping) saver_->BeforeFrame(*game_, dt);
   if (script_) {
+    if (saver_) saver_->SetSource(SavedLevel::Source::Script);
     if (auto error = script_->Feed(*game_)) {
       std::cerr << "murkfield: input script: " << *error << "\n";
       exitCode_ = 3;
       return;
     }
   }
-  if (bot_) bot_->Feed(*game_);
+  if (bot_) {
+    if (saver_) saver_->SetSource(SavedLevel::Source::Bot);
+    bot_->Feed(*game_);
+  }
+  if (saver_) saver_->SetSource(SavedLevel::Source::Window);
   game_->Frame(dt);
   if (recorder_ && !recorder_->Good()) exitCode_ = RecordingFailed();
+  if (!keeping) return;
+  saver_->AfterFrame(*game_, redirectedPrefs_->realWrites());
+  if (resumeAsked_) {
+    resumeAsked_ = false;
+    if (auto saved = saver_->Resumable(*game_, -1)) ResumeSavedLevel(*saved);
+  }
 }
 
 int Application::RecordingFailed() {
@@ -180,6 +288,13 @@ bool Application::Finished() const {
 }
 
 void Application::SetHidden(bool hidden) {
+  if (saver_ && !replaying_) saver_->NoteVisibility(*game_, hidden);
+  SetHiddenNow(hidden);
+  // A hidden page may be discarded, and a hidden app ended, without another word.
+  if (hidden && saver_ && !replaying_) saver_->Save(*game_);
+}
+
+void Application::SetHiddenNow(bool hidden) {
   SceneObject* internal =
       game_ && game_->scene() ? game_->scene()->FindWithTag("Internal") : nullptr;
   CityManager* city = internal ? internal->Get<CityManager>() : nullptr;
@@ -195,6 +310,8 @@ void Application::SetHidden(bool hidden) {
 }
 
 void Application::Finish() {
+  // The window closes or the game quits: the running level is kept as it stands.
+  if (saver_ && game_->scene()) saver_->Save(*game_);
   if (options_.dumpUi && game_->scene()) DumpUi(*game_->scene(), std::cout);
   if (options_.dumpCity && game_->scene()) DumpCity(*game_->scene(), std::cout);
 }

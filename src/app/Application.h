@@ -8,11 +8,15 @@
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/LevelSaver.h"
+#include "app/RedirectedPreferences.h"
+#include "app/SavedLevel.h"
 #include "app/StateReport.h"
 #include "platform/Device.h"
 #include "platform/Game.h"
 #include "platform/InputScript.h"
 #include "platform/Preferences.h"
+#include "platform/SavedLevelStore.h"
 #include "store/ValidatedPreferences.h"
 
 namespace mf {
@@ -26,8 +30,11 @@ class Application {
   // printing one line that says what went wrong. `device` is the front end's, or null headless;
   // `store` is one the front end keeps progress in itself (the page's storage in the browser), or
   // null for the data folder's file.
+  // `savedLevel` is where the front end keeps the running level (the page's storage), or null for
+  // the data folder's file.
   int Prepare(std::unique_ptr<Device> device = nullptr,
-              std::unique_ptr<PreferencesStore> store = nullptr);
+              std::unique_ptr<PreferencesStore> store = nullptr,
+              std::unique_ptr<SavedLevelStore> savedLevel = nullptr);
   // Builds every scene once on a scratch game, so that a damaged data file stops the run with one
   // line naming it (exit code 1) before a window opens, whichever way the scene would be reached.
   int CheckSceneData() const;
@@ -51,12 +58,29 @@ class Application {
 
  private:
   int LoadScript();
+  // Whether this run keeps the running level and resumes a saved one: a player's window does; a
+  // headless, bounded (--frames), scripted, bot or screenshot run only with --save-level.
+  bool KeepsLevel() const;
+  void OpenSavedLevel(std::unique_ptr<SavedLevelStore> savedLevel);
+  // Builds the first scene: the saved level of --level when there is one to resume.
+  void LoadFirstScene(bool city);
+  // Brings back a saved level: the start it recorded, then its frames played again with their
+  // input (the script and the bot of this run making their own again) up to where it was saved,
+  // with the report muted and the store as the level found it.
+  void ResumeSavedLevel(const SavedLevel& saved);
+  void ReplayFrames(const SavedLevel& saved);
+  void SetHiddenNow(bool hidden);
   // Prints that the recording cannot be written and stops recording; the exit code.
   int RecordingFailed();
 
   Options options_;
   std::unique_ptr<PreferencesStore> prefs_;
+  std::unique_ptr<RedirectedPreferences> redirectedPrefs_;
   std::unique_ptr<ValidatedPreferences> checkedPrefs_;  // the store as the game reads it
+  std::unique_ptr<SavedLevelStore> savedLevelStore_;
+  std::optional<LevelSaver> saver_;
+  bool replaying_ = false;
+  bool resumeAsked_ = false;  // the menu asked to resume the saved level
   std::unique_ptr<Device> device_;
   std::unique_ptr<Game> game_;
   std::optional<InputScript> script_;

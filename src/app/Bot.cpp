@@ -1,6 +1,8 @@
 #include "app/Bot.h"
 
 #include <algorithm>
+#include <bit>
+#include <sstream>
 #include <vector>
 
 #include "city/Building.h"
@@ -295,6 +297,47 @@ void Bot::Tap(GameContext& game, Vec2 at) {
   game.input.Queue({InputEvent::Kind::TouchDown, finger, at});
   game.input.Queue({InputEvent::Kind::TouchUp, finger, at});
   ++taps_;
+}
+
+std::string Bot::State() const {
+  // One value a line; the names are interface and building names, which hold no line breaks.
+  std::ostringstream out;
+  out << random_.State() << '\n'
+      << taps_ << '\n'
+      << nextFinger_ << '\n'
+      << selected_ << '\n'
+      << panelActions_ << '\n'
+      << actedInSet_ << '\n'
+      << sendHome_ << '\n'
+      << citySerial_ << '\n'
+      << std::bit_cast<std::uint32_t>(levelStart_) << '\n';
+  return out.str();
+}
+
+bool Bot::SetState(const std::string& state) {
+  std::istringstream in(state);
+  std::string random, selected, sendHome;
+  long taps = 0;
+  int nextFinger = 0, panelActions = 0;
+  bool actedInSet = false;
+  unsigned long long citySerial = 0;
+  std::uint32_t levelStart = 0;
+  if (!std::getline(in, random) || !(in >> taps >> nextFinger) || !in.ignore() ||
+      !std::getline(in, selected) || !(in >> panelActions >> actedInSet) || !in.ignore() ||
+      !std::getline(in, sendHome) || !(in >> citySerial >> levelStart))
+    return false;
+  Random restored;
+  if (!restored.SetState(random)) return false;
+  random_ = restored;
+  taps_ = taps;
+  nextFinger_ = nextFinger;
+  selected_ = selected;
+  panelActions_ = panelActions;
+  actedInSet_ = actedInSet;
+  sendHome_ = sendHome;
+  citySerial_ = citySerial;
+  levelStart_ = std::bit_cast<float>(levelStart);
+  return true;
 }
 
 }  // namespace mf

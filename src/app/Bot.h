@@ -30,6 +30,11 @@ class Bot {
   void Feed(GameContext& game);
   // The number of taps the bot has made.
   long taps() const { return taps_; }
+  // Everything the bot's next decisions depend on, as text, and back (false, leaving the bot as it
+  // was, for a text that is not such a state): a saved level resumed with the bot plays on as the
+  // bot that played it would have.
+  std::string State() const;
+  bool SetState(const std::string& state);
 
  private:
   using Names = std::set<std::string>;

@@ -123,6 +123,10 @@ const std::vector<OptionSpec>& Specs() {
          return true;
        }},
       {"--level", "L", "campaign level 1..100 for --scene city", IntIn(&Options::level, 1, 100)},
+      {"--fresh", "", "start the --level anew, leaving a saved game of it", Flag(&Options::fresh)},
+      {"--save-level", "",
+       "keep and resume the running level in a headless, bounded or scripted run too",
+       Flag(&Options::saveLevel)},
       {"--report", "SECONDS", "print a state line every SECONDS of game time (0.01 to 86400)",
        Number(&Options::reportEvery, 0.01f, 86400.0f)},
       {"--speed", "N", "city game speed 1..3 (game steps per shown frame), kept in the store",

@@ -35,6 +35,8 @@ struct Options {
   bool verbose = false;  // print what the player selects, and the services' debug log
   bool rewards = true;   // false: the rewarded videos have no video to offer
   std::optional<unsigned long long> bot;  // seed of the bot that plays the run
+  bool fresh = false;                     // start the level anew even when a game of it is saved
+  bool saveLevel = false;                 // keep and resume the running level in a headless run too
   int benchQuality = 2;                   // quality level 0..5 the render benchmark draws at
   bool help = false;
 };

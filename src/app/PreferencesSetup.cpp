@@ -11,6 +11,7 @@
 
 #include "platform/FloatText.h"
 #include "platform/SqlitePreferences.h"
+#include "platform/SqliteSavedLevel.h"
 #include "services/ServiceDatabase.h"
 
 namespace mf {
@@ -234,6 +235,8 @@ int ResetProgress(const Options& options, std::istream& in, std::ostream& out,
   // The local services' scores, achievements and consent answer go too.
   if (ServiceDatabase services(opened.file.string()); !services.EraseAll())
     return Fail(errors, "cannot erase the local scores and achievements: " + services.error());
+  // And the running level kept for the next start.
+  SqliteSavedLevel(*opened.store).Clear();
   out << "Erased " << count << " saved keys.\n";
   return 0;
 }

@@ -58,6 +58,7 @@ void StateReport::PrintLine(const CityManager& city, float t) {
       zombies += int(b->zombiesList.size());
     }
   }
+  if (muted_) return;
   char time[32];
   std::snprintf(time, sizeof time, "%.1f", double(t));
   out_ << "t=" << time << " healthy=" << city.GetNonInfectedCountOverall()

@@ -20,6 +20,9 @@ class StateReport {
   void AfterFrame(Game& game);
   // True once the level has ended and its last line is printed.
   bool ended() const { return ended_; }
+  // While muted (a saved level played again up to where it was saved) the report follows the game
+  // but prints nothing: those lines were printed by the run that played the frames first.
+  void SetMuted(bool muted) { muted_ = muted; }
 
  private:
   void PrintLine(const CityManager& city, float t);
@@ -30,6 +33,7 @@ class StateReport {
   float levelStart_ = 0;
   float nextAt_ = 0;
   bool ended_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace mf

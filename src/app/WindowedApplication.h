@@ -15,8 +15,9 @@ class WindowedApplication final : public WindowedProgram {
   explicit WindowedApplication(std::unique_ptr<Application> app);
 
   const WindowedRunOptions& windowOptions() const override { return options_; }
-  int Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store) override {
-    return app_->Prepare(std::move(device), std::move(store));
+  int Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store,
+              std::unique_ptr<SavedLevelStore> savedLevel) override {
+    return app_->Prepare(std::move(device), std::move(store), std::move(savedLevel));
   }
   Game& game() override { return app_->game(); }
   bool SavedFullscreen() override;

@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "platform/Preferences.h"
+#include "platform/SavedLevelStore.h"
 
 namespace mf {
 
 // The platform's store, or null where progress lives in the data folder's file.
 std::unique_ptr<PreferencesStore> OpenPlatformStore();
+// The platform's store of the running level, or null where it lives in the data folder's file.
+std::unique_ptr<SavedLevelStore> OpenPlatformSavedLevel();
 
 }  // namespace mf

@@ -151,7 +151,8 @@ int WindowedSession::Start() {
   auto device = std::make_unique<WindowDevice>(audio_);
   device->ReadDisplay(window_.handle());
   device->screenSize = window_.windowSize();
-  if (int failed = app_.Prepare(std::move(device), OpenPlatformStore())) return failed;
+  if (int failed = app_.Prepare(std::move(device), OpenPlatformStore(), OpenPlatformSavedLevel()))
+    return failed;
   app_.game().device.fullscreen = app_.windowOptions().fullscreen || app_.SavedFullscreen();
   const WindowedRunOptions& o = app_.windowOptions();
   screenshotRun_ = !o.screenshotFile.empty();

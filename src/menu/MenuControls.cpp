@@ -173,6 +173,7 @@ void MenuControls::Awake() {
   using D = Dialog;
   const std::pair<const char*, std::function<void()>> handlers[] = {
       {"OnClickPlay", [this] { OnClickPlay(); }},
+      {"OnClickResume", [this] { OnClickResume(); }},
       {"OnClickQuit", [this] { ShowDialog(D::Quit); }},
       {"OnClickQuitYes", [this] { game().device.Quit(); }},
       {"OnClickQuitNo", [this] { HideDialog(D::Quit); }},
@@ -247,6 +248,24 @@ void MenuControls::OnClickPlay() {
   // into the tutorial's city.
   game().prefs.SetInt(PrefKeys::kCurrentTutorialLvl, 0);
   StartSelectedLevel();
+}
+
+void MenuControls::Update() {
+  SceneObject* button = scene().Find("ResumeButton");
+  SceneObject* caption = scene().Find("ResumeButton/ResumeButtonCaption");
+  const std::optional<int>& saved = game().resumableLevel;
+  bool shown = saved.has_value() && game().resumeLevel;
+  SetElementEnabled(button, shown);
+  SetElementEnabled(caption, shown);
+  Text* text = caption ? caption->Get<Text>() : nullptr;
+  if (!shown || !text) return;
+  text->text =
+      MenuTranslate::ActiveText(scene(), "resumeLevelText") + " " + std::to_string(*saved + 1);
+}
+
+void MenuControls::OnClickResume() {
+  SetMapInput(false);
+  if (game().resumeLevel) game().resumeLevel();
 }
 
 void MenuControls::StartSelectedLevel() {

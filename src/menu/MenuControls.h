@@ -32,6 +32,9 @@ class MenuControls final : public ComponentOf<MenuControls> {
   // Binds every handler of the table to this component.
   void Awake() override;
   void Start() override { UpdateLinkButtons(); }
+  // Keeps the resume button in step with the saved level and the language.
+  void Update() override;
+  void OnClickResume();
   // Shows the link buttons ("RateButton", "FacebookButton", "TwitterButton") whose link has an
   // address and takes the others out of the menu.
   void UpdateLinkButtons();

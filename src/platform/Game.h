@@ -53,6 +53,10 @@ class GameContext {
   // the pointer ("FRAME press NAME interactable=1", "FRAME act NAME HANDLER").
   std::function<void(const std::string&)> interfaceLog;
   DebugLog debugLog;
+  // The campaign level (0-based) of a saved running level the menu may offer to resume, and how
+  // to resume it (the scene is replaced after the frame); both set by the application.
+  std::optional<int> resumableLevel;
+  std::function<void()> resumeLevel;
 
   Scene* scene() const { return scene_.get(); }
   // Counts the scenes built so far (1 for the first): tells a new scene from the last one even

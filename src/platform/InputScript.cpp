@@ -294,6 +294,11 @@ std::optional<std::string> InputScript::Feed(GameContext& game) {
   return std::nullopt;
 }
 
+void InputScript::SkipBefore(long frame) {
+  while (next_ < actions_.size() && actions_[next_].frame < frame) ++next_;
+  std::erase_if(pending_, [frame](const Pending& p) { return p.frame < frame; });
+}
+
 bool InputRecorder::Open(const std::string& path, unsigned long long seed) {
   auto file = std::make_shared<std::ofstream>(path);
   if (!*file) return false;

@@ -33,6 +33,9 @@ class InputScript {
   // missing, hidden or not interactable, naming the element.
   std::optional<std::string> Feed(GameContext& game);
   bool Done() const { return next_ >= actions_.size() && pending_.empty(); }
+  // Leaves out every event before `frame` (a saved level resumed at that frame, whose earlier
+  // frames were played before it began).
+  void SkipBefore(long frame);
 
  private:
   enum class Verb { Tap, Click, Hold, Drag, Raw };

@@ -1,5 +1,7 @@
 #include "platform/Random.h"
 
+#include <sstream>
+
 namespace mf {
 
 float Random::Range(float min, float max) {
@@ -23,6 +25,22 @@ int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
   std::uniform_int_distribution<int> pick(min, maxExclusive - 1);
   return pick(engine_);
+}
+
+std::string Random::State() const {
+  std::ostringstream out;
+  out << engine_;
+  return out.str();
+}
+
+bool Random::SetState(const std::string& state) {
+  std::istringstream in(state);
+  std::mt19937_64 read;
+  if (!(in >> read)) return false;
+  std::string extra;
+  if (in >> extra) return false;
+  engine_ = read;
+  return true;
 }
 
 }  // namespace mf

@@ -7,6 +7,7 @@
 #include <deque>
 #include <initializer_list>
 #include <random>
+#include <string>
 
 namespace mf {
 
@@ -27,6 +28,12 @@ class Random {
   void Script(std::initializer_list<float> draws) { scripted_.insert(scripted_.end(), draws); }
   void Script(float draw) { scripted_.push_back(draw); }
   std::size_t ScriptedLeft() const { return scripted_.size(); }
+
+  // The engine's whole state as text (scripted draws are not part of it), and back: a source set
+  // to a state draws on exactly as the one it was read from. SetState answers false, and leaves
+  // the source as it was, for a text that is not such a state.
+  std::string State() const;
+  bool SetState(const std::string& state);
 
  private:
   std::mt19937_64 engine_;

@@ -34,6 +34,7 @@ class MenuTranslate final : public ComponentOf<MenuTranslate> {
   std::string qualityBautifulText;
   std::string qualityFantasticText;
   std::string levelText;
+  std::string resumeLevelText;  // the resume button's caption, followed by the level number
   std::string swipeText;
   std::string difficultyText;
   std::string scaleText;
