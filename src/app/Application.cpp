@@ -130,12 +130,9 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     if (!options_.reportEvery) options_.reportEvery = kBotReportEvery;
   }
   if (!options_.pressLogFile.empty()) {
-    auto log = std::make_shared<std::ofstream>(options_.pressLogFile);
-    if (!*log) {
-      std::cerr << "murkfield: cannot write the press log " << options_.pressLogFile << "\n";
-      return 1;
-    }
-    game_->interfaceLog = [log](const std::string& line) { *log << line << '\n'; };
+    pressLog_ = std::make_shared<std::ofstream>(options_.pressLogFile);
+    if (!*pressLog_) return PressLogFailed();
+    game_->interfaceLog = [log = pressLog_](const std::string& line) { *log << line << '\n'; };
   }
   if (options_.reportEvery) {
     report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
@@ -165,6 +162,7 @@ void Application::StepFrame(float dt) {
   if (bot_) bot_->Feed(*game_);
   game_->Frame(dt);
   if (recorder_ && !recorder_->Good()) exitCode_ = RecordingFailed();
+  if (pressLog_ && !*pressLog_) exitCode_ = PressLogFailed();
 }
 
 int Application::RecordingFailed() {
@@ -194,7 +192,15 @@ void Application::SetHidden(bool hidden) {
   if (city && city->pauseGame) city->ResumeGame();
 }
 
+int Application::PressLogFailed() {
+  std::cerr << "murkfield: cannot write the press log " << options_.pressLogFile << "\n";
+  pressLog_.reset();
+  if (game_) game_->interfaceLog = nullptr;
+  return 1;
+}
+
 void Application::Finish() {
+  if (pressLog_ && !pressLog_->flush()) exitCode_ = PressLogFailed();
   if (options_.dumpUi && game_->scene()) DumpUi(*game_->scene(), std::cout);
   if (options_.dumpCity && game_->scene()) DumpCity(*game_->scene(), std::cout);
 }

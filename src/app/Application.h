@@ -3,6 +3,7 @@
 // scenes, and steps frames with the scripted input, recording and reports the options ask for.
 // The headless run and the window front end both drive it through StepFrame().
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -41,7 +42,8 @@ class Application {
   // a script error.
   bool Finished() const;
   int exitCode() const { return exitCode_; }
-  // Prints what the end of the run prints (the UI dump).
+  // Prints what the end of the run prints (the UI dump), and says when the press log could not be
+  // written to its end.
   void Finish();
   // The window or the page was hidden or shown again: a running city pauses while it is hidden
   // and goes on when it is shown, unless something else (a dialog, the level's end) paused it too.
@@ -53,6 +55,8 @@ class Application {
   int LoadScript();
   // Prints that the recording cannot be written and stops recording; the exit code.
   int RecordingFailed();
+  // Prints that the press log cannot be written and stops logging; the exit code.
+  int PressLogFailed();
 
   Options options_;
   std::unique_ptr<PreferencesStore> prefs_;
@@ -63,6 +67,7 @@ class Application {
   std::optional<InputRecorder> recorder_;
   std::optional<Bot> bot_;
   std::unique_ptr<StateReport> report_;
+  std::shared_ptr<std::ofstream> pressLog_;
   int exitCode_ = 0;
   bool pausedWhileHidden_ = false;
 };

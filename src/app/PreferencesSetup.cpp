@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cerrno>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -48,6 +49,13 @@ struct FolderFault {
   bool readOnly = false;  // the folder exists and can be read, but no file can be written in it
 };
 
+// Why a file cannot be made in a folder that exists. The kernel's own folders (/proc, /sys)
+// answer "no such file" to a new name, which reads as if the folder were missing.
+std::string WhyNoFile(int error) {
+  if (error == ENOENT) return "the folder does not take new files";
+  return std::generic_category().message(error);
+}
+
 // Creates the folder and checks that a file can be written in it. The probe file is removed
 // whether or not the write worked, so that a full disk keeps nothing of it.
 FolderFault PrepareFolder(const fs::path& folder) {
@@ -65,10 +73,8 @@ FolderFault PrepareFolder(const fs::path& folder) {
     why = errno;
   }
   fs::remove(probe, ec);
-  if (!written)
-    return {"cannot write in the data folder " + Quoted(folder) + ": " +
-                std::generic_category().message(why),
-            true};
+  if (!written) return {"cannot write in the data folder " + Quoted(folder) + ": " + WhyNoFile(why),
+                        true};
   return {};
 }
 
