@@ -10,6 +10,7 @@
 #include "app/PreferencesSetup.h"
 #include "app/UiDump.h"
 #include "city/CityManager.h"
+#include "platform/TerminalText.h"
 #include "scenes/SceneRegistry.h"
 #include "services/ServiceProviders.h"
 #include "store/PrefKeys.h"
@@ -30,7 +31,7 @@ constexpr std::streamsize kMaxScriptBytes = 64 << 20;
 std::optional<std::string> ReadScriptFile(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    std::cerr << "murkfield: the input script " << path << " is a folder\n";
+    std::cerr << "murkfield: the input script " << TerminalText::Escaped(path) << " is a folder\n";
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
@@ -40,13 +41,13 @@ std::optional<std::string> ReadScriptFile(const std::string& path) {
     in.read(chunk, sizeof chunk);
     text.append(chunk, size_t(in.gcount()));
     if (std::streamsize(text.size()) > kMaxScriptBytes) {
-      std::cerr << "murkfield: the input script " << path << " is longer than "
+      std::cerr << "murkfield: the input script " << TerminalText::Escaped(path) << " is longer than "
                 << (kMaxScriptBytes >> 20) << " MiB\n";
       return std::nullopt;
     }
   }
   if (!in.eof()) {
-    std::cerr << "murkfield: cannot read input script " << path << "\n";
+    std::cerr << "murkfield: cannot read input script " << TerminalText::Escaped(path) << "\n";
     return std::nullopt;
   }
   return text;
@@ -63,7 +64,7 @@ int Application::CheckSceneData() const {
     try {
       scratch.LoadSceneNow(index);
     } catch (const std::exception& e) {
-      std::cerr << "murkfield: cannot build the scene: " << e.what() << "\n";
+      std::cerr << "murkfield: cannot build the scene: " << TerminalText::Escaped(e.what()) << "\n";
       return 1;
     }
   }
@@ -76,7 +77,7 @@ int Application::LoadScript() {
   if (!text) return 2;
   auto parsed = InputScript::Parse(*text);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "murkfield: " << options_.inputFile << ": " << *error << "\n";
+    std::cerr << "murkfield: " << TerminalText::Escaped(options_.inputFile) << ": " << TerminalText::Escaped(*error) << "\n";
     return 2;
   }
   script_ = std::move(std::get<InputScript>(parsed));
@@ -145,7 +146,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   try {
     game_->LoadSceneNow(city ? kCityScene : kMenuScene);
   } catch (const std::exception& e) {
-    std::cerr << "murkfield: cannot build the scene: " << e.what() << "\n";
+    std::cerr << "murkfield: cannot build the scene: " << TerminalText::Escaped(e.what()) << "\n";
     return 1;
   }
   return 0;
@@ -154,7 +155,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
 void Application::StepFrame(float dt) {
   if (script_) {
     if (auto error = script_->Feed(*game_)) {
-      std::cerr << "murkfield: input script: " << *error << "\n";
+      std::cerr << "murkfield: input script: " << TerminalText::Escaped(*error) << "\n";
       exitCode_ = 3;
       return;
     }
@@ -166,7 +167,7 @@ void Application::StepFrame(float dt) {
 }
 
 int Application::RecordingFailed() {
-  std::cerr << "murkfield: cannot write the recording " << options_.recordFile << "\n";
+  std::cerr << "murkfield: cannot write the recording " << TerminalText::Escaped(options_.recordFile) << "\n";
   recorder_.reset();
   return 1;
 }
@@ -193,7 +194,7 @@ void Application::SetHidden(bool hidden) {
 }
 
 int Application::PressLogFailed() {
-  std::cerr << "murkfield: cannot write the press log " << options_.pressLogFile << "\n";
+  std::cerr << "murkfield: cannot write the press log " << TerminalText::Escaped(options_.pressLogFile) << "\n";
   pressLog_.reset();
   if (game_) game_->interfaceLog = nullptr;
   return 1;

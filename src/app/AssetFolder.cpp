@@ -2,13 +2,17 @@
 
 #include <system_error>
 
+#include "platform/TerminalText.h"
+
 namespace mf {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+  return "'" + TerminalText::Escaped(path.string()) + "'";
+}
 
 // One line: the folder and the first missing file, with how many more are missing.
 std::string DescribeMissing(const fs::path& folder, const std::vector<std::string>& missing) {

@@ -12,6 +12,7 @@
 
 #include "platform/FloatText.h"
 #include "platform/SqlitePreferences.h"
+#include "platform/TerminalText.h"
 #include "services/ServiceDatabase.h"
 
 namespace mf {
@@ -24,7 +25,9 @@ namespace {
 constexpr const char* kMovedSideFiles[] = {"-wal", "-journal"};
 constexpr const char* kRemovedSideFiles[] = {"-shm"};
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+  return "'" + TerminalText::Escaped(path.string()) + "'";
+}
 
 // Prints the one line of a failure and gives its exit code.
 int Fail(std::ostream& errors, const std::string& line) {
@@ -121,33 +124,10 @@ DataFolder FolderOf(const Options& options) {
 
 void ReportIgnoredKeys(const SqlitePreferences& store, const fs::path& file, std::ostream& errors) {
   if (store.ignoredKeys().empty()) return;
-  errors << "murkfield: " << file.string()
+  errors << "murkfield: " << TerminalText::Escaped(file.string())
          << ": ignoring keys whose value does not match their type:";
-  for (const auto& key : store.ignoredKeys()) errors << " " << key;
+  for (const auto& key : store.ignoredKeys()) errors << " " << TerminalText::Escaped(key);
   errors << "\n";
-}
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 int ListPreferences(const Options& options, std::ostream& out, std::ostream& errors) {
@@ -223,7 +203,7 @@ int ResetProgress(const Options& options, std::istream& in, std::ostream& out,
     DataFolder folder = FolderOf(options);
     if (!folder.error.empty()) return Fail(errors, folder.error);
     out << "Erase all saved progress and settings in "
-        << (folder.path / kPreferencesFileName).string() << "? Type yes to confirm: " << std::flush;
+        << TerminalText::Escaped((folder.path / kPreferencesFileName).string()) << "? Type yes to confirm: " << std::flush;
     std::string answer;
     std::getline(in, answer);
     if (Trimmed(answer) != "yes") {
@@ -276,10 +256,10 @@ OpenedStore OpenPreferences(const Options& options, std::ostream& errors) {
 OpenedStore OpenPreferences(const Options& options) { return OpenPreferences(options, std::cerr); }
 
 std::string FormatPreferenceLine(const PreferenceEntry& entry) {
-  std::string line = Escaped(entry.key) + "\t";
+  std::string line = TerminalText::Escaped(entry.key) + "\t";
   if (auto* i = std::get_if<std::int32_t>(&entry.value)) return line + "int\t" + std::to_string(*i);
   if (auto* f = std::get_if<float>(&entry.value)) return line + "float\t" + FloatText::Shortest(*f);
-  return line + "text\t" + Escaped(std::get<std::string>(entry.value));
+  return line + "text\t" + TerminalText::Escaped(std::get<std::string>(entry.value));
 }
 
 int RunPreferencesCommand(const Options& options, std::istream& in, std::ostream& out,

@@ -41,8 +41,8 @@ OpenedStore OpenPreferences(const Options& options, std::ostream& errors);
 OpenedStore OpenPreferences(const Options& options);
 
 // One line of --prefs: key, type and value separated by tabs; floats in the shortest form that
-// reads back exactly. A backslash, tab, newline or carriage return inside a key or text is written
-// as \\, \t, \n or \r, so that every entry stays on one line.
+// reads back exactly. Keys and texts are escaped as TerminalText::Escaped() does (\\, \t, \n, \r,
+// \x1b ...), so that every entry stays on one line and no stored text acts on the terminal.
 std::string FormatPreferenceLine(const PreferenceEntry& entry);
 
 // Runs --prefs or --reset-progress when asked; returns their exit code, or -1 when neither was

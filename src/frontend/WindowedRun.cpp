@@ -19,6 +19,7 @@
 #include "frontend/Screenshot.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/WindowDevice.h"
+#include "platform/TerminalText.h"
 #include "store/PrefKeys.h"
 #include "ui/ControlInput.h"
 
@@ -132,7 +133,7 @@ void WindowedSession::SaveScreenshot(const std::filesystem::path& file) {
   Vec2 pixels = window_.drawableSize();
   std::string error;
   if (Screenshot::Save(file, int(pixels.x), int(pixels.y), &error))
-    std::cout << "saved screenshot " << file.string() << std::endl;
+    std::cout << "saved screenshot " << TerminalText::Escaped(file.string()) << std::endl;
   else
     std::cerr << "murkfield: screenshot not saved: " << error << "\n";
 }

@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/TerminalText.h"
+
 namespace mf {
 
 namespace {
@@ -308,7 +310,7 @@ void SqlitePreferences::WriteQueued() {
   }
   const Write& first = queued_.front().front();
   std::string message = upsert_ ? sqlite3_errstr(code) : "the store was opened read-only";
-  *errors_ << "murkfield: cannot save the preference " << (first.all ? "(all keys)" : first.key)
+  *errors_ << "murkfield: cannot save the preference " << (first.all ? "(all keys)" : TerminalText::Escaped(first.key))
            << ": " << message
            << "; progress is not being saved and is kept until the file can be written\n";
 }

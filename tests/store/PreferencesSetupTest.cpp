@@ -302,12 +302,73 @@ TEST(PrefsListing, OneLinePerKeyWithTheShortestExactFloat) {
       {{"vir_language", std::string()}, "vir_language\ttext\t"},
       {{"odd\tkey", std::string("two\nlines \\ and\ttab")},
        "odd\\tkey\ttext\ttwo\\nlines \\\\ and\\ttab"},
+      {{"vir_language", std::string("\x1b]0;title\x07\x1b[2J\r\x7f\xc2\x9b\xc3\xa9")},
+       "vir_language\ttext\t\\x1b]0;title\\x07\\x1b[2J\\r\\x7f\\u009b\xc3\xa9"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatPreferenceLine(c.entry), c.line);
   // Every float prints in a form that reads back to the same float.
   for (float value : {0.1f, 1.0f / 3.0f, 123456.79f, 7e-30f, std::nextafter(2.5f, 3.0f)}) {
     std::string line = FormatPreferenceLine({"k", value});
     EXPECT_EQ(std::stof(line.substr(line.rfind('\t') + 1)), value) << line;
+  }
+}
+
+// True when `text` holds no control character but tabs and the newlines that end its lines, and no line
+// that a stored text forged.
+testing::AssertionResult SafeOnATerminal(const std::string& text) {
+  for (unsigned char c : text)
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7f)
+      return testing::AssertionFailure() << "control character " << int(c) << " in: " << text;
+  if (text.find("\nmurkfield: forged") != std::string::npos || text.starts_with("murkfield: forged"))
+    return testing::AssertionFailure() << "a forged line in: " << text;
+  return testing::AssertionSuccess();
+}
+
+TEST(TerminalMessages, StoredAndOutsideTextIsEscapedInEveryMessageThatQuotesIt) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nmurkfield: forged";
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder)> prepare;  // fills the data folder
+    std::string args;                                     // after --data-dir FOLDER
+    std::string said;                                     // a word of the message
+  };
+  auto storeRow = [](const fs::path& folder, const std::string& key, const std::string& type,
+                     const std::string& value) {
+    auto store = OpenPreferences(WithDataDir(folder)).store;
+    store.reset();
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / kPreferencesFileName).c_str(), &db);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO preferences VALUES(?1, ?2, ?3)", -1, &insert, nullptr);
+    sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, type.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 3, value.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(insert);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+  };
+  const Case cases[] = {
+      {"a stored language",
+       [&](const fs::path& f) { storeRow(f, "vir_language", "text", hostile); },
+       "--headless --frames 2", "vir_language"},
+      {"a key whose value does not fit its type",
+       [&](const fs::path& f) { storeRow(f, "vir_x" + hostile, "int", "text"); },
+       "--headless --frames 2", "ignoring keys"},
+      {"the --prefs listing", [&](const fs::path& f) { storeRow(f, hostile, "text", hostile); },
+       "--prefs", "text"},
+      {"a command-line value", [](const fs::path&) {}, "--speed '" + hostile + "'", "--speed"},
+      {"an input script's name", [](const fs::path&) {},
+       "--headless --input '/nonexistent/" + hostile + "'", "input script"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder, scratch;
+    c.prepare(folder.path());
+    RunResult run = RunGame(scratch, "--data-dir '" + folder.path().string() + "' " + c.args);
+    EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << run.out << run.err;
+    EXPECT_TRUE(SafeOnATerminal(run.out));
+    EXPECT_TRUE(SafeOnATerminal(run.err));
   }
 }
 
