@@ -10,6 +10,7 @@
 #include "app/PreferencesSetup.h"
 #include "app/UiDump.h"
 #include "city/CityManager.h"
+#include "platform/SqlitePreferences.h"
 #include "platform/TerminalText.h"
 #include "scenes/SceneRegistry.h"
 #include "services/ServiceProviders.h"
@@ -116,6 +117,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   ServiceSettings services;
   services.dataFolder = storeFile.parent_path();
   services.databaseFile = storeFile.empty() ? ":memory:" : storeFile.string();
+  services.store = dynamic_cast<SqlitePreferences*>(prefs_.get());
   services.rewardsOn = options_.rewards;
   game_->services = MakeLocalServices(*game_, services);
   // A bot's game is repeatable from the bot's seed alone.
@@ -202,6 +204,11 @@ int Application::PressLogFailed() {
 
 void Application::Finish() {
   if (pressLog_ && !pressLog_->flush()) exitCode_ = PressLogFailed();
+  if (checkedPrefs_) {
+    checkedPrefs_->SaveBeforeExit();
+    progressLost_ = checkedPrefs_->savingHeldUp();
+    if (progressLost_ && exitCode_ == 0) exitCode_ = 1;
+  }
   if (options_.dumpUi && game_->scene()) DumpUi(*game_->scene(), std::cout);
   if (options_.dumpCity && game_->scene()) DumpCity(*game_->scene(), std::cout);
 }

@@ -43,8 +43,11 @@ class Application {
   bool Finished() const;
   int exitCode() const { return exitCode_; }
   // Prints what the end of the run prints (the UI dump), and says when the press log could not be
-  // written to its end.
+  // written to its end. Progress that cannot be saved by then is named on the error stream and
+  // makes the exit code 1.
   void Finish();
+  // True once Finish() found progress it could not save.
+  bool progressLost() const { return progressLost_; }
   // The window or the page was hidden or shown again: a running city pauses while it is hidden
   // and goes on when it is shown, unless something else (a dialog, the level's end) paused it too.
   void SetHidden(bool hidden);
@@ -70,6 +73,7 @@ class Application {
   std::shared_ptr<std::ofstream> pressLog_;
   int exitCode_ = 0;
   bool pausedWhileHidden_ = false;
+  bool progressLost_ = false;
 };
 
 }  // namespace mf

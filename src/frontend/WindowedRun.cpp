@@ -22,6 +22,7 @@
 #include "platform/TerminalText.h"
 #include "store/PrefKeys.h"
 #include "ui/ControlInput.h"
+#include "ui/SaveNotice.h"
 
 namespace mf {
 
@@ -30,6 +31,8 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 constexpr float kLongestFrame = 0.1f;  // a stall (window drag, debugger) never jumps the game far
+// How long the window stays up to say that progress could not be saved; closing it ends at once.
+constexpr auto kLostProgressShown = std::chrono::seconds(4);
 
 // The window, its two render passes and the sound, for one windowed run. It owns the
 // application, so that in the browser the whole run outlives main().
@@ -54,6 +57,8 @@ class WindowedSession {
   void Draw(float dt);
   void SaveScreenshot(const std::filesystem::path& file);
   void SaveAskedScreenshot();
+  // Keeps the window up a few seconds with the line that progress could not be saved.
+  void ShowLostProgress();
 
   std::unique_ptr<Application> owned_;
   Application& app_;
@@ -202,8 +207,26 @@ bool WindowedSession::Frame() {
   return true;
 }
 
+void WindowedSession::ShowLostProgress() {
+  SceneObject* internal = game().scene() ? game().scene()->FindWithTag("Internal") : nullptr;
+  SaveNotice* notice = internal ? internal->Get<SaveNotice>() : nullptr;
+  if (!notice || screenshotRun_) return;
+  notice->ShowLost();
+#ifndef __EMSCRIPTEN__  // a page cannot wait; the line stays on it
+  const auto until = WallClock::now() + kLostProgressShown;
+  while (WallClock::now() < until) {
+    for (SDL_Event e; SDL_PollEvent(&e);)
+      if (window_.Translate(e).command == GameWindow::Command::Quit) return;
+    Draw(0);
+    window_.Swap();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+#endif
+}
+
 int WindowedSession::End() {
   app_.Finish();
+  if (app_.progressLost()) ShowLostProgress();
   renderer_.Shutdown();
   if (uiReady_) ui_.Shutdown();
   audio_.Close();

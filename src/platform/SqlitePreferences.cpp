@@ -1,7 +1,9 @@
 #include "platform/SqlitePreferences.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -29,6 +31,8 @@ constexpr const char* kSelectAll = "SELECT key, type, value FROM preferences ORD
 constexpr int kOpenBusyTimeoutMs = 2000;
 // How long a write waits for such a process before it is queued: short, so that no frame stalls.
 constexpr int kWriteBusyTimeoutMs = 5;
+// The most keys the line about writes lost at exit names.
+constexpr size_t kLostKeysNamed = 5;
 
 // The columns of our table, in order, as PRAGMA table_info reports them.
 struct ColumnShape {
@@ -153,6 +157,10 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& file, A
     return {nullptr, StatusOf(code), reason};
   }
   std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(db));
+  store->file_ = file;
+  if (struct stat info{}; ::stat(file.c_str(), &info) == 0)
+    store->fileId_ = FileId{static_cast<unsigned long long>(info.st_dev),
+                            static_cast<unsigned long long>(info.st_ino)};
   OpenResult result;
   if (!store->Initialise(access, result.status, result.reason)) return result;
   result.store = std::move(store);
@@ -187,7 +195,8 @@ bool SqlitePreferences::Initialise(Access access, OpenStatus& status, std::strin
   if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(db_));
   if (problem) return fail(SQLITE_NOTADB, *problem);
 
-  if (access == Access::ReadWrite) {
+  writable_ = access == Access::ReadWrite;
+  if (writable_) {
     // WAL commits need one sync of the log instead of the journal-and-file dance; a file system
     // without shared memory keeps the default rollback journal, which is just as durable.
     Query(db_, "PRAGMA journal_mode = WAL", [](sqlite3_stmt*) {});
@@ -227,11 +236,7 @@ bool SqlitePreferences::LoadRows(OpenStatus& status, std::string& reason) {
 }
 
 SqlitePreferences::~SqlitePreferences() {
-  // The last chance for writes still held up: wait for the other process as long as opening does.
-  if (!queued_.empty()) {
-    sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
-    WriteQueued();
-  }
+  SaveBeforeExit();
   upsert_.reset();
   delete_.reset();
   deleteAll_.reset();
@@ -257,27 +262,27 @@ std::vector<PreferenceEntry> SqlitePreferences::All() const { return values_.All
 
 void SqlitePreferences::SetInt(const std::string& key, std::int32_t value) {
   values_.Set(key, value);
-  Add({key, PreferenceValue(value)});
+  Add(Write::Value(key, value));
 }
 
 void SqlitePreferences::SetFloat(const std::string& key, float value) {
   values_.Set(key, value);
-  Add({key, PreferenceValue(value)});
+  Add(Write::Value(key, value));
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
   values_.Set(key, value);
-  Add({key, PreferenceValue(value)});
+  Add(Write::Value(key, value));
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
   values_.DeleteKey(key);
-  Add({key, std::nullopt});
+  Add(Write::Deleted(key));
 }
 
 void SqlitePreferences::DeleteAll() {
   values_.DeleteAll();
-  Add({"", std::nullopt, true});
+  Add(Write::EveryKeyDeleted());
 }
 
 void SqlitePreferences::EndGroup() {
@@ -297,9 +302,97 @@ void SqlitePreferences::RetryHeldWrites() {
   if (!queued_.empty() && groupDepth_ == 0) WriteQueued();
 }
 
+void SqlitePreferences::SaveBeforeExit() {
+  if (!group_.empty()) {  // a group left open keeps its writes together still
+    queued_.push_back(std::move(group_));
+    group_.clear();
+  }
+  groupDepth_ = 0;
+  if (queued_.empty() || queued_.size() == reportedLost_) return;  // nothing new since it said so
+  // The last chance for writes still held up: wait for the other process as long as opening does.
+  if (db_) sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
+  WriteQueued();
+  if (db_) sqlite3_busy_timeout(db_, kWriteBusyTimeoutMs);
+  if (queued_.empty()) return;
+  std::vector<std::string> keys;
+  for (const Commit& commit : queued_)
+    for (const Write& write : commit) {
+      std::string name = write.all ? "(all keys)" : !write.sql.empty() ? "(scores and achievements)"
+                                                                        : write.key;
+      if (std::find(keys.begin(), keys.end(), name) == keys.end()) keys.push_back(name);
+    }
+  *errors_ << "murkfield: progress made in this run is lost: it could not be saved in "
+           << TerminalText::Escaped(file_) << " before the game ended (";
+  for (size_t i = 0; i < keys.size() && i < kLostKeysNamed; ++i)
+    *errors_ << (i ? ", " : "") << TerminalText::Escaped(keys[i]);
+  if (keys.size() > kLostKeysNamed) *errors_ << " and " << keys.size() - kLostKeysNamed << " more";
+  *errors_ << ")\n";
+  reportedHeldUp_ = true;
+  reportedLost_ = queued_.size();
+}
+
+void SqlitePreferences::WriteStatement(std::string sql, std::vector<std::string> parameters) {
+  Add(Write::Sql(std::move(sql), std::move(parameters)));
+}
+
+void SqlitePreferences::AddTables(const std::vector<std::string>& statements) {
+  PreferencesGroup group(*this);
+  for (const std::string& sql : statements) {
+    tables_.push_back(sql);
+    WriteStatement(sql, {});
+  }
+}
+
+bool SqlitePreferences::FileIsOurs() const {
+  if (!fileId_) return true;  // nothing to tell it by
+  struct stat info{};
+  if (::stat(file_.c_str(), &info) != 0) return false;
+  return FileId{static_cast<unsigned long long>(info.st_dev),
+                static_cast<unsigned long long>(info.st_ino)} == *fileId_;
+}
+
+bool SqlitePreferences::Reopen() {
+  // The old connection closes first: the log files beside the store, which SQLite would take for
+  // the new file's, go with it.
+  upsert_.reset();
+  delete_.reset();
+  deleteAll_.reset();
+  sqlite3_close(db_);
+  db_ = nullptr;
+  OpenResult fresh = Open(file_);
+  if (!fresh.store) return false;
+  std::swap(db_, fresh.store->db_);
+  std::swap(fileId_, fresh.store->fileId_);
+  std::swap(upsert_, fresh.store->upsert_);
+  std::swap(delete_, fresh.store->delete_);
+  std::swap(deleteAll_, fresh.store->deleteAll_);
+  fresh.store->queued_.clear();  // the old file's connection closes with nothing left to write
+  // Everything this run holds replaces the queue: the other tables first, then every key.
+  Commit all;
+  for (const std::string& sql : tables_) all.push_back(Write::Sql(sql, {}));
+  all.push_back(Write::EveryKeyDeleted());
+  for (PreferenceEntry& entry : values_.All())
+    all.push_back(Write::Value(entry.key, std::move(entry.value)));
+  std::deque<Commit> statements;
+  for (Commit& commit : queued_) {  // the other tables' own writes are kept, in order
+    Commit kept;
+    for (Write& write : commit)
+      if (!write.sql.empty()) kept.push_back(std::move(write));
+    if (!kept.empty()) statements.push_back(std::move(kept));
+  }
+  queued_ = std::move(statements);
+  queued_.push_front(std::move(all));
+  *errors_ << "murkfield: the saved progress " << TerminalText::Escaped(file_)
+           << " was removed or replaced while the game ran; saving this run's progress in a new "
+              "one\n";
+  return true;
+}
+
 void SqlitePreferences::WriteQueued() {
   int code = SQLITE_OK;
-  while (!queued_.empty() && (code = WriteCommit(queued_.front())) == SQLITE_OK)
+  if (writable_ && !queued_.empty() && (!db_ || !FileIsOurs()) && !Reopen())
+    code = SQLITE_CANTOPEN;
+  while (code == SQLITE_OK && !queued_.empty() && (code = WriteCommit(queued_.front())) == SQLITE_OK)
     queued_.pop_front();
   const bool heldUp = !queued_.empty();
   if (heldUp == reportedHeldUp_) return;
@@ -309,8 +402,11 @@ void SqlitePreferences::WriteQueued() {
     return;
   }
   const Write& first = queued_.front().front();
-  std::string message = upsert_ ? sqlite3_errstr(code) : "the store was opened read-only";
-  *errors_ << "murkfield: cannot save the preference " << (first.all ? "(all keys)" : TerminalText::Escaped(first.key))
+  std::string message = writable_ ? sqlite3_errstr(code) : "the store was opened read-only";
+  std::string what = first.all ? "(all keys)"
+                     : !first.sql.empty() ? "(scores and achievements)"
+                                          : TerminalText::Escaped(first.key);
+  *errors_ << "murkfield: cannot save the preference " << what
            << ": " << message
            << "; progress is not being saved and is kept until the file can be written\n";
 }
@@ -327,7 +423,20 @@ int SqlitePreferences::WriteCommit(const Commit& commit) {
   return code;
 }
 
+int SqlitePreferences::ApplyStatement(const Write& write) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db_, write.sql.c_str(), -1, &raw, nullptr);
+  if (code != SQLITE_OK) return code;
+  Statement statement(raw);
+  for (size_t i = 0; i < write.parameters.size(); ++i)
+    sqlite3_bind_text(raw, int(i) + 1, write.parameters[i].data(),
+                      int(write.parameters[i].size()), SQLITE_TRANSIENT);
+  code = sqlite3_step(raw);
+  return code == SQLITE_DONE || code == SQLITE_ROW ? SQLITE_OK : code;
+}
+
 int SqlitePreferences::Apply(const Write& write) {
+  if (!write.sql.empty()) return ApplyStatement(write);
   sqlite3_stmt* statement = write.all     ? deleteAll_.get()
                             : write.value ? upsert_.get()
                                           : delete_.get();

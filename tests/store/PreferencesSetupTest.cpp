@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "ChildProcesses.h"
+#include "LockingChild.h"
 #include "TempFolder.h"
 #include "app/PreferencesSetup.h"
 #include "platform/SqlitePreferences.h"
@@ -272,6 +273,26 @@ TEST(GameStart, ADamagedStoreIsMovedAsideAndTheGameRunsFromDefaults) {
   EXPECT_EQ(reopened.status, SqlitePreferences::OpenStatus::Opened) << reopened.reason;
 }
 
+// A store held by another program from the game's start to past its end: the game plays on, and
+// at its end names what it could not save and exits with code 1 instead of losing it in silence.
+TEST(GameStart, ProgressThatCannotBeSavedByTheEndIsNamedAndFailsTheRun) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  TempFolder folder, scratch;
+  OpenPreferences(WithDataDir(folder.path())).store->SetInt("vir_zombieKills", 12);
+  testing::LockingChild holder((folder / kPreferencesFileName).string(),
+                               testing::LockingChild::Lock::SqliteWrite);
+  ASSERT_TRUE(holder.locked());
+  RunResult run = RunGame(
+      scratch, "--data-dir '" + folder.path().string() + "' --headless --speed 2 --frames 5");
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_NE(run.err.find("progress made in this run is lost"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("vir_goldActual"), std::string::npos) << run.err;
+  holder.Release();
+  EXPECT_EQ(RunGame(scratch, "--data-dir '" + folder.path().string() + "' --headless --frames 5")
+                .exitCode,
+            0);
+}
+
 TEST(GameStart, AnUnusableDataFolderStopsTheGameWithExitCodeOne) {
   SKIP_WITHOUT_CHILD_PROCESSES();
   TempFolder scratch;
@@ -315,13 +336,13 @@ TEST(PrefsListing, OneLinePerKeyWithTheShortestExactFloat) {
 
 // True when `text` holds no control character but tabs and the newlines that end its lines, and no line
 // that a stored text forged.
-testing::AssertionResult SafeOnATerminal(const std::string& text) {
+::testing::AssertionResult SafeOnATerminal(const std::string& text) {
   for (unsigned char c : text)
     if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7f)
-      return testing::AssertionFailure() << "control character " << int(c) << " in: " << text;
+      return ::testing::AssertionFailure() << "control character " << int(c) << " in: " << text;
   if (text.find("\nmurkfield: forged") != std::string::npos || text.starts_with("murkfield: forged"))
-    return testing::AssertionFailure() << "a forged line in: " << text;
-  return testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "a forged line in: " << text;
+  return ::testing::AssertionSuccess();
 }
 
 TEST(TerminalMessages, StoredAndOutsideTextIsEscapedInEveryMessageThatQuotesIt) {
