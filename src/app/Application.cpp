@@ -98,6 +98,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     OpenedStore opened = OpenPreferences(options_);
     if (!opened.store) return opened.exitCode ? opened.exitCode : 1;
     prefs_ = std::move(opened.store);
+    folderLock_ = std::move(opened.lock);
     storeFile = opened.file;
   }
   checkedPrefs_ = std::make_unique<ValidatedPreferences>(*prefs_, std::cerr);

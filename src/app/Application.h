@@ -9,6 +9,7 @@
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/StateReport.h"
 #include "platform/Device.h"
 #include "platform/Game.h"
@@ -62,6 +63,7 @@ class Application {
   int PressLogFailed();
 
   Options options_;
+  std::unique_ptr<DataFolderLock> folderLock_;  // outlives the store, whose last writes it guards
   std::unique_ptr<PreferencesStore> prefs_;
   std::unique_ptr<ValidatedPreferences> checkedPrefs_;  // the store as the game reads it
   std::unique_ptr<Device> device_;

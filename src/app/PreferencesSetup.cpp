@@ -40,10 +40,11 @@ struct OpenedFile {
   std::unique_ptr<SqlitePreferences> store;
   int exitCode = 0;
   fs::path file;
+  std::unique_ptr<DataFolderLock> lock;
 };
 
 OpenedFile Refused(std::ostream& errors, const std::string& line) {
-  return {nullptr, Fail(errors, line), {}};
+  return {nullptr, Fail(errors, line), {}, nullptr};
 }
 
 // Why a folder cannot be used for the store, and whether it is only that nothing can be written.
@@ -163,8 +164,12 @@ std::unique_ptr<PreferencesStore> ReadOnlyCopy(const fs::path& file) {
   return copy;
 }
 
-// Opens the store in a folder that takes writes, moving a damaged file aside first.
+// Opens the store in a folder that takes writes, under the folder's lock, moving a damaged file
+// aside first.
 OpenedFile OpenStoreIn(const fs::path& folder, std::ostream& errors) {
+  std::string held;
+  auto lock = DataFolderLock::Take(folder, held);
+  if (!lock) return Refused(errors, held);
   fs::path file = folder / kPreferencesFileName;
   std::error_code ec;
   auto opened =
@@ -185,7 +190,7 @@ OpenedFile OpenStoreIn(const fs::path& folder, std::ostream& errors) {
   if (!opened.store)
     return Refused(errors, "cannot open the saved progress " + Quoted(file) + ": " + opened.reason);
   ReportIgnoredKeys(*opened.store, file, errors);
-  return {std::move(opened.store), 0, file};
+  return {std::move(opened.store), 0, file, std::move(lock)};
 }
 
 OpenedFile OpenStoreFile(const Options& options, std::ostream& errors) {
@@ -240,16 +245,16 @@ DataFolder ResolveDataFolder(const std::string& dataDir, const char* xdgDataHome
 OpenedStore OpenPreferences(const Options& options, std::ostream& errors) {
   // A folder that exists but takes no writes (a read-only disk) still plays, from what it holds.
   DataFolder folder = FolderOf(options);
-  if (!folder.error.empty()) return {nullptr, Fail(errors, folder.error), {}};
+  if (!folder.error.empty()) return {nullptr, Fail(errors, folder.error), {}, nullptr};
   FolderFault fault = PrepareFolder(folder.path);
   fs::path file = folder.path / kPreferencesFileName;
   if (fault.readOnly) {
     errors << "murkfield: " << fault.line << "; playing on, but nothing will be saved\n";
-    return {ReadOnlyCopy(file), 0, file};
+    return {ReadOnlyCopy(file), 0, file, nullptr};
   }
-  if (!fault.line.empty()) return {nullptr, Fail(errors, fault.line), {}};
+  if (!fault.line.empty()) return {nullptr, Fail(errors, fault.line), {}, nullptr};
   OpenedFile opened = OpenStoreIn(folder.path, errors);
-  return {std::move(opened.store), opened.exitCode, opened.file};
+  return {std::move(opened.store), opened.exitCode, opened.file, std::move(opened.lock)};
 }
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 

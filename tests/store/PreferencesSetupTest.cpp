@@ -105,8 +105,8 @@ TEST(OpenPreferences, CreatesTheFolderAndTheStoreFile) {
   EXPECT_TRUE(fs::is_regular_file(folder / "preferences.sqlite3"));
   EXPECT_EQ(OpenPreferences(WithDataDir(folder), errors).store->GetInt("vir_qsLevel"), 3);
   EXPECT_EQ(errors.str(), "");
-  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"preferences.sqlite3"})
-      << "nothing but the store is left in the folder once it is closed";
+  EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"preferences.lock", "preferences.sqlite3"}))
+      << "nothing but the store and its lock file is left in the folder once it is closed";
 }
 
 TEST(OpenPreferences, MovesAFileThatIsNotAStoreAsideAndStartsFromDefaults) {
@@ -293,6 +293,31 @@ TEST(GameStart, ProgressThatCannotBeSavedByTheEndIsNamedAndFailsTheRun) {
             0);
 }
 
+// A second process holds the data folder's lock, as a game still running on it does: a game or a
+// reset on that folder is refused with one line and exit code 1, the listing still reads it, and
+// once the other is gone the game plays.
+TEST(GameStart, ASecondGameOnTheSameDataFolderIsRefused) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  TempFolder folder, scratch;
+  OpenPreferences(WithDataDir(folder.path())).store->SetInt("vir_zombieKills", 12);
+  const std::string dataDir = "--data-dir '" + folder.path().string() + "' ";
+  testing::LockingChild first((folder / DataFolderLock::kFileName).string(),
+                              testing::LockingChild::Lock::Advisory);
+  ASSERT_TRUE(first.locked());
+  for (const char* args : {"--headless --frames 5", "--reset-progress --yes"}) {
+    RunResult run = RunGame(scratch, dataDir + args);
+    EXPECT_EQ(run.exitCode, 1) << args;
+    EXPECT_NE(run.err.find("another game"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("is using the data folder"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  RunResult listing = RunGame(scratch, dataDir + "--prefs");
+  EXPECT_EQ(listing.exitCode, 0) << listing.err;
+  EXPECT_NE(listing.out.find("vir_zombieKills\tint\t12"), std::string::npos) << listing.out;
+  first.Release();
+  EXPECT_EQ(RunGame(scratch, dataDir + "--headless --frames 5").exitCode, 0);
+}
+
 TEST(GameStart, AnUnusableDataFolderStopsTheGameWithExitCodeOne) {
   SKIP_WITHOUT_CHILD_PROCESSES();
   TempFolder scratch;
@@ -412,7 +437,7 @@ TEST(PrefsCommand, ListsTheSavedKeysSortedByKey) {
             "vir_language\ttext\tde\n"
             "vir_zombieKills\tint\t12\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{"preferences.sqlite3"})
+  EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"preferences.lock", "preferences.sqlite3"}))
       << "listing leaves nothing behind";
 }
 
