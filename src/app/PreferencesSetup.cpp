@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "platform/FloatText.h"
@@ -153,14 +154,43 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// The keys of the store read from a copy of the file and its write-ahead log in a folder of its
+// own under the system's temporary folder, for when the log beside the store cannot be opened (a
+// full disk); nothing when no copy can be made or read.
+std::optional<std::vector<PreferenceEntry>> ReadThroughCopy(const fs::path& file) {
+  std::error_code ec;
+  std::string pattern = (fs::temp_directory_path(ec) / "murkfield-read-XXXXXX").string();
+  if (ec || !::mkdtemp(pattern.data())) return std::nullopt;
+  const fs::path folder = pattern;
+  const fs::path copy = folder / kPreferencesFileName;
+  const fs::path log = file.string() + "-wal";
+  std::optional<std::vector<PreferenceEntry>> entries;
+  if (fs::copy_file(file, copy, ec) &&
+      (!fs::exists(log, ec) || fs::copy_file(log, copy.string() + "-wal", ec))) {
+    auto opened = SqlitePreferences::Open(copy.string(), SqlitePreferences::Access::ReadOnly);
+    if (opened.store) entries = opened.store->All();
+  }
+  fs::remove_all(folder, ec);
+  return entries;
+}
+
 // What the store of a folder that cannot be written holds: its keys, read once, kept in memory.
+// The file is read as SQLite reads it; when that cannot be done (the log beside it cannot be made
+// on a full disk), from a copy elsewhere; and last from the main file alone, without the log.
 std::unique_ptr<PreferencesStore> ReadOnlyCopy(const fs::path& file) {
   auto copy = std::make_unique<MemoryPreferences>();
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return copy;
   auto opened = SqlitePreferences::Open(file.string(), SqlitePreferences::Access::ReadOnly);
-  if (opened.store)
-    for (auto& entry : opened.store->All()) copy->Set(entry.key, entry.value);
+  std::optional<std::vector<PreferenceEntry>> entries;
+  if (opened.store) entries = opened.store->All();
+  if (!entries) entries = ReadThroughCopy(file);
+  if (!entries) {
+    opened = SqlitePreferences::Open(file.string(), SqlitePreferences::Access::Snapshot);
+    if (opened.store) entries = opened.store->All();
+  }
+  for (auto& entry : entries.value_or(std::vector<PreferenceEntry>{}))
+    copy->Set(entry.key, std::move(entry.value));
   return copy;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -54,6 +55,21 @@ SqlitePreferences::OpenStatus StatusOf(int code) {
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
     return SqlitePreferences::OpenStatus::NotAStore;
   return SqlitePreferences::OpenStatus::Failed;
+}
+
+// The URI that opens `file` as an unchanging file: no locks, no log, nothing made beside it.
+std::string SnapshotUri(const std::string& file) {
+  std::string uri = "file:";
+  for (char c : file) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 // Runs a statement that returns rows, calling `row` for each; returns the final result code.
@@ -147,10 +163,12 @@ void SqlitePreferences::StatementDeleter::operator()(sqlite3_stmt* statement) co
 SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& file, Access access) {
   // Reading opens the file for writing too when it may, without ever writing a key: only then can
   // SQLite remove its log files beside the store on close instead of leaving them behind.
-  int flags = access == Access::ReadOnly ? SQLITE_OPEN_READWRITE
-                                         : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+               : access == Access::ReadOnly ? SQLITE_OPEN_READWRITE
+                                            : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  const std::string name = access == Access::Snapshot ? SnapshotUri(file) : file;
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     sqlite3_close(db);

@@ -39,7 +39,9 @@ namespace mf {
 
 class SqlitePreferences : public PreferencesStore {
  public:
-  enum class Access { ReadWrite, ReadOnly };
+  // Snapshot reads the main file as it stands, taking no lock and making no file beside it (a
+  // full disk, a read-only medium); changes still in the write-ahead log are not seen.
+  enum class Access { ReadWrite, ReadOnly, Snapshot };
   enum class OpenStatus {
     Opened,
     NotAStore,  // the file is damaged, not SQLite, or a SQLite file of another program
@@ -51,8 +53,8 @@ class SqlitePreferences : public PreferencesStore {
     std::string reason;  // why it is not a store or could not be opened
   };
 
-  // Opens the store in `file`; ReadWrite creates the file and its table when absent, ReadOnly
-  // needs the file to exist and never writes a key, a table or a setting into it.
+  // Opens the store in `file`; ReadWrite creates the file and its table when absent, ReadOnly and
+  // Snapshot need the file to exist and never write a key, a table or a setting into it.
   static OpenResult Open(const std::string& file, Access access = Access::ReadWrite);
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -246,6 +248,82 @@ TEST(OpenPreferences, AFolderThatTakesNoWritesPlaysWithAWarningThatNothingIsSave
 }
 
 // A full disk: the write test fails and leaves no probe file behind.
+// A small file system of its own, filled up once the store is on it; the test is skipped where
+// no file system can be mounted (only root may).
+class FullDisk {
+ public:
+  explicit FullDisk(const fs::path& at) : at_(at) {
+    fs::create_directories(at);
+    mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0;
+  }
+  ~FullDisk() {
+    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool mounted() const { return mounted_; }
+  void Fill() const {
+    std::ofstream filler(at_ / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+    }
+  }
+
+ private:
+  fs::path at_;
+  bool mounted_ = false;
+};
+
+// A full disk at start: the game cannot save, but it plays with the progress the file holds,
+// also when the last changes are still in the file's write-ahead log and when the temporary folder
+// is full too.
+TEST(OpenPreferences, AFullDiskStillShowsTheSavedProgress) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  struct Case {
+    const char* what;
+    bool leftInTheLog;  // the last game ended without folding its log into the file
+    bool tempFull;      // the temporary folder is on the full disk too
+  };
+  const Case cases[] = {
+      {"a store closed cleanly", false, false},
+      {"a store whose last writes are in its log", true, false},
+      {"nowhere to copy the store to", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder scratch;
+    FullDisk disk(scratch / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+    const fs::path folder = scratch / "disk" / "data";
+    {
+      auto store = OpenPreferences(WithDataDir(folder)).store;
+      store->SetFloat("vir_goldActual", 3000);
+    }
+    pid_t child = fork();
+    if (child == 0) {
+      auto store = OpenPreferences(WithDataDir(folder)).store;
+      store->SetFloat("vir_goldActual", 50000);
+      store->SetInt("vir_zombieKills", 640);
+      if (c.leftInTheLog) _exit(0);  // as if killed: the log keeps the writes
+      store.reset();
+      _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    disk.Fill();
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string savedTmp = tmpdir ? tmpdir : "";
+    if (c.tempFull) setenv("TMPDIR", (scratch / "disk").c_str(), 1);
+    std::ostringstream errors;
+    OpenedStore opened = OpenPreferences(WithDataDir(folder), errors);
+    if (c.tempFull) tmpdir ? setenv("TMPDIR", savedTmp.c_str(), 1) : unsetenv("TMPDIR");
+    ASSERT_TRUE(opened.store) << errors.str();
+    EXPECT_NE(errors.str().find("nothing will be saved"), std::string::npos) << errors.str();
+    EXPECT_EQ(opened.store->GetFloat("vir_goldActual"), 50000.0f);
+    EXPECT_EQ(opened.store->GetInt("vir_zombieKills"), 640);
+  }
+}
+
 TEST(OpenPreferences, AFailedWriteTestLeavesNoFileBehind) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   TempFolder folder;
