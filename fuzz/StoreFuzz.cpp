@@ -100,11 +100,10 @@ constexpr int kMostTallyFrames = 3000;
 void EndTheLevel(mf::CityManager& city) {
   const bool hordesWalk = city.WalkingHordes() > 0;
   city.ForEachBuildingInSwitchOrder([&](mf::Building& b) {
-    for (auto* list : hordesWalk ? std::initializer_list<std::vector<float>*>{&b.citizensList,
-                                                                              &b.policemanList,
-                                                                              &b.militaryList}
-                                 : std::initializer_list<std::vector<float>*>{&b.infectedList,
-                                                                              &b.zombiesList}) {
+    for (auto* list :
+         hordesWalk ? std::initializer_list<std::vector<float>*>{&b.citizensList, &b.policemanList,
+                                                                 &b.militaryList}
+                    : std::initializer_list<std::vector<float>*>{&b.infectedList, &b.zombiesList}) {
       city.CountUnits(-int(list->size()));
       list->clear();
     }

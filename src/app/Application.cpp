@@ -42,8 +42,8 @@ std::optional<std::string> ReadScriptFile(const std::string& path) {
     in.read(chunk, sizeof chunk);
     text.append(chunk, size_t(in.gcount()));
     if (std::streamsize(text.size()) > kMaxScriptBytes) {
-      std::cerr << "murkfield: the input script " << TerminalText::Escaped(path) << " is longer than "
-                << (kMaxScriptBytes >> 20) << " MiB\n";
+      std::cerr << "murkfield: the input script " << TerminalText::Escaped(path)
+                << " is longer than " << (kMaxScriptBytes >> 20) << " MiB\n";
       return std::nullopt;
     }
   }
@@ -78,7 +78,8 @@ int Application::LoadScript() {
   if (!text) return 2;
   auto parsed = InputScript::Parse(*text);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "murkfield: " << TerminalText::Escaped(options_.inputFile) << ": " << TerminalText::Escaped(*error) << "\n";
+    std::cerr << "murkfield: " << TerminalText::Escaped(options_.inputFile) << ": "
+              << TerminalText::Escaped(*error) << "\n";
     return 2;
   }
   script_ = std::move(std::get<InputScript>(parsed));
@@ -170,7 +171,8 @@ void Application::StepFrame(float dt) {
 }
 
 int Application::RecordingFailed() {
-  std::cerr << "murkfield: cannot write the recording " << TerminalText::Escaped(options_.recordFile) << "\n";
+  std::cerr << "murkfield: cannot write the recording "
+            << TerminalText::Escaped(options_.recordFile) << "\n";
   recorder_.reset();
   return 1;
 }
@@ -197,7 +199,8 @@ void Application::SetHidden(bool hidden) {
 }
 
 int Application::PressLogFailed() {
-  std::cerr << "murkfield: cannot write the press log " << TerminalText::Escaped(options_.pressLogFile) << "\n";
+  std::cerr << "murkfield: cannot write the press log "
+            << TerminalText::Escaped(options_.pressLogFile) << "\n";
   pressLog_.reset();
   if (game_) game_->interfaceLog = nullptr;
   return 1;

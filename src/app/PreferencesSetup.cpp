@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cerrno>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -78,8 +78,8 @@ FolderFault PrepareFolder(const fs::path& folder) {
     why = errno;
   }
   fs::remove(probe, ec);
-  if (!written) return {"cannot write in the data folder " + Quoted(folder) + ": " + WhyNoFile(why),
-                        true};
+  if (!written)
+    return {"cannot write in the data folder " + Quoted(folder) + ": " + WhyNoFile(why), true};
   return {};
 }
 
@@ -238,7 +238,8 @@ int ResetProgress(const Options& options, std::istream& in, std::ostream& out,
     DataFolder folder = FolderOf(options);
     if (!folder.error.empty()) return Fail(errors, folder.error);
     out << "Erase all saved progress and settings in "
-        << TerminalText::Escaped((folder.path / kPreferencesFileName).string()) << "? Type yes to confirm: " << std::flush;
+        << TerminalText::Escaped((folder.path / kPreferencesFileName).string())
+        << "? Type yes to confirm: " << std::flush;
     std::string answer;
     std::getline(in, answer);
     if (Trimmed(answer) != "yes") {

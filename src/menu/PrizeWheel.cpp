@@ -4,8 +4,8 @@
 #include <string>
 
 #include "menu/WheelPicture.h"
-#include "platform/Math.h"
 #include "platform/Game.h"
+#include "platform/Math.h"
 #include "platform/UiElements.h"
 #include "store/PrefKeys.h"
 #include "ui/UiAccess.h"

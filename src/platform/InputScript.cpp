@@ -247,7 +247,7 @@ long InputScript::EventCount(const Action& action) {
 
 void InputScript::Later(Pending pending) {
   pending.made = made_++;
-  pending_.push(std::move(pending));
+  pending_.push(pending);
 }
 
 std::optional<std::string> InputScript::Start(GameContext& game, const Action& action, long frame) {
@@ -303,7 +303,7 @@ std::optional<std::string> InputScript::Feed(GameContext& game) {
     if (pending_.top().frame > frame) break;
     Pending due = pending_.top();
     pending_.pop();
-    Continue(game, std::move(due));
+    Continue(game, due);
   }
   while (next_ < actions_.size() && actions_[next_].frame <= frame) {
     if (auto error = Start(game, actions_[next_], frame))
@@ -323,7 +323,7 @@ void InputScript::Continue(GameContext& game, Pending pending) {
     return game.input.Queue(TouchEvent(K::TouchUp, pending.to, pending.event.fingerId));
   ++pending.step;
   ++pending.frame;
-  pending_.push(std::move(pending));  // keeps its place among those made before and after it
+  pending_.push(pending);  // keeps its place among those made before and after it
 }
 
 bool InputRecorder::Open(const std::string& path, unsigned long long seed) {

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <queue>
 #include <ostream>
+#include <queue>
 #include <string>
 #include <variant>
 #include <vector>
@@ -61,8 +61,8 @@ class InputScript {
     long frame;
     std::uint64_t made;
     InputEvent event;
-    Vec2 from, to;      // a drag's start and end
-    long step = 0;      // the drag's move due at `frame`, 1..steps; 0 for a single event
+    Vec2 from, to;  // a drag's start and end
+    long step = 0;  // the drag's move due at `frame`, 1..steps; 0 for a single event
     long steps = 0;
   };
   struct DueLater {

@@ -163,9 +163,9 @@ void SqlitePreferences::StatementDeleter::operator()(sqlite3_stmt* statement) co
 SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& file, Access access) {
   // Reading opens the file for writing too when it may, without ever writing a key: only then can
   // SQLite remove its log files beside the store on close instead of leaving them behind.
-  int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-               : access == Access::ReadOnly ? SQLITE_OPEN_READWRITE
-                                            : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  int flags = access == Access::ReadWrite  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+              : access == Access::ReadOnly ? SQLITE_OPEN_READWRITE
+                                           : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   const std::string name = access == Access::Snapshot ? SnapshotUri(file) : file;
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -254,7 +254,7 @@ bool SqlitePreferences::LoadRows(OpenStatus& status, std::string& reason) {
 }
 
 SqlitePreferences::~SqlitePreferences() {
-  SaveBeforeExit();
+  WriteBeforeClosing();
   upsert_.reset();
   delete_.reset();
   deleteAll_.reset();
@@ -320,7 +320,9 @@ void SqlitePreferences::RetryHeldWrites() {
   if (!queued_.empty() && groupDepth_ == 0) WriteQueued();
 }
 
-void SqlitePreferences::SaveBeforeExit() {
+void SqlitePreferences::SaveBeforeExit() { WriteBeforeClosing(); }
+
+void SqlitePreferences::WriteBeforeClosing() {
   if (!group_.empty()) {  // a group left open keeps its writes together still
     queued_.push_back(std::move(group_));
     group_.clear();
@@ -335,8 +337,9 @@ void SqlitePreferences::SaveBeforeExit() {
   std::vector<std::string> keys;
   for (const Commit& commit : queued_)
     for (const Write& write : commit) {
-      std::string name = write.all ? "(all keys)" : !write.sql.empty() ? "(scores and achievements)"
-                                                                        : write.key;
+      std::string name = write.all            ? "(all keys)"
+                         : !write.sql.empty() ? "(scores and achievements)"
+                                              : write.key;
       if (std::find(keys.begin(), keys.end(), name) == keys.end()) keys.push_back(name);
     }
   *errors_ << "murkfield: progress made in this run is lost: it could not be saved in "
@@ -363,7 +366,7 @@ void SqlitePreferences::AddTables(const std::vector<std::string>& statements) {
 
 bool SqlitePreferences::FileIsOurs() const {
   if (!fileId_) return true;  // nothing to tell it by
-  struct stat info{};
+  struct stat info {};
   if (::stat(file_.c_str(), &info) != 0) return false;
   return FileId{static_cast<unsigned long long>(info.st_dev),
                 static_cast<unsigned long long>(info.st_ino)} == *fileId_;
@@ -408,9 +411,9 @@ bool SqlitePreferences::Reopen() {
 
 void SqlitePreferences::WriteQueued() {
   int code = SQLITE_OK;
-  if (writable_ && !queued_.empty() && (!db_ || !FileIsOurs()) && !Reopen())
-    code = SQLITE_CANTOPEN;
-  while (code == SQLITE_OK && !queued_.empty() && (code = WriteCommit(queued_.front())) == SQLITE_OK)
+  if (writable_ && !queued_.empty() && (!db_ || !FileIsOurs()) && !Reopen()) code = SQLITE_CANTOPEN;
+  while (code == SQLITE_OK && !queued_.empty() &&
+         (code = WriteCommit(queued_.front())) == SQLITE_OK)
     queued_.pop_front();
   const bool heldUp = !queued_.empty();
   if (heldUp == reportedHeldUp_) return;
@@ -421,11 +424,10 @@ void SqlitePreferences::WriteQueued() {
   }
   const Write& first = queued_.front().front();
   std::string message = writable_ ? sqlite3_errstr(code) : "the store was opened read-only";
-  std::string what = first.all ? "(all keys)"
+  std::string what = first.all            ? "(all keys)"
                      : !first.sql.empty() ? "(scores and achievements)"
                                           : TerminalText::Escaped(first.key);
-  *errors_ << "murkfield: cannot save the preference " << what
-           << ": " << message
+  *errors_ << "murkfield: cannot save the preference " << what << ": " << message
            << "; progress is not being saved and is kept until the file can be written\n";
 }
 
@@ -447,8 +449,8 @@ int SqlitePreferences::ApplyStatement(const Write& write) {
   if (code != SQLITE_OK) return code;
   Statement statement(raw);
   for (size_t i = 0; i < write.parameters.size(); ++i)
-    sqlite3_bind_text(raw, int(i) + 1, write.parameters[i].data(),
-                      int(write.parameters[i].size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(raw, int(i) + 1, write.parameters[i].data(), int(write.parameters[i].size()),
+                      SQLITE_TRANSIENT);
   code = sqlite3_step(raw);
   return code == SQLITE_DONE || code == SQLITE_ROW ? SQLITE_OK : code;
 }

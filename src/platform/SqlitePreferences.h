@@ -138,6 +138,8 @@ class SqlitePreferences : public PreferencesStore {
   int WriteCommit(const Commit& commit);
   int Apply(const Write& write);
   int ApplyStatement(const Write& write);
+  // SaveBeforeExit(), which the destructor runs too.
+  void WriteBeforeClosing();
   // True while the file at the store's path is the one this connection has open.
   bool FileIsOurs() const;
   // Opens a new file at the store's path and queues everything this run holds into it, in place
@@ -150,8 +152,8 @@ class SqlitePreferences : public PreferencesStore {
     unsigned long long device = 0, inode = 0;
     bool operator==(const FileId&) const = default;
   };
-  std::optional<FileId> fileId_;  // of the file opened, when it could be told
-  bool writable_ = false;         // opened for writing
+  std::optional<FileId> fileId_;     // of the file opened, when it could be told
+  bool writable_ = false;            // opened for writing
   std::vector<std::string> tables_;  // AddTables()' statements
   Statement upsert_, delete_, deleteAll_;
   MemoryPreferences values_;

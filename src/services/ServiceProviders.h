@@ -18,7 +18,7 @@ struct ServiceSettings {
   // The game's store in that file, whose connection and queue the tables share; when null, the
   // tables open `databaseFile` themselves.
   SqlitePreferences* store = nullptr;
-  bool rewardsOn = true;             // false: the video service has no video to offer
+  bool rewardsOn = true;  // false: the video service has no video to offer
   std::string gamePageUrl = MURKFIELD_GAME_PAGE_URL;  // where the review prompt sends the player
 };
 

@@ -14,8 +14,7 @@ std::optional<PreferenceValue> ValidatedPreferences::Usable(const std::string& k
   if (problem.empty()) return value;
   if (warned_.insert(key).second)
     warnings_ << "murkfield: the saved " << TerminalText::Escaped(key) << " "
-              << TerminalText::Escaped(problem)
-              << "; using its default instead\n";
+              << TerminalText::Escaped(problem) << "; using its default instead\n";
   return std::nullopt;
 }
 

@@ -75,8 +75,7 @@ bool FinishTextAnimation::Advance(long long& actual, long long overall, int step
   return true;
 }
 
-bool FinishTextAnimation::AdvanceDown(long long& actual, long long overall, int step,
-                                      Text* label) {
+bool FinishTextAnimation::AdvanceDown(long long& actual, long long overall, int step, Text* label) {
   actual -= step;
   if (actual > overall) {
     Show(label, actual);

@@ -2,9 +2,8 @@
 // finds a real glyph, glyphs are rasterised once and kept where they are while the atlas grows,
 // and a full atlas starts over instead of drawing garbage.
 
-#include <gtest/gtest.h>
-
 #include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -132,10 +131,11 @@ TEST(FontAtlas, WithoutTheNotoFacesAnyInstalledSansFontDrawsTheInterface) {
   SKIP_WITHOUT_CHILD_PROCESSES();
   TempFolder folder;
   const fs::path config = folder / "fonts.conf";
-  std::ofstream(config) << "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts/truetype/dejavu"
-                           "</dir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include>"
-                           "<cachedir>"
-                        << (folder / "cache").string() << "</cachedir></fontconfig>";
+  std::ofstream(config)
+      << "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts/truetype/dejavu"
+         "</dir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include>"
+         "<cachedir>"
+      << (folder / "cache").string() << "</cachedir></fontconfig>";
   // fontconfig reads its configuration once per process, so a child looks through this one.
   pid_t child = fork();
   if (child == 0) {

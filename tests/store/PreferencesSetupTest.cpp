@@ -107,7 +107,8 @@ TEST(OpenPreferences, CreatesTheFolderAndTheStoreFile) {
   EXPECT_TRUE(fs::is_regular_file(folder / "preferences.sqlite3"));
   EXPECT_EQ(OpenPreferences(WithDataDir(folder), errors).store->GetInt("vir_qsLevel"), 3);
   EXPECT_EQ(errors.str(), "");
-  EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"preferences.lock", "preferences.sqlite3"}))
+  EXPECT_EQ(FolderNames(folder),
+            (std::vector<std::string>{"preferences.lock", "preferences.sqlite3"}))
       << "nothing but the store and its lock file is left in the folder once it is closed";
 }
 
@@ -437,13 +438,14 @@ TEST(PrefsListing, OneLinePerKeyWithTheShortestExactFloat) {
   }
 }
 
-// True when `text` holds no control character but tabs and the newlines that end its lines, and no line
-// that a stored text forged.
+// True when `text` holds no control character but tabs and the newlines that end its lines, and no
+// line that a stored text forged.
 ::testing::AssertionResult SafeOnATerminal(const std::string& text) {
   for (unsigned char c : text)
     if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7f)
       return ::testing::AssertionFailure() << "control character " << int(c) << " in: " << text;
-  if (text.find("\nmurkfield: forged") != std::string::npos || text.starts_with("murkfield: forged"))
+  if (text.find("\nmurkfield: forged") != std::string::npos ||
+      text.starts_with("murkfield: forged"))
     return ::testing::AssertionFailure() << "a forged line in: " << text;
   return ::testing::AssertionSuccess();
 }
@@ -515,7 +517,8 @@ TEST(PrefsCommand, ListsTheSavedKeysSortedByKey) {
             "vir_language\ttext\tde\n"
             "vir_zombieKills\tint\t12\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"preferences.lock", "preferences.sqlite3"}))
+  EXPECT_EQ(FolderNames(folder.path()),
+            (std::vector<std::string>{"preferences.lock", "preferences.sqlite3"}))
       << "listing leaves nothing behind";
 }
 

@@ -326,7 +326,8 @@ TEST_F(SqlitePreferencesTest, HeldUpWritesAreMadeWhenTheStoreClosesIfTheLockIsGo
 // The local services' tables share the store's connection and queue: while another process holds
 // the file, their writes are held with the game's own instead of each waiting for the file, and
 // reach it once it is free.
-TEST_F(SqlitePreferencesTest, TheServicesWritesWaitInTheStoresQueueWhileAnotherProcessHoldsTheFile) {
+TEST_F(SqlitePreferencesTest,
+       TheServicesWritesWaitInTheStoresQueueWhileAnotherProcessHoldsTheFile) {
   SKIP_WITHOUT_CHILD_PROCESSES();
   auto prefs = OpenStore();
   std::ostringstream errors;
