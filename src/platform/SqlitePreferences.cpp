@@ -305,15 +305,21 @@ void SqlitePreferences::DeleteAll() {
 
 void SqlitePreferences::EndGroup() {
   if (groupDepth_ == 0 || --groupDepth_ > 0 || group_.empty()) return;
-  queued_.push_back(std::move(group_));
+  Queue(std::move(group_));
   group_.clear();
-  WriteQueued();
 }
 
 void SqlitePreferences::Add(Write write) {
   if (groupDepth_ > 0) return group_.push_back(std::move(write));
-  queued_.push_back({std::move(write)});
-  WriteQueued();
+  Queue({std::move(write)});
+}
+
+void SqlitePreferences::Queue(Commit commit) {
+  // While writes are held up, a new one joins them for the next retry instead of waiting for the
+  // file again: a burst of writes (the achievements of a sign-in) costs a frame one short wait.
+  const bool heldUp = !queued_.empty();
+  queued_.push_back(std::move(commit));
+  if (!heldUp) WriteQueued();
 }
 
 void SqlitePreferences::RetryHeldWrites() {

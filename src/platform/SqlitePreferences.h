@@ -132,6 +132,8 @@ class SqlitePreferences : public PreferencesStore {
 
   // Adds a change to the open group, or commits it on its own.
   void Add(Write write);
+  // Writes a commit now, or after those held up before it.
+  void Queue(Commit commit);
   // Commits the queued changes in order, as far as the file lets it, and reports a change of state.
   void WriteQueued();
   // Writes one commit in one transaction; SQLITE_OK, or the code that stopped it (nothing written).
