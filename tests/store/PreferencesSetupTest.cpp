@@ -255,10 +255,14 @@ class FullDisk {
  public:
   explicit FullDisk(const fs::path& at) : at_(at) {
     fs::create_directories(at);
+#ifndef __EMSCRIPTEN__  // the browser build's file system mounts nothing
     mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0;
+#endif
   }
   ~FullDisk() {
+#ifndef __EMSCRIPTEN__
     if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+#endif
   }
   FullDisk(const FullDisk&) = delete;
   FullDisk& operator=(const FullDisk&) = delete;

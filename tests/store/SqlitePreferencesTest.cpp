@@ -246,9 +246,9 @@ TEST_F(SqlitePreferencesTest, ReadOnlyOpeningNeverChangesTheFile) {
   OpenStore()->SetInt("vir_qsLevel", 5);
   auto before = ReadFile(File());
   {
+    std::ostringstream errors;  // outlives the store, which reports into it as it closes
     auto prefs = OpenStore(SqlitePreferences::Access::ReadOnly);
     EXPECT_EQ(prefs->GetInt("vir_qsLevel"), 5);
-    std::ostringstream errors;
     prefs->SetErrorStream(errors);
     prefs->SetInt("vir_qsLevel", 1);
     EXPECT_TRUE(prefs->writeFailing());
@@ -259,8 +259,8 @@ TEST_F(SqlitePreferencesTest, ReadOnlyOpeningNeverChangesTheFile) {
 }
 
 TEST_F(SqlitePreferencesTest, AFailedWriteKeepsTheValueForTheRunAndSaysSoOnce) {
+  std::ostringstream errors;  // outlives the store, which reports into it as it closes
   auto prefs = OpenStore();
-  std::ostringstream errors;
   prefs->SetErrorStream(errors);
   Sql("DROP TABLE preferences");  // the file changed under the game
   prefs->SetInt("vir_zombieKills", 5);
@@ -278,8 +278,8 @@ TEST_F(SqlitePreferencesTest, AFailedWriteKeepsTheValueForTheRunAndSaysSoOnce) {
 // wait only a moment, are kept in order, and reach the file once the lock is gone; the error
 // stream says once that saving stopped and once that it works again.
 TEST_F(SqlitePreferencesTest, WritesToALockedFileAreKeptAndMadeInOrderOnceItIsFree) {
-  auto prefs = OpenStore();
   std::ostringstream errors;
+  auto prefs = OpenStore();
   prefs->SetErrorStream(errors);
   prefs->SetInt("vir_SoundEnabled", 1);
   sqlite3* other = HoldWriteLock();
@@ -312,8 +312,8 @@ TEST_F(SqlitePreferencesTest, WritesToALockedFileAreKeptAndMadeInOrderOnceItIsFr
 
 // Writes still held up when the game closes get one last, longer chance.
 TEST_F(SqlitePreferencesTest, HeldUpWritesAreMadeWhenTheStoreClosesIfTheLockIsGoneByThen) {
-  auto prefs = OpenStore();
   std::ostringstream errors;
+  auto prefs = OpenStore();
   prefs->SetErrorStream(errors);
   sqlite3* other = HoldWriteLock();
   prefs->SetInt("vir_currentMission", 12);
@@ -329,8 +329,8 @@ TEST_F(SqlitePreferencesTest, HeldUpWritesAreMadeWhenTheStoreClosesIfTheLockIsGo
 TEST_F(SqlitePreferencesTest,
        TheServicesWritesWaitInTheStoresQueueWhileAnotherProcessHoldsTheFile) {
   SKIP_WITHOUT_CHILD_PROCESSES();
-  auto prefs = OpenStore();
   std::ostringstream errors;
+  auto prefs = OpenStore();
   prefs->SetErrorStream(errors);
   ServiceDatabase services(*prefs);
   const char* kAchievements[] = {"apprentice", "advanced", "expert", "master", "guru", "king"};
@@ -357,8 +357,8 @@ TEST_F(SqlitePreferencesTest,
 // What cannot be written before the game ends is named once on the error stream.
 TEST_F(SqlitePreferencesTest, ProgressThatCannotBeSavedBeforeExitIsNamedOnce) {
   SKIP_WITHOUT_CHILD_PROCESSES();
-  auto prefs = OpenStore();
   std::ostringstream errors;
+  auto prefs = OpenStore();
   prefs->SetErrorStream(errors);
   testing::LockingChild holder(File(), testing::LockingChild::Lock::SqliteWrite);
   ASSERT_TRUE(holder.locked());
@@ -389,8 +389,8 @@ TEST_F(SqlitePreferencesTest, AStoreRemovedOrReplacedDuringPlayIsWrittenAnew) {
   };
   for (const auto& change : changes) {
     for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(File() + side);
-    auto prefs = OpenStore();
     std::ostringstream errors;
+    auto prefs = OpenStore();
     prefs->SetErrorStream(errors);
     ServiceDatabase services(*prefs);
     prefs->SetFloat("vir_goldActual", 50000);
