@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -95,6 +96,12 @@ constexpr float kFrameSeconds = 0.1f;
 // The end screen's tally counts five a frame; a few seconds' play is counted well within this.
 constexpr int kMostTallyFrames = 3000;
 
+// A game that stalls is a fault the fuzzer reports like a crash.
+[[noreturn]] void Stop(const char* why) {
+  std::fprintf(stderr, "store fuzz: %s\n", why);
+  std::abort();
+}
+
 // Empties the lists that end the level at the city's next outcome test, counting the units as
 // lost so that the city's standing rules hold.
 void EndTheLevel(mf::CityManager& city) {
@@ -121,9 +128,13 @@ void PlayToTheEndScreen(mf::Game& game) {
   for (int frame = 0; frame < kFramesPerScene && city->outcome == mf::LevelOutcome::Running;
        ++frame)
     game.Frame(kFrameSeconds);
-  if (city->outcome == mf::LevelOutcome::Running) return;  // a tutorial step holds the city
+  if (city->outcome == mf::LevelOutcome::Running) {
+    if (city->pauseGame) return;  // a tutorial step holds the city
+    Stop("the level did not end once its outbreak or its healthy units were gone");
+  }
   for (int frame = 0; frame < kMostTallyFrames && tally->animationIsActive; ++frame)
     game.Frame(kFrameSeconds);
+  if (tally->animationIsActive) Stop("the end screen's tally never finished counting");
   controls->OnClickClaim();
   game.Frame(kFrameSeconds);
 }
