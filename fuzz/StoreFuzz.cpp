@@ -7,22 +7,30 @@
 // the city and then the menu are built on the store as the game reads it, and each runs a few
 // seconds of game time, so that whatever the stored values are, the game that uses them is fuzzed
 // too. The city comes first because the menu's first-run set-up replaces the stored resources.
+// Its level is then brought to an end (the outbreak cleared, or, while hordes still walk, every
+// healthy unit gone), so that the end screen counts its tally up with the stored gold and the
+// bonus is claimed, as a player ends a level.
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/PreferencesSetup.h"
+#include "city/Building.h"
+#include "city/CityManager.h"
 #include "platform/Game.h"
 #include "platform/SqlitePreferences.h"
 #include "scenes/SceneRegistry.h"
 #include "store/ValidatedPreferences.h"
+#include "ui/FinishTextAnimation.h"
+#include "ui/GameplayControls.h"
 
 namespace {
 
@@ -85,6 +93,52 @@ bool WriteRows(const std::string& file, const std::string& text) {
 constexpr int kFramesPerScene = 60;
 constexpr float kFrameSeconds = 0.1f;
 
+// The end screen's tally counts five a frame; a few seconds' play is counted well within this.
+constexpr int kMostTallyFrames = 3000;
+
+// A game that stalls is a fault the fuzzer reports like a crash.
+[[noreturn]] void Stop(const char* why) {
+  std::fprintf(stderr, "store fuzz: %s\n", why);
+  std::abort();
+}
+
+// Empties the lists that end the level at the city's next outcome test, counting the units as
+// lost so that the city's standing rules hold.
+void EndTheLevel(mf::CityManager& city) {
+  const bool hordesWalk = city.WalkingHordes() > 0;
+  city.ForEachBuildingInSwitchOrder([&](mf::Building& b) {
+    for (auto* list :
+         hordesWalk ? std::initializer_list<std::vector<float>*>{&b.citizensList, &b.policemanList,
+                                                                 &b.militaryList}
+                    : std::initializer_list<std::vector<float>*>{&b.infectedList, &b.zombiesList}) {
+      city.CountUnits(-int(list->size()));
+      list->clear();
+    }
+  });
+}
+
+// Plays the city's level to its end screen, counts the tally up and claims the bonus.
+void PlayToTheEndScreen(mf::Game& game) {
+  mf::SceneObject* internal = game.scene() ? game.scene()->FindWithTag("Internal") : nullptr;
+  auto* city = internal ? internal->Get<mf::CityManager>() : nullptr;
+  auto* tally = internal ? internal->Get<mf::FinishTextAnimation>() : nullptr;
+  auto* controls = internal ? internal->Get<mf::GameplayControls>() : nullptr;
+  if (!city || !tally || !controls || city->calculationActive) return;
+  EndTheLevel(*city);
+  for (int frame = 0; frame < kFramesPerScene && city->outcome == mf::LevelOutcome::Running;
+       ++frame)
+    game.Frame(kFrameSeconds);
+  if (city->outcome == mf::LevelOutcome::Running) {
+    if (city->pauseGame) return;  // a tutorial step holds the city
+    Stop("the level did not end once its outbreak or its healthy units were gone");
+  }
+  for (int frame = 0; frame < kMostTallyFrames && tally->animationIsActive; ++frame)
+    game.Frame(kFrameSeconds);
+  if (tally->animationIsActive) Stop("the end screen's tally never finished counting");
+  controls->OnClickClaim();
+  game.Frame(kFrameSeconds);
+}
+
 void PlayOn(mf::PreferencesStore& stored) {
   std::ostringstream warnings;
   mf::ValidatedPreferences prefs(stored, warnings);
@@ -94,6 +148,7 @@ void PlayOn(mf::PreferencesStore& stored) {
   for (int scene : {mf::kCityScene, mf::kMenuScene}) {
     game.LoadSceneNow(scene);
     for (int frame = 0; frame < kFramesPerScene; ++frame) game.Frame(kFrameSeconds);
+    if (scene == mf::kCityScene) PlayToTheEndScreen(game);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "city/CityManager.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/SqliteSavedLevel.h"
+#include "platform/TerminalText.h"
 #include "platform/UiDump.h"
 #include "scenes/SceneRegistry.h"
 #include "services/ServiceProviders.h"
@@ -33,7 +34,7 @@ constexpr std::streamsize kMaxScriptBytes = 64 << 20;
 std::optional<std::string> ReadScriptFile(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    std::cerr << "murkfield: the input script " << path << " is a folder\n";
+    std::cerr << "murkfield: the input script " << TerminalText::Escaped(path) << " is a folder\n";
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
@@ -43,13 +44,13 @@ std::optional<std::string> ReadScriptFile(const std::string& path) {
     in.read(chunk, sizeof chunk);
     text.append(chunk, size_t(in.gcount()));
     if (std::streamsize(text.size()) > kMaxScriptBytes) {
-      std::cerr << "murkfield: the input script " << path << " is longer than "
-                << (kMaxScriptBytes >> 20) << " MiB\n";
+      std::cerr << "murkfield: the input script " << TerminalText::Escaped(path)
+                << " is longer than " << (kMaxScriptBytes >> 20) << " MiB\n";
       return std::nullopt;
     }
   }
   if (!in.eof()) {
-    std::cerr << "murkfield: cannot read input script " << path << "\n";
+    std::cerr << "murkfield: cannot read input script " << TerminalText::Escaped(path) << "\n";
     return std::nullopt;
   }
   return text;
@@ -66,7 +67,7 @@ int Application::CheckSceneData() const {
     try {
       scratch.LoadSceneNow(index);
     } catch (const std::exception& e) {
-      std::cerr << "murkfield: cannot build the scene: " << e.what() << "\n";
+      std::cerr << "murkfield: cannot build the scene: " << TerminalText::Escaped(e.what()) << "\n";
       return 1;
     }
   }
@@ -79,7 +80,8 @@ int Application::LoadScript() {
   if (!text) return 2;
   auto parsed = InputScript::Parse(*text);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "murkfield: " << options_.inputFile << ": " << *error << "\n";
+    std::cerr << "murkfield: " << TerminalText::Escaped(options_.inputFile) << ": "
+              << TerminalText::Escaped(*error) << "\n";
     return 2;
   }
   script_ = std::move(std::get<InputScript>(parsed));
@@ -100,6 +102,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     OpenedStore opened = OpenPreferences(options_);
     if (!opened.store) return opened.exitCode ? opened.exitCode : 1;
     prefs_ = std::move(opened.store);
+    folderLock_ = std::move(opened.lock);
     storeFile = opened.file;
   }
   redirectedPrefs_ = std::make_unique<RedirectedPreferences>(*prefs_);
@@ -120,6 +123,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   ServiceSettings services;
   services.dataFolder = storeFile.parent_path();
   services.databaseFile = storeFile.empty() ? ":memory:" : storeFile.string();
+  services.store = dynamic_cast<SqlitePreferences*>(prefs_.get());
   services.rewardsOn = options_.rewards;
   game_->services = MakeLocalServices(*game_, services);
   // A bot's game is repeatable from the bot's seed alone.
@@ -135,12 +139,9 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     if (!options_.reportEvery) options_.reportEvery = kBotReportEvery;
   }
   if (!options_.pressLogFile.empty()) {
-    auto log = std::make_shared<std::ofstream>(options_.pressLogFile);
-    if (!*log) {
-      std::cerr << "murkfield: cannot write the press log " << options_.pressLogFile << "\n";
-      return 1;
-    }
-    game_->interfaceLog = [log](const std::string& line) { *log << line << '\n'; };
+    pressLog_ = std::make_shared<std::ofstream>(options_.pressLogFile);
+    if (!*pressLog_) return PressLogFailed();
+    game_->interfaceLog = [log = pressLog_](const std::string& line) { *log << line << '\n'; };
   }
   if (options_.reportEvery) {
     report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
@@ -152,7 +153,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   try {
     LoadFirstScene(options_.scene == "city");
   } catch (const std::exception& e) {
-    std::cerr << "murkfield: cannot build the scene: " << e.what() << "\n";
+    std::cerr << "murkfield: cannot build the scene: " << TerminalText::Escaped(e.what()) << "\n";
     return 1;
   }
   return 0;
@@ -255,7 +256,7 @@ void Application::StepFrame(float dt) {
   if (script_) {
     if (saver_) saver_->SetSource(SavedLevel::Source::Script);
     if (auto error = script_->Feed(*game_)) {
-      std::cerr << "murkfield: input script: " << *error << "\n";
+      std::cerr << "murkfield: input script: " << TerminalText::Escaped(*error) << "\n";
       exitCode_ = 3;
       return;
     }
@@ -267,6 +268,7 @@ void Application::StepFrame(float dt) {
   if (saver_) saver_->SetSource(SavedLevel::Source::Window);
   game_->Frame(dt);
   if (recorder_ && !recorder_->Good()) exitCode_ = RecordingFailed();
+  if (pressLog_ && !*pressLog_) exitCode_ = PressLogFailed();
   if (!keeping) return;
   saver_->AfterFrame(*game_, redirectedPrefs_->realWrites());
   if (resumeAsked_) {
@@ -276,7 +278,8 @@ void Application::StepFrame(float dt) {
 }
 
 int Application::RecordingFailed() {
-  std::cerr << "murkfield: cannot write the recording " << options_.recordFile << "\n";
+  std::cerr << "murkfield: cannot write the recording "
+            << TerminalText::Escaped(options_.recordFile) << "\n";
   recorder_.reset();
   return 1;
 }
@@ -309,9 +312,23 @@ void Application::SetHiddenNow(bool hidden) {
   if (city && city->pauseGame) city->ResumeGame();
 }
 
+int Application::PressLogFailed() {
+  std::cerr << "murkfield: cannot write the press log "
+            << TerminalText::Escaped(options_.pressLogFile) << "\n";
+  pressLog_.reset();
+  if (game_) game_->interfaceLog = nullptr;
+  return 1;
+}
+
 void Application::Finish() {
   // The window closes or the game quits: the running level is kept as it stands.
   if (saver_ && game_->scene()) saver_->Save(*game_);
+  if (pressLog_ && !pressLog_->flush()) exitCode_ = PressLogFailed();
+  if (checkedPrefs_) {
+    checkedPrefs_->SaveBeforeExit();
+    progressLost_ = checkedPrefs_->savingHeldUp();
+    if (progressLost_ && exitCode_ == 0) exitCode_ = 1;
+  }
   if (options_.dumpUi && game_->scene()) DumpUi(*game_->scene(), std::cout);
   if (options_.dumpCity && game_->scene()) DumpCity(*game_->scene(), std::cout);
 }

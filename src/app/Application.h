@@ -3,11 +3,13 @@
 // scenes, and steps frames with the scripted input, recording and reports the options ask for.
 // The headless run and the window front end both drive it through StepFrame().
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/LevelSaver.h"
 #include "app/RedirectedPreferences.h"
 #include "app/SavedLevel.h"
@@ -48,8 +50,12 @@ class Application {
   // a script error.
   bool Finished() const;
   int exitCode() const { return exitCode_; }
-  // Prints what the end of the run prints (the UI dump).
+  // Prints what the end of the run prints (the UI dump), and says when the press log could not be
+  // written to its end. Progress that cannot be saved by then is named on the error stream and
+  // makes the exit code 1.
   void Finish();
+  // True once Finish() found progress it could not save.
+  bool progressLost() const { return progressLost_; }
   // The window or the page was hidden or shown again: a running city pauses while it is hidden
   // and goes on when it is shown, unless something else (a dialog, the level's end) paused it too.
   void SetHidden(bool hidden);
@@ -72,8 +78,11 @@ class Application {
   void SetHiddenNow(bool hidden);
   // Prints that the recording cannot be written and stops recording; the exit code.
   int RecordingFailed();
+  // Prints that the press log cannot be written and stops logging; the exit code.
+  int PressLogFailed();
 
   Options options_;
+  std::unique_ptr<DataFolderLock> folderLock_;  // outlives the store, whose last writes it guards
   std::unique_ptr<PreferencesStore> prefs_;
   std::unique_ptr<RedirectedPreferences> redirectedPrefs_;
   std::unique_ptr<ValidatedPreferences> checkedPrefs_;  // the store as the game reads it
@@ -87,8 +96,10 @@ class Application {
   std::optional<InputRecorder> recorder_;
   std::optional<Bot> bot_;
   std::unique_ptr<StateReport> report_;
+  std::shared_ptr<std::ofstream> pressLog_;
   int exitCode_ = 0;
   bool pausedWhileHidden_ = false;
+  bool progressLost_ = false;
 };
 
 }  // namespace mf

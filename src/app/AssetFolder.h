@@ -17,7 +17,8 @@ struct AssetFolder {
   std::string error;           // one line naming what is missing, when none was found
 };
 
-// The layout files a complete data folder holds, relative to it.
+// Every layout file the scenes are built from, relative to the data folder: each one is required,
+// since a scene built without one would lack its controls.
 const std::vector<std::string>& RequiredAssetFiles();
 
 // The files of RequiredAssetFiles() that `folder` lacks.

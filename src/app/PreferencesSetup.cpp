@@ -2,16 +2,19 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "platform/FloatText.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/SqliteSavedLevel.h"
+#include "platform/TerminalText.h"
 #include "services/ServiceDatabase.h"
 
 namespace mf {
@@ -24,7 +27,9 @@ namespace {
 constexpr const char* kMovedSideFiles[] = {"-wal", "-journal"};
 constexpr const char* kRemovedSideFiles[] = {"-shm"};
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+  return "'" + TerminalText::Escaped(path.string()) + "'";
+}
 
 // Prints the one line of a failure and gives its exit code.
 int Fail(std::ostream& errors, const std::string& line) {
@@ -37,10 +42,11 @@ struct OpenedFile {
   std::unique_ptr<SqlitePreferences> store;
   int exitCode = 0;
   fs::path file;
+  std::unique_ptr<DataFolderLock> lock;
 };
 
 OpenedFile Refused(std::ostream& errors, const std::string& line) {
-  return {nullptr, Fail(errors, line), {}};
+  return {nullptr, Fail(errors, line), {}, nullptr};
 }
 
 // Why a folder cannot be used for the store, and whether it is only that nothing can be written.
@@ -48,6 +54,13 @@ struct FolderFault {
   std::string line;       // empty when the folder can be used
   bool readOnly = false;  // the folder exists and can be read, but no file can be written in it
 };
+
+// Why a file cannot be made in a folder that exists. The kernel's own folders (/proc, /sys)
+// answer "no such file" to a new name, which reads as if the folder were missing.
+std::string WhyNoFile(int error) {
+  if (error == ENOENT) return "the folder does not take new files";
+  return std::generic_category().message(error);
+}
 
 // Creates the folder and checks that a file can be written in it. The probe file is removed
 // whether or not the write worked, so that a full disk keeps nothing of it.
@@ -67,9 +80,7 @@ FolderFault PrepareFolder(const fs::path& folder) {
   }
   fs::remove(probe, ec);
   if (!written)
-    return {"cannot write in the data folder " + Quoted(folder) + ": " +
-                std::generic_category().message(why),
-            true};
+    return {"cannot write in the data folder " + Quoted(folder) + ": " + WhyNoFile(why), true};
   return {};
 }
 
@@ -116,33 +127,10 @@ DataFolder FolderOf(const Options& options) {
 
 void ReportIgnoredKeys(const SqlitePreferences& store, const fs::path& file, std::ostream& errors) {
   if (store.ignoredKeys().empty()) return;
-  errors << "murkfield: " << file.string()
+  errors << "murkfield: " << TerminalText::Escaped(file.string())
          << ": ignoring keys whose value does not match their type:";
-  for (const auto& key : store.ignoredKeys()) errors << " " << key;
+  for (const auto& key : store.ignoredKeys()) errors << " " << TerminalText::Escaped(key);
   errors << "\n";
-}
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 int ListPreferences(const Options& options, std::ostream& out, std::ostream& errors) {
@@ -167,19 +155,52 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// The keys of the store read from a copy of the file and its write-ahead log in a folder of its
+// own under the system's temporary folder, for when the log beside the store cannot be opened (a
+// full disk); nothing when no copy can be made or read.
+std::optional<std::vector<PreferenceEntry>> ReadThroughCopy(const fs::path& file) {
+  std::error_code ec;
+  std::string pattern = (fs::temp_directory_path(ec) / "murkfield-read-XXXXXX").string();
+  if (ec || !::mkdtemp(pattern.data())) return std::nullopt;
+  const fs::path folder = pattern;
+  const fs::path copy = folder / kPreferencesFileName;
+  const fs::path log = file.string() + "-wal";
+  std::optional<std::vector<PreferenceEntry>> entries;
+  if (fs::copy_file(file, copy, ec) &&
+      (!fs::exists(log, ec) || fs::copy_file(log, copy.string() + "-wal", ec))) {
+    auto opened = SqlitePreferences::Open(copy.string(), SqlitePreferences::Access::ReadOnly);
+    if (opened.store) entries = opened.store->All();
+  }
+  fs::remove_all(folder, ec);
+  return entries;
+}
+
 // What the store of a folder that cannot be written holds: its keys, read once, kept in memory.
+// The file is read as SQLite reads it; when that cannot be done (the log beside it cannot be made
+// on a full disk), from a copy elsewhere; and last from the main file alone, without the log.
 std::unique_ptr<PreferencesStore> ReadOnlyCopy(const fs::path& file) {
   auto copy = std::make_unique<MemoryPreferences>();
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return copy;
   auto opened = SqlitePreferences::Open(file.string(), SqlitePreferences::Access::ReadOnly);
-  if (opened.store)
-    for (auto& entry : opened.store->All()) copy->Set(entry.key, entry.value);
+  std::optional<std::vector<PreferenceEntry>> entries;
+  if (opened.store) entries = opened.store->All();
+  if (!entries) entries = ReadThroughCopy(file);
+  if (!entries) {
+    opened = SqlitePreferences::Open(file.string(), SqlitePreferences::Access::Snapshot);
+    if (opened.store) entries = opened.store->All();
+  }
+  for (auto& entry : entries.value_or(std::vector<PreferenceEntry>{}))
+    copy->Set(entry.key, std::move(entry.value));
   return copy;
 }
 
-// Opens the store in a folder that takes writes, moving a damaged file aside first.
+// Opens the store in a folder that takes writes, under the folder's lock, moving a damaged file
+// aside first.
 OpenedFile OpenStoreIn(const fs::path& folder, std::ostream& errors) {
+  std::string held;
+  auto lock = DataFolderLock::Take(folder, held);
+  if (!lock) return Refused(errors, held);
   fs::path file = folder / kPreferencesFileName;
   std::error_code ec;
   auto opened =
@@ -200,7 +221,7 @@ OpenedFile OpenStoreIn(const fs::path& folder, std::ostream& errors) {
   if (!opened.store)
     return Refused(errors, "cannot open the saved progress " + Quoted(file) + ": " + opened.reason);
   ReportIgnoredKeys(*opened.store, file, errors);
-  return {std::move(opened.store), 0, file};
+  return {std::move(opened.store), 0, file, std::move(lock)};
 }
 
 OpenedFile OpenStoreFile(const Options& options, std::ostream& errors) {
@@ -218,7 +239,8 @@ int ResetProgress(const Options& options, std::istream& in, std::ostream& out,
     DataFolder folder = FolderOf(options);
     if (!folder.error.empty()) return Fail(errors, folder.error);
     out << "Erase all saved progress and settings in "
-        << (folder.path / kPreferencesFileName).string() << "? Type yes to confirm: " << std::flush;
+        << TerminalText::Escaped((folder.path / kPreferencesFileName).string())
+        << "? Type yes to confirm: " << std::flush;
     std::string answer;
     std::getline(in, answer);
     if (Trimmed(answer) != "yes") {
@@ -257,26 +279,26 @@ DataFolder ResolveDataFolder(const std::string& dataDir, const char* xdgDataHome
 OpenedStore OpenPreferences(const Options& options, std::ostream& errors) {
   // A folder that exists but takes no writes (a read-only disk) still plays, from what it holds.
   DataFolder folder = FolderOf(options);
-  if (!folder.error.empty()) return {nullptr, Fail(errors, folder.error), {}};
+  if (!folder.error.empty()) return {nullptr, Fail(errors, folder.error), {}, nullptr};
   FolderFault fault = PrepareFolder(folder.path);
   fs::path file = folder.path / kPreferencesFileName;
   if (fault.readOnly) {
     errors << "murkfield: " << fault.line << "; playing on, but nothing will be saved\n";
-    return {ReadOnlyCopy(file), 0, file};
+    return {ReadOnlyCopy(file), 0, file, nullptr};
   }
-  if (!fault.line.empty()) return {nullptr, Fail(errors, fault.line), {}};
+  if (!fault.line.empty()) return {nullptr, Fail(errors, fault.line), {}, nullptr};
   OpenedFile opened = OpenStoreIn(folder.path, errors);
-  return {std::move(opened.store), opened.exitCode, opened.file};
+  return {std::move(opened.store), opened.exitCode, opened.file, std::move(opened.lock)};
 }
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 OpenedStore OpenPreferences(const Options& options) { return OpenPreferences(options, std::cerr); }
 
 std::string FormatPreferenceLine(const PreferenceEntry& entry) {
-  std::string line = Escaped(entry.key) + "\t";
+  std::string line = TerminalText::Escaped(entry.key) + "\t";
   if (auto* i = std::get_if<std::int32_t>(&entry.value)) return line + "int\t" + std::to_string(*i);
   if (auto* f = std::get_if<float>(&entry.value)) return line + "float\t" + FloatText::Shortest(*f);
-  return line + "text\t" + Escaped(std::get<std::string>(entry.value));
+  return line + "text\t" + TerminalText::Escaped(std::get<std::string>(entry.value));
 }
 
 int RunPreferencesCommand(const Options& options, std::istream& in, std::ostream& out,

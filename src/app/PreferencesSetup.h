@@ -8,6 +8,9 @@
 // will be saved; --reset-progress refuses such a folder with exit code 1. A file at the
 // store's path that is damaged or belongs to another program is renamed aside (the new name and
 // the reason go to the error stream) and the run starts from defaults; it is never overwritten.
+// A game and --reset-progress hold the folder's lock (DataFolderLock) while they use the store, so
+// a second game on the same folder is refused with one line and exit code 1; --prefs only reads
+// and needs no lock.
 
 #include <filesystem>
 #include <iosfwd>
@@ -15,6 +18,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "platform/Preferences.h"
 
 namespace mf {
@@ -25,6 +29,7 @@ struct OpenedStore {
   std::unique_ptr<PreferencesStore> store;  // null when it could not be opened
   int exitCode = 0;                         // non-zero (after one printed line) on failure
   std::filesystem::path file;               // where the store lives
+  std::unique_ptr<DataFolderLock> lock;     // held for as long as the store is used
 };
 
 // Where the data folder is, or why it cannot be found (no home folder).
@@ -41,8 +46,8 @@ OpenedStore OpenPreferences(const Options& options, std::ostream& errors);
 OpenedStore OpenPreferences(const Options& options);
 
 // One line of --prefs: key, type and value separated by tabs; floats in the shortest form that
-// reads back exactly. A backslash, tab, newline or carriage return inside a key or text is written
-// as \\, \t, \n or \r, so that every entry stays on one line.
+// reads back exactly. Keys and texts are escaped as TerminalText::Escaped() does (\\, \t, \n, \r,
+// \x1b ...), so that every entry stays on one line and no stored text acts on the terminal.
 std::string FormatPreferenceLine(const PreferenceEntry& entry);
 
 // Runs --prefs or --reset-progress when asked; returns their exit code, or -1 when neither was

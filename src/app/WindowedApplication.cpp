@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "app/PreferencesSetup.h"
+#include "platform/Scene.h"
 #include "store/PrefKeys.h"
+#include "ui/SaveNotice.h"
 
 namespace mf {
 
@@ -26,6 +28,15 @@ std::filesystem::path WindowedApplication::ScreenshotFolder(std::string* error) 
       ResolveDataFolder(app_->options().dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (error) *error = folder.error;
   return folder.error.empty() ? folder.path : std::filesystem::path();
+}
+
+bool WindowedApplication::ShowLostProgress() {
+  Scene* scene = app_->game().scene();
+  SceneObject* internal = scene ? scene->FindWithTag("Internal") : nullptr;
+  SaveNotice* notice = internal ? internal->Get<SaveNotice>() : nullptr;
+  if (!notice) return false;
+  notice->ShowLost();
+  return true;
 }
 
 }  // namespace mf

@@ -27,6 +27,8 @@ class WindowedApplication final : public WindowedProgram {
   bool Finished() const override { return app_->Finished(); }
   void Finish() override { app_->Finish(); }
   int exitCode() const override { return app_->exitCode(); }
+  bool progressLost() const override { return app_->progressLost(); }
+  bool ShowLostProgress() override;
 
  private:
   std::unique_ptr<Application> app_;

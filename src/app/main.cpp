@@ -7,6 +7,7 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/PreferencesSetup.h"
+#include "platform/TerminalText.h"
 #ifdef MURKFIELD_HAS_FRONTEND
 #include "app/WindowedApplication.h"
 #include "frontend/WindowedRun.h"
@@ -17,7 +18,8 @@
 int main(int argc, char** argv) {
   auto parsed = mf::ParseCommandLine(argc, argv);
   if (auto* error = std::get_if<mf::CommandLineError>(&parsed)) {
-    std::cerr << "murkfield: " << error->message << "\n" << mf::UsageText();
+    std::cerr << "murkfield: " << mf::TerminalText::Escaped(error->message) << "\n"
+              << mf::UsageText();
     return 2;
   }
   auto& options = std::get<mf::Options>(parsed);

@@ -78,6 +78,10 @@ int FontAtlas::faceCount() const { return static_cast<int>(faces_.size()); }
 
 int FontAtlas::LoadSystemFonts() {
   for (const FontFileRef& ref : FontFiles::InterfaceFaces()) LoadFontFile(ref.path, ref.index);
+  if (!faces_.empty()) return faceCount();
+  // Any face beats blank buttons; characters it lacks still look for a face of their own.
+  FontFileRef any = FontFiles::AnyTextFace();
+  if (!any.path.empty() && LoadFontFile(any.path, any.index)) fallbackFont_ = any.path;
   return faceCount();
 }
 

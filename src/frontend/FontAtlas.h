@@ -32,8 +32,11 @@ class FontAtlas : public TextMeasure {
   FontAtlas& operator=(const FontAtlas&) = delete;
 
   // Finds and opens the interface fonts; returns how many faces were opened (0: text draws
-  // nothing).
+  // nothing). Without any of them it opens whatever font the system offers for Latin text, and
+  // fallbackFont() names it.
   int LoadSystemFonts();
+  // The font opened in place of the interface faces, or empty when they were found.
+  const std::string& fallbackFont() const { return fallbackFont_; }
   // Opens one face of a font file; false when the file is missing or not a font.
   bool LoadFontFile(const std::string& path, int faceIndex);
   int faceCount() const;
@@ -85,6 +88,7 @@ class FontAtlas : public TextMeasure {
   mutable std::vector<std::unique_ptr<Face>> faces_;
   mutable std::unordered_map<char32_t, Resolved> resolved_;
   mutable int fallbackLookups_ = 0;
+  std::string fallbackFont_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
 };
 

@@ -20,6 +20,9 @@ class FontFiles {
   static std::vector<FontFileRef> InterfaceFaces();
   // Some other font with a glyph for `codepoint`, or none.
   static FontFileRef FileWith(char32_t codepoint);
+  // The system's sans-serif font for Latin text, to stand in when no interface face is installed;
+  // none where there is no such font.
+  static FontFileRef AnyTextFace();
 };
 
 }  // namespace mf

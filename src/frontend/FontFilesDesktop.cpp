@@ -55,10 +55,11 @@ FontFileRef FindFamily(const FamilyChoice& choice) {
   return ref;
 }
 
-}  // namespace
-
-FontFileRef FontFiles::FileWith(char32_t codepoint) {
+// The scalable font fontconfig matches to `family` (any family when null) that has a glyph for
+// `codepoint`, or none.
+FontFileRef MatchWith(const char* family, char32_t codepoint) {
   FcPattern* pattern = FcPatternCreate();
+  if (family) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcCharSet* wanted = FcCharSetCreate();
   FcCharSetAddChar(wanted, codepoint);
   FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
@@ -74,6 +75,12 @@ FontFileRef FontFiles::FileWith(char32_t codepoint) {
   FcPatternDestroy(match);
   return ref;
 }
+
+}  // namespace
+
+FontFileRef FontFiles::FileWith(char32_t codepoint) { return MatchWith(nullptr, codepoint); }
+
+FontFileRef FontFiles::AnyTextFace() { return MatchWith("sans-serif", U'A'); }
 
 std::vector<FontFileRef> FontFiles::InterfaceFaces() {
   std::vector<FontFileRef> faces;

@@ -386,9 +386,12 @@ UiRenderer::~UiRenderer() { Shutdown(); }
 
 bool UiRenderer::Init(std::string* error) {
   if (impl_->ready()) return true;
-  if (impl_->fonts.faceCount() == 0 && impl_->fonts.LoadSystemFonts() == 0)
-    std::cerr
-        << "murkfield: no Noto font found through fontconfig; interface texts are not drawn\n";
+  FontAtlas& fonts = impl_->fonts;
+  if (fonts.faceCount() == 0 && fonts.LoadSystemFonts() == 0)
+    std::cerr << "murkfield: no font found through fontconfig; interface texts are not drawn\n";
+  else if (!fonts.fallbackFont().empty())
+    std::cerr << "murkfield: no Noto font found through fontconfig; the interface uses "
+              << fonts.fallbackFont() << " instead\n";
   return impl_->Build(error);
 }
 

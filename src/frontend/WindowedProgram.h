@@ -47,6 +47,10 @@ class WindowedProgram {
   // What the end of the run prints; then exitCode() is the run's.
   virtual void Finish() = 0;
   virtual int exitCode() const = 0;
+  // After Finish(): whether progress could not be saved, and showing the line that says so on
+  // the screen (false when the scene has no place for it).
+  virtual bool progressLost() const = 0;
+  virtual bool ShowLostProgress() = 0;
 };
 
 }  // namespace mf

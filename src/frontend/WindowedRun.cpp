@@ -16,6 +16,7 @@
 #include "frontend/UiRenderer.h"
 #include "frontend/WindowDevice.h"
 #include "platform/Game.h"
+#include "platform/TerminalText.h"
 
 namespace mf {
 
@@ -24,6 +25,8 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 constexpr float kLongestFrame = 0.1f;  // a stall (window drag, debugger) never jumps the game far
+// How long the window stays up to say that progress could not be saved; closing it ends at once.
+constexpr auto kLostProgressShown = std::chrono::seconds(4);
 
 // The window, its two render passes and the sound, for one windowed run. It owns the
 // application, so that in the browser the whole run outlives main().
@@ -48,6 +51,8 @@ class WindowedSession {
   void Draw(float dt);
   void SaveScreenshot(const std::filesystem::path& file);
   void SaveAskedScreenshot();
+  // Keeps the window up a few seconds with the line that progress could not be saved.
+  void ShowLostProgress();
 
   std::unique_ptr<WindowedProgram> owned_;
   WindowedProgram& app_;
@@ -127,7 +132,7 @@ void WindowedSession::SaveScreenshot(const std::filesystem::path& file) {
   Vec2 pixels = window_.drawableSize();
   std::string error;
   if (Screenshot::Save(file, int(pixels.x), int(pixels.y), &error))
-    std::cout << "saved screenshot " << file.string() << std::endl;
+    std::cout << "saved screenshot " << TerminalText::Escaped(file.string()) << std::endl;
   else
     std::cerr << "murkfield: screenshot not saved: " << error << "\n";
 }
@@ -194,8 +199,23 @@ bool WindowedSession::Frame() {
   return true;
 }
 
+void WindowedSession::ShowLostProgress() {
+  if (screenshotRun_ || !app_.ShowLostProgress()) return;
+#ifndef __EMSCRIPTEN__  // a page cannot wait; the line stays on it
+  const auto until = WallClock::now() + kLostProgressShown;
+  while (WallClock::now() < until) {
+    for (SDL_Event e; SDL_PollEvent(&e);)
+      if (window_.Translate(e).command == GameWindow::Command::Quit) return;
+    Draw(0);
+    window_.Swap();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+#endif
+}
+
 int WindowedSession::End() {
   app_.Finish();
+  if (app_.progressLost()) ShowLostProgress();
   renderer_.Shutdown();
   if (uiReady_) ui_.Shutdown();
   audio_.Close();

@@ -5,6 +5,7 @@
 
 #include "menu/WheelPicture.h"
 #include "platform/Game.h"
+#include "platform/Math.h"
 #include "platform/UiElements.h"
 #include "store/PrefKeys.h"
 #include "ui/UiAccess.h"
@@ -92,7 +93,7 @@ void PrizeWheel::UpdatePrizeText() {
   PreferencesStore& prefs = game().prefs;
   const float gold = prefs.GetFloat(PrefKeys::kGoldActual) + float(prize);
   prefs.SetFloat(PrefKeys::kGoldActual, gold);
-  UiAccess::SetText(scene(), "GoldValue", std::to_string(int(gold)));
+  UiAccess::SetText(scene(), "GoldValue", WholePartText(gold));
 }
 
 void PrizeWheel::ResetWheel() {

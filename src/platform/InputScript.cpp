@@ -213,17 +213,41 @@ std::variant<InputScript, std::string> InputScript::Parse(const std::string& tex
   InputScript script;
   std::istringstream in(text);
   std::string line;
+  long events = 0;
   for (int number = 1; std::getline(in, line); ++number) {
     auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     Action action;
     if (auto error = ParseLine(line, action))
       return "line " + std::to_string(number) + ": " + *error;
+    events += EventCount(action);
+    if (events > kMaxEvents)
+      return "line " + std::to_string(number) + ": the script queues more than " +
+             std::to_string(kMaxEvents) + " events in all";
     script.actions_.push_back(action);
   }
   std::stable_sort(script.actions_.begin(), script.actions_.end(),
                    [](const Action& a, const Action& b) { return a.frame < b.frame; });
   return script;
+}
+
+long InputScript::EventCount(const Action& action) {
+  switch (action.verb) {
+    case Verb::Raw:
+      return 1;
+    case Verb::Drag:
+      return action.frames + 2;
+    case Verb::Tap:
+    case Verb::Click:
+    case Verb::Hold:
+      return 2;
+  }
+  return 1;
+}
+
+void InputScript::Later(Pending pending) {
+  pending.made = made_++;
+  pending_.push(pending);
 }
 
 std::optional<std::string> InputScript::Start(GameContext& game, const Action& action, long frame) {
@@ -238,7 +262,7 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
         input.Queue(action.raw);
         InputEvent up = action.raw;
         up.kind = K::KeyUp;
-        pending_.push_back({frame + 1, up});
+        Later({frame + 1, 0, up, {}, {}});
         return std::nullopt;
       }
       int finger = nextFinger_++;
@@ -256,19 +280,14 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
       if (action.verb == Verb::Click)
         input.Queue(TouchEvent(K::TouchUp, centre, finger));
       else
-        pending_.push_back({frame + action.frames, TouchEvent(K::TouchUp, centre, finger)});
+        Later({frame + action.frames, 0, TouchEvent(K::TouchUp, centre, finger), {}, {}});
       return std::nullopt;
     }
     case Verb::Drag: {
       int finger = nextFinger_++;
       input.Queue(TouchEvent(K::TouchDown, action.from, finger));
-      for (long i = 1; i <= action.frames; ++i) {
-        float t = float(i) / float(action.frames);
-        pending_.push_back(
-            {frame + i,
-             TouchEvent(K::TouchMove, action.from + (action.to - action.from) * t, finger)});
-      }
-      pending_.push_back({frame + action.frames, TouchEvent(K::TouchUp, action.to, finger)});
+      Later({frame + 1, 0, TouchEvent(K::TouchMove, action.from, finger), action.from, action.to, 1,
+             action.frames});
       return std::nullopt;
     }
   }
@@ -278,14 +297,14 @@ std::optional<std::string> InputScript::Start(GameContext& game, const Action& a
 std::optional<std::string> InputScript::Feed(GameContext& game) {
   long frame = game.interfaceClock.frameCount + 1;
   // Continuations first (releases and moves of actions begun earlier), in the order they were made.
-  std::vector<Pending> later;
-  for (const Pending& p : pending_) {
-    if (p.frame <= frame)
-      game.input.Queue(p.event);
-    else
-      later.push_back(p);
+  lastFeedWork_ = 0;
+  while (!pending_.empty()) {
+    ++lastFeedWork_;
+    if (pending_.top().frame > frame) break;
+    Pending due = pending_.top();
+    pending_.pop();
+    Continue(game, due);
   }
-  pending_ = std::move(later);
   while (next_ < actions_.size() && actions_[next_].frame <= frame) {
     if (auto error = Start(game, actions_[next_], frame))
       return "at=" + std::to_string(actions_[next_].frame) + ": " + *error;
@@ -296,7 +315,20 @@ std::optional<std::string> InputScript::Feed(GameContext& game) {
 
 void InputScript::SkipBefore(long frame) {
   while (next_ < actions_.size() && actions_[next_].frame < frame) ++next_;
-  std::erase_if(pending_, [frame](const Pending& p) { return p.frame < frame; });
+  while (!pending_.empty() && pending_.top().frame < frame) pending_.pop();
+}
+
+void InputScript::Continue(GameContext& game, Pending pending) {
+  using K = InputEvent::Kind;
+  if (pending.steps == 0) return game.input.Queue(pending.event);
+  float t = float(pending.step) / float(pending.steps);
+  pending.event.position = pending.from + (pending.to - pending.from) * t;
+  game.input.Queue(pending.event);
+  if (pending.step == pending.steps)
+    return game.input.Queue(TouchEvent(K::TouchUp, pending.to, pending.event.fingerId));
+  ++pending.step;
+  ++pending.frame;
+  pending_.push(pending);  // keeps its place among those made before and after it
 }
 
 bool InputRecorder::Open(const std::string& path, unsigned long long seed) {

@@ -10,10 +10,15 @@
 //   mousedown X Y, mousemove X Y, mouseup X Y, wheel D, keydown NAME, keyup NAME
 // Blank lines and lines starting with # are ignored. "at=N" is the frame
 // (interfaceClock.frameCount) the event belongs to; events are queued just before that frame runs.
+// A whole script queues at most kMaxEvents events (a drag one per frame); a longer one is refused.
+// Each frame costs the events due at it: an action in progress waits in a queue ordered by its
+// next frame, and a drag makes its next move only when that frame comes.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <queue>
 #include <string>
 #include <variant>
 #include <vector>
@@ -36,6 +41,11 @@ class InputScript {
   // Leaves out every event before `frame` (a saved level resumed at that frame, whose earlier
   // frames were played before it began).
   void SkipBefore(long frame);
+  // How many waiting continuations the last Feed() looked at: the events it queued for actions
+  // begun earlier, and one more to see that the next one is not due yet.
+  size_t lastFeedWork() const { return lastFeedWork_; }
+
+  static constexpr long kMaxEvents = 1'000'000;
 
  private:
   enum class Verb { Tap, Click, Hold, Drag, Raw };
@@ -47,16 +57,35 @@ class InputScript {
     long frames = 0;
     InputEvent raw;
   };
+  // The rest of an action begun earlier: one event (a release) due at `frame`, or the moves of a
+  // drag, made one a frame from `frame` on. Continuations due at the same frame are queued in the
+  // order they were made.
   struct Pending {
     long frame;
+    std::uint64_t made;
     InputEvent event;
+    Vec2 from, to;  // a drag's start and end
+    long step = 0;  // the drag's move due at `frame`, 1..steps; 0 for a single event
+    long steps = 0;
+  };
+  struct DueLater {
+    bool operator()(const Pending& a, const Pending& b) const {
+      return a.frame != b.frame ? a.frame > b.frame : a.made > b.made;
+    }
   };
   static std::optional<std::string> ParseLine(const std::string& line, Action& out);
+  // How many events the action queues in all.
+  static long EventCount(const Action& action);
   std::optional<std::string> Start(GameContext& game, const Action& action, long frame);
+  void Later(Pending pending);
+  // Queues a due continuation's event(s); a drag that has moves left waits for its next frame.
+  void Continue(GameContext& game, Pending pending);
 
   std::vector<Action> actions_;  // sorted by frame, stable
   size_t next_ = 0;
-  std::vector<Pending> pending_;
+  std::priority_queue<Pending, std::vector<Pending>, DueLater> pending_;
+  std::uint64_t made_ = 0;
+  size_t lastFeedWork_ = 0;
   int nextFinger_ = 100;  // scripted touches get their own finger ids
 };
 

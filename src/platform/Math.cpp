@@ -4,11 +4,15 @@
 
 namespace mf {
 
+long long WholePart(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kLimit = 9.0e18;
+  return static_cast<long long>(std::clamp(std::trunc(value), -kLimit, kLimit));
+}
+
 std::string WholePartText(float value) {
   if (std::isnan(value)) return "nan";
-  constexpr double kLimit = 9.0e18;
-  double whole = std::clamp(std::trunc(double(value)), -kLimit, kLimit);
-  return std::to_string(static_cast<long long>(whole));
+  return std::to_string(WholePart(value));
 }
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {

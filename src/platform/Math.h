@@ -67,8 +67,11 @@ constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 // Moves `from` toward `to` by at most `maxStep`, landing on `to` when it is nearer than that.
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
+// The whole-number part of a value, and beyond +-9e18 that bound (no cast of those is defined);
+// 0 for a value that is not a number.
+long long WholePart(double value);
 // The whole-number part of a value as text, as resources are shown: "nan" for a value that is not
-// a number, and beyond +-9e18 that bound (no cast of those is defined).
+// a number, and beyond +-9e18 that bound.
 std::string WholePartText(float value);
 
 // A rotation as a unit quaternion.

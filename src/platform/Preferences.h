@@ -49,6 +49,9 @@ class PreferencesStore {
   virtual bool savingHeldUp() const { return false; }
   // Tries again the writes that are held up; cheap when none are.
   virtual void RetryHeldWrites() {}
+  // The last try before the program ends, which may wait a little for the file; what is still
+  // held up afterwards (savingHeldUp()) is lost, and the store has said so on its error stream.
+  virtual void SaveBeforeExit() {}
 };
 
 // Keeps the writes of its lifetime in one group of `store`.

@@ -1,11 +1,16 @@
 #include "platform/SqlitePreferences.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <optional>
+
+#include "platform/TerminalText.h"
 
 namespace mf {
 
@@ -27,6 +32,8 @@ constexpr const char* kSelectAll = "SELECT key, type, value FROM preferences ORD
 constexpr int kOpenBusyTimeoutMs = 2000;
 // How long a write waits for such a process before it is queued: short, so that no frame stalls.
 constexpr int kWriteBusyTimeoutMs = 5;
+// The most keys the line about writes lost at exit names.
+constexpr size_t kLostKeysNamed = 5;
 
 // The columns of our table, in order, as PRAGMA table_info reports them.
 struct ColumnShape {
@@ -48,6 +55,21 @@ SqlitePreferences::OpenStatus StatusOf(int code) {
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
     return SqlitePreferences::OpenStatus::NotAStore;
   return SqlitePreferences::OpenStatus::Failed;
+}
+
+// The URI that opens `file` as an unchanging file: no locks, no log, nothing made beside it.
+std::string SnapshotUri(const std::string& file) {
+  std::string uri = "file:";
+  for (char c : file) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 // Runs a statement that returns rows, calling `row` for each; returns the final result code.
@@ -141,16 +163,22 @@ void SqlitePreferences::StatementDeleter::operator()(sqlite3_stmt* statement) co
 SqlitePreferences::OpenResult SqlitePreferences::Open(const std::string& file, Access access) {
   // Reading opens the file for writing too when it may, without ever writing a key: only then can
   // SQLite remove its log files beside the store on close instead of leaving them behind.
-  int flags = access == Access::ReadOnly ? SQLITE_OPEN_READWRITE
-                                         : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int flags = access == Access::ReadWrite  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+              : access == Access::ReadOnly ? SQLITE_OPEN_READWRITE
+                                           : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  const std::string name = access == Access::Snapshot ? SnapshotUri(file) : file;
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  int code = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     sqlite3_close(db);
     return {nullptr, StatusOf(code), reason};
   }
   std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(db));
+  store->file_ = file;
+  if (struct stat info{}; ::stat(file.c_str(), &info) == 0)
+    store->fileId_ = FileId{static_cast<unsigned long long>(info.st_dev),
+                            static_cast<unsigned long long>(info.st_ino)};
   OpenResult result;
   if (!store->Initialise(access, result.status, result.reason)) return result;
   result.store = std::move(store);
@@ -185,7 +213,8 @@ bool SqlitePreferences::Initialise(Access access, OpenStatus& status, std::strin
   if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(db_));
   if (problem) return fail(SQLITE_NOTADB, *problem);
 
-  if (access == Access::ReadWrite) {
+  writable_ = access == Access::ReadWrite;
+  if (writable_) {
     // WAL commits need one sync of the log instead of the journal-and-file dance; a file system
     // without shared memory keeps the default rollback journal, which is just as durable.
     Query(db_, "PRAGMA journal_mode = WAL", [](sqlite3_stmt*) {});
@@ -225,11 +254,7 @@ bool SqlitePreferences::LoadRows(OpenStatus& status, std::string& reason) {
 }
 
 SqlitePreferences::~SqlitePreferences() {
-  // The last chance for writes still held up: wait for the other process as long as opening does.
-  if (!queued_.empty()) {
-    sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
-    WriteQueued();
-  }
+  WriteBeforeClosing();
   upsert_.reset();
   delete_.reset();
   deleteAll_.reset();
@@ -255,49 +280,146 @@ std::vector<PreferenceEntry> SqlitePreferences::All() const { return values_.All
 
 void SqlitePreferences::SetInt(const std::string& key, std::int32_t value) {
   values_.Set(key, value);
-  Add({key, PreferenceValue(value)});
+  Add(Write::Value(key, value));
 }
 
 void SqlitePreferences::SetFloat(const std::string& key, float value) {
   values_.Set(key, value);
-  Add({key, PreferenceValue(value)});
+  Add(Write::Value(key, value));
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
   values_.Set(key, value);
-  Add({key, PreferenceValue(value)});
+  Add(Write::Value(key, value));
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
   values_.DeleteKey(key);
-  Add({key, std::nullopt});
+  Add(Write::Deleted(key));
 }
 
 void SqlitePreferences::DeleteAll() {
   values_.DeleteAll();
-  Add({"", std::nullopt, true});
+  Add(Write::EveryKeyDeleted());
 }
 
 void SqlitePreferences::EndGroup() {
   if (groupDepth_ == 0 || --groupDepth_ > 0 || group_.empty()) return;
-  queued_.push_back(std::move(group_));
+  Queue(std::move(group_));
   group_.clear();
-  WriteQueued();
 }
 
 void SqlitePreferences::Add(Write write) {
   if (groupDepth_ > 0) return group_.push_back(std::move(write));
-  queued_.push_back({std::move(write)});
-  WriteQueued();
+  Queue({std::move(write)});
+}
+
+void SqlitePreferences::Queue(Commit commit) {
+  // While writes are held up, a new one joins them for the next retry instead of waiting for the
+  // file again: a burst of writes (the achievements of a sign-in) costs a frame one short wait.
+  const bool heldUp = !queued_.empty();
+  queued_.push_back(std::move(commit));
+  if (!heldUp) WriteQueued();
 }
 
 void SqlitePreferences::RetryHeldWrites() {
   if (!queued_.empty() && groupDepth_ == 0) WriteQueued();
 }
 
+void SqlitePreferences::SaveBeforeExit() { WriteBeforeClosing(); }
+
+void SqlitePreferences::WriteBeforeClosing() {
+  if (!group_.empty()) {  // a group left open keeps its writes together still
+    queued_.push_back(std::move(group_));
+    group_.clear();
+  }
+  groupDepth_ = 0;
+  if (queued_.empty() || queued_.size() == reportedLost_) return;  // nothing new since it said so
+  // The last chance for writes still held up: wait for the other process as long as opening does.
+  if (db_) sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
+  WriteQueued();
+  if (db_) sqlite3_busy_timeout(db_, kWriteBusyTimeoutMs);
+  if (queued_.empty()) return;
+  std::vector<std::string> keys;
+  for (const Commit& commit : queued_)
+    for (const Write& write : commit) {
+      std::string name = write.all            ? "(all keys)"
+                         : !write.sql.empty() ? "(scores and achievements)"
+                                              : write.key;
+      if (std::find(keys.begin(), keys.end(), name) == keys.end()) keys.push_back(name);
+    }
+  *errors_ << "murkfield: progress made in this run is lost: it could not be saved in "
+           << TerminalText::Escaped(file_) << " before the game ended (";
+  for (size_t i = 0; i < keys.size() && i < kLostKeysNamed; ++i)
+    *errors_ << (i ? ", " : "") << TerminalText::Escaped(keys[i]);
+  if (keys.size() > kLostKeysNamed) *errors_ << " and " << keys.size() - kLostKeysNamed << " more";
+  *errors_ << ")\n";
+  reportedHeldUp_ = true;
+  reportedLost_ = queued_.size();
+}
+
+void SqlitePreferences::WriteStatement(std::string sql, std::vector<std::string> parameters) {
+  Add(Write::Sql(std::move(sql), std::move(parameters)));
+}
+
+void SqlitePreferences::AddTables(const std::vector<std::string>& statements) {
+  PreferencesGroup group(*this);
+  for (const std::string& sql : statements) {
+    tables_.push_back(sql);
+    WriteStatement(sql, {});
+  }
+}
+
+bool SqlitePreferences::FileIsOurs() const {
+  if (!fileId_) return true;  // nothing to tell it by
+  struct stat info {};
+  if (::stat(file_.c_str(), &info) != 0) return false;
+  return FileId{static_cast<unsigned long long>(info.st_dev),
+                static_cast<unsigned long long>(info.st_ino)} == *fileId_;
+}
+
+bool SqlitePreferences::Reopen() {
+  // The old connection closes first: the log files beside the store, which SQLite would take for
+  // the new file's, go with it.
+  upsert_.reset();
+  delete_.reset();
+  deleteAll_.reset();
+  sqlite3_close(db_);
+  db_ = nullptr;
+  OpenResult fresh = Open(file_);
+  if (!fresh.store) return false;
+  std::swap(db_, fresh.store->db_);
+  std::swap(fileId_, fresh.store->fileId_);
+  std::swap(upsert_, fresh.store->upsert_);
+  std::swap(delete_, fresh.store->delete_);
+  std::swap(deleteAll_, fresh.store->deleteAll_);
+  fresh.store->queued_.clear();  // the old file's connection closes with nothing left to write
+  // Everything this run holds replaces the queue: the other tables first, then every key.
+  Commit all;
+  for (const std::string& sql : tables_) all.push_back(Write::Sql(sql, {}));
+  all.push_back(Write::EveryKeyDeleted());
+  for (PreferenceEntry& entry : values_.All())
+    all.push_back(Write::Value(entry.key, std::move(entry.value)));
+  std::deque<Commit> statements;
+  for (Commit& commit : queued_) {  // the other tables' own writes are kept, in order
+    Commit kept;
+    for (Write& write : commit)
+      if (!write.sql.empty()) kept.push_back(std::move(write));
+    if (!kept.empty()) statements.push_back(std::move(kept));
+  }
+  queued_ = std::move(statements);
+  queued_.push_front(std::move(all));
+  *errors_ << "murkfield: the saved progress " << TerminalText::Escaped(file_)
+           << " was removed or replaced while the game ran; saving this run's progress in a new "
+              "one\n";
+  return true;
+}
+
 void SqlitePreferences::WriteQueued() {
   int code = SQLITE_OK;
-  while (!queued_.empty() && (code = WriteCommit(queued_.front())) == SQLITE_OK)
+  if (writable_ && !queued_.empty() && (!db_ || !FileIsOurs()) && !Reopen()) code = SQLITE_CANTOPEN;
+  while (code == SQLITE_OK && !queued_.empty() &&
+         (code = WriteCommit(queued_.front())) == SQLITE_OK)
     queued_.pop_front();
   const bool heldUp = !queued_.empty();
   if (heldUp == reportedHeldUp_) return;
@@ -307,9 +429,11 @@ void SqlitePreferences::WriteQueued() {
     return;
   }
   const Write& first = queued_.front().front();
-  std::string message = upsert_ ? sqlite3_errstr(code) : "the store was opened read-only";
-  *errors_ << "murkfield: cannot save the preference " << (first.all ? "(all keys)" : first.key)
-           << ": " << message
+  std::string message = writable_ ? sqlite3_errstr(code) : "the store was opened read-only";
+  std::string what = first.all            ? "(all keys)"
+                     : !first.sql.empty() ? "(scores and achievements)"
+                                          : TerminalText::Escaped(first.key);
+  *errors_ << "murkfield: cannot save the preference " << what << ": " << message
            << "; progress is not being saved and is kept until the file can be written\n";
 }
 
@@ -325,7 +449,20 @@ int SqlitePreferences::WriteCommit(const Commit& commit) {
   return code;
 }
 
+int SqlitePreferences::ApplyStatement(const Write& write) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db_, write.sql.c_str(), -1, &raw, nullptr);
+  if (code != SQLITE_OK) return code;
+  Statement statement(raw);
+  for (size_t i = 0; i < write.parameters.size(); ++i)
+    sqlite3_bind_text(raw, int(i) + 1, write.parameters[i].data(), int(write.parameters[i].size()),
+                      SQLITE_TRANSIENT);
+  code = sqlite3_step(raw);
+  return code == SQLITE_DONE || code == SQLITE_ROW ? SQLITE_OK : code;
+}
+
 int SqlitePreferences::Apply(const Write& write) {
+  if (!write.sql.empty()) return ApplyStatement(write);
   sqlite3_stmt* statement = write.all     ? deleteAll_.get()
                             : write.value ? upsert_.get()
                                           : delete_.get();

@@ -5,18 +5,20 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/SqlitePreferences.h"
+
 namespace mf {
 
 namespace {
 
-constexpr const char* kSchema =
+const std::vector<std::string> kSchema = {
     "CREATE TABLE IF NOT EXISTS local_scores(id INTEGER PRIMARY KEY, leaderboard TEXT NOT NULL, "
-    "score INTEGER NOT NULL, reported_at TEXT NOT NULL);"
+    "score INTEGER NOT NULL, reported_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS local_achievements(achievement TEXT PRIMARY KEY, progress REAL NOT "
-    "NULL, "
-    "first_reported_at TEXT NOT NULL);"
+    "NULL, first_reported_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS local_consent(id INTEGER PRIMARY KEY CHECK (id = 1), "
-    "statistics_allowed INTEGER NOT NULL, decided_at TEXT NOT NULL);";
+    "statistics_allowed INTEGER NOT NULL, decided_at TEXT NOT NULL)",
+};
 constexpr int kBusyTimeoutMs = 2000;
 
 struct Statement {
@@ -40,12 +42,9 @@ ServiceDatabase::ServiceDatabase(const std::string& file) {
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(
       file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (code == SQLITE_OK) {
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    char* message = nullptr;
-    code = sqlite3_exec(db, kSchema, nullptr, nullptr, &message);
-    if (message) sqlite3_free(message);
-  }
+  if (code == SQLITE_OK) sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  for (size_t i = 0; code == SQLITE_OK && i < kSchema.size(); ++i)
+    code = sqlite3_exec(db, kSchema[i].c_str(), nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) {
     error_ = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     sqlite3_close(db);
@@ -54,7 +53,13 @@ ServiceDatabase::ServiceDatabase(const std::string& file) {
   db_ = db;
 }
 
+ServiceDatabase::ServiceDatabase(SqlitePreferences& store) : store_(&store) {
+  store.AddTables(kSchema);
+}
+
 ServiceDatabase::~ServiceDatabase() { sqlite3_close(db_); }
+
+sqlite3* ServiceDatabase::Connection() const { return store_ ? store_->connection() : db_; }
 
 std::string ServiceDatabase::Now() {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -66,6 +71,10 @@ std::string ServiceDatabase::Now() {
 }
 
 bool ServiceDatabase::Run(const char* sql, const std::vector<std::string>& parameters) {
+  if (store_) {
+    store_->WriteStatement(sql, parameters);
+    return true;
+  }
   if (!db_) return false;
   Statement statement(db_, sql);
   if (!statement.raw) {
@@ -90,8 +99,9 @@ bool ServiceDatabase::AddScore(const std::string& leaderboard, long long score) 
 std::vector<ServiceDatabase::Score> ServiceDatabase::BestScores(const std::string& leaderboard,
                                                                 int count) const {
   std::vector<Score> scores;
-  if (!db_) return scores;
-  Statement statement(db_,
+  sqlite3* db = Connection();
+  if (!db) return scores;
+  Statement statement(db,
                       "SELECT score, reported_at FROM local_scores WHERE leaderboard = ?1 "
                       "ORDER BY score DESC, id ASC LIMIT CAST(?2 AS INTEGER)");
   statement.Bind(1, leaderboard);
@@ -111,17 +121,19 @@ bool ServiceDatabase::ReportProgress(const std::string& achievement, double perc
 
 std::optional<ServiceDatabase::Achievement> ServiceDatabase::FindAchievement(
     const std::string& achievement) const {
-  if (!db_) return std::nullopt;
+  sqlite3* db = Connection();
+  if (!db) return std::nullopt;
   Statement statement(
-      db_, "SELECT progress, first_reported_at FROM local_achievements WHERE achievement = ?1");
+      db, "SELECT progress, first_reported_at FROM local_achievements WHERE achievement = ?1");
   statement.Bind(1, achievement);
   if (!statement.raw || sqlite3_step(statement.raw) != SQLITE_ROW) return std::nullopt;
   return Achievement{achievement, sqlite3_column_double(statement.raw, 0), statement.Text(1)};
 }
 
 std::optional<ServiceDatabase::Consent> ServiceDatabase::ReadConsent() const {
-  if (!db_) return std::nullopt;
-  Statement statement(db_, "SELECT statistics_allowed, decided_at FROM local_consent WHERE id = 1");
+  sqlite3* db = Connection();
+  if (!db) return std::nullopt;
+  Statement statement(db, "SELECT statistics_allowed, decided_at FROM local_consent WHERE id = 1");
   if (!statement.raw || sqlite3_step(statement.raw) != SQLITE_ROW) return std::nullopt;
   return Consent{sqlite3_column_int(statement.raw, 0) != 0, statement.Text(1)};
 }

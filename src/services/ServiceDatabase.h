@@ -6,8 +6,11 @@
 //   local_consent(id INTEGER PRIMARY KEY CHECK (id = 1), statistics_allowed INTEGER, decided_at
 //   TEXT)
 // Dates are UTC, "YYYY-MM-DD HH:MM:SS". Every value is a bound parameter, never part of the SQL.
-// A database that cannot be opened leaves the object unusable (ok() false, error() says why), and
-// every write then fails softly.
+// In a game the tables share the preferences store's connection and its queue of writes: a write
+// waits no longer than the game's own do when another program holds the file, and is kept and
+// made later as theirs are. On its own (":memory:", or the erasing of --reset-progress) it opens
+// the file itself. A database that cannot be opened leaves the object unusable (ok() false,
+// error() says why), and every write then fails softly.
 
 #include <optional>
 #include <string>
@@ -17,15 +20,20 @@ struct sqlite3;
 
 namespace mf {
 
+class SqlitePreferences;
+
 class ServiceDatabase {
  public:
   // Opens `file` (":memory:" for a database in memory) and creates the tables when absent.
   explicit ServiceDatabase(const std::string& file);
+  // Keeps the tables in the file of `store`, which must outlive this object; the tables are
+  // created through its queue.
+  explicit ServiceDatabase(SqlitePreferences& store);
   ~ServiceDatabase();
   ServiceDatabase(const ServiceDatabase&) = delete;
   ServiceDatabase& operator=(const ServiceDatabase&) = delete;
 
-  bool ok() const { return db_ != nullptr; }
+  bool ok() const { return store_ != nullptr || db_ != nullptr; }
   const std::string& error() const { return error_; }
 
   struct Score {
@@ -59,9 +67,13 @@ class ServiceDatabase {
 
  private:
   // Runs one statement with its text parameters bound in order; false (and error()) on failure.
+  // Through the store, the write is queued there and counts as made.
   bool Run(const char* sql, const std::vector<std::string>& parameters);
+  // The connection reads go through; null when there is none.
+  sqlite3* Connection() const;
 
-  sqlite3* db_ = nullptr;
+  SqlitePreferences* store_ = nullptr;
+  sqlite3* db_ = nullptr;  // of its own, when not sharing the store's
   std::string error_;
 };
 

@@ -11,7 +11,8 @@
 namespace mf {
 
 Services MakeLocalServices(GameContext& game, const ServiceSettings& settings) {
-  auto database = std::make_shared<ServiceDatabase>(settings.databaseFile);
+  auto database = settings.store ? std::make_shared<ServiceDatabase>(*settings.store)
+                                 : std::make_shared<ServiceDatabase>(settings.databaseFile);
   if (!database->ok())
     game.debugLog.Write("local services: cannot open the database: " + database->error());
   Services services;

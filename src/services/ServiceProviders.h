@@ -10,11 +10,15 @@
 namespace mf {
 
 class GameContext;
+class SqlitePreferences;
 
 struct ServiceSettings {
   std::filesystem::path dataFolder;  // holds the database and the statistics file
   std::string databaseFile;          // the database of the providers' tables
-  bool rewardsOn = true;             // false: the video service has no video to offer
+  // The game's store in that file, whose connection and queue the tables share; when null, the
+  // tables open `databaseFile` themselves.
+  SqlitePreferences* store = nullptr;
+  bool rewardsOn = true;  // false: the video service has no video to offer
   std::string gamePageUrl = MURKFIELD_GAME_PAGE_URL;  // where the review prompt sends the player
 };
 

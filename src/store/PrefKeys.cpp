@@ -21,7 +21,14 @@ constexpr int kMissionMaxScanFirst = 20;
 constexpr int kMissionMaxScanLast = 32;
 
 constexpr double kIntMax = std::numeric_limits<std::int32_t>::max();
-constexpr double kFloatMax = std::numeric_limits<float>::max();
+// The most of a resource the store carries: far beyond any campaign, and with room above it for
+// what a level adds before every count of it, the end screen's tally among them, is shown whole.
+constexpr double kResourceMax = 1e9;
+// The most a bought power-up adds to a rate: many times what any purchase gives (a production
+// step of about 0.3, a kill rate of about 0.05), and small enough that the level's set-up, which
+// multiplies the kill rate by the whole population, stays within a whole number.
+constexpr double kProductionBonusMax = 10;
+constexpr double kDamageBonusMax = 1;
 // The highest level index a formed level key carries: the 100 campaign levels and one past them,
 // which the map's one-time scan of unlock flags may read.
 constexpr int kLastLevelSuffix = 100;
@@ -64,16 +71,16 @@ const std::vector<KeyRange> kKeyRanges = {
     {kMissionUnlockedHead,         LevelSuffix, Int,   0, 1,          0},
     {"vir_powerUpMaxUnits2X",      KindSuffix,  Int,   0, 100000,     0},
     {"vir_powerUpMaxUnits3X",      KindSuffix,  Int,   0, 100000,     0},
-    {kGoldActual,                  Exact,       Float, 0, kFloatMax,  0},
-    {kCureActual,                  Exact,       Float, 0, kFloatMax,  0},
-    {kBlueActual,                  Exact,       Float, 0, kFloatMax,  0},
+    {kGoldActual,                  Exact,       Float, 0, kResourceMax, 0},
+    {kCureActual,                  Exact,       Float, 0, kResourceMax, 0},
+    {kBlueActual,                  Exact,       Float, 0, kResourceMax, 0},
     {kSendEnemyTimeDelayMin,       Exact,       Float, 0, 3600,       0},
     {kSendEnemyTimeDelayMax,       Exact,       Float, 0, 3600,       0},
     {kNewSurvivalUnitTime,         Exact,       Float, 0, 3600,       0},
-    {kPowerUpFasterCure2X,         Exact,       Float, 0, 1000000,    0},
-    {kPowerUpFasterGold2X,         Exact,       Float, 0, 1000000,    0},
-    {kPowerUpCitizensDamage2X,     Exact,       Float, 0, 1000000,    0},
-    {kPowerUpCitizensDamage3X,     Exact,       Float, 0, 1000000,    0},
+    {kPowerUpFasterCure2X,         Exact,       Float, 0, kProductionBonusMax, 0},
+    {kPowerUpFasterGold2X,         Exact,       Float, 0, kProductionBonusMax, 0},
+    {kPowerUpCitizensDamage2X,     Exact,       Float, 0, kDamageBonusMax,     0},
+    {kPowerUpCitizensDamage3X,     Exact,       Float, 0, kDamageBonusMax,     0},
     SettingRow(kGameSpeed),
     SettingRow(kSoundVolume),
     SettingRow(kInterfaceScale),

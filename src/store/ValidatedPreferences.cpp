@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/TerminalText.h"
 #include "store/PrefKeys.h"
 
 namespace mf {
@@ -12,8 +13,8 @@ std::optional<PreferenceValue> ValidatedPreferences::Usable(const std::string& k
   std::string problem = PrefKeys::ValueProblem(key, *value);
   if (problem.empty()) return value;
   if (warned_.insert(key).second)
-    warnings_ << "murkfield: the saved " << key << " " << problem
-              << "; using its default instead\n";
+    warnings_ << "murkfield: the saved " << TerminalText::Escaped(key) << " "
+              << TerminalText::Escaped(problem) << "; using its default instead\n";
   return std::nullopt;
 }
 

@@ -35,6 +35,7 @@ class ValidatedPreferences : public PreferencesStore {
   void EndGroup() override { stored_.EndGroup(); }
   bool savingHeldUp() const override { return stored_.savingHeldUp(); }
   void RetryHeldWrites() override { stored_.RetryHeldWrites(); }
+  void SaveBeforeExit() override { stored_.SaveBeforeExit(); }
 
   // Warns now about every stored key whose value reads as absent (at the start of a run).
   void ReportUnusableValues() const;

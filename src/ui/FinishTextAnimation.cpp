@@ -4,6 +4,7 @@
 
 #include "city/CityManager.h"
 #include "platform/Game.h"
+#include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
 #include "services/RewardedAdController.h"
@@ -14,7 +15,7 @@ namespace mf {
 
 namespace {
 
-void Show(Text* label, int value) {
+void Show(Text* label, long long value) {
   if (label) label->text = std::to_string(value);
 }
 
@@ -47,8 +48,8 @@ void FinishTextAnimation::StartAnimation(int kills, int unitsTrained, int citize
   // The gold row counts up from the gold the player holds now to what the claim will leave.
   auto* city = gameObject().Get<CityManager>();
   const float held = city ? city->gold : 0;
-  goldActual = int(held);
-  goldOverall = int(float(bonus) + held);
+  goldActual = WholePart(held);
+  goldOverall = WholePart(double(bonus) + double(held));
   for (Text* label : {killsText, unitsText, populationText, bonusText, buildingsText})
     Show(label, 0);
   daugiklis = bonusOverall <= 999 ? 3 : 2;
@@ -64,7 +65,7 @@ void FinishTextAnimation::StartAnimation(int kills, int unitsTrained, int citize
     SetUnLoadedImage();
 }
 
-bool FinishTextAnimation::Advance(int& actual, int overall, int step, Text* label) {
+bool FinishTextAnimation::Advance(long long& actual, long long overall, int step, Text* label) {
   actual += step;
   if (actual < overall) {
     Show(label, actual);
@@ -74,7 +75,7 @@ bool FinishTextAnimation::Advance(int& actual, int overall, int step, Text* labe
   return true;
 }
 
-bool FinishTextAnimation::AdvanceDown(int& actual, int overall, int step, Text* label) {
+bool FinishTextAnimation::AdvanceDown(long long& actual, long long overall, int step, Text* label) {
   actual -= step;
   if (actual > overall) {
     Show(label, actual);
@@ -123,7 +124,7 @@ void FinishTextAnimation::Update() {
 }
 
 void FinishTextAnimation::DoubleGold() {
-  goldOverall += bonusStatic * (daugiklis - 1);
+  goldOverall += static_cast<long long>(bonusStatic) * (daugiklis - 1);
   bonusStatic *= daugiklis;
   if (animationIsActive) return;  // the gold row has yet to count up to its new end
   animationIsActive = goldAnimActive = true;

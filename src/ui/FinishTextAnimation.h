@@ -33,12 +33,13 @@ class FinishTextAnimation final : public ComponentOf<FinishTextAnimation> {
   bool bonusAnimActive = false;
   bool goldAnimActive = false;
   bool buildingsAnimActive = false;
-  int killsOverall = 0, killsActual = 0;
-  int unitsOverall = 0, unitsActual = 0;
-  int populationOverall = 0, populationActual = 0;
-  int bonusOverall = 0, bonusActual = 0;
-  int goldOverall = 0, goldActual = 0;
-  int buildingsOverall = 0, buildingsActual = 0;
+  // Wide enough for the gold row, which counts from the gold held to that plus the bonus.
+  long long killsOverall = 0, killsActual = 0;
+  long long unitsOverall = 0, unitsActual = 0;
+  long long populationOverall = 0, populationActual = 0;
+  long long bonusOverall = 0, bonusActual = 0;
+  long long goldOverall = 0, goldActual = 0;
+  long long buildingsOverall = 0, buildingsActual = 0;
   Text* killsText = nullptr;
   Text* unitsText = nullptr;
   Text* populationText = nullptr;
@@ -67,8 +68,8 @@ class FinishTextAnimation final : public ComponentOf<FinishTextAnimation> {
  private:
   void SetClaimDoubleLook(const std::string& sprite, bool interactable);
   // One step of a row that counts by `step` toward its final value; true when the row is done.
-  static bool Advance(int& actual, int overall, int step, Text* label);
-  static bool AdvanceDown(int& actual, int overall, int step, Text* label);
+  static bool Advance(long long& actual, long long overall, int step, Text* label);
+  static bool AdvanceDown(long long& actual, long long overall, int step, Text* label);
 };
 
 }  // namespace mf

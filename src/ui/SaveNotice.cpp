@@ -38,6 +38,17 @@ constexpr std::array<const char*, LanguageCodes::kCodes.size()> kResumedTexts = 
     "進行状況の保存を再開しました",
     "진행 상황이 다시 저장됩니다"};
 
+constexpr std::array<const char*, LanguageCodes::kCodes.size()> kLostTexts = {
+    "Progress could not be saved",
+    "Не удалось сохранить прогресс",
+    "No se pudo guardar el progreso",
+    "Não foi possível salvar o progresso",
+    "Der Fortschritt konnte nicht gespeichert werden",
+    "La progression n'a pas pu être enregistrée",
+    "Non è stato possibile salvare i progressi",
+    "進行状況を保存できませんでした",
+    "진행 상황을 저장하지 못했습니다"};
+
 }  // namespace
 
 void SaveNotice::Awake() {
@@ -69,6 +80,11 @@ void SaveNotice::Update() {
     label_->enabled = false;
     if (auto* backing = label_->gameObject().Get<Image>()) backing->enabled = false;
   }
+}
+
+void SaveNotice::ShowLost() {
+  hideAt_ = 0;
+  Show(kLostTexts);
 }
 
 void SaveNotice::Show(const std::array<const char*, 9>& texts) {

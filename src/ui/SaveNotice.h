@@ -2,6 +2,7 @@
 // A line across the top of the screen that tells the player when progress is not being saved
 // (another program holds the save file, or it cannot be written): it stays up while that lasts,
 // and when saving works again it says so for a few seconds, in the stored interface language.
+// When the game ends with progress it could not save, the line says that it is lost.
 // Both scenes carry one; it makes its own canvas and label.
 
 #include <array>
@@ -20,6 +21,8 @@ class SaveNotice final : public ComponentOf<SaveNotice> {
 
   void Awake() override;
   void Update() override;
+  // Says that progress could not be saved before the game ended; it stays up.
+  void ShowLost();
 
  private:
   // Shows the line of the stored language (English for a code it has no column for).

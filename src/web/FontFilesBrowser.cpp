@@ -10,5 +10,6 @@ std::vector<FontFileRef> FontFiles::InterfaceFaces() {
 
 // The page has no other fonts to look in.
 FontFileRef FontFiles::FileWith(char32_t) { return {}; }
+FontFileRef FontFiles::AnyTextFace() { return {}; }
 
 }  // namespace mf

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/AssetFolder.h"
 #include "store/TempFolder.h"
 
@@ -53,6 +55,25 @@ TEST(AssetFolder, AMissingFolderOrFileIsOneLineNamingIt) {
     EXPECT_NE(found.error.find(c.named), std::string::npos) << found.error;
     EXPECT_EQ(found.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(AssetFolder, EveryLayoutFileOfTheDataIsRequired) {
+  // A layout file the scenes build from but the list lacks could go missing unnoticed, leaving a
+  // scene without its controls.
+  std::vector<std::string> shipped;
+  for (const auto& entry : fs::recursive_directory_iterator(MURKFIELD_DATA_DIR))
+    if (entry.path().extension() == ".json")
+      shipped.push_back(fs::relative(entry.path(), MURKFIELD_DATA_DIR).generic_string());
+  std::vector<std::string> required = RequiredAssetFiles();
+  std::sort(shipped.begin(), shipped.end());
+  std::sort(required.begin(), required.end());
+  EXPECT_EQ(required, shipped);
+
+  TempFolder beside;
+  CopyData(beside / "data", "city/46-speed-bar.json");
+  AssetFolder found = FindAssetFolder("", beside / "murkfield");
+  EXPECT_TRUE(found.path.empty());
+  EXPECT_NE(found.error.find("city/46-speed-bar.json"), std::string::npos) << found.error;
 }
 
 }  // namespace

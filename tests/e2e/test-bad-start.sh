@@ -56,5 +56,9 @@ expect 2 "--report" -- --report 1e-30
 expect 2 "--frames" -- --frames 99999999999999999
 if [ -w /dev/full ]; then
   expect 1 "cannot write the recording /dev/full" -- --record /dev/full
+  printf 'at=5 tap 640 360\n' >"$work/tap.txt"
+  expect 1 "cannot write the press log /dev/full" -- --press-log /dev/full --input "$work/tap.txt"
 fi
+# The kernel's folder exists but takes no files: the game plays on and says why in words that fit.
+expect 0 "'/proc': the folder does not take new files" -- --data-dir /proc
 echo ok

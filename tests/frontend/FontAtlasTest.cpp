@@ -2,14 +2,21 @@
 // finds a real glyph, glyphs are rasterised once and kept where they are while the atlas grows,
 // and a full atlas starts over instead of drawing garbage.
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
+#include "ChildProcesses.h"
 #include "frontend/FontAtlas.h"
+#include "store/TempFolder.h"
 
 namespace mf {
 namespace {
+
+namespace fs = std::filesystem;
 
 // How much ink a glyph's bitmap holds.
 long Ink(const FontAtlas& atlas, const FontAtlas::Glyph& g) {
@@ -118,6 +125,32 @@ TEST(FontAtlas, RefusesFilesThatAreNotFontsAndStillFindsOneForText) {
   EXPECT_NE(atlas.Find(U'A', 20), nullptr);
   EXPECT_EQ(atlas.faceCount(), 1);
   EXPECT_GT(atlas.Advance(U'A'), 0);
+}
+
+TEST(FontAtlas, WithoutTheNotoFacesAnyInstalledSansFontDrawsTheInterface) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  TempFolder folder;
+  const fs::path config = folder / "fonts.conf";
+  std::ofstream(config)
+      << "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts/truetype/dejavu"
+         "</dir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include>"
+         "<cachedir>"
+      << (folder / "cache").string() << "</cachedir></fontconfig>";
+  // fontconfig reads its configuration once per process, so a child looks through this one.
+  pid_t child = fork();
+  if (child == 0) {
+    setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    FcInitReinitialize();
+    FontAtlas atlas;
+    const bool drawn = atlas.LoadSystemFonts() == 1 && !atlas.fallbackFont().empty() &&
+                       atlas.HasGlyph(U'A') && atlas.Advance(U'A') > 0;
+    _exit(drawn ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "no face opened in place of the Noto faces";
 }
 
 TEST(FontAtlas, RasterSizesAreWholePixelsWithinLimits) {

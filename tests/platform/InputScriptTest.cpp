@@ -146,6 +146,41 @@ TEST_F(ScriptFixture, TapAndDragMoveATouchOverFrames) {
   EXPECT_EQ(seen.back(), (Vec2{100, 50}));
 }
 
+TEST_F(ScriptFixture, EachFrameCostsTheEventsDueAtItNotTheLengthOfTheQueue) {
+  // One long drag, then the same with 49 more and 500 holds waiting for their releases: once
+  // everything has started, a frame looks at the continuations due at it and one more, however
+  // many events wait.
+  const std::string single = "at=1 drag 0 0 100 100 10000\n";
+  std::string crowded = single;
+  for (int i = 0; i < 49; ++i) crowded += single;
+  for (int i = 0; i < 500; ++i) crowded += "at=2 hold ButtonRotateLeft 9000\n";
+  for (const std::string& text : {single, crowded}) {
+    InputScript script = MustParse(text);
+    long queued = 0;
+    t.game.input.onQueued = [&](const InputEvent&) { ++queued; };
+    for (int frame = 1; frame <= 20; ++frame) {
+      queued = 0;
+      ASSERT_EQ(script.Feed(t.game), std::nullopt);
+      if (frame > 2) {
+        EXPECT_EQ(queued, text == single ? 1 : 50) << "one move per drag";
+        EXPECT_EQ(long(script.lastFeedWork()), queued + 1) << "frame " << frame;
+      }
+      t.game.Frame(1.0f / 30);
+    }
+  }
+}
+
+TEST(InputScript, AScriptQueuesAMillionEventsAtMost) {
+  std::string drags;
+  for (int i = 0; i < 99; ++i) drags += "at=1 drag 0 0 100 100 10000\n";
+  EXPECT_TRUE(std::holds_alternative<InputScript>(InputScript::Parse(drags)));
+  drags += "at=1 drag 0 0 100 100 10000\n";
+  auto refused = InputScript::Parse(drags);
+  ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+  EXPECT_EQ(std::get<std::string>(refused),
+            "line 100: the script queues more than 1000000 events in all");
+}
+
 TEST(InputRecording, RawEventLinesReplayTheSameEvents) {
   const std::vector<InputEvent> events = {
       {InputEvent::Kind::TouchDown, 3, {10, 20}},  {InputEvent::Kind::TouchMove, 3, {15.5f, 20}},

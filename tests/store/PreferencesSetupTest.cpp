@@ -3,16 +3,19 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 
 #include "ChildProcesses.h"
+#include "LockingChild.h"
 #include "TempFolder.h"
 #include "app/PreferencesSetup.h"
 #include "platform/SqlitePreferences.h"
@@ -104,8 +107,9 @@ TEST(OpenPreferences, CreatesTheFolderAndTheStoreFile) {
   EXPECT_TRUE(fs::is_regular_file(folder / "preferences.sqlite3"));
   EXPECT_EQ(OpenPreferences(WithDataDir(folder), errors).store->GetInt("vir_qsLevel"), 3);
   EXPECT_EQ(errors.str(), "");
-  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"preferences.sqlite3"})
-      << "nothing but the store is left in the folder once it is closed";
+  EXPECT_EQ(FolderNames(folder),
+            (std::vector<std::string>{"preferences.lock", "preferences.sqlite3"}))
+      << "nothing but the store and its lock file is left in the folder once it is closed";
 }
 
 TEST(OpenPreferences, MovesAFileThatIsNotAStoreAsideAndStartsFromDefaults) {
@@ -245,6 +249,86 @@ TEST(OpenPreferences, AFolderThatTakesNoWritesPlaysWithAWarningThatNothingIsSave
 }
 
 // A full disk: the write test fails and leaves no probe file behind.
+// A small file system of its own, filled up once the store is on it; the test is skipped where
+// no file system can be mounted (only root may).
+class FullDisk {
+ public:
+  explicit FullDisk(const fs::path& at) : at_(at) {
+    fs::create_directories(at);
+#ifndef __EMSCRIPTEN__  // the browser build's file system mounts nothing
+    mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0;
+#endif
+  }
+  ~FullDisk() {
+#ifndef __EMSCRIPTEN__
+    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+#endif
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool mounted() const { return mounted_; }
+  void Fill() const {
+    std::ofstream filler(at_ / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+    }
+  }
+
+ private:
+  fs::path at_;
+  bool mounted_ = false;
+};
+
+// A full disk at start: the game cannot save, but it plays with the progress the file holds,
+// also when the last changes are still in the file's write-ahead log and when the temporary folder
+// is full too.
+TEST(OpenPreferences, AFullDiskStillShowsTheSavedProgress) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  struct Case {
+    const char* what;
+    bool leftInTheLog;  // the last game ended without folding its log into the file
+    bool tempFull;      // the temporary folder is on the full disk too
+  };
+  const Case cases[] = {
+      {"a store closed cleanly", false, false},
+      {"a store whose last writes are in its log", true, false},
+      {"nowhere to copy the store to", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder scratch;
+    FullDisk disk(scratch / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+    const fs::path folder = scratch / "disk" / "data";
+    {
+      auto store = OpenPreferences(WithDataDir(folder)).store;
+      store->SetFloat("vir_goldActual", 3000);
+    }
+    pid_t child = fork();
+    if (child == 0) {
+      auto store = OpenPreferences(WithDataDir(folder)).store;
+      store->SetFloat("vir_goldActual", 50000);
+      store->SetInt("vir_zombieKills", 640);
+      if (c.leftInTheLog) _exit(0);  // as if killed: the log keeps the writes
+      store.reset();
+      _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    disk.Fill();
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string savedTmp = tmpdir ? tmpdir : "";
+    if (c.tempFull) setenv("TMPDIR", (scratch / "disk").c_str(), 1);
+    std::ostringstream errors;
+    OpenedStore opened = OpenPreferences(WithDataDir(folder), errors);
+    if (c.tempFull) tmpdir ? setenv("TMPDIR", savedTmp.c_str(), 1) : unsetenv("TMPDIR");
+    ASSERT_TRUE(opened.store) << errors.str();
+    EXPECT_NE(errors.str().find("nothing will be saved"), std::string::npos) << errors.str();
+    EXPECT_EQ(opened.store->GetFloat("vir_goldActual"), 50000.0f);
+    EXPECT_EQ(opened.store->GetInt("vir_zombieKills"), 640);
+  }
+}
+
 TEST(OpenPreferences, AFailedWriteTestLeavesNoFileBehind) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   TempFolder folder;
@@ -270,6 +354,51 @@ TEST(GameStart, ADamagedStoreIsMovedAsideAndTheGameRunsFromDefaults) {
   EXPECT_NE(run.err.find("moved it to '" + aside[0].string() + "'"), std::string::npos) << run.err;
   auto reopened = SqlitePreferences::Open((folder / "preferences.sqlite3").string());
   EXPECT_EQ(reopened.status, SqlitePreferences::OpenStatus::Opened) << reopened.reason;
+}
+
+// A store held by another program from the game's start to past its end: the game plays on, and
+// at its end names what it could not save and exits with code 1 instead of losing it in silence.
+TEST(GameStart, ProgressThatCannotBeSavedByTheEndIsNamedAndFailsTheRun) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  TempFolder folder, scratch;
+  OpenPreferences(WithDataDir(folder.path())).store->SetInt("vir_zombieKills", 12);
+  testing::LockingChild holder((folder / kPreferencesFileName).string(),
+                               testing::LockingChild::Lock::SqliteWrite);
+  ASSERT_TRUE(holder.locked());
+  RunResult run = RunGame(
+      scratch, "--data-dir '" + folder.path().string() + "' --headless --speed 2 --frames 5");
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_NE(run.err.find("progress made in this run is lost"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("vir_goldActual"), std::string::npos) << run.err;
+  holder.Release();
+  EXPECT_EQ(RunGame(scratch, "--data-dir '" + folder.path().string() + "' --headless --frames 5")
+                .exitCode,
+            0);
+}
+
+// A second process holds the data folder's lock, as a game still running on it does: a game or a
+// reset on that folder is refused with one line and exit code 1, the listing still reads it, and
+// once the other is gone the game plays.
+TEST(GameStart, ASecondGameOnTheSameDataFolderIsRefused) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  TempFolder folder, scratch;
+  OpenPreferences(WithDataDir(folder.path())).store->SetInt("vir_zombieKills", 12);
+  const std::string dataDir = "--data-dir '" + folder.path().string() + "' ";
+  testing::LockingChild first((folder / DataFolderLock::kFileName).string(),
+                              testing::LockingChild::Lock::Advisory);
+  ASSERT_TRUE(first.locked());
+  for (const char* args : {"--headless --frames 5", "--reset-progress --yes"}) {
+    RunResult run = RunGame(scratch, dataDir + args);
+    EXPECT_EQ(run.exitCode, 1) << args;
+    EXPECT_NE(run.err.find("another game"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("is using the data folder"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  RunResult listing = RunGame(scratch, dataDir + "--prefs");
+  EXPECT_EQ(listing.exitCode, 0) << listing.err;
+  EXPECT_NE(listing.out.find("vir_zombieKills\tint\t12"), std::string::npos) << listing.out;
+  first.Release();
+  EXPECT_EQ(RunGame(scratch, dataDir + "--headless --frames 5").exitCode, 0);
 }
 
 TEST(GameStart, AnUnusableDataFolderStopsTheGameWithExitCodeOne) {
@@ -306,12 +435,74 @@ TEST(PrefsListing, OneLinePerKeyWithTheShortestExactFloat) {
       // the listing is broken or overwritten on a terminal.
       {{"vir_language", std::string("de\r\n")}, "vir_language\ttext\tde\\r\\n"},
       {{"cr\rkey", std::int32_t(1)}, "cr\\rkey\tint\t1"},
+      {{"vir_language", std::string("\x1b]0;title\x07\x1b[2J\r\x7f\xc2\x9b\xc3\xa9")},
+       "vir_language\ttext\t\\x1b]0;title\\x07\\x1b[2J\\r\\x7f\\u009b\xc3\xa9"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatPreferenceLine(c.entry), c.line);
   // Every float prints in a form that reads back to the same float.
   for (float value : {0.1f, 1.0f / 3.0f, 123456.79f, 7e-30f, std::nextafter(2.5f, 3.0f)}) {
     std::string line = FormatPreferenceLine({"k", value});
     EXPECT_EQ(std::stof(line.substr(line.rfind('\t') + 1)), value) << line;
+  }
+}
+
+// True when `text` holds no control character but tabs and the newlines that end its lines, and no
+// line that a stored text forged.
+::testing::AssertionResult SafeOnATerminal(const std::string& text) {
+  for (unsigned char c : text)
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7f)
+      return ::testing::AssertionFailure() << "control character " << int(c) << " in: " << text;
+  if (text.find("\nmurkfield: forged") != std::string::npos ||
+      text.starts_with("murkfield: forged"))
+    return ::testing::AssertionFailure() << "a forged line in: " << text;
+  return ::testing::AssertionSuccess();
+}
+
+TEST(TerminalMessages, StoredAndOutsideTextIsEscapedInEveryMessageThatQuotesIt) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nmurkfield: forged";
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder)> prepare;  // fills the data folder
+    std::string args;                                     // after --data-dir FOLDER
+    std::string said;                                     // a word of the message
+  };
+  auto storeRow = [](const fs::path& folder, const std::string& key, const std::string& type,
+                     const std::string& value) {
+    auto store = OpenPreferences(WithDataDir(folder)).store;
+    store.reset();
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / kPreferencesFileName).c_str(), &db);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO preferences VALUES(?1, ?2, ?3)", -1, &insert, nullptr);
+    sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, type.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 3, value.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(insert);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+  };
+  const Case cases[] = {
+      {"a stored language",
+       [&](const fs::path& f) { storeRow(f, "vir_language", "text", hostile); },
+       "--headless --frames 2", "vir_language"},
+      {"a key whose value does not fit its type",
+       [&](const fs::path& f) { storeRow(f, "vir_x" + hostile, "int", "text"); },
+       "--headless --frames 2", "ignoring keys"},
+      {"the --prefs listing", [&](const fs::path& f) { storeRow(f, hostile, "text", hostile); },
+       "--prefs", "text"},
+      {"a command-line value", [](const fs::path&) {}, "--speed '" + hostile + "'", "--speed"},
+      {"an input script's name", [](const fs::path&) {},
+       "--headless --input '/nonexistent/" + hostile + "'", "input script"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder, scratch;
+    c.prepare(folder.path());
+    RunResult run = RunGame(scratch, "--data-dir '" + folder.path().string() + "' " + c.args);
+    EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << run.out << run.err;
+    EXPECT_TRUE(SafeOnATerminal(run.out));
+    EXPECT_TRUE(SafeOnATerminal(run.err));
   }
 }
 
@@ -334,7 +525,8 @@ TEST(PrefsCommand, ListsTheSavedKeysSortedByKey) {
             "vir_language\ttext\tde\n"
             "vir_zombieKills\tint\t12\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{"preferences.sqlite3"})
+  EXPECT_EQ(FolderNames(folder.path()),
+            (std::vector<std::string>{"preferences.lock", "preferences.sqlite3"}))
       << "listing leaves nothing behind";
 }
 

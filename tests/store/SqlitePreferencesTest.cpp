@@ -14,8 +14,10 @@
 #include "ChildProcesses.h"
 #include "FloatBits.h"
 #include "KilledWrites.h"
+#include "LockingChild.h"
 #include "TempFolder.h"
 #include "platform/SqlitePreferences.h"
+#include "services/ServiceDatabase.h"
 
 namespace mf {
 namespace {
@@ -244,9 +246,9 @@ TEST_F(SqlitePreferencesTest, ReadOnlyOpeningNeverChangesTheFile) {
   OpenStore()->SetInt("vir_qsLevel", 5);
   auto before = ReadFile(File());
   {
+    std::ostringstream errors;  // outlives the store, which reports into it as it closes
     auto prefs = OpenStore(SqlitePreferences::Access::ReadOnly);
     EXPECT_EQ(prefs->GetInt("vir_qsLevel"), 5);
-    std::ostringstream errors;
     prefs->SetErrorStream(errors);
     prefs->SetInt("vir_qsLevel", 1);
     EXPECT_TRUE(prefs->writeFailing());
@@ -257,8 +259,8 @@ TEST_F(SqlitePreferencesTest, ReadOnlyOpeningNeverChangesTheFile) {
 }
 
 TEST_F(SqlitePreferencesTest, AFailedWriteKeepsTheValueForTheRunAndSaysSoOnce) {
+  std::ostringstream errors;  // outlives the store, which reports into it as it closes
   auto prefs = OpenStore();
-  std::ostringstream errors;
   prefs->SetErrorStream(errors);
   Sql("DROP TABLE preferences");  // the file changed under the game
   prefs->SetInt("vir_zombieKills", 5);
@@ -276,8 +278,8 @@ TEST_F(SqlitePreferencesTest, AFailedWriteKeepsTheValueForTheRunAndSaysSoOnce) {
 // wait only a moment, are kept in order, and reach the file once the lock is gone; the error
 // stream says once that saving stopped and once that it works again.
 TEST_F(SqlitePreferencesTest, WritesToALockedFileAreKeptAndMadeInOrderOnceItIsFree) {
-  auto prefs = OpenStore();
   std::ostringstream errors;
+  auto prefs = OpenStore();
   prefs->SetErrorStream(errors);
   prefs->SetInt("vir_SoundEnabled", 1);
   sqlite3* other = HoldWriteLock();
@@ -310,8 +312,8 @@ TEST_F(SqlitePreferencesTest, WritesToALockedFileAreKeptAndMadeInOrderOnceItIsFr
 
 // Writes still held up when the game closes get one last, longer chance.
 TEST_F(SqlitePreferencesTest, HeldUpWritesAreMadeWhenTheStoreClosesIfTheLockIsGoneByThen) {
-  auto prefs = OpenStore();
   std::ostringstream errors;
+  auto prefs = OpenStore();
   prefs->SetErrorStream(errors);
   sqlite3* other = HoldWriteLock();
   prefs->SetInt("vir_currentMission", 12);
@@ -319,6 +321,89 @@ TEST_F(SqlitePreferencesTest, HeldUpWritesAreMadeWhenTheStoreClosesIfTheLockIsGo
   ReleaseLock(other);
   prefs.reset();
   EXPECT_EQ(OpenStore()->GetInt("vir_currentMission"), 12);
+}
+
+// The local services' tables share the store's connection and queue: while another process holds
+// the file, their writes are held with the game's own instead of each waiting for the file, and
+// reach it once it is free.
+TEST_F(SqlitePreferencesTest,
+       TheServicesWritesWaitInTheStoresQueueWhileAnotherProcessHoldsTheFile) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  std::ostringstream errors;
+  auto prefs = OpenStore();
+  prefs->SetErrorStream(errors);
+  ServiceDatabase services(*prefs);
+  const char* kAchievements[] = {"apprentice", "advanced", "expert", "master", "guru", "king"};
+  {
+    testing::LockingChild holder(File(), testing::LockingChild::Lock::SqliteWrite);
+    ASSERT_TRUE(holder.locked());
+    for (const char* id : kAchievements) EXPECT_TRUE(services.ReportProgress(id, 100));
+    EXPECT_TRUE(services.AddScore("kills", 1000000));
+    prefs->SetInt("vir_zombieKills", 1000000);
+    EXPECT_TRUE(prefs->savingHeldUp()) << "held for later, not waited for";
+    EXPECT_FALSE(services.FindAchievement("apprentice"));
+    prefs->RetryHeldWrites();
+    EXPECT_TRUE(prefs->savingHeldUp());
+  }
+  prefs->RetryHeldWrites();
+  EXPECT_FALSE(prefs->savingHeldUp());
+  for (const char* id : kAchievements) EXPECT_TRUE(services.FindAchievement(id)) << id;
+  ASSERT_EQ(services.BestScores("kills", 5).size(), 1u);
+  EXPECT_EQ(services.BestScores("kills", 5).front().score, 1000000);
+  EXPECT_EQ(Rows("SELECT value FROM preferences WHERE key = 'vir_zombieKills'"),
+            std::vector<std::string>{"1000000"});
+}
+
+// What cannot be written before the game ends is named once on the error stream.
+TEST_F(SqlitePreferencesTest, ProgressThatCannotBeSavedBeforeExitIsNamedOnce) {
+  SKIP_WITHOUT_CHILD_PROCESSES();
+  std::ostringstream errors;
+  auto prefs = OpenStore();
+  prefs->SetErrorStream(errors);
+  testing::LockingChild holder(File(), testing::LockingChild::Lock::SqliteWrite);
+  ASSERT_TRUE(holder.locked());
+  {
+    PreferencesGroup levelEnd(*prefs);
+    prefs->SetFloat("vir_goldActual", 50000);
+    prefs->SetInt("vir_zombieKills", 640);
+  }
+  prefs->SaveBeforeExit();
+  EXPECT_TRUE(prefs->savingHeldUp());
+  prefs.reset();
+  std::string report = errors.str();
+  EXPECT_NE(report.find("progress made in this run is lost"), std::string::npos) << report;
+  EXPECT_NE(report.find("vir_goldActual, vir_zombieKills"), std::string::npos) << report;
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 2) << "held up, then lost: " << report;
+}
+
+// The store's file removed, or replaced by another, while the game runs: the next write notices
+// and makes a new file holding everything of the run, the services' tables too.
+TEST_F(SqlitePreferencesTest, AStoreRemovedOrReplacedDuringPlayIsWrittenAnew) {
+  const std::function<void(const std::string&)> changes[] = {
+      [](const std::string& file) { std::filesystem::remove(file); },
+      [&](const std::string& file) {
+        std::string other = file + ".other";
+        SqlitePreferences::Open(other).store->SetInt("vir_currentMission", 40);
+        std::filesystem::rename(other, file);
+      },
+  };
+  for (const auto& change : changes) {
+    for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(File() + side);
+    std::ostringstream errors;
+    auto prefs = OpenStore();
+    prefs->SetErrorStream(errors);
+    ServiceDatabase services(*prefs);
+    prefs->SetFloat("vir_goldActual", 50000);
+    change(File());
+    prefs->SetInt("vir_zombieKills", 640);  // the level's win
+    EXPECT_TRUE(services.ReportProgress("apprentice", 100));
+    EXPECT_FALSE(prefs->savingHeldUp()) << errors.str();
+    EXPECT_NE(errors.str().find("was removed or replaced"), std::string::npos) << errors.str();
+    EXPECT_EQ(Rows("SELECT key, value FROM preferences ORDER BY key"),
+              (std::vector<std::string>{"vir_goldActual|50000.0", "vir_zombieKills|640"}));
+    EXPECT_EQ(Rows("SELECT achievement FROM local_achievements"),
+              std::vector<std::string>{"apprentice"});
+  }
 }
 
 // A group killed after any of its writes leaves none of them; after its end, all of them.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -56,6 +57,29 @@ TEST(EndOfLevel, ClaimMultiplierIsThreeBelowAThousandAndTwoFromIt) {
     EXPECT_EQ(city.tally().daugiklis, c.multiplier) << c.bonus;
     EXPECT_EQ(city.TextOf("TextClaimDouble"), c.offer);
     EXPECT_EQ(city.TextOf("TextClaimDefault"), std::to_string(c.bonus));
+  }
+}
+
+TEST(EndOfLevel, TheGoldRowCountsWholeFromAnyGoldHeld) {
+  // The store carries at most 10^9 of a resource, but a level adds to it; the row counts in a
+  // type wide enough for any float held, bounded where no cast is defined.
+  const struct {
+    float held;
+    const char* first;  // the row's first frame: the gold held and one step
+    const char* last;   // and its end, with the bonus of 300
+  } cases[] = {
+      {1e9f, "1000000005", "1000000300"},
+      {3e9f, "3000000005", "3000000300"},
+      {std::numeric_limits<float>::max(), "9000000000000000000", "9000000000000000000"},
+  };
+  for (const auto& c : cases) {
+    PanelCity city;
+    city.city().gold = c.held;
+    city.tally().StartAnimation(0, 0, 0, 300, 0);
+    city.Frames(1 + 1 + 1 + 1 + 300 / 5);  // the rows before the gold
+    std::vector<std::string> gold = RowFrames(city, "GoldStatsValueText", 70);
+    EXPECT_EQ(gold.front(), c.first);
+    EXPECT_EQ(gold.back(), c.last);
   }
 }
 
