@@ -52,7 +52,10 @@ function watchThePage() {
       const original = proto[name];
       if (!original) continue;
       proto[name] = function (...args) {
-        if (inFrame) reads[name] = (reads[name] || 0) + 1;
+        if (inFrame) {
+          const what = typeof args[0] === "number" && args.length === 1 ? `${name}(0x${args[0].toString(16)})` : name;
+          reads[what] = (reads[what] || 0) + 1;
+        }
         return original.apply(this, args);
       };
     }
@@ -76,7 +79,7 @@ function watchThePage() {
 // The shown interface elements, as the game itself lists them (rectangles in CSS pixels).
 async function shownUi(page) {
   const text = await page.evaluate(() =>
-    window.Module && Module.calledRun ? Module.ccall("murkfield_shown_ui", "string") : "");
+    window.Module && Module.calledRun ? Module.ccall("murkfield_shown_ui", "string") : "").catch(() => "");
   return text.split("\n").filter(Boolean).map((line) => {
     const [name, kind, interactable, label, rect] = line.split("\t");
     const [x, y, width, height] = rect.split(" ").map(Number);
@@ -143,14 +146,16 @@ function changedShare(a, b) {
   return changed / (a.length / 4);
 }
 
-// The picture is drawn, and it moves (the menu's and the city's scenes never stand still).
-async function checkPicture(page, where) {
+// The picture is drawn, and it moves: by itself (the city's people and zombies never stand
+// still), or after `move` (a drag over the menu's map).
+async function checkPicture(page, where, move) {
   const first = await picture(page);
   check(drawsSomething(first), `${where}: the canvas shows a picture`);
+  if (move) await move();
   await page.waitForTimeout(1500);
   const later = await picture(page);
   const share = changedShare(first, later);
-  check(share > 0, `${where}: the picture moves (${(100 * share).toFixed(1)} % changed in 1.5 s)`);
+  check(share > (move ? 0.05 : 0), `${where}: the picture moves${move ? " after a drag" : ""} (${(100 * share).toFixed(1)} % changed)`);
 }
 
 // No read-back of GL state or pixels in the frames of a two-second stretch.
@@ -183,8 +188,8 @@ async function checkSizes(page, where) {
 }
 
 // Everything a shown screen must be: drawn, moving, readable, hittable, free of read-backs.
-async function checkScreen(page, where) {
-  await checkPicture(page, where);
+async function checkScreen(page, where, move) {
+  await checkPicture(page, where, move);
   await checkSizes(page, where);
   await checkNoReadBacks(page, where);
 }
@@ -229,7 +234,9 @@ async function playOnPhone(browser, url, phone, storageState) {
   await page.waitForTimeout(1000);
   check(await isFullscreen(page), where("the first tap takes the page full screen"));
   await shot("menu");
-  await checkScreen(page, where("menu, full screen"));
+  // A sideways drag over the lower half of the screen moves the map.
+  const sideways = () => drag(cdp, [phone.width * 0.8, phone.height * 0.7], [phone.width * 0.2, phone.height * 0.7]);
+  await checkScreen(page, where("menu, full screen"), sideways);
 
   // A drag that starts on Play and ends far away clicks nothing.
   const playNow = await waitForElement(page, "PlayButton", 5);
@@ -241,9 +248,10 @@ async function playOnPhone(browser, url, phone, storageState) {
 
   await tapElement(page, playNow);
   // The first city start measures the graphics behind the loading screen, then starts the level.
-  const loading = await waitForElement(page, "LoadingUzsklanda", 20);
-  const loaded = loading !== null && (await waitWhileShown(page, "LoadingUzsklanda", 240));
-  const hud = await waitForElement(page, "GoldText", 10);
+  // (a calibrated game may pass the loading screen before it is looked for).
+  const loading = await waitForElement(page, "LoadingUzsklanda", storageState ? 3 : 20);
+  const loaded = storageState || (loading !== null && (await waitWhileShown(page, "LoadingUzsklanda", 240)));
+  const hud = await waitForElement(page, "GoldText", 30);
   check(loaded && hud !== null, where("a tap on Play starts a level"));
   const skip = await waitForElement(page, "SkipTutorialButton", 10);
   if (skip) await tapElement(page, skip);
@@ -320,7 +328,9 @@ async function reloadOfflineAndQuit(context, page, phone) {
 }
 
 async function main() {
-  const { server, url } = await serve();
+  const served = await serve();
+  server = served.server;
+  const url = served.url;
   const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
   const browser = await chromium.launch({
     executablePath,
@@ -330,7 +340,7 @@ async function main() {
   const phones = [{ name: "upright", width: 390, height: 844 }, { name: "landscape", width: 844, height: 390 }];
   // The first phone starts from nothing (consent, calibration); the second from its progress.
   const first = await playOnPhone(browser, url, phones[0], undefined);
-  const state = await first.context.storageState();
+  const state = await first.context.storageState({ indexedDB: true });
   await first.context.close();
   const second = await playOnPhone(browser, url, phones[1], state);
   await reloadOfflineAndQuit(second.context, second.page, phones[1]);
@@ -341,7 +351,9 @@ async function main() {
   process.exit(failures.length === 0 ? 0 : 1);
 }
 
+let server = null;
 main().catch((error) => {
   console.error(error);
+  if (server) server.kill();
   process.exit(1);
 });
