@@ -128,7 +128,8 @@ const FontAtlas::Resolved& FontAtlas::Resolve(char32_t codepoint) const {
   if (!found.face && codepoint > U' ' && LoadFallbackFor(codepoint)) found = search();
   if (!found.face && !faces_.empty()) {
     // The missing-glyph box; said once per character so a missing font shows in the log.
-    if (codepoint > U' ') std::fprintf(stderr, "murkfield: no font has U+%04X\n", unsigned(codepoint));
+    if (codepoint > U' ')
+      std::fprintf(stderr, "murkfield: no font has U+%04X\n", unsigned(codepoint));
     found = {faces_.front().get(), 0};
   }
   return resolved_[codepoint] = found;

@@ -230,6 +230,10 @@ async function playOnPhone(browser, url, phone, storageState) {
   const play = await waitForElement(page, "PlayButton", 90);
   check(play !== null, where("the menu shows its Play button"));
   if (!play) return { context, page };
+  const bar = await page.evaluate(() => ({
+    fill: document.getElementById("fill").style.width,
+    hidden: getComputedStyle(document.getElementById("loading")).display === "none" }));
+  check(bar.fill === "100%" && bar.hidden, where(`the progress bar filled up and gave way to the game (${bar.fill})`));
   if (storageState) await page.touchscreen.tap(phone.width / 2, phone.height / 2);  // the first tap
   await page.waitForTimeout(1000);
   check(await isFullscreen(page), where("the first tap takes the page full screen"));
