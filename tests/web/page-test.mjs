@@ -177,8 +177,13 @@ async function checkSizes(page, where) {
     return { sizes: text, ratio: canvas.width / canvas.clientWidth };
   });
   const small = sizes.split("\n").filter(Boolean).map((line) => line.split("\t"))
-    .map(([name, size]) => ({ name, css: Number(size) / ratio })).filter((t) => t.css < kMinTextCssPixels);
-  const describe = (list, show) => list.slice(0, 6).map(show).join(", ") + (list.length > 6 ? ", …" : "");
+    .map(([name, size]) => ({ name, css: Number(size) / ratio })).filter((t) => t.css < kMinTextCssPixels)
+    .sort((a, b) => a.css - b.css);
+  // Each name once, at its smallest.
+  const describe = (list, show) => {
+    const names = [...new Set(list.map(show))];
+    return names.slice(0, 8).join(", ") + (names.length > 8 ? ", …" : "");
+  };
   check(small.length === 0, `${where}: shown texts are at least ${kMinTextCssPixels} CSS px` +
         (small.length ? ` (${small.length} are not: ${describe(small, (t) => `${t.name} ${t.css.toFixed(1)}`)})` : ""));
   const targets = ui.filter((e) => e.kind === "button" && e.interactable === "yes" &&
