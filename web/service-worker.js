@@ -7,8 +7,9 @@ const FILES = ["index.html", "murkfield.js", "murkfield.wasm", "murkfield.data",
                "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
-  // Past the browser's own cache, which may still hold the files of before.
-  const fresh = FILES.map((file) => new Request(file, { cache: "reload" }));
+  // Asked of the server again (a cheap 304 for what the browser already has fresh), never taken
+  // from the browser's cache unasked, which may still hold the files of before.
+  const fresh = FILES.map((file) => new Request(file, { cache: "no-cache" }));
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
