@@ -46,7 +46,7 @@ web: deps
 
 # Serves the page on this machine only; open the address it prints.
 serve-web: web
-	python3 -m http.server --bind 127.0.0.1 --directory build/web 8080
+	python3 scripts/serve-web build/web --port 8080
 
 bench: deps release
 	./build/release/murkfield-bench

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "frontend/FontFiles.h"
@@ -129,7 +130,12 @@ const FontAtlas::Resolved& FontAtlas::Resolve(char32_t codepoint) const {
   };
   Resolved found = search();
   if (!found.face && codepoint > U' ' && LoadFallbackFor(codepoint)) found = search();
-  if (!found.face && !faces_.empty()) found = {faces_.front().get(), 0};  // the missing-glyph box
+  if (!found.face && !faces_.empty()) {
+    // The missing-glyph box; said once per character so a missing font shows in the log.
+    if (codepoint > U' ')
+      std::fprintf(stderr, "murkfield: no font has U+%04X\n", unsigned(codepoint));
+    found = {faces_.front().get(), 0};
+  }
   return resolved_[codepoint] = found;
 }
 

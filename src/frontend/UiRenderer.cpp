@@ -83,58 +83,20 @@ void main() {
 }
 )";
 
-// The GL state the pass changes, read before and put back after.
-struct SavedState {
-  GLint program, vertexArray, arrayBuffer, activeTexture, texture0, unpackAlignment,
-      drawFramebuffer;
-  GLint blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha, blendEqRgb, blendEqAlpha;
-  GLint viewport[4];
-  GLfloat clearColor[4];
-  GLboolean blend, depthTest, cullFace, scissorTest;
-
-  void Save() {
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
-    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
-    glActiveTexture(GL_TEXTURE0);
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture0);
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
-    glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
-    glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
-    glGetIntegerv(GL_BLEND_EQUATION_RGB, &blendEqRgb);
-    glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &blendEqAlpha);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    blend = glIsEnabled(GL_BLEND);
-    depthTest = glIsEnabled(GL_DEPTH_TEST);
-    cullFace = glIsEnabled(GL_CULL_FACE);
-    scissorTest = glIsEnabled(GL_SCISSOR_TEST);
-  }
-
-  void Restore() const {
-    glUseProgram(program);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
-    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture0);
-    glActiveTexture(activeTexture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
-    glBlendFuncSeparate(blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha);
-    glBlendEquationSeparate(blendEqRgb, blendEqAlpha);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    auto set = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
-    set(GL_BLEND, blend);
-    set(GL_DEPTH_TEST, depthTest);
-    set(GL_CULL_FACE, cullFace);
-    set(GL_SCISSOR_TEST, scissorTest);
-  }
-};
+// What the pass leaves behind for what it changed: OpenGL's own starting values, so that no
+// state is read back from the driver in a frame (in a browser every read waits for the GPU).
+// The draw framebuffer and the clear colour are never changed; the viewport stays the frame's.
+void LeaveDefaultState() {
+  glUseProgram(0);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ZERO);
+  glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+  glDisable(GL_BLEND);
+}
 
 struct Program {
   ShaderProgram shader;
@@ -401,14 +363,12 @@ void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
   r.fonts.StartOverIfFull();
   r.batch.Build(scene, screenSizePixels);
   if (r.batch.vertices().empty()) return;
-  SavedState saved;
-  saved.Save();
   Impl::SetPassState(screenSizePixels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glBindTexture(GL_TEXTURE_2D, r.glyphTexture);
   r.UploadGlyphs();
   r.DrawBatch(screenSizePixels);
-  saved.Restore();
+  LeaveDefaultState();
 }
 
 void UiRenderer::Shutdown() {

@@ -5,10 +5,13 @@
 // Drawn straight every frame: on a software rasteriser the few hundred small quads cost less than
 // laying a kept picture of the whole interface over the frame, and a change shows at once.
 //
-// Needs a current OpenGL 3.3 core (or ES 3.0) context for Init() and drawing. Each call restores
-// the GL state it touches: the bound program, vertex array, array buffer, draw framebuffer, active
-// texture and its 2D binding, blending and its function, depth test, face culling, scissor test,
-// the clear colour and the viewport.
+// Needs a current OpenGL 3.3 core (or ES 3.0) context for Init() and drawing. Drawing reads no
+// GL state back (a browser waits for the GPU on every read): the pass sets what it needs and
+// leaves OpenGL's starting values behind for what it changed (no program, vertex array, array
+// buffer or 2D texture bound, texture unit 0 active, an unpack alignment of 4, blending off with
+// its default function; depth test, face culling and scissor test off) and the viewport over the
+// whole frame. It never changes the bound framebuffer or the clear colour. Each 3D pass sets up
+// the state it draws with, so nothing relies on what came before.
 
 #include <memory>
 #include <string>

@@ -97,8 +97,6 @@ class SqlitePreferences : public PreferencesStore {
   void SetErrorStream(std::ostream& out) { errors_ = &out; }
   // True while writes are held up.
   bool writeFailing() const { return savingHeldUp(); }
-  // The open database, for the tables that live beside the preferences (the saved level).
-  sqlite3* connection() const { return db_; }
 
  private:
   struct StatementDeleter {

@@ -6,22 +6,24 @@ namespace mf {
 
 namespace {
 
-constexpr const char* kCreateTables =
-    "CREATE TABLE IF NOT EXISTS saved_level(part INTEGER PRIMARY KEY, data BLOB NOT NULL);"
+constexpr const char* kCreateSaved =
+    "CREATE TABLE IF NOT EXISTS saved_level(part INTEGER PRIMARY KEY, data BLOB NOT NULL)";
+constexpr const char* kCreateAside =
     "CREATE TABLE IF NOT EXISTS saved_level_aside(part INTEGER PRIMARY KEY, data BLOB NOT NULL)";
 constexpr const char* kInsertPart = "INSERT INTO saved_level(data) VALUES(?1)";
 constexpr const char* kDeleteParts = "DELETE FROM saved_level";
 
 }  // namespace
 
-SqliteSavedLevel::SqliteSavedLevel(SqlitePreferences& store) : db_(store.connection()) {
-  usable_ = sqlite3_exec(db_, kCreateTables, nullptr, nullptr, nullptr) == SQLITE_OK;
+SqliteSavedLevel::SqliteSavedLevel(SqlitePreferences& store) : store_(store) {
+  store_.AddTables({kCreateSaved, kCreateAside});
 }
 
 std::optional<std::string> SqliteSavedLevel::Load() const {
-  if (!usable_) return std::nullopt;
+  sqlite3* db = store_.connection();
+  if (!db) return std::nullopt;
   sqlite3_stmt* select = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT data FROM saved_level ORDER BY part", -1, &select, nullptr) !=
+  if (sqlite3_prepare_v2(db, "SELECT data FROM saved_level ORDER BY part", -1, &select, nullptr) !=
       SQLITE_OK)
     return std::nullopt;
   std::optional<std::string> text;
@@ -36,20 +38,21 @@ std::optional<std::string> SqliteSavedLevel::Load() const {
 
 bool SqliteSavedLevel::Transaction(std::initializer_list<const char*> statements,
                                    const std::string* part) {
-  if (!usable_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+  sqlite3* db = store_.connection();
+  if (!db || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
     return false;
   bool ok = true;
   for (const char* sql : statements) {
     sqlite3_stmt* statement = nullptr;
-    ok = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK;
+    ok = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
     if (ok && part && sqlite3_bind_parameter_count(statement) == 1)
       sqlite3_bind_blob(statement, 1, part->data(), int(part->size()), SQLITE_STATIC);
     ok = ok && sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     if (!ok) break;
   }
-  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
 }
 

@@ -13,7 +13,8 @@ namespace mf {
 
 class SqliteSavedLevel final : public SavedLevelStore {
  public:
-  // Uses the store's open connection; creates the tables when absent.
+  // Uses the store's connection, asked for at each use since a store whose file was removed
+  // opens a new one; creates the tables when absent, and again in such a new file.
   explicit SqliteSavedLevel(SqlitePreferences& store);
 
   std::optional<std::string> Load() const override;
@@ -26,8 +27,7 @@ class SqliteSavedLevel final : public SavedLevelStore {
   bool Transaction(std::initializer_list<const char*> statements,
                    const std::string* part = nullptr);
 
-  sqlite3* db_;
-  bool usable_ = false;  // the tables exist
+  SqlitePreferences& store_;
 };
 
 }  // namespace mf

@@ -11,6 +11,13 @@ namespace {
 
 FrameLoop* running = nullptr;
 
+// Tells the page the game has ended (QUIT), so it can say so instead of leaving a black canvas.
+// clang-format off
+EM_JS(void, TellPageGameEnded, (), {
+  if (Module.onGameEnded) Module.onGameEnded();
+});
+// clang-format on
+
 void OneFrame(void* state) {
   auto* loop = static_cast<FrameLoop*>(state);
   if (loop->frame()) return;
@@ -18,6 +25,7 @@ void OneFrame(void* state) {
   loop->finish();
   running = nullptr;
   delete loop;
+  TellPageGameEnded();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The interface pass on real OpenGL contexts (desktop 3.3 core and ES 3.0): its shaders build,
 // an element's pixels land in the element's rectangle and nowhere else, text leaves glyph ink in
-// its label, the GL state the 3D pass set up is as it was afterwards, and repeated frames draw the
-// same pixels as a first one while changes show at once. Needs a display (the end-to-end run
-// gives one); skipped without.
+// its label, the pass leaves OpenGL's starting values behind for the state it changed (and the
+// framebuffer and clear colour alone), and repeated frames draw the same pixels as a first one
+// while changes show at once. Needs a display (the end-to-end run gives one); skipped without.
 
 #include <gtest/gtest.h>
 
@@ -91,25 +91,41 @@ void CheckPass() {
   Target target;
   ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
   Target::Clear({0, 0, 1, 1});
-  // State of a 3D pass that the interface must leave alone.
+  // State a 3D pass may leave: the interface reads none of it back, and leaves OpenGL's starting
+  // values for what it changed, the frame's viewport, and the framebuffer and clear colour as
+  // they were.
   glViewport(3, 4, 50, 60);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
   glUseProgram(0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
   ui.Draw(*test.game.scene(), {kWidth, kHeight});
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  GLint viewport[4], program = -1, framebuffer = -1;
+  GLint viewport[4], program = -1, framebuffer = -1, vertexArray = -1, texture = -1, alignment = -1;
+  GLint blendSource = -1, blendDestination = -1;
   GLfloat clearColour[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetIntegerv(GL_CURRENT_PROGRAM, &program);
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glGetIntegerv(GL_BLEND_SRC_RGB, &blendSource);
+  glGetIntegerv(GL_BLEND_DST_RGB, &blendDestination);
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-  EXPECT_EQ(viewport[0], 3);
-  EXPECT_EQ(viewport[3], 60);
+  EXPECT_EQ(viewport[0], 0);
+  EXPECT_EQ(viewport[2], kWidth);
+  EXPECT_EQ(viewport[3], kHeight);
   EXPECT_EQ(program, 0);
+  EXPECT_EQ(vertexArray, 0);
+  EXPECT_EQ(texture, 0);
+  EXPECT_EQ(alignment, 4);
+  EXPECT_EQ(blendSource, GL_ONE);
+  EXPECT_EQ(blendDestination, GL_ZERO);
   EXPECT_EQ(framebuffer, static_cast<GLint>(target.framebuffer()));
   EXPECT_EQ(clearColour[2], 1);
-  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
 
   auto px = target.Read();
