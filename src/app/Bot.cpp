@@ -1,7 +1,7 @@
 #include "app/Bot.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -299,6 +299,17 @@ void Bot::Tap(GameContext& game, Vec2 at) {
   ++taps_;
 }
 
+namespace {
+
+// A float's bits, so that it reads back exactly (the browser's library has no std::bit_cast).
+std::uint32_t FloatBits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+}  // namespace
+
 std::string Bot::State() const {
   // One value a line; the names are interface and building names, which hold no line breaks.
   std::ostringstream out;
@@ -310,7 +321,7 @@ std::string Bot::State() const {
       << actedInSet_ << '\n'
       << sendHome_ << '\n'
       << citySerial_ << '\n'
-      << std::bit_cast<std::uint32_t>(levelStart_) << '\n';
+      << FloatBits(levelStart_) << '\n';
   return out.str();
 }
 
@@ -336,7 +347,7 @@ bool Bot::SetState(const std::string& state) {
   actedInSet_ = actedInSet;
   sendHome_ = sendHome;
   citySerial_ = citySerial;
-  levelStart_ = std::bit_cast<float>(levelStart);
+  std::memcpy(&levelStart_, &levelStart, sizeof levelStart_);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/FloatText.h"
 #include "platform/Random.h"
 
 namespace mf {
@@ -17,11 +18,7 @@ constexpr float kMaxScreenSide = 100000;
 constexpr int kLastEventKind = int(InputEvent::Kind::KeyUp);
 constexpr int kLastKey = int(Key::Help);
 
-std::string Hex(float v) {
-  char buffer[64];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::hex).ptr;
-  return std::string(buffer, end);
-}
+std::string Hex(float v) { return FloatText::Hex(v); }
 
 // A text as one word: "=" and the text with every byte outside the printable ASCII range, and
 // every "%", written as %XX.
@@ -84,10 +81,9 @@ class Words {
   }
   float Float(float limit) {
     std::string w = Next();
-    float v = 0;
-    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::hex);
-    if (ec != std::errc() || end != w.data() + w.size() || !(std::fabs(v) <= limit)) ok_ = false;
-    return v;
+    std::optional<float> v = FloatText::ParseHex(w);
+    if (!v || !(std::fabs(*v) <= limit)) ok_ = false;
+    return v.value_or(0.0f);
   }
   std::string Text() {
     auto text = Unword(Next());
@@ -132,16 +128,9 @@ std::optional<PreferenceEntry> ReadPref(Words& w) {
   if (type == "i")
     entry.value = w.Whole<std::int32_t>(INT32_MIN, INT32_MAX);
   else if (type == "f") {
-    std::string peek = w.Next();
-    float v = 0;
-    if (peek == "nan")
-      v = std::nanf("");
-    else {
-      auto [end, ec] =
-          std::from_chars(peek.data(), peek.data() + peek.size(), v, std::chars_format::hex);
-      if (ec != std::errc() || end != peek.data() + peek.size()) return std::nullopt;
-    }
-    entry.value = v;
+    std::optional<float> v = FloatText::ParseHex(w.Next());
+    if (!v) return std::nullopt;
+    entry.value = *v;
   } else if (type == "s")
     entry.value = w.Text();
   else

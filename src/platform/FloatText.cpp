@@ -1,5 +1,7 @@
 #include "platform/FloatText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +63,36 @@ std::string FloatText::Shortest(float value) {
 std::string FloatText::General(float value, int digits) {
   if (!std::isfinite(value)) return NonFinite(value);
   return Printed("%.*g", digits, value);
+}
+
+std::string FloatText::Hex(float value) {
+  char buffer[64];
+  int n = std::snprintf(buffer, sizeof buffer, "%a", double(value));
+  std::string text(buffer, size_t(std::max(n, 0)));
+  // printf's form carries "0x" after the sign; a float promoted to double keeps its digits.
+  if (auto at = text.find("0x"); at != std::string::npos) text.erase(at, 2);
+  return text;
+}
+
+std::optional<float> FloatText::ParseHex(std::string_view text) {
+  bool negative = !text.empty() && text.front() == '-';
+  std::string_view digits = negative ? text.substr(1) : text;
+  // Only hexadecimal digits, one point and one binary exponent: no sign or space in the middle,
+  // no "0x" of its own, nothing strtof would read in another form.
+  if (digits.empty() || !std::isxdigit(static_cast<unsigned char>(digits.front()))) {
+    if (digits == "inf") return negative ? -HUGE_VALF : HUGE_VALF;
+    if (digits == "nan") return std::nanf("");
+    return std::nullopt;
+  }
+  for (char c : digits)
+    if (!std::isxdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'p' && c != '+' &&
+        c != '-')
+      return std::nullopt;
+  std::string full = std::string(negative ? "-0x" : "0x") + std::string(digits);
+  char* end = nullptr;
+  float value = std::strtof(full.c_str(), &end);
+  if (end != full.c_str() + full.size()) return std::nullopt;
+  return value;
 }
 
 }  // namespace mf

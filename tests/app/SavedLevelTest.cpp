@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "app/SavedLevel.h"
@@ -49,9 +49,7 @@ SavedLevel Sample() {
   return s;
 }
 
-bool SameBits(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void ExpectSame(const SavedLevel& a, const SavedLevel& b) {
   EXPECT_EQ(a.gameVersion, b.gameVersion);
