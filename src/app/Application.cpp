@@ -14,6 +14,8 @@
 #include "services/ServiceProviders.h"
 #include "store/PrefKeys.h"
 #include "text/LanguageCodes.h"
+#include "ui/AlertFeed.h"
+#include "ui/ControlInput.h"
 
 namespace mf {
 
@@ -112,6 +114,8 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
                                   LanguageCodes::FromSystemLanguage(device_->systemLanguage));
   game_ = std::make_unique<Game>(*checkedPrefs_, *device_);
   if (options_.verbose) game_->debugLog.echo = &std::cerr;
+  ControlInput::flightLog = options_.verbose ? &std::cout : nullptr;
+  AlertFeed::log = ControlInput::flightLog;
   ServiceSettings services;
   services.dataFolder = storeFile.parent_path();
   services.databaseFile = storeFile.empty() ? ":memory:" : storeFile.string();

@@ -37,6 +37,7 @@ enum class Key {
   Digit2,
   Digit3,
   Help,  // pause, the three game speeds, the key help (F1)
+  NextThreat,  // the camera to the next place the outbreak holds (Tab)
 };
 
 struct InputEvent {

@@ -96,6 +96,13 @@ class ControlInput final : public ComponentOf<ControlInput> {
   void ResetCamera2d();
   void ResetCameraTargetPos();
   void SetCameraTargetPos(Vec3 targetPos);
+  // Flies the camera to a point of the city without opening anything, leaving the city free to
+  // tap: close by, as a tap on a building does, in 3D; the 2D view slides until the point is in
+  // its middle. Used by the alerts and the next-threat button.
+  void FlyTo(Vec3 point);
+  // When set, each FlyTo writes "camera to NAME" there (the end-to-end checks read it).
+  static inline std::ostream* flightLog = nullptr;
+  void LogFlight(const std::string& name) const;
   void SetMode();
 
   // When set, each selection writes "selected NAME" there (standard output for end-to-end checks).
