@@ -85,7 +85,8 @@ int Application::LoadScript() {
   return 0;
 }
 
-int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store) {
+int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store,
+                         std::shared_ptr<LevelResults> levelResults) {
   // The services' tables live in the data folder's database file, beside the preferences, or on
   // their own there when the front end keeps the preferences itself.
   std::filesystem::path storeFile;
@@ -120,6 +121,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   services.dataFolder = storeFile.parent_path();
   services.databaseFile = storeFile.empty() ? ":memory:" : storeFile.string();
   services.rewardsOn = options_.rewards;
+  services.levelResults = std::move(levelResults);
   game_->services = MakeLocalServices(*game_, services);
   // A bot's game is repeatable from the bot's seed alone.
   unsigned long long seed = options_.seed.value_or(options_.bot.value_or(std::random_device{}()));

@@ -25,9 +25,11 @@ class Application {
   // Opens the store and builds the first scene. Returns 0, or the exit code of a failure after
   // printing one line that says what went wrong. `device` is the front end's, or null headless;
   // `store` is one the front end keeps progress in itself (the page's storage in the browser), or
-  // null for the data folder's file.
+  // null for the data folder's file; `levelResults` likewise where the front end keeps the levels'
+  // results itself, or null for the database's table.
   int Prepare(std::unique_ptr<Device> device = nullptr,
-              std::unique_ptr<PreferencesStore> store = nullptr);
+              std::unique_ptr<PreferencesStore> store = nullptr,
+              std::shared_ptr<LevelResults> levelResults = nullptr);
   // Builds every scene once on a scratch game, so that a damaged data file stops the run with one
   // line naming it (exit code 1) before a window opens, whichever way the scene would be reached.
   int CheckSceneData() const;

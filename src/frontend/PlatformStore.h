@@ -6,10 +6,14 @@
 #include <memory>
 
 #include "platform/Preferences.h"
+#include "platform/Services.h"
 
 namespace mf {
 
 // The platform's store, or null where progress lives in the data folder's file.
 std::unique_ptr<PreferencesStore> OpenPlatformStore();
+// The platform's keeping of the levels' results, or null where they live in the data folder's
+// database.
+std::shared_ptr<LevelResults> OpenPlatformLevelResults();
 
 }  // namespace mf

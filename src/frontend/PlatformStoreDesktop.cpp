@@ -4,4 +4,6 @@ namespace mf {
 
 std::unique_ptr<PreferencesStore> OpenPlatformStore() { return nullptr; }
 
+std::shared_ptr<LevelResults> OpenPlatformLevelResults() { return nullptr; }
+
 }  // namespace mf

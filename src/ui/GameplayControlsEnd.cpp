@@ -8,6 +8,7 @@
 #include "services/AppReview.h"
 #include "services/RewardedAdController.h"
 #include "store/PrefKeys.h"
+#include "ui/StarRow.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
 #include "ui/Tutorial.h"
@@ -56,6 +57,10 @@ void GameplayControls::ShowEndScreen(bool won) {
   UiAccess::SetShown(scene(), "ButtonRestart", !won);
   UiAccess::SetShown(scene(), "DefeatText", !won);
   UiAccess::SetShown(scene(), "WinText", won);
+  if (SceneObject* row = UiAccess::Element(scene(), kResultStarsName)) {
+    const CityManager* c = city();
+    StarRow::Show(*row, kResultStarStem, won && c ? c->levelStars : 0);
+  }
 }
 
 void GameplayControls::OnClickClaim() {
