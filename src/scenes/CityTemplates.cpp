@@ -196,7 +196,7 @@ void AddThreatRow(Scene& scene, SceneObject& display) {
     rect.size = size;
     return o;
   };
-  auto& plate = place("ThreatPlate", {0, 46}, {160, 40}).Add<Image>();
+  auto& plate = place("ThreatPlate", {0, 46}, {180, 40}).Add<Image>();
   plate.color = {0.03f, 0.04f, 0.06f, 0.78f};
   plate.enabled = false;
   struct Badge {
@@ -204,16 +204,16 @@ void AddThreatRow(Scene& scene, SceneObject& display) {
     const char* count;
     const char* sprite;
     Color color;
-    float x;
+    float x;  // the left edge of the sign and its count
   };
-  const Badge badges[] = {{"ZombiesSign", "ZombiesCount", "zombie", {1, 0.3f, 0.25f}, -78},
+  const Badge badges[] = {{"ZombiesSign", "ZombiesCount", "zombie", {1, 0.3f, 0.25f}, -88},
                           {"InfectedSign", "InfectedCount", "infected", {1, 0.72f, 0.15f}, 2}};
   for (const Badge& b : badges) {
-    auto& sign = place(b.sign, {b.x + 18, 46}, {34, 34}).Add<Image>();
+    auto& sign = place(b.sign, {b.x + 18, 46}, {32, 32}).Add<Image>();
     sign.sprite = b.sprite;
     sign.color = b.color;
     sign.enabled = false;
-    auto& count = place(b.count, {b.x + 56, 46}, {42, 36}).Add<Text>();
+    auto& count = place(b.count, {b.x + 61, 46}, {54, 36}).Add<Text>();
     count.fontSize = 30;
     count.wrap = false;
     count.color = b.color;

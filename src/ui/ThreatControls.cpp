@@ -28,7 +28,7 @@ bool ThreatControls::CityCovered() const {
 }
 
 void ThreatControls::Update() {
-  if (game().clock.frameCount % kCounterEveryFrames == 0) RefreshCounter();
+  if (game().interfaceClock.frameCount % kCounterEveryFrames == 0) RefreshCounter();
   if (game().input.GetKeyDown(Key::NextThreat) && !CityCovered()) OnClickNextThreat();
 }
 
