@@ -222,7 +222,12 @@ class Building final : public ComponentOf<Building> {
   void AdjustZombieSendTime(float min, float max);
   // The next fight comes a full interval from now.
   void ResetFightInterval();
-  void PauseGame() { pauseGame = true; }
+  // A paused building shows its state as it stands, so that a frozen city (a dialog, the end of
+  // the level) never keeps a threat that is gone.
+  void PauseGame() {
+    pauseGame = true;
+    UpdateBuildingCanvasStats();
+  }
   void ResumeGame();
 
   // ---- Fighting and turning ----
