@@ -156,7 +156,8 @@ int WindowedSession::Start() {
   auto device = std::make_unique<WindowDevice>(audio_);
   device->ReadDisplay(window_.handle());
   device->screenSize = window_.windowSize();
-  if (int failed = app_.Prepare(std::move(device), OpenPlatformStore(), OpenPlatformLevelResults())) return failed;
+  if (int failed = app_.Prepare(std::move(device), OpenPlatformStore(), OpenPlatformLevelResults()))
+    return failed;
   app_.game().device.fullscreen =
       app_.options().fullscreen ||
       PrefKeys::ReadSetting(app_.game().prefs, PrefKeys::kFullscreen) == 1;

@@ -222,9 +222,9 @@ void MapManager::ShowResults() {
     if (row) StarRow::Show(*row, kMarkerStarStem, results ? results->Stars(level) : 0);
   }
   const int total = results ? results->Total() : 0;
-  UiAccess::SetText(scene(), kStarTotalLabel,
-                    std::to_string(total) + "/" +
-                        std::to_string(StarRow::kStars * kCampaignLevelCount));
+  UiAccess::SetText(
+      scene(), kStarTotalLabel,
+      std::to_string(total) + "/" + std::to_string(StarRow::kStars * kCampaignLevelCount));
 }
 
 void MapManager::MoveCameraTo(int level) {

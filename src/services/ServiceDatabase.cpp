@@ -163,8 +163,7 @@ long long ServiceDatabase::StarTotal() const {
 
 bool ServiceDatabase::EraseAll() {
   return Run("DELETE FROM local_scores", {}) && Run("DELETE FROM local_achievements", {}) &&
-         Run("DELETE FROM level_results", {}) &&
-         Run("DELETE FROM local_consent", {});
+         Run("DELETE FROM level_results", {}) && Run("DELETE FROM local_consent", {});
 }
 
 }  // namespace mf

@@ -29,17 +29,35 @@ struct AlertLook {
 };
 
 const AlertLook kLooks[] = {
-    {AlertFeed::Kind::Overrun, "overrun", "zombie", {1, 0.42f, 0.35f},
+    {AlertFeed::Kind::Overrun,
+     "overrun",
+     "zombie",
+     {1, 0.42f, 0.35f},
      &GameplayTranslate::alertOverrunText},
-    {AlertFeed::Kind::Retaken, "retaken", "check", {0.37f, 0.88f, 0.48f},
+    {AlertFeed::Kind::Retaken,
+     "retaken",
+     "check",
+     {0.37f, 0.88f, 0.48f},
      &GameplayTranslate::alertRetakenText},
-    {AlertFeed::Kind::TrainingDone, "trained", "police", {1, 1, 1},
+    {AlertFeed::Kind::TrainingDone,
+     "trained",
+     "police",
+     {1, 1, 1},
      &GameplayTranslate::alertTrainedText},
-    {AlertFeed::Kind::Destroyed, "destroyed", "bomb", {1, 0.6f, 0.3f},
+    {AlertFeed::Kind::Destroyed,
+     "destroyed",
+     "bomb",
+     {1, 0.6f, 0.3f},
      &GameplayTranslate::alertDestroyedText},
-    {AlertFeed::Kind::HordeAtBarricade, "barricade", "barricade", {1, 0.82f, 0.3f},
+    {AlertFeed::Kind::HordeAtBarricade,
+     "barricade",
+     "barricade",
+     {1, 0.82f, 0.3f},
      &GameplayTranslate::alertBarricadeText},
-    {AlertFeed::Kind::LastZombies, "last", "zombie", {1, 0.72f, 0.15f},
+    {AlertFeed::Kind::LastZombies,
+     "last",
+     "zombie",
+     {1, 0.72f, 0.15f},
      &GameplayTranslate::alertLastZombiesText},
 };
 
@@ -139,8 +157,7 @@ void AlertFeed::LookAt(const Building& b, Seen& seen, bool first) {
   seen.tag = o.tag();
 }
 
-void AlertFeed::Raise(Kind kind, const std::string& place, const std::string& tag,
-                      Vec3 position) {
+void AlertFeed::Raise(Kind kind, const std::string& place, const std::string& tag, Vec3 position) {
   Alert alert{kind, place, tag, {}, position, Now() + kShownFor};
   if (kind == Kind::LastZombies && tag.empty()) {
     if (const GameplayTranslate* texts = TextsOf(scene())) alert.detail = texts->alertStreetsText;

@@ -56,8 +56,8 @@ class AlertFeed final : public ComponentOf<AlertFeed> {
     int healthy = 0;
     int zombies = 0;
     int training = 0;
-    bool held = false;            // the zombies held it (no healthy unit, zombies inside)
-    bool barricadeHit = false;    // a horde stands at its barricade
+    bool held = false;          // the zombies held it (no healthy unit, zombies inside)
+    bool barricadeHit = false;  // a horde stands at its barricade
     float barricadeToldAt = -1e9f;
     Vec3 position;
     std::string tag;

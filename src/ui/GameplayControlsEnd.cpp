@@ -8,9 +8,9 @@
 #include "services/AppReview.h"
 #include "services/RewardedAdController.h"
 #include "store/PrefKeys.h"
-#include "ui/StarRow.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
+#include "ui/StarRow.h"
 #include "ui/Tutorial.h"
 #include "ui/UiAccess.h"
 

@@ -194,15 +194,14 @@ TEST(MapCube, RisesToItsHeightThenSinksBackAndRisingComesFirst) {
 
 // The stars of a marker: which of the six images of its row are on.
 std::string MarkerStars(MenuGame& t, int level) {
-  SceneObject* row = t.scene()
-                         .Find("no " + std::to_string(level))
-                         ->FindChild(MapManager::kMarkerStarsName);
+  SceneObject* row =
+      t.scene().Find("no " + std::to_string(level))->FindChild(MapManager::kMarkerStarsName);
   std::string stars;
   for (int slot = 1; slot <= StarRow::kStars; ++slot) {
     auto on = [&](const std::string& name) { return row->FindChild(name)->Get<Image>()->enabled; };
     stars += on(StarRow::EarnedName(MapManager::kMarkerStarStem, slot))    ? '*'
              : on(StarRow::MissingName(MapManager::kMarkerStarStem, slot)) ? '.'
-                                                                            : ' ';
+                                                                           : ' ';
   }
   return stars;
 }

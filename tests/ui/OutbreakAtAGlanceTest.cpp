@@ -192,10 +192,9 @@ TEST(NextThreat, TheButtonVisitsEveryThreatenedBuildingThenTheHordesAndTheCounte
   for (const ThreatSpot& s : spots) (s.horde ? hordes : buildings) += 1;
   ASSERT_GT(buildings, 1);
   EXPECT_EQ(hordes, city.WalkingHordes());
-  EXPECT_TRUE(std::is_sorted(spots.begin(), spots.end(),
-                             [](const ThreatSpot& a, const ThreatSpot& b) {
-                               return a.horde < b.horde;
-                             }))
+  EXPECT_TRUE(
+      std::is_sorted(spots.begin(), spots.end(),
+                     [](const ThreatSpot& a, const ThreatSpot& b) { return a.horde < b.horde; }))
       << "the buildings first, then the hordes";
 
   ControlInput& camera = Camera(run);
