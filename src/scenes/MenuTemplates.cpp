@@ -109,7 +109,7 @@ SceneObject& MakeMarkerTemplate(Scene& scene, int squares) {
   stars.localPosition = {0, 0.9f, 0};
   stars.Add<Canvas>();
   stars.Add<RectTransform>().size = {120, 40};
-  StarRow::Build(scene, stars, MapManager::kMarkerStarStem, {0, 38}, 30);
+  StarRow::Build(scene, stars, MapManager::kMarkerStarStem, {0, 40}, 34);
   marker.SetActive(false);
   return marker;
 }

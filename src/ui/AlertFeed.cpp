@@ -19,7 +19,7 @@ namespace mf {
 
 namespace {
 
-// How each kind of alert looks and what its title says.
+// How each kind of alert looks: its icon, the colour of its title and what the title says.
 struct AlertLook {
   AlertFeed::Kind kind;
   const char* name;  // in the log
@@ -183,8 +183,8 @@ void AlertFeed::Refresh() {
     if (Image* icon = UiAccess::ImageOf(scene(), Suffixed(stem, "Icon"))) {
       const bool soldiers = alert.kind == Kind::TrainingDone && alert.tag == "military";
       icon->sprite = soldiers ? "military" : look.sprite;
-      icon->color = look.color;
     }
+    if (Text* title = UiAccess::LabelOf(scene(), Suffixed(stem, "Title"))) title->color = look.color;
     UiAccess::SetText(scene(), Suffixed(stem, "Title"), texts ? texts->*look.title : "");
     UiAccess::SetText(scene(), Suffixed(stem, "Detail"), alert.detail);
   }

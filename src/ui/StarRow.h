@@ -18,10 +18,11 @@ class StarRow {
  public:
   static constexpr int kStars = 3;
   static constexpr Color kEarned{1, 0.82f, 0.25f};
-  static constexpr Color kMissing{0.3f, 0.33f, 0.38f};
-  // Shows `stars` earned and the rest missing among the descendants of `root`; 0 hides the row.
+  static constexpr Color kMissing{0.5f, 0.53f, 0.6f};
+  // Shows `stars` earned and the rest missing among the children of `root`; 0 hides the row.
   static void Show(SceneObject& root, std::string_view stem, int stars);
-  // Adds the six images under `parent`, stars of `side` reference units, centred on `centre`.
+  // Adds the six images under `parent` on a dark plate (stem + "Plate", shown with the row),
+  // stars of `side` reference units, centred on `centre`.
   static void Build(Scene& scene, SceneObject& parent, std::string_view stem, Vec2 centre,
                     float side);
   static std::string EarnedName(std::string_view stem, int slot);
