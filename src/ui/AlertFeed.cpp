@@ -184,7 +184,8 @@ void AlertFeed::Refresh() {
       const bool soldiers = alert.kind == Kind::TrainingDone && alert.tag == "military";
       icon->sprite = soldiers ? "military" : look.sprite;
     }
-    if (Text* title = UiAccess::LabelOf(scene(), Suffixed(stem, "Title"))) title->color = look.color;
+    if (Text* title = UiAccess::LabelOf(scene(), Suffixed(stem, "Title")))
+      title->color = look.color;
     UiAccess::SetText(scene(), Suffixed(stem, "Title"), texts ? texts->*look.title : "");
     UiAccess::SetText(scene(), Suffixed(stem, "Detail"), alert.detail);
   }

@@ -10,6 +10,7 @@
 #include "city/CityFixture.h"
 #include "city/LevelRating.h"
 #include "city/ThreatQuery.h"
+#include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
 #include "services/ServiceFakes.h"
@@ -204,6 +205,25 @@ TEST(NextThreat, TheButtonVisitsEveryThreatenedBuildingThenTheHordesAndTheCounte
     EXPECT_LT(Distance(camera.targetPosition, expected.position + camera.cameraOffset), 1e-3f)
         << "visit " << visit << " should be " << expected.name;
   }
+}
+
+TEST(NextThreat, TheTopDownViewSlidesUntilTheBuildingIsInTheMiddle) {
+  CityGame run;
+  run.Open();
+  Building& keeper = Calm(run);  // the one threatened building
+  ControlInput& camera = Camera(run);
+  camera.SetMode();
+  ASSERT_EQ(camera.mode, 1);
+  run.Frames(2);
+  const float height = run.scene().FindWithTag("MainCamera")->position().y;
+  Click(run, ThreatControls::kButtonName);
+  run.Frames(90);
+  const auto& lens = *run.scene().FindWithTag("MainCamera")->Get<mf::Camera>();
+  const Vec3 at = lens.WorldToScreenPoint(keeper.gameObject().position(), run.device.screenSize);
+  EXPECT_NEAR(at.x, run.device.screenSize.x / 2, 2);
+  EXPECT_NEAR(at.y, run.device.screenSize.y / 2, 2);
+  EXPECT_NEAR(run.scene().FindWithTag("MainCamera")->position().y, height, 1e-3f)
+      << "the view keeps its height";
 }
 
 TEST(LevelResult, AWinShowsItsStarsAndKeepsThem) {
