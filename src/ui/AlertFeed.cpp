@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <unordered_set>
 
 #include "city/Building.h"
 #include "city/BuildingKind.h"
@@ -98,17 +97,16 @@ void AlertFeed::Update() {
 void AlertFeed::Look(const CityManager& city) {
   const bool first = !looked_;
   looked_ = true;
-  std::unordered_set<std::string> standing;
+  ++looks_;
   for (int kind = 0; kind < kBuildingKindCount; ++kind)
     for (const Building* b : city.KindList(kind)) {
-      const std::string& name = b->gameObject().name();
-      standing.insert(name);
-      auto [it, added] = seen_.try_emplace(name);
+      auto [it, added] = seen_.try_emplace(b->gameObject().name());
       LookAt(*b, it->second, first || added);
+      it->second.look = looks_;
     }
   // A building gone from the city was destroyed or blown up.
   for (auto it = seen_.begin(); it != seen_.end();) {
-    if (standing.count(it->first)) {
+    if (it->second.look == looks_) {
       ++it;
       continue;
     }

@@ -61,6 +61,7 @@ class AlertFeed final : public ComponentOf<AlertFeed> {
     float barricadeToldAt = -1e9f;
     Vec3 position;
     std::string tag;
+    long look = 0;  // the last look that found it standing
   };
   CityManager* city() const;
   void Look(const CityManager& city);
@@ -72,6 +73,7 @@ class AlertFeed final : public ComponentOf<AlertFeed> {
   std::unordered_map<std::string, Seen> seen_;
   std::vector<Alert> shown_;
   bool looked_ = false;
+  long looks_ = 0;
   bool sawMany_ = false;  // more than the last few were ever left, so "the last" means something
   bool lastToldOf_ = false;
 };
