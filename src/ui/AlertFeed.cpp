@@ -88,7 +88,8 @@ float AlertFeed::Now() const { return game().interfaceClock.now; }
 
 void AlertFeed::Update() {
   const CityManager* c = city();
-  if (c && !c->calculationActive && c->outcome == LevelOutcome::Running) Look(*c);
+  const bool due = game().interfaceClock.frameCount % kLookEveryFrames == 0;
+  if (due && c && !c->calculationActive && c->outcome == LevelOutcome::Running) Look(*c);
   std::size_t before = shown_.size();
   std::erase_if(shown_, [now = Now()](const Alert& a) { return a.until <= now; });
   if (shown_.size() != before) Refresh();
@@ -98,9 +99,12 @@ void AlertFeed::Look(const CityManager& city) {
   const bool first = !looked_;
   looked_ = true;
   ++looks_;
+  int left = city.zombiesNotInBuildingCount;
   for (int kind = 0; kind < kBuildingKindCount; ++kind)
     for (const Building* b : city.KindList(kind)) {
-      auto [it, added] = seen_.try_emplace(b->gameObject().name());
+      left += int(b->zombiesList.size() + b->infectedList.size());
+      auto [it, added] = seen_.try_emplace(b->gameObject().serial());
+      if (added) it->second.name = b->gameObject().name();
       LookAt(*b, it->second, first || added);
       it->second.look = looks_;
     }
@@ -110,10 +114,9 @@ void AlertFeed::Look(const CityManager& city) {
       ++it;
       continue;
     }
-    Raise(Kind::Destroyed, it->first, it->second.tag, it->second.position);
+    Raise(Kind::Destroyed, it->second.name, it->second.tag, it->second.position);
     it = seen_.erase(it);
   }
-  const int left = ThreatQuery::ZombiesLeft(city) + ThreatQuery::InfectedLeft(city);
   if (left > kLastFew) sawMany_ = true;
   if (sawMany_ && !lastToldOf_ && left > 0 && left <= kLastFew) {
     if (auto spot = ThreatQuery::Next(city, std::nullopt)) {

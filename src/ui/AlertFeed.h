@@ -1,7 +1,7 @@
 #pragma once
 // The short feed at the screen's left edge of what the player must know: a building overrun (its
 // last healthy unit fell), a building retaken, training done, a building destroyed, a horde at a
-// barricade and the level's last zombies. The feed watches the city every shown frame and
+// barricade and the level's last zombies. The feed looks at the city every few shown frames and
 // compares each building with what it saw before, so an event is told once, when it happens. An
 // alert shows for a few seconds, the newest on top and at most three at once (a fourth pushes the
 // oldest out); a tap on one flies the camera to its building. Lives on the city's "Internal"
@@ -27,6 +27,7 @@ class AlertFeed final : public ComponentOf<AlertFeed> {
   static constexpr float kShownFor = 6;            // seconds
   static constexpr float kBarricadeQuietFor = 30;  // seconds before a barricade is told of again
   static constexpr int kLastFew = 5;               // zombies and infected left that count as "last"
+  static constexpr int kLookEveryFrames = 3;       // a tenth of a second at 30 frames a second
   static constexpr const char* kSlotNames[kShownAtOnce] = {"Alert1", "Alert2", "Alert3"};
 
   enum class Kind { Overrun, Retaken, TrainingDone, Destroyed, HordeAtBarricade, LastZombies };
@@ -60,6 +61,7 @@ class AlertFeed final : public ComponentOf<AlertFeed> {
     bool barricadeHit = false;  // a horde stands at its barricade
     float barricadeToldAt = -1e9f;
     Vec3 position;
+    std::string name;
     std::string tag;
     long look = 0;  // the last look that found it standing
   };
@@ -70,7 +72,7 @@ class AlertFeed final : public ComponentOf<AlertFeed> {
   void Refresh();
   float Now() const;
 
-  std::unordered_map<std::string, Seen> seen_;
+  std::unordered_map<unsigned long long, Seen> seen_;  // by the building's serial
   std::vector<Alert> shown_;
   bool looked_ = false;
   long looks_ = 0;

@@ -120,10 +120,12 @@ TEST(BuildingThreat, TheDisplayShowsTheZombiesAndInfectedInsideAndClearsWithThem
 TEST(AlertFeed, EachEventIsToldOnceNewestFirstAtMostThreeAndATapFliesToItsBuilding) {
   CityGame run;
   CityManager& city = run.Open();
+  const int look = AlertFeed::kLookEveryFrames;
+  run.Frames(look);  // the feed sees the city as it starts
   Building& keeper = Calm(run);
   Building& flat = Peopled(run, *city.flats[0], 5);
   Building& station = Peopled(run, *city.police[0], 5);
-  run.Frames(2);
+  run.Frames(look);
   AlertFeed& feed = Feed(run);
   // The city went from many zombies and infected to the keeper's one.
   ASSERT_EQ(feed.shown().size(), 1u);
@@ -155,21 +157,21 @@ TEST(AlertFeed, EachEventIsToldOnceNewestFirstAtMostThreeAndATapFliesToItsBuildi
   run.SetUnits(flat.zombiesList, {});
   Peopled(run, flat, 3);
   station.policeTrainRequired = 2;
-  run.Frames(1);
+  run.Frames(look);
   station.policeTrainRequired = 0;
-  run.Frames(1);
+  run.Frames(look);
   flat.attackPointsActive.assign(flat.attackPointsActive.size(), true);
-  run.Frames(1);
+  run.Frames(look);
   std::vector<Kind> kinds;
   for (const auto& alert : feed.shown()) kinds.push_back(alert.kind);
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::HordeAtBarricade, Kind::TrainingDone, Kind::Retaken}))
       << "three at most, the newest on top";
 
   flat.attackPointsActive.assign(flat.attackPointsActive.size(), false);
-  run.Frames(1);
+  run.Frames(look);
   flat.attackPointsActive.assign(flat.attackPointsActive.size(), true);
   city.DestroyBuilding("police", station.gameObject().name());
-  run.Frames(1);
+  run.Frames(look);
   ASSERT_EQ(feed.shown()[0].kind, Kind::Destroyed);
   EXPECT_EQ(feed.shown()[1].kind, Kind::HordeAtBarricade) << "a barricade is not told of again";
 
