@@ -90,9 +90,18 @@ void AlertFeed::Update() {
   const CityManager* c = city();
   const bool due = game().interfaceClock.frameCount % kLookEveryFrames == 0;
   if (due && c && !c->calculationActive && c->outcome == LevelOutcome::Running) Look(*c);
+  // While a panel covers the control overlay the feed is out of sight, and its alerts wait.
+  if (!InView())
+    for (Alert& alert : shown_) alert.until += game().interfaceClock.deltaTime;
   std::size_t before = shown_.size();
   std::erase_if(shown_, [now = Now()](const Alert& a) { return a.until <= now; });
   if (shown_.size() != before) Refresh();
+}
+
+bool AlertFeed::InView() const {
+  SceneObject* overlay = scene().FindWithTag(kOverlayTag);
+  const Canvas* canvas = overlay ? overlay->Get<Canvas>() : nullptr;
+  return !canvas || canvas->enabled;
 }
 
 void AlertFeed::Look(const CityManager& city) {

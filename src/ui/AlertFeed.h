@@ -4,8 +4,9 @@
 // barricade and the level's last zombies. The feed looks at the city every few shown frames and
 // compares each building with what it saw before, so an event is told once, when it happens. An
 // alert shows for a few seconds, the newest on top and at most three at once (a fourth pushes the
-// oldest out); a tap on one flies the camera to its building. Lives on the city's "Internal"
-// object and runs on the interface clock, so an alert lasts as long at every game speed.
+// oldest out), its seconds counting only while it is in sight; a tap on one flies the camera to
+// its building. Lives on the city's "Internal" object and runs on the interface clock, so an
+// alert lasts as long at every game speed.
 
 #include <array>
 #include <iosfwd>
@@ -29,6 +30,8 @@ class AlertFeed final : public ComponentOf<AlertFeed> {
   static constexpr int kLastFew = 5;               // zombies and infected left that count as "last"
   static constexpr int kLookEveryFrames = 3;       // a tenth of a second at 30 frames a second
   static constexpr const char* kSlotNames[kShownAtOnce] = {"Alert1", "Alert2", "Alert3"};
+  // The feed sits on the control overlay; while a panel hides it, its alerts' seconds stand still.
+  static constexpr const char* kOverlayTag = "CanvasControls";
 
   enum class Kind { Overrun, Retaken, TrainingDone, Destroyed, HordeAtBarricade, LastZombies };
   struct Alert {
@@ -71,6 +74,7 @@ class AlertFeed final : public ComponentOf<AlertFeed> {
   void Raise(Kind kind, const std::string& place, const std::string& tag, Vec3 position);
   void Refresh();
   float Now() const;
+  bool InView() const;
 
   std::unordered_map<unsigned long long, Seen> seen_;  // by the building's serial
   std::vector<Alert> shown_;

@@ -18,6 +18,7 @@
 #include "ui/AlertFeed.h"
 #include "ui/ControlInput.h"
 #include "ui/GameSpeedControls.h"
+#include "ui/GameplayControls.h"
 #include "ui/ThreatControls.h"
 #include "ui/UiAccess.h"
 
@@ -175,6 +176,12 @@ TEST(AlertFeed, EachEventIsToldOnceNewestFirstAtMostThreeAndATapFliesToItsBuildi
   ASSERT_EQ(feed.shown()[0].kind, Kind::Destroyed);
   EXPECT_EQ(feed.shown()[1].kind, Kind::HordeAtBarricade) << "a barricade is not told of again";
 
+  // A panel over the city hides the feed; its alerts wait for the player.
+  auto& controls = *run.scene().FindWithTag("Internal")->Get<GameplayControls>();
+  controls.ShowBuildingCanvas();
+  run.Frames(int(AlertFeed::kShownFor * 30) + 2);
+  EXPECT_EQ(feed.shown().size(), 3u) << "no alert goes unseen behind a panel";
+  controls.HideBuildingCanvas();
   run.Frames(int(AlertFeed::kShownFor * 30) + 2);
   EXPECT_TRUE(feed.shown().empty()) << "an alert lasts a few seconds";
   EXPECT_FALSE(UiAccess::IsShown(run.scene(), "Alert1"));
