@@ -1,6 +1,6 @@
 // Plays the browser build in the system's Chromium, as a player would on a phone: the page loads,
 // a tap on Play starts a level once the first-run calibration is over, a tap on a building opens
-// its panel, and a reload keeps the progress. The console must stay free of errors, WebGL's
+// its panel, and a reload keeps the progress and the levels' stars. The console must stay free of errors, WebGL's
 // included. Usage: node page-test.mjs WEB_FOLDER SCREENSHOT_FOLDER
 import { execFileSync } from "node:child_process";
 import { createReadStream, existsSync, mkdirSync } from "node:fs";
@@ -119,8 +119,14 @@ async function main() {
 
   const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("murkfield.preferences") || "{}"));
   check(stored.vir_QualityTested && stored.vir_QualityTested[1] === 1, "the calibration's result is saved");
+  // The levels' results live in a storage entry of their own and are read back at the next start;
+  // what is not a result (a level outside the campaign, stars outside 1..3) is left out.
+  await page.evaluate(() =>
+    localStorage.setItem("murkfield.levelResults", JSON.stringify({ 0: 1, 2: 3, 5: 7, 140: 2, x: 2 })));
   await page.reload();
   const again = await waitForElement(page, "PlayButton", 60);
+  const total = (await shownUi(page)).find((e) => e.name === "StarTotalText");
+  check(total && total.label === "4/300", `the menu counts the kept stars (${total && total.label})`);
   const kept = await page.evaluate(() => JSON.parse(localStorage.getItem("murkfield.preferences") || "{}"));
   check(again !== null && JSON.stringify(kept.vir_QualityTested) === JSON.stringify(stored.vir_QualityTested),
         "reloading the page keeps the progress");
