@@ -156,7 +156,6 @@ void AlertFeed::LookAt(const Building& b, Seen& seen, bool first) {
     }
   }
   seen.healthy = healthy;
-  seen.zombies = zombies;
   seen.training = training;
   seen.barricadeHit = hit;
   if (held)

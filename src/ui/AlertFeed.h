@@ -8,7 +8,6 @@
 // its building. Lives on the city's "Internal" object and runs on the interface clock, so an
 // alert lasts as long at every game speed.
 
-#include <array>
 #include <iosfwd>
 #include <string>
 #include <unordered_map>
@@ -58,7 +57,6 @@ class AlertFeed final : public ComponentOf<AlertFeed> {
   // What the feed saw of a building at its last look.
   struct Seen {
     int healthy = 0;
-    int zombies = 0;
     int training = 0;
     bool held = false;          // the zombies held it (no healthy unit, zombies inside)
     bool barricadeHit = false;  // a horde stands at its barricade
