@@ -247,7 +247,7 @@ void ControlInput::FlyTo(Vec3 point) {
   lastPosition = cam.position();
   animateCamera = true;
   if (mode == 0) {
-    targetPosition = point + cameraOffset;
+    targetPosition = point + cameraOffset * kFlyToFarther;
     return;
   }
   // The top-down view looks at the ground where its line of sight meets it; moving the camera

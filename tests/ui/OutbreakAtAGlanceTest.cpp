@@ -150,7 +150,8 @@ TEST(AlertFeed, EachEventIsToldOnceNewestFirstAtMostThreeAndATapFliesToItsBuildi
   ControlInput& camera = Camera(run);
   Click(run, "Alert1");
   EXPECT_TRUE(camera.animateCamera);
-  EXPECT_LT(Distance(camera.targetPosition, flat.gameObject().position() + camera.cameraOffset),
+  EXPECT_LT(Distance(camera.targetPosition, flat.gameObject().position() +
+                                                camera.cameraOffset * ControlInput::kFlyToFarther),
             1e-3f);
   EXPECT_FALSE(camera.cannotTouch) << "a flight opens nothing";
   ASSERT_EQ(feed.shown().size(), 1u) << "a tapped alert goes";
@@ -211,7 +212,9 @@ TEST(NextThreat, TheButtonVisitsEveryThreatenedBuildingThenTheHordesAndTheCounte
   for (std::size_t visit = 0; visit <= spots.size(); ++visit) {
     const ThreatSpot& expected = spots[visit % spots.size()];  // and around again
     Click(run, ThreatControls::kButtonName);
-    EXPECT_LT(Distance(camera.targetPosition, expected.position + camera.cameraOffset), 1e-3f)
+    EXPECT_LT(Distance(camera.targetPosition,
+                       expected.position + camera.cameraOffset * ControlInput::kFlyToFarther),
+              1e-3f)
         << "visit " << visit << " should be " << expected.name;
   }
 }
