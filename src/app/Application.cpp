@@ -18,6 +18,8 @@
 #include "services/ServiceProviders.h"
 #include "store/PrefKeys.h"
 #include "text/LanguageCodes.h"
+#include "ui/AlertFeed.h"
+#include "ui/ControlInput.h"
 
 namespace mf {
 
@@ -89,7 +91,8 @@ int Application::LoadScript() {
 }
 
 int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store,
-                         std::unique_ptr<SavedLevelStore> savedLevel) {
+                         std::unique_ptr<SavedLevelStore> savedLevel,
+                         std::shared_ptr<LevelResults> levelResults) {
   // The services' tables live in the data folder's database file, beside the preferences, or on
   // their own there when the front end keeps the preferences itself.
   std::filesystem::path storeFile;
@@ -120,11 +123,14 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
                                   LanguageCodes::FromSystemLanguage(device_->systemLanguage));
   game_ = std::make_unique<Game>(*checkedPrefs_, *device_);
   if (options_.verbose) game_->debugLog.echo = &std::cerr;
+  ControlInput::flightLog = options_.verbose ? &std::cout : nullptr;
+  AlertFeed::log = ControlInput::flightLog;
   ServiceSettings services;
   services.dataFolder = storeFile.parent_path();
   services.databaseFile = storeFile.empty() ? ":memory:" : storeFile.string();
   services.store = dynamic_cast<SqlitePreferences*>(prefs_.get());
   services.rewardsOn = options_.rewards;
+  services.levelResults = std::move(levelResults);
   game_->services = MakeLocalServices(*game_, services);
   // A bot's game is repeatable from the bot's seed alone.
   unsigned long long seed = options_.seed.value_or(options_.bot.value_or(std::random_device{}()));

@@ -31,12 +31,13 @@ class Application {
   // Opens the store and builds the first scene. Returns 0, or the exit code of a failure after
   // printing one line that says what went wrong. `device` is the front end's, or null headless;
   // `store` is one the front end keeps progress in itself (the page's storage in the browser), or
-  // null for the data folder's file.
-  // `savedLevel` is where the front end keeps the running level (the page's storage), or null for
-  // the data folder's file.
+  // null for the data folder's file; `savedLevel` likewise where the front end keeps the running
+  // level, and `levelResults` where it keeps the levels' results, or null for the database's
+  // tables.
   int Prepare(std::unique_ptr<Device> device = nullptr,
               std::unique_ptr<PreferencesStore> store = nullptr,
-              std::unique_ptr<SavedLevelStore> savedLevel = nullptr);
+              std::unique_ptr<SavedLevelStore> savedLevel = nullptr,
+              std::shared_ptr<LevelResults> levelResults = nullptr);
   // Builds every scene once on a scratch game, so that a damaged data file stops the run with one
   // line naming it (exit code 1) before a window opens, whichever way the scene would be reached.
   int CheckSceneData() const;

@@ -31,8 +31,10 @@ const std::vector<std::string>& RequiredAssetFiles() {
       "menu/10-dialogs.json",
       "menu/20-prize-wheel.json",
       "menu/30-settings.json",
+      "menu/40-star-total.json",
       "city/00-hud.json",
       "city/30-camera.json",
+      "city/39-threats.json",
       "city/40-building-panel.json",
       "city/41-build-panel.json",
       "city/42-powerup-panel.json",
@@ -44,6 +46,7 @@ const std::vector<std::string>& RequiredAssetFiles() {
       "city/47-key-help.json",
       "city/48-settings.json",
       "city/49-tooltip.json",
+      "city/50-level-result.json",
   };
   return files;
 }

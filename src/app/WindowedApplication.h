@@ -16,8 +16,10 @@ class WindowedApplication final : public WindowedProgram {
 
   const WindowedRunOptions& windowOptions() const override { return options_; }
   int Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store,
-              std::unique_ptr<SavedLevelStore> savedLevel) override {
-    return app_->Prepare(std::move(device), std::move(store), std::move(savedLevel));
+              std::unique_ptr<SavedLevelStore> savedLevel,
+              std::shared_ptr<LevelResults> levelResults) override {
+    return app_->Prepare(std::move(device), std::move(store), std::move(savedLevel),
+                         std::move(levelResults));
   }
   Game& game() override { return app_->game(); }
   bool SavedFullscreen() override;

@@ -52,6 +52,11 @@ void Building::Awake() {
   nonInfectedCanvasText = ChildComponent<Text>(gameObject(), kDisplayCountPath);
   nonInfectedCanvasSlider = ChildComponent<Slider>(gameObject(), kDisplayHealthPath);
   warningImage = ChildComponent<Image>(gameObject(), kDisplayWarningPath);
+  threatPlate = ChildComponent<Image>(gameObject(), kDisplayThreatPlatePath);
+  zombiesBadge = {ChildComponent<Image>(gameObject(), kDisplayZombiesSignPath),
+                  ChildComponent<Text>(gameObject(), kDisplayZombiesCountPath)};
+  infectedBadge = {ChildComponent<Image>(gameObject(), kDisplayInfectedSignPath),
+                   ChildComponent<Text>(gameObject(), kDisplayInfectedCountPath)};
   meshRenderers.clear();
   floorPieces_.clear();
 }
@@ -261,12 +266,16 @@ void Building::ResumeGame() {
 
 void Building::UpdateBuildingCanvasStats() {
   int healthy = GetNonInfectedUnitsCount();
+  ShowThreat();
+  // A building without healthy people keeps its display while the outbreak is inside it: the
+  // threat row then tells the player what holds it.
+  if (nonInfectedCanvas) nonInfectedCanvas->enabled = healthy > 0 || !IsClean();
+  if (nonInfectedCanvasText) nonInfectedCanvasText->enabled = healthy > 0;
+  if (nonInfectedCanvasSlider) nonInfectedCanvasSlider->enabled = healthy > 0;
   if (healthy == 0) {
     if (warningImage) warningImage->enabled = false;
-    if (nonInfectedCanvas) nonInfectedCanvas->enabled = false;
     return;
   }
-  if (nonInfectedCanvas) nonInfectedCanvas->enabled = true;
   if (nonInfectedCanvasText) nonInfectedCanvasText->text = std::to_string(healthy);
   if (nonInfectedCanvasSlider) {
     float health =
@@ -281,6 +290,18 @@ void Building::UpdateBuildingCanvasStats() {
   warningImage->enabled = infectedWaiting || woundedWaiting;
   warningImage->sprite = infectedWaiting ? kInfectedWarningSprite : kHealingWarningSprite;
   warningImage->color = infectedWaiting ? Color{1, 0.35f, 0.3f} : Color{1, 0.8f, 0.1f};
+}
+
+void Building::ShowThreat() {
+  auto show = [](ThreatBadge& badge, std::size_t count) {
+    if (badge.sign) badge.sign->enabled = count > 0;
+    if (!badge.count) return;
+    badge.count->enabled = count > 0;
+    badge.count->text = std::to_string(count);
+  };
+  show(zombiesBadge, zombiesList.size());
+  show(infectedBadge, infectedList.size());
+  if (threatPlate) threatPlate->enabled = !IsClean();
 }
 
 void Building::ShowInfo(const std::string& message) {

@@ -36,6 +36,14 @@ class Building final : public ComponentOf<Building> {
   // wait for a cure (the infected sign in red, which wins when both hold: they turn into zombies).
   static constexpr const char* kHealingWarningSprite = "warning";
   static constexpr const char* kInfectedWarningSprite = "infected";
+  // The display's threat row, shown while zombies or infected are inside: each count beside a
+  // sign of its own and in a colour of its own, apart from the white healthy count, so that a
+  // building the outbreak holds stands out even to a player who cannot tell the colours apart.
+  static constexpr const char* kDisplayThreatPlatePath = "BuildingDisplay/ThreatPlate";
+  static constexpr const char* kDisplayZombiesSignPath = "BuildingDisplay/ZombiesSign";
+  static constexpr const char* kDisplayZombiesCountPath = "BuildingDisplay/ZombiesCount";
+  static constexpr const char* kDisplayInfectedSignPath = "BuildingDisplay/InfectedSign";
+  static constexpr const char* kDisplayInfectedCountPath = "BuildingDisplay/InfectedCount";
 
   // ---- Units, oldest first ----
   std::vector<float> citizensList;
@@ -106,6 +114,13 @@ class Building final : public ComponentOf<Building> {
   Slider* nonInfectedCanvasSlider = nullptr;
   Canvas* nonInfectedCanvas = nullptr;
   Image* warningImage = nullptr;
+  // The threat row: a dark plate, and a sign and a count for the zombies and for the infected.
+  struct ThreatBadge {
+    Image* sign = nullptr;
+    Text* count = nullptr;
+  };
+  Image* threatPlate = nullptr;
+  ThreatBadge zombiesBadge, infectedBadge;
 
   Vec2 buildingEntryPoint;             // middle of the street in front of the building
   std::vector<Vec2> attackPoints;      // where hordes stand to hit a barricade
@@ -207,7 +222,12 @@ class Building final : public ComponentOf<Building> {
   void AdjustZombieSendTime(float min, float max);
   // The next fight comes a full interval from now.
   void ResetFightInterval();
-  void PauseGame() { pauseGame = true; }
+  // A paused building shows its state as it stands, so that a frozen city (a dialog, the end of
+  // the level) never keeps a threat that is gone.
+  void PauseGame() {
+    pauseGame = true;
+    UpdateBuildingCanvasStats();
+  }
   void ResumeGame();
 
   // ---- Fighting and turning ----
@@ -288,6 +308,7 @@ class Building final : public ComponentOf<Building> {
   void Train(bool& state, float& actual, float perSec, int& required, std::vector<float>& recruits);
   void Fight();
   void RefreshDisplay();
+  void ShowThreat();
   // Takes `damage` from the units of `list` in passes front to back; the dead stay in the list.
   void ShareDamage(std::vector<float>& list, float damage);
   // Removes the units at 0 or below and answers how many there were.

@@ -251,7 +251,8 @@ class CityManager final : public ComponentOf<CityManager> {
 
   // What the outcome test decided; the level stays paused once it is won or lost.
   LevelOutcome outcome = LevelOutcome::Running;
-  int lastScore = 0;  // the score announced with the outcome
+  int lastScore = 0;   // the score announced with the outcome
+  int levelStars = 0;  // the result of a won level, 1..3 (LevelRating); 0 until then
 
   // ---- Resources and counters ----
   void AddGold(float amount) { gold += amount; }

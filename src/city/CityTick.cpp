@@ -5,6 +5,7 @@
 #include "city/Building.h"
 #include "city/CityManager.h"
 #include "city/LevelOutcomeSink.h"
+#include "city/LevelRating.h"
 #include "platform/Game.h"
 #include "platform/Renderers.h"
 #include "platform/UiElements.h"
@@ -100,6 +101,7 @@ void CityManager::TestOutcome() {
   int delta = GetNonInfectedCountOverall() - populationSession;
   int score = lastScore = LevelScore(clear);
   outcome = clear ? LevelOutcome::Won : LevelOutcome::Lost;
+  if (clear) levelStars = LevelRating::Stars(GetNonInfectedCountOverall(), populationSession);
   PauseGame();
   AnnounceOutcome(clear, delta, score);
   // The level's resources and, after a win, its completion keys reach the store together.
@@ -112,6 +114,7 @@ void CityManager::TestOutcome() {
   if (auto& analytics = game().services.analytics) analytics->LevelComplete(mission);
   std::string completed = PrefKeys::MissionCompletedKey(mission);
   if (prefs.GetInt(completed) != 1) prefs.SetInt(completed, 1);
+  if (auto& results = game().services.levelResults) results->KeepBest(mission, levelStars);
 }
 
 void CityManager::AnnounceOutcome(bool won, int populationChange, int score) {

@@ -46,6 +46,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
       return Key::Digit3;
     case SDLK_F1:
       return Key::Help;
+    case SDLK_TAB:
+      return Key::NextThreat;
     default:
       return std::nullopt;
   }

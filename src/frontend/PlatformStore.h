@@ -7,6 +7,7 @@
 
 #include "platform/Preferences.h"
 #include "platform/SavedLevelStore.h"
+#include "platform/Services.h"
 
 namespace mf {
 
@@ -14,5 +15,8 @@ namespace mf {
 std::unique_ptr<PreferencesStore> OpenPlatformStore();
 // The platform's store of the running level, or null where it lives in the data folder's file.
 std::unique_ptr<SavedLevelStore> OpenPlatformSavedLevel();
+// The platform's keeping of the levels' results, or null where they live in the data folder's
+// database.
+std::shared_ptr<LevelResults> OpenPlatformLevelResults();
 
 }  // namespace mf

@@ -14,6 +14,7 @@ namespace mf {
 class Device;
 class Game;
 class PreferencesStore;
+class LevelResults;
 class SavedLevelStore;
 
 struct WindowedRunOptions {
@@ -31,9 +32,10 @@ class WindowedProgram {
   // Opens the store and builds the first scene on the window's device; 0, or the exit code of a
   // failure after one line saying what went wrong. `store` is one the front end keeps progress in
   // itself (the page's storage in the browser), or null for the data folder's file; `savedLevel`
-  // likewise keeps the running level.
+  // and `levelResults` likewise keep the running level and the levels' results.
   virtual int Prepare(std::unique_ptr<Device> device, std::unique_ptr<PreferencesStore> store,
-                      std::unique_ptr<SavedLevelStore> savedLevel) = 0;
+                      std::unique_ptr<SavedLevelStore> savedLevel,
+                      std::shared_ptr<LevelResults> levelResults) = 0;
   virtual Game& game() = 0;
   // The player's saved full-screen setting; read after Prepare().
   virtual bool SavedFullscreen() = 0;

@@ -156,7 +156,8 @@ int WindowedSession::Start() {
   auto device = std::make_unique<WindowDevice>(audio_);
   device->ReadDisplay(window_.handle());
   device->screenSize = window_.windowSize();
-  if (int failed = app_.Prepare(std::move(device), OpenPlatformStore(), OpenPlatformSavedLevel()))
+  if (int failed = app_.Prepare(std::move(device), OpenPlatformStore(), OpenPlatformSavedLevel(),
+                                OpenPlatformLevelResults()))
     return failed;
   app_.game().device.fullscreen = app_.windowOptions().fullscreen || app_.SavedFullscreen();
   const WindowedRunOptions& o = app_.windowOptions();

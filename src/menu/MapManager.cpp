@@ -10,6 +10,8 @@
 #include "platform/Renderers.h"
 #include "platform/UiElements.h"
 #include "store/PrefKeys.h"
+#include "ui/StarRow.h"
+#include "ui/UiAccess.h"
 
 namespace mf {
 
@@ -71,6 +73,7 @@ void MapManager::Start() {
     prefs.SetInt(PrefKeys::kMissionUnlockedNew, 0);
   }
   CheckUnlocked(current);
+  ShowResults();
   MoveCameraTo(current);
   GrowStulpas(current);
   ShowCompleted(IsWon(current));
@@ -210,6 +213,18 @@ void MapManager::DisableAllMapButtons() {
 void MapManager::ShowCompleted(bool won) {
   SetImageEnabled(completedTintImage, won);
   SetTextEnabled(completedText, won);
+}
+
+void MapManager::ShowResults() {
+  const LevelResults* results = game().services.levelResults.get();
+  for (int level = 0; level < static_cast<int>(menuArray.size()); ++level) {
+    SceneObject* row = menuArray[level] ? menuArray[level]->FindChild(kMarkerStarsName) : nullptr;
+    if (row) StarRow::Show(*row, kMarkerStarStem, results ? results->Stars(level) : 0);
+  }
+  const int total = results ? results->Total() : 0;
+  UiAccess::SetText(
+      scene(), kStarTotalLabel,
+      std::to_string(total) + "/" + std::to_string(StarRow::kStars * kCampaignLevelCount));
 }
 
 void MapManager::MoveCameraTo(int level) {

@@ -26,6 +26,11 @@ class MapManager final : public ComponentOf<MapManager> {
   static constexpr const char* kMarkerNumberName =
       "MarkerNumber";                     // the level number over a marker
   static constexpr int kUnlockStep = 10;  // levels opened by a win of the highest open one
+  // Each won level's best result floats under its number as a row of stars (StarRow); the menu's
+  // star total beside the resources counts them all, out of three a level.
+  static constexpr const char* kMarkerStarsName = "MarkerStars";
+  static constexpr const char* kMarkerStarStem = "MarkerStar";
+  static constexpr const char* kStarTotalLabel = "StarTotalText";
 
   int lvlCount = 100;
 
@@ -83,6 +88,8 @@ class MapManager final : public ComponentOf<MapManager> {
   // The state a level's marker has when it is not selected.
   std::string_view UnselectedState(int level) const;
   void ShowCompleted(bool won);
+  // The kept results on the markers and the star total.
+  void ShowResults();
   void MoveCameraTo(int level);
   SceneObject* Marker(int level) const;
 };

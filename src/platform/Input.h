@@ -36,7 +36,8 @@ enum class Key {
   Digit1,
   Digit2,
   Digit3,
-  Help,  // pause, the three game speeds, the key help (F1)
+  Help,        // pause, the three game speeds, the key help (F1)
+  NextThreat,  // the camera to the next place the outbreak holds (Tab)
 };
 
 struct InputEvent {

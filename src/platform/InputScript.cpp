@@ -30,6 +30,7 @@ constexpr std::pair<const char*, Key> kKeyNames[] = {
     {"2", Key::Digit2},
     {"3", Key::Digit3},
     {"help", Key::Help},
+    {"tab", Key::NextThreat},
 };
 
 const char* KeyName(Key k) {

@@ -80,6 +80,21 @@ class Analytics {
   virtual void LevelComplete(int levelIndex) = 0;
 };
 
+// The best result of each won campaign level, one to three stars, kept apart from the game's
+// keys: in a table of its own beside them on the desktop, in an entry of its own of the page's
+// storage in the browser.
+class LevelResults {
+ public:
+  virtual ~LevelResults() = default;
+  // The stars kept for a level index; 0 when it was never won.
+  virtual int Stars(int level) const = 0;
+  // Keeps `stars` (1..3) for the level when they beat what is kept; false when they could not be
+  // written.
+  virtual bool KeepBest(int level, int stars) = 0;
+  // The stars of every level together.
+  virtual int Total() const = 0;
+};
+
 // The service providers of a run; any of them may be absent (headless tests, no provider yet).
 struct Services {
   std::shared_ptr<GameServices> gameServices;
@@ -87,6 +102,7 @@ struct Services {
   std::shared_ptr<ConsentForm> consent;
   std::shared_ptr<ReviewPrompt> review;
   std::shared_ptr<Analytics> analytics;
+  std::shared_ptr<LevelResults> levelResults;
 };
 
 }  // namespace mf

@@ -185,7 +185,44 @@ void AddEffect(Scene& scene, SceneObject& root, const char* name, ParticleKind k
   o.Add<ParticleEffect>().kind = kind;
 }
 
-// The floating display above the building: healthy count, their average health, a warning.
+// The threat row under the health bar: on a dark plate, the zombies (a red zombie) and the
+// infected (an amber infected sign), each with its count in its sign's colour. The building keeps
+// the row hidden while it holds neither.
+void AddThreatRow(Scene& scene, SceneObject& display) {
+  auto place = [&](const char* name, Vec2 offset, Vec2 size) -> SceneObject& {
+    SceneObject& o = scene.Create(name, &display);
+    auto& rect = o.Add<RectTransform>();
+    rect.offset = offset;
+    rect.size = size;
+    return o;
+  };
+  auto& plate = place("ThreatPlate", {0, 46}, {180, 40}).Add<Image>();
+  plate.color = {0.03f, 0.04f, 0.06f, 0.78f};
+  plate.enabled = false;
+  struct Badge {
+    const char* sign;
+    const char* count;
+    const char* sprite;
+    Color color;
+    float x;  // the left edge of the sign and its count
+  };
+  const Badge badges[] = {{"ZombiesSign", "ZombiesCount", "zombie", {1, 0.3f, 0.25f}, -88},
+                          {"InfectedSign", "InfectedCount", "infected", {1, 0.72f, 0.15f}, 2}};
+  for (const Badge& b : badges) {
+    auto& sign = place(b.sign, {b.x + 18, 46}, {32, 32}).Add<Image>();
+    sign.sprite = b.sprite;
+    sign.color = b.color;
+    sign.enabled = false;
+    auto& count = place(b.count, {b.x + 61, 46}, {54, 36}).Add<Text>();
+    count.fontSize = 30;
+    count.wrap = false;
+    count.color = b.color;
+    count.enabled = false;
+  }
+}
+
+// The floating display above the building: healthy count, their average health, a warning, and
+// the zombies and infected inside.
 void AddFloatingDisplay(Scene& scene, SceneObject& root, float height) {
   SceneObject& display = scene.Create(Building::kDisplayName, &root);
   display.localPosition = {0, height + 8, 0};
@@ -217,6 +254,8 @@ void AddFloatingDisplay(Scene& scene, SceneObject& root, float height) {
   image.sprite = "warning";
   image.color = {1, 0.8f, 0.1f};
   image.enabled = false;
+
+  AddThreatRow(scene, display);
 
   SceneObject& fall = scene.Create("FallMark", &display);
   auto& fallRect = fall.Add<RectTransform>();

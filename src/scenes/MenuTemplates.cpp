@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
 #include "scenes/ShapePieces.h"
+#include "ui/StarRow.h"
 
 namespace mf {
 
@@ -103,6 +104,12 @@ SceneObject& MakeMarkerTemplate(Scene& scene, int squares) {
   auto& label = number.Add<Text>();
   label.fontSize = 34;
   label.wrap = false;
+  // Under it, the level's best result once it is won.
+  SceneObject& stars = scene.Create(MapManager::kMarkerStarsName, &marker);
+  stars.localPosition = {0, 0.9f, 0};
+  stars.Add<Canvas>();
+  stars.Add<RectTransform>().size = {120, 40};
+  StarRow::Build(scene, stars, MapManager::kMarkerStarStem, {0, 40}, 34);
   marker.SetActive(false);
   return marker;
 }

@@ -18,6 +18,8 @@ const std::vector<std::string> kSchema = {
     "NULL, first_reported_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS local_consent(id INTEGER PRIMARY KEY CHECK (id = 1), "
     "statistics_allowed INTEGER NOT NULL, decided_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS level_results(level INTEGER PRIMARY KEY, stars INTEGER NOT NULL "
+    "CHECK (stars BETWEEN 1 AND 3), won_at TEXT NOT NULL)",
 };
 constexpr int kBusyTimeoutMs = 2000;
 
@@ -147,9 +149,35 @@ bool ServiceDatabase::WriteConsent(bool statisticsAllowed) {
       {statisticsAllowed ? "1" : "0", Now()});
 }
 
+std::optional<int> ServiceDatabase::LevelStars(int level) const {
+  sqlite3* db = Connection();
+  if (!db) return std::nullopt;
+  Statement statement(db, "SELECT stars FROM level_results WHERE level = CAST(?1 AS INTEGER)");
+  statement.Bind(1, std::to_string(level));
+  if (!statement.raw || sqlite3_step(statement.raw) != SQLITE_ROW) return std::nullopt;
+  return sqlite3_column_int(statement.raw, 0);
+}
+
+bool ServiceDatabase::KeepBestStars(int level, int stars) {
+  return Run(
+      "INSERT INTO level_results(level, stars, won_at) VALUES(CAST(?1 AS INTEGER), CAST(?2 AS "
+      "INTEGER), ?3) "
+      "ON CONFLICT(level) DO UPDATE SET stars = excluded.stars, won_at = excluded.won_at "
+      "WHERE excluded.stars > level_results.stars",
+      {std::to_string(level), std::to_string(stars), Now()});
+}
+
+long long ServiceDatabase::StarTotal() const {
+  sqlite3* db = Connection();
+  if (!db) return 0;
+  Statement statement(db, "SELECT coalesce(sum(stars), 0) FROM level_results");
+  if (!statement.raw || sqlite3_step(statement.raw) != SQLITE_ROW) return 0;
+  return sqlite3_column_int64(statement.raw, 0);
+}
+
 bool ServiceDatabase::EraseAll() {
   return Run("DELETE FROM local_scores", {}) && Run("DELETE FROM local_achievements", {}) &&
-         Run("DELETE FROM local_consent", {});
+         Run("DELETE FROM level_results", {}) && Run("DELETE FROM local_consent", {});
 }
 
 }  // namespace mf

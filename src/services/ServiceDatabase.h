@@ -5,6 +5,8 @@
 //   local_achievements(achievement TEXT PRIMARY KEY, progress REAL, first_reported_at TEXT)
 //   local_consent(id INTEGER PRIMARY KEY CHECK (id = 1), statistics_allowed INTEGER, decided_at
 //   TEXT)
+//   level_results(level INTEGER PRIMARY KEY, stars INTEGER CHECK (stars BETWEEN 1 AND 3),
+//   won_at TEXT): the best result of each won campaign level
 // Dates are UTC, "YYYY-MM-DD HH:MM:SS". Every value is a bound parameter, never part of the SQL.
 // In a game the tables share the preferences store's connection and its queue of writes: a write
 // waits no longer than the game's own do when another program holds the file, and is kept and
@@ -59,7 +61,12 @@ class ServiceDatabase {
   // The player's answer to the consent form, if there is one.
   std::optional<Consent> ReadConsent() const;
   bool WriteConsent(bool statisticsAllowed);
-  // Removes every row of the three tables (a reset of the saved progress).
+  // The stars kept for a level, if it was ever won.
+  std::optional<int> LevelStars(int level) const;
+  // Keeps the result when the level has none or a lower one (the date goes with the result).
+  bool KeepBestStars(int level, int stars);
+  long long StarTotal() const;
+  // Removes every row of the tables (a reset of the saved progress).
   bool EraseAll();
 
   // The current UTC time as "YYYY-MM-DD HH:MM:SS".

@@ -3,6 +3,7 @@
 #include "platform/Game.h"
 #include "services/LocalConsent.h"
 #include "services/LocalGameServices.h"
+#include "services/LocalLevelResults.h"
 #include "services/LocalReviewPrompt.h"
 #include "services/LocalRewardedVideos.h"
 #include "services/PlayStatistics.h"
@@ -22,6 +23,9 @@ Services MakeLocalServices(GameContext& game, const ServiceSettings& settings) {
   services.review = std::make_shared<LocalReviewPrompt>(game, settings.gamePageUrl);
   services.analytics = std::make_shared<PlayStatistics>(
       settings.dataFolder / PlayStatistics::kFileName, services.consent, game.debugLog);
+  services.levelResults = settings.levelResults
+                              ? settings.levelResults
+                              : std::make_shared<LocalLevelResults>(database, game.debugLog);
   return services;
 }
 

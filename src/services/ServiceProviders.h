@@ -20,6 +20,9 @@ struct ServiceSettings {
   SqlitePreferences* store = nullptr;
   bool rewardsOn = true;  // false: the video service has no video to offer
   std::string gamePageUrl = MURKFIELD_GAME_PAGE_URL;  // where the review prompt sends the player
+  // Where the levels' results live when the front end keeps them itself (the browser's storage);
+  // null for the database's table.
+  std::shared_ptr<LevelResults> levelResults;
 };
 
 Services MakeLocalServices(GameContext& game, const ServiceSettings& settings);

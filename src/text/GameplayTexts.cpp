@@ -1097,6 +1097,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Arrow keys — orbit and zoom (3D), pan (2D)\n"
         "Space — pause and resume\n"
         "1, 2, 3 — game speed\n"
+        "Tab — the next zombies or infected\n"
         "Escape — close the panel, or quit to the menu\n"
         "F1 — this help\n"
         "F11 — full screen\n"
@@ -1107,6 +1108,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Стрелки — вращение и приближение (3D), сдвиг (2D)\n"
         "Пробел — пауза и продолжение\n"
         "1, 2, 3 — скорость игры\n"
+        "Tab — к следующим зомби или зараженным\n"
         "Escape — закрыть панель или выйти в меню\n"
         "F1 — эта справка\n"
         "F11 — полноэкранный режим\n"
@@ -1117,6 +1119,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Flechas — girar y acercar (3D), desplazar (2D)\n"
         "Espacio — pausar y reanudar\n"
         "1, 2, 3 — velocidad del juego\n"
+        "Tab — los siguientes zombis o infectados\n"
         "Escape — cerrar el panel o salir al menú\n"
         "F1 — esta ayuda\n"
         "F11 — pantalla completa\n"
@@ -1127,6 +1130,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Setas — girar e aproximar (3D), deslocar (2D)\n"
         "Espaço — pausar e continuar\n"
         "1, 2, 3 — velocidade do jogo\n"
+        "Tab — os próximos zumbis ou infectados\n"
         "Esc — fechar o painel ou sair para o menu\n"
         "F1 — esta ajuda\n"
         "F11 — tela cheia\n"
@@ -1137,6 +1141,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Pfeiltasten — drehen und zoomen (3D), verschieben (2D)\n"
         "Leertaste — Pause und weiter\n"
         "1, 2, 3 — Spielgeschwindigkeit\n"
+        "Tab — die nächsten Zombies oder Infizierten\n"
         "Esc — Fenster schließen oder zurück zum Menü\n"
         "F1 — diese Hilfe\n"
         "F11 — Vollbild\n"
@@ -1147,6 +1152,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Flèches — tourner et zoomer (3D), déplacer (2D)\n"
         "Espace — pause et reprise\n"
         "1, 2, 3 — vitesse du jeu\n"
+        "Tab — les zombies ou infectés suivants\n"
         "Échap — fermer le panneau ou revenir au menu\n"
         "F1 — cette aide\n"
         "F11 — plein écran\n"
@@ -1157,6 +1163,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Frecce — ruota e zoom (3D), sposta (2D)\n"
         "Spazio — pausa e ripresa\n"
         "1, 2, 3 — velocità di gioco\n"
+        "Tab — i prossimi zombi o infetti\n"
         "Esc — chiudi il pannello o torna al menu\n"
         "F1 — questa guida\n"
         "F11 — schermo intero\n"
@@ -1167,6 +1174,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "矢印キー — 回転とズーム(3D)、移動(2D)\n"
         "スペース — 一時停止と再開\n"
         "1、2、3 — ゲーム速度\n"
+        "Tab — 次のゾンビか感染者へ\n"
         "Esc — パネルを閉じる、またはメニューに戻る\n"
         "F1 — このヘルプ\n"
         "F11 — フルスクリーン\n"
@@ -1177,6 +1185,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "방향키 — 회전과 확대(3D), 이동(2D)\n"
         "스페이스 — 일시 정지와 계속\n"
         "1, 2, 3 — 게임 속도\n"
+        "Tab — 다음 좀비나 감염자로\n"
         "Esc — 패널 닫기 또는 메뉴로 나가기\n"
         "F1 — 이 도움말\n"
         "F11 — 전체 화면\n"
@@ -1255,6 +1264,45 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {"Demolish the building", "Снести здание", "Demoler el edificio", "Demolir o prédio",
         "Gebäude abreißen", "Démolir le bâtiment", "Demolisci l'edificio", "建物を取り壊す",
         "건물 철거"}},
+      {CITY_KEY(tipNextThreat),
+       {},
+       {"Next zombies or infected (Tab)", "К следующим зомби или зараженным (Tab)",
+        "Siguientes zombis o infectados (Tab)", "Próximos zumbis ou infectados (Tab)",
+        "Nächste Zombies oder Infizierte (Tab)", "Zombies ou infectés suivants (Tab)",
+        "Prossimi zombi o infetti (Tab)", "次のゾンビか感染者へ(Tab)",
+        "다음 좀비나 감염자로(Tab)"}},
+      {CITY_KEY(alertOverrunText),
+       {},
+       {"Overrun by zombies", "Захвачено зомби", "Tomado por los zombis", "Tomado pelos zumbis",
+        "Von Zombies überrannt", "Envahi par les zombies", "Invaso dagli zombi",
+        "ゾンビに占拠されました", "좀비에게 점령됨"}},
+      {CITY_KEY(alertRetakenText),
+       {},
+       {"Retaken", "Отбито у зомби", "Recuperado", "Retomado", "Zurückerobert", "Repris",
+        "Riconquistato", "奪還しました", "탈환함"}},
+      {CITY_KEY(alertTrainedText),
+       {},
+       {"Training done", "Обучение завершено", "Entrenamiento terminado", "Treinamento concluído",
+        "Ausbildung abgeschlossen", "Formation terminée", "Addestramento completato", "訓練完了",
+        "훈련 완료"}},
+      {CITY_KEY(alertDestroyedText),
+       {},
+       {"Destroyed", "Разрушено", "Destruido", "Destruído", "Zerstört", "Détruit", "Distrutto",
+        "破壊されました", "파괴됨"}},
+      {CITY_KEY(alertBarricadeText),
+       {},
+       {"Zombies at the barricade", "Зомби у баррикады", "Zombis en la barricada",
+        "Zumbis na barricada", "Zombies an der Barrikade", "Zombies à la barricade",
+        "Zombi alla barricata", "バリケードにゾンビ", "바리케이드에 좀비"}},
+      {CITY_KEY(alertLastZombiesText),
+       {},
+       {"The last zombies", "Последние зомби", "Los últimos zombis", "Os últimos zumbis",
+        "Die letzten Zombies", "Les derniers zombies", "Gli ultimi zombi", "残りわずかのゾンビ",
+        "마지막 좀비"}},
+      {CITY_KEY(alertStreetsText),
+       {},
+       {"In the streets", "На улицах", "En las calles", "Nas ruas", "Auf den Straßen",
+        "Dans les rues", "Per le strade", "路上", "거리에서"}},
   };
   return rows;
 }

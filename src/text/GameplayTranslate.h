@@ -157,6 +157,15 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string tipKeyHelp;
   std::string tipSettings;
   std::string tipDestroy;
+  std::string tipNextThreat;
+  // The alerts' titles, and the line under the last zombies' title when they walk the streets.
+  std::string alertOverrunText;
+  std::string alertRetakenText;
+  std::string alertTrainedText;
+  std::string alertDestroyedText;
+  std::string alertBarricadeText;
+  std::string alertLastZombiesText;
+  std::string alertStreetsText;
 
   // Applies the code stored under "vir_language" (empty when absent) to the active texts at
   // once, so that no building can start before it, then again with the labels at scene start.

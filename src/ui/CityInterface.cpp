@@ -1,6 +1,7 @@
 #include "ui/CityInterface.h"
 
 #include "platform/Scene.h"
+#include "ui/AlertFeed.h"
 #include "ui/BuildingStats.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameSpeedControls.h"
@@ -8,6 +9,7 @@
 #include "ui/KeyHelp.h"
 #include "ui/SettingsDialog.h"
 #include "ui/TextAnimation.h"
+#include "ui/ThreatControls.h"
 #include "ui/Tooltips.h"
 #include "ui/Tutorial.h"
 #include "ui/UiAccess.h"
@@ -40,6 +42,8 @@ void CityInterface::Attach(Scene& scene) {
     AddOnce<KeyHelp>(*internal);
     AddOnce<SettingsDialog>(*internal);
     AddOnce<Tooltips>(*internal);
+    AddOnce<ThreatControls>(*internal);
+    AddOnce<AlertFeed>(*internal);
   }
 }
 

@@ -242,6 +242,26 @@ void ControlInput::SetCameraTargetPos(Vec3 targetPos) {
   cannotTouch = true;
 }
 
+void ControlInput::FlyTo(Vec3 point) {
+  const SceneObject& cam = cameraObject();
+  lastPosition = cam.position();
+  animateCamera = true;
+  if (mode == 0) {
+    targetPosition = point + cameraOffset * kFlyToFarther;
+    return;
+  }
+  // The top-down view looks at the ground where its line of sight meets it; moving the camera
+  // by the way from there to the point, level with the ground, brings the point to the middle.
+  const Vec3 forward = cam.forward();
+  const float down = forward.y < -1e-4f ? -cam.position().y / forward.y : 0;
+  const Vec3 seen = cam.position() + forward * down;
+  targetPosition = cam.position() + Vec3{point.x - seen.x, 0, point.z - seen.z};
+}
+
+void ControlInput::LogFlight(const std::string& name) const {
+  if (flightLog) *flightLog << "camera to " << name << std::endl;
+}
+
 void ControlInput::SetMode() {
   mode = mode == 1 ? 0 : 1;
   ApplyModeLook();

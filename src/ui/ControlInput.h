@@ -100,6 +100,15 @@ class ControlInput final : public ComponentOf<ControlInput>, public CityCamera {
   void ResetCamera2d();
   void ResetCameraTargetPos();
   void SetCameraTargetPos(Vec3 targetPos);
+  // Flies the camera to a point of the city without opening anything, leaving the city free to
+  // tap: in 3D from the side a tap on a building comes from, but farther off, so that the
+  // building's neighbours and its floating display stay in view; the 2D view slides until the
+  // point is in its middle. Used by the alerts and the next-threat button.
+  static constexpr float kFlyToFarther = 2.5f;
+  void FlyTo(Vec3 point);
+  // When set, each FlyTo writes "camera to NAME" there (the end-to-end checks read it).
+  static inline std::ostream* flightLog = nullptr;
+  void LogFlight(const std::string& name) const;
   void SetMode();
 
   // When set, each selection writes "selected NAME" there (standard output for end-to-end checks).

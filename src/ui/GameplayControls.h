@@ -138,6 +138,9 @@ class GameplayControls final : public ComponentOf<GameplayControls>, public Leve
   void LevelEnded(bool won, const LevelTally& tally) override;
 
   // ---- End of level ----
+  // The won level's result on the end screen: a row of three stars (StarRow).
+  static constexpr const char* kResultStarsName = "ResultStars";
+  static constexpr const char* kResultStarStem = "ResultStar";
   void ShowWin();
   void ShowGameOver();
   void OnClickClaim();

@@ -10,6 +10,7 @@
 #include "store/PrefKeys.h"
 #include "ui/FinishTextAnimation.h"
 #include "ui/GameplayControls.h"
+#include "ui/StarRow.h"
 #include "ui/Tutorial.h"
 #include "ui/UiAccess.h"
 
@@ -70,6 +71,10 @@ void GameplayControls::ShowEndScreen(bool won) {
   UiAccess::SetShown(scene(), "ButtonRestart", !won);
   UiAccess::SetShown(scene(), "DefeatText", !won);
   UiAccess::SetShown(scene(), "WinText", won);
+  if (SceneObject* row = UiAccess::Element(scene(), kResultStarsName)) {
+    const CityManager* c = city();
+    StarRow::Show(*row, kResultStarStem, won && c ? c->levelStars : 0);
+  }
 }
 
 void GameplayControls::OnClickClaim() {

@@ -25,6 +25,7 @@ const std::pair<std::string_view, Line> kButtonLines[] = {
     {"StageInfoButton", &GameplayTranslate::tipStageInfo},
     {"PauseButton", &GameplayTranslate::tipQuit},
     {"ButtonCameraHome", &GameplayTranslate::tipHome},
+    {"NextThreatButton", &GameplayTranslate::tipNextThreat},
     {"Button2D", &GameplayTranslate::tipMode},
     {"ButtonZoomIn", &GameplayTranslate::tipZoomIn},
     {"ButtonZoomOut", &GameplayTranslate::tipZoomOut},

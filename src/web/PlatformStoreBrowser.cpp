@@ -1,5 +1,6 @@
 #include "frontend/PlatformStore.h"
 #include "web/BrowserSavedLevel.h"
+#include "web/BrowserStorageLevelResults.h"
 #include "web/BrowserStoragePreferences.h"
 
 namespace mf {
@@ -10,6 +11,10 @@ std::unique_ptr<PreferencesStore> OpenPlatformStore() {
 
 std::unique_ptr<SavedLevelStore> OpenPlatformSavedLevel() {
   return std::make_unique<BrowserSavedLevel>();
+}
+
+std::shared_ptr<LevelResults> OpenPlatformLevelResults() {
+  return std::make_shared<BrowserStorageLevelResults>();
 }
 
 }  // namespace mf

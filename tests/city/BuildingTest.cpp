@@ -144,8 +144,14 @@ TEST(BuildingDisplay, ShowsHealthyCountAverageHealthAndTheWarning) {
   b.policemanList.clear();
   b.zombiesList = {1, 1};
   b.UpdateBuildingCanvasStats();
-  EXPECT_FALSE(b.nonInfectedCanvas->enabled);
+  // Held by the outbreak: the display stays for its threat row, without the healthy count.
+  EXPECT_TRUE(b.nonInfectedCanvas->enabled);
+  EXPECT_FALSE(b.nonInfectedCanvasText->enabled);
   EXPECT_FALSE(b.warningImage->enabled);
+  b.zombiesList.clear();
+  b.infectedList.clear();
+  b.UpdateBuildingCanvasStats();
+  EXPECT_FALSE(b.nonInfectedCanvas->enabled) << "nobody inside: nothing to show";
 }
 
 // ---- Turning, curing, healing, training ----

@@ -138,6 +138,15 @@ class TextFit : public ::testing::Test {
       for (auto [word, count] : {std::pair{"One", "1"}, {"5", "5"}, {"10", "10"}})
         Check(scene, Label(scene, (std::string(kind) + "Train" + word + "Text").c_str()),
               texts.trainText + " " + count, screen, where);
+    // The alerts: a title of each kind, and the building's title or the streets under it.
+    const SceneObject& alertTitle = Label(scene, "Alert1Title");
+    for (const char* key : {"alertOverrunText", "alertRetakenText", "alertTrainedText",
+                            "alertDestroyedText", "alertBarricadeText", "alertLastZombiesText"})
+      Check(scene, alertTitle, texts.Text(key), screen, where);
+    const SceneObject& alertDetail = Label(scene, "Alert1Detail");
+    Check(scene, alertDetail, texts.alertStreetsText, screen, where);
+    for (const char* kind : {"survival", "hospital", "military"})
+      Check(scene, alertDetail, texts.BuildingTitle(kind, "X 12"), screen, where);
   }
 
   MemoryPreferences prefs;

@@ -4,6 +4,9 @@
 #include "menu/MapCube.h"
 #include "menu/MapManager.h"
 #include "platform/UiElements.h"
+#include "services/ServiceFakes.h"
+#include "ui/StarRow.h"
+#include "ui/UiAccess.h"
 
 namespace mf {
 namespace {
@@ -187,6 +190,33 @@ TEST(MapCube, RisesToItsHeightThenSinksBackAndRisingComesFirst) {
   EXPECT_GT(column.localScale.z, 0.5f - 1.5f / 30);
   EXPECT_EQ(column.localScale.x, 1);
   EXPECT_EQ(column.localScale.y, 1);
+}
+
+// The stars of a marker: which of the six images of its row are on.
+std::string MarkerStars(MenuGame& t, int level) {
+  SceneObject* row =
+      t.scene().Find("no " + std::to_string(level))->FindChild(MapManager::kMarkerStarsName);
+  std::string stars;
+  for (int slot = 1; slot <= StarRow::kStars; ++slot) {
+    auto on = [&](const std::string& name) { return row->FindChild(name)->Get<Image>()->enabled; };
+    stars += on(StarRow::EarnedName(MapManager::kMarkerStarStem, slot))    ? '*'
+             : on(StarRow::MissingName(MapManager::kMarkerStarStem, slot)) ? '.'
+                                                                           : ' ';
+  }
+  return stars;
+}
+
+TEST(MapManager, EachWonLevelsMarkerShowsItsBestResultAndTheMenuTheStarTotal) {
+  MenuGame t;
+  auto results = std::make_shared<testing::FakeLevelResults>();
+  results->stars = {{3, 2}, {7, 3}, {0, 1}};
+  t.game.services.levelResults = results;
+  t.Open();
+  EXPECT_EQ(MarkerStars(t, 3), "**.");
+  EXPECT_EQ(MarkerStars(t, 7), "***");
+  EXPECT_EQ(MarkerStars(t, 0), "*..");
+  EXPECT_EQ(MarkerStars(t, 5), "   ") << "a level never won shows no row";
+  EXPECT_EQ(UiAccess::TextOf(t.scene(), MapManager::kStarTotalLabel), "6/300");
 }
 
 }  // namespace

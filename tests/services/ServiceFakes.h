@@ -3,6 +3,7 @@
 // when the test says, and record what the game asked of them.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +131,26 @@ struct RecordingAnalytics : Analytics {
   std::vector<int> started, completed;
   void LevelStart(int level) override { started.push_back(level); }
   void LevelComplete(int level) override { completed.push_back(level); }
+};
+
+// The levels' results in memory, recording every result the game asks to keep.
+struct FakeLevelResults : LevelResults {
+  std::map<int, int> stars;
+  std::vector<std::pair<int, int>> kept;  // (level, stars) of every KeepBest
+  int Stars(int level) const override {
+    auto it = stars.find(level);
+    return it == stars.end() ? 0 : it->second;
+  }
+  bool KeepBest(int level, int given) override {
+    kept.emplace_back(level, given);
+    if (Stars(level) < given) stars[level] = given;
+    return true;
+  }
+  int Total() const override {
+    int total = 0;
+    for (const auto& [level, given] : stars) total += given;
+    return total;
+  }
 };
 
 }  // namespace mf::testing

@@ -288,12 +288,19 @@ async function playOnPhone(browser, url, phone, storageState) {
   return { context, page };
 }
 
-// Reloads keep the progress, with the network and without; QUIT shows the closing page.
+// Reloads keep the progress and the levels' stars, with the network and without; QUIT shows the
+// closing page.
 async function reloadOfflineAndQuit(context, page, phone) {
   const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("murkfield.preferences") || "{}"));
   check(stored.vir_QualityTested && stored.vir_QualityTested[1] === 1, "the calibration's result is saved");
+  // The levels' results live in a storage entry of their own and are read back at the next start;
+  // what is not a result (a level outside the campaign, stars outside 1..3) is left out.
+  await page.evaluate(() =>
+    localStorage.setItem("murkfield.levelResults", JSON.stringify({ 0: 1, 2: 3, 5: 7, 140: 2, x: 2 })));
   await page.reload();
   const again = await waitForElement(page, "PlayButton", 90);
+  const total = (await shownUi(page)).find((e) => e.name === "StarTotalText");
+  check(total && total.label === "4/300", `the menu counts the kept stars (${total && total.label})`);
   const kept = await page.evaluate(() => JSON.parse(localStorage.getItem("murkfield.preferences") || "{}"));
   check(again !== null && JSON.stringify(kept.vir_QualityTested) === JSON.stringify(stored.vir_QualityTested),
         "reloading the page keeps the progress");
