@@ -70,9 +70,8 @@ void MeshDrawer::InitBaked() {
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void MeshDrawer::Begin(const std::vector<DrawRun>& runs, const std::vector<Instance>& instances,
-                       const std::vector<const void*>& sources, const FrameLook& look) {
-  baker_.Build(runs, instances, sources, look.viewpoint);
+void MeshDrawer::Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look) {
+  baker_.Build(frame, look.viewpoint);
   for (const auto& byWindows : paths_) {
     for (const Path& path : byWindows) {
       glUseProgram(path.program.id());
@@ -80,7 +79,7 @@ void MeshDrawer::Begin(const std::vector<DrawRun>& runs, const std::vector<Insta
     }
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  StreamUpload(GL_ARRAY_BUFFER, instances);
+  StreamUpload(GL_ARRAY_BUFFER, frame.instances);
   glBindVertexArray(bakedArray_);
   UploadBaked();
   StreamUpload(GL_ELEMENT_ARRAY_BUFFER, baker_.indices());

@@ -27,10 +27,9 @@ class MeshDrawer {
 
   // Builds the programs and uploads the shapes; false with a one-line reason.
   bool Init(std::string* error);
-  // Uploads this frame's runs and instances (`sources` as the collector gives them), the baked
-  // vertices that changed, and the look; call before DrawPass() with the same runs.
-  void Begin(const std::vector<DrawRun>& runs, const std::vector<Instance>& instances,
-             const std::vector<const void*>& sources, const FrameLook& look);
+  // Uploads this frame's runs and instances, the baked vertices that changed, and the look; call
+  // before DrawPass() with the same runs.
+  void Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look);
   // Draws the runs of one pass; returns the number of draw calls.
   int DrawPass(const std::vector<DrawRun>& runs, RenderPass pass);
   void Release();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace mf {
 
@@ -52,6 +53,18 @@ int ShadowSide(Vec3 a, Vec3 b, Vec3 c) {
   return up > kEdgeOn ? 1 : (up < -kEdgeOn ? -1 : 0);
 }
 
+// A plane lying level, unturned and unmirrored, as the rectangle it covers; none for any other
+// shape or placement.
+std::optional<GroundCutter::Rect> LevelGround(MeshShape shape, const Instance& in) {
+  if (shape != MeshShape::Plane) return std::nullopt;
+  const float turned[] = {in.row0[1], in.row0[2], in.row1[0], in.row1[2], in.row2[0], in.row2[1]};
+  for (float t : turned)
+    if (t != 0) return std::nullopt;
+  if (in.row0[0] <= 0 || in.row1[1] <= 0 || in.row2[2] <= 0) return std::nullopt;
+  float hx = in.row0[0] / 2, hz = in.row2[2] / 2;
+  return GroundCutter::Rect{in.row0[3] - hx, in.row2[3] - hz, in.row0[3] + hx, in.row2[3] + hz};
+}
+
 // A face shows its front to the viewer unless it faces away from it by more than this share of
 // the distance: edge on, the rasteriser decides, and the few pixels it may cover must not go
 // missing. Erring toward keeping costs a triangle the rasteriser culls.
@@ -95,20 +108,19 @@ WorldMeshBuilder::WorldMeshBuilder(const MeshLibrary& library) {
   }
 }
 
-void WorldMeshBuilder::Build(const std::vector<DrawRun>& runs,
-                             const std::vector<Instance>& instances,
-                             const std::vector<const void*>& sources, const Viewpoint& viewer) {
+void WorldMeshBuilder::Build(const Frame& frame, const Viewpoint& viewer) {
   ++frame_;
   indices_.clear();
   ranges_.clear();
   changed_.clear();
   repacked_ = false;
   baked_ = 0;
-  for (const DrawRun& run : runs) {
+  for (const DrawRun& run : frame.runs) {
     BakedRange range{indices_.size(), 0};
     if (Bakes(run.shape)) {
       for (size_t i = run.first; i < run.first + run.count; ++i)
-        List(Find(sources[i], run.shape, instances[i]), run.pass, viewer);
+        List(Find(frame.sources[i], run.shape, frame.instances[i], frame.covers), run.pass,
+             viewer);
       range.indexCount = indices_.size() - range.firstIndex;
     }
     ranges_.push_back(range);
@@ -117,25 +129,49 @@ void WorldMeshBuilder::Build(const std::vector<DrawRun>& runs,
 }
 
 const WorldMeshBuilder::Entry& WorldMeshBuilder::Find(const void* source, MeshShape shape,
-                                                      const Instance& in) {
+                                                      const Instance& in,
+                                                      const std::vector<GroundCutter::Cover>& covers) {
   auto [it, added] = entries_.try_emplace(Key{source, shape});
   Entry& entry = it->second;
   entry.lastUsed = frame_;
-  if (added) {
-    entry.shape = shape;
-    entry.firstVertex = vertices_.size();
-    vertices_.resize(vertices_.size() + shapes_[size_t(shape)].vertices.size());
-  } else if (std::memcmp(&entry.instance, &in, sizeof in) == 0) {
-    return entry;
-  }
+  std::optional<GroundCutter::Rect> ground = LevelGround(shape, in);
+  std::vector<GroundCutter::Rect> holes;
+  if (ground) holes = GroundCutter::HolesIn(*ground, in.row1[3], covers);
+  bool same = !added && std::memcmp(&entry.instance, &in, sizeof in) == 0 && entry.holes == holes;
+  if (same) return entry;
   entry.instance = in;
-  Bake(entry);
+  entry.shape = shape;
+  entry.holes = std::move(holes);
+  if (entry.holes.empty()) {
+    Allocate(entry, shapes_[size_t(shape)].vertices.size());
+    Bake(entry);
+  } else {
+    BakeCut(entry);
+  }
+  NoteChanged(entry);
   return entry;
+}
+
+// Gives the entry a stretch of `vertexCount` vertices: its own when that is the size it has.
+void WorldMeshBuilder::Allocate(Entry& entry, size_t vertexCount) {
+  if (entry.vertexCount == vertexCount) return;
+  unusedVertices_ += entry.vertexCount;
+  entry.firstVertex = vertices_.size();
+  entry.vertexCount = vertexCount;
+  vertices_.resize(vertices_.size() + vertexCount);
+}
+
+void WorldMeshBuilder::NoteChanged(const Entry& entry) {
+  if (!changed_.empty() && changed_.back().first + changed_.back().count == entry.firstVertex)
+    changed_.back().count += entry.vertexCount;
+  else
+    changed_.push_back({entry.firstVertex, entry.vertexCount});
 }
 
 // Bakes the entry's instance into its stretch of vertices, and works out its faces' planes.
 void WorldMeshBuilder::Bake(Entry& entry) {
   ++baked_;
+  entry.cutIndices.clear();
   const Shape& shape = shapes_[size_t(entry.shape)];
   const Instance& in = entry.instance;
   facings_.assign(shape.normals.size(), Facing{});
@@ -172,10 +208,44 @@ void WorldMeshBuilder::Bake(Entry& entry) {
     face.shadowSide = int8_t(side);
     entry.faces.push_back(face);
   }
-  if (!changed_.empty() && changed_.back().first + changed_.back().count == entry.firstVertex)
-    changed_.back().count += shape.vertices.size();
-  else
-    changed_.push_back({entry.firstVertex, shape.vertices.size()});
+}
+
+// Bakes a level ground without its holes: a quad for each open rectangle, lit and coloured as the
+// whole ground's vertices would be at its corners.
+void WorldMeshBuilder::BakeCut(Entry& entry) {
+  ++baked_;
+  const Instance& in = entry.instance;
+  const GroundCutter::Rect ground = *LevelGround(entry.shape, in);
+  const std::vector<GroundCutter::Rect> open =
+      GroundCutter::Uncovered(ground, MeshLibrary::kPlaneCells, entry.holes);
+  Allocate(entry, open.size() * 4);
+  const float up[3] = {0, 1, 0};
+  const Vec3 normal = Turn(in, up).Normalized();
+  const float windowCount = WindowCount(in, At(up));
+  const float y = in.row1[3];
+  entry.cutIndices.clear();
+  entry.reach = 0;
+  WorldVertex* out = &vertices_[entry.firstVertex];
+  for (const GroundCutter::Rect& r : open) {
+    uint32_t first = uint32_t(out - &vertices_[entry.firstVertex]);
+    // Corners as the ground's cells have them: z grows with v, x with u.
+    const float corners[4][2] = {{r.x0, r.z0}, {r.x0, r.z1}, {r.x1, r.z1}, {r.x1, r.z0}};
+    for (const auto& [x, z] : corners) {
+      WorldVertex v{};
+      v.position[0] = x, v.position[1] = y, v.position[2] = z;
+      v.normal[0] = normal.x, v.normal[1] = normal.y, v.normal[2] = normal.z;
+      v.uv[0] = (x - ground.x0) / (ground.x1 - ground.x0);
+      v.uv[1] = (z - ground.z0) / (ground.z1 - ground.z0);
+      v.windowCount = windowCount;
+      std::memcpy(v.color, in.color, sizeof v.color);
+      std::memcpy(v.emission, in.emission, sizeof v.emission);
+      *out++ = v;
+      entry.reach = std::max(entry.reach, Vec3{x, y, z}.Length());
+    }
+    entry.cutIndices.insert(entry.cutIndices.end(),
+                            {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  entry.faces.assign(1, Face{normal, y * normal.y, 0});
 }
 
 // Adds the indices of the entry's faces that can show in the pass.
@@ -185,6 +255,14 @@ void WorldMeshBuilder::List(const Entry& entry, RenderPass pass, const Viewpoint
   auto add = [&](const uint32_t* first, size_t count) {
     for (size_t i = 0; i < count; ++i) indices_.push_back(base + first[i]);
   };
+  if (!entry.cutIndices.empty()) {
+    const Face& face = entry.faces[0];
+    bool shows = pass != RenderPass::Opaque ||
+                 Dot(face.normal, viewer.at) - viewer.w * face.nearest >
+                     -kEdgeOnShare * (viewer.at.Length() + viewer.w * entry.reach);
+    if (shows) add(entry.cutIndices.data(), entry.cutIndices.size());
+    return;
+  }
   if (pass == RenderPass::Transparent) {
     add(shape.indices.data(), shape.indices.size());
     return;
@@ -213,7 +291,7 @@ void WorldMeshBuilder::Forget() {
       ++it;
       continue;
     }
-    unusedVertices_ += shapes_[size_t(it->second.shape)].vertices.size();
+    unusedVertices_ += it->second.vertexCount;
     it = entries_.erase(it);
   }
   if (unusedVertices_ * 2 > vertices_.size()) Repack();
@@ -226,7 +304,7 @@ void WorldMeshBuilder::Repack() {
   packed.reserve(vertices_.size() - unusedVertices_);
   std::vector<std::pair<size_t, size_t>> moves;  // old first vertex, new first vertex
   for (auto& [key, entry] : entries_) {
-    size_t count = shapes_[size_t(entry.shape)].vertices.size();
+    size_t count = entry.vertexCount;
     moves.emplace_back(entry.firstVertex, packed.size());
     packed.insert(packed.end(), vertices_.begin() + long(entry.firstVertex),
                   vertices_.begin() + long(entry.firstVertex + count));

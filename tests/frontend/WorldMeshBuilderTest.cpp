@@ -56,12 +56,18 @@ std::vector<const void*> Sources(size_t n) {
   return sources;
 }
 
+// One frame of `runs` over `instances`, each from a source of its own.
+void Bake(WorldMeshBuilder& b, const std::vector<DrawRun>& runs,
+          const std::vector<Instance>& instances, const Viewpoint& viewer,
+          const std::vector<GroundCutter::Cover>& covers = {}) {
+  b.Build({runs, instances, Sources(instances.size()), covers}, viewer);
+}
+
 TEST(WorldMeshBuilder, BakesEachVertexWhereTheInstancedShaderPutsIt) {
   MeshLibrary library;
   WorldMeshBuilder builder(library);
   const Instance box = TurnedBox();
-  builder.Build({{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {box}, Sources(1),
-                {{0, 0, 0}, 1});
+  Bake(builder, {{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {box}, {{0, 0, 0}, 1});
   const MeshRange& range = library.range(MeshShape::Box);
   ASSERT_EQ(builder.indices().size(), range.indexCount);
   for (uint32_t k = 0; k < range.indexCount; ++k) {
@@ -109,12 +115,12 @@ TEST(WorldMeshBuilder, LeavesOutTheFacesTheRasteriserWouldCull) {
   MeshLibrary library;
   for (const Case& c : cases) {
     WorldMeshBuilder builder(library);
-    builder.Build({{c.pass, MeshShape::Box, 0, 1}}, {TurnedBox()}, Sources(1), c.viewer);
+    Bake(builder, {{c.pass, MeshShape::Box, 0, 1}}, {TurnedBox()}, c.viewer);
     EXPECT_EQ(KeptFaces(builder), c.kept) << c.name;
   }
   WorldMeshBuilder translucent(library);
-  translucent.Build({{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {TurnedBox()}, Sources(1),
-                    {{100, 3, 500}, 1});
+  Bake(translucent, {{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {TurnedBox()},
+       {{100, 3, 500}, 1});
   EXPECT_EQ(translucent.indices().size(), 36u) << "a translucent box shows its back faces too";
 }
 
@@ -125,7 +131,7 @@ TEST(WorldMeshBuilder, LeavesWalkingFiguresInstancedAndLaysTheBakedRunsEndToEnd)
                                      {RenderPass::Opaque, MeshShape::Roof, 3, 1}};
   MeshLibrary library;
   WorldMeshBuilder builder(library);
-  builder.Build(runs, instances, Sources(4), {{100, 3, 500}, 1});
+  Bake(builder, runs, instances, {{100, 3, 500}, 1});
   const auto& ranges = builder.ranges();
   ASSERT_EQ(ranges.size(), 3u);
   EXPECT_EQ(ranges[0].firstIndex, 0u);
@@ -159,23 +165,23 @@ TEST(WorldMeshBuilder, KeepsWhatItBakedUntilItsInstanceChanges) {
   const Viewpoint viewer{{300, 200, 300}, 1};
   MeshLibrary library;
   WorldMeshBuilder kept(library);
-  kept.Build(runs, instances, Sources(3), viewer);
+  Bake(kept, runs, instances, viewer);
   EXPECT_EQ(kept.baked(), 3);
 
   // The same frame again bakes nothing and sends nothing.
-  kept.Build(runs, instances, Sources(3), viewer);
+  Bake(kept, runs, instances, viewer);
   EXPECT_EQ(kept.baked(), 0);
   EXPECT_TRUE(kept.changed().empty());
 
   // A building grown or a gun turned: that instance alone is baked again, in its place.
   instances[1].row1[1] = 12;
   instances[1].row1[3] = 6;
-  kept.Build(runs, instances, Sources(3), {{-50, 80, 400}, 1});
+  Bake(kept, runs, instances, {{-50, 80, 400}, 1});
   EXPECT_EQ(kept.baked(), 1);
   ASSERT_EQ(kept.changed().size(), 1u);
   EXPECT_EQ(kept.changed()[0].count, 24u) << "one box's vertices";
   WorldMeshBuilder fresh(library);
-  fresh.Build(runs, instances, Sources(3), {{-50, 80, 400}, 1});
+  Bake(fresh, runs, instances, {{-50, 80, 400}, 1});
   EXPECT_EQ(Triangles(kept), Triangles(fresh)) << "a moved camera lists what a fresh bake does";
 
   // One instance gone for good: its vertices are let go, the rest packed, the picture the same.
@@ -183,13 +189,13 @@ TEST(WorldMeshBuilder, KeepsWhatItBakedUntilItsInstanceChanges) {
   const std::vector<Instance> left = {instances[0]};
   bool repacked = false;
   for (uint32_t f = 0; f <= WorldMeshBuilder::kForgetAfterFrames + 64; ++f) {
-    kept.Build(fewer, left, Sources(1), viewer);
+    Bake(kept, fewer, left, viewer);
     repacked = repacked || kept.repacked();
   }
   EXPECT_TRUE(repacked);
   EXPECT_EQ(kept.vertices().size(), 24u);
   WorldMeshBuilder alone(library);
-  alone.Build(fewer, left, Sources(1), viewer);
+  Bake(alone, fewer, left, viewer);
   EXPECT_EQ(Triangles(kept), Triangles(alone));
 }
 
