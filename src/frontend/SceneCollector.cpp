@@ -189,9 +189,8 @@ std::optional<GroundCutter::Cover> CoverOf(const Affine& w) {
   float hx = (std::abs(m[0][0]) + std::abs(m[0][2])) / 2;
   float hz = (std::abs(m[2][0]) + std::abs(m[2][2])) / 2;
   float hy = m[1][1] / 2;
-  return GroundCutter::Cover{{m[0][3] - hx, m[2][3] - hz, m[0][3] + hx, m[2][3] + hz},
-                             m[1][3] - hy,
-                             m[1][3] + hy};
+  return GroundCutter::Cover{
+      {m[0][3] - hx, m[2][3] - hz, m[0][3] + hx, m[2][3] + hz}, m[1][3] - hy, m[1][3] + hy};
 }
 
 }  // namespace

@@ -119,8 +119,7 @@ void WorldMeshBuilder::Build(const Frame& frame, const Viewpoint& viewer) {
     BakedRange range{indices_.size(), 0};
     if (Bakes(run.shape)) {
       for (size_t i = run.first; i < run.first + run.count; ++i)
-        List(Find(frame.sources[i], run.shape, frame.instances[i], frame.covers), run.pass,
-             viewer);
+        List(Find(frame.sources[i], run.shape, frame.instances[i], frame.covers), run.pass, viewer);
       range.indexCount = indices_.size() - range.firstIndex;
     }
     ranges_.push_back(range);
@@ -128,9 +127,9 @@ void WorldMeshBuilder::Build(const Frame& frame, const Viewpoint& viewer) {
   if (frame_ % 64 == 0) Forget();
 }
 
-const WorldMeshBuilder::Entry& WorldMeshBuilder::Find(const void* source, MeshShape shape,
-                                                      const Instance& in,
-                                                      const std::vector<GroundCutter::Cover>& covers) {
+const WorldMeshBuilder::Entry& WorldMeshBuilder::Find(
+    const void* source, MeshShape shape, const Instance& in,
+    const std::vector<GroundCutter::Cover>& covers) {
   auto [it, added] = entries_.try_emplace(Key{source, shape});
   Entry& entry = it->second;
   entry.lastUsed = frame_;
