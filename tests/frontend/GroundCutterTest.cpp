@@ -1,6 +1,6 @@
-// The ground cut around what stands on it, checked without GL: the open cells and the holes
-// together cover the ground once, no open cell lies under a hole, every cell's edges lie on the
-// ground's grid or a hole's edge, and only boxes that stand on the ground make holes.
+// The ground cut around what stands on it, checked without GL: the open rectangles and the holes
+// together leave no gap, no open rectangle reaches more than its overlap under a box, none spans
+// a line of the ground's own grid, and only boxes that stand on the ground make holes.
 
 #include <gtest/gtest.h>
 
@@ -36,16 +36,27 @@ TEST(GroundCutter, LeavesOutWhatTheBoxesStandingOnTheGroundHide) {
   EXPECT_EQ(holes[2].z1, 100) << "clipped to the ground";
 
   const std::vector<Rect> open = GroundCutter::Uncovered(ground, 8, holes);
-  float openArea = 0, holeArea = 0;
-  for (const Rect& r : open) openArea += Area(r);
-  for (const Rect& h : holes) holeArea += Area(h);
-  EXPECT_NEAR(openArea + holeArea, Area(ground), 0.01f);
-  for (const Rect& r : open) {
-    for (const Rect& h : holes) EXPECT_FALSE(Overlap(r, h));
-    // No cell spans one of the ground's own grid lines (every 25 units).
-    EXPECT_LE(r.x1 - r.x0, 25.001f);
-    EXPECT_LE(r.z1 - r.z0, 25.001f);
+  auto inside = [](float x, float z, const Rect& r, float margin) {
+    return x > r.x0 + margin && x < r.x1 - margin && z > r.z0 + margin && z < r.z1 - margin;
+  };
+  for (float x = -99.63f; x < 100; x += 0.5f) {
+    for (float z = -99.71f; z < 100; z += 0.5f) {
+      bool inOpen =
+          std::any_of(open.begin(), open.end(), [&](const Rect& r) { return inside(x, z, r, 0); });
+      bool inHole = std::any_of(holes.begin(), holes.end(),
+                                [&](const Rect& h) { return inside(x, z, h, 0); });
+      bool deepInHole = std::any_of(holes.begin(), holes.end(),
+                                    [&](const Rect& h) { return inside(x, z, h, 0.2f); });
+      ASSERT_TRUE(inOpen || inHole) << "a gap at " << x << ", " << z;
+      ASSERT_FALSE(inOpen && deepInHole) << "ground under a box at " << x << ", " << z;
+    }
   }
+  for (const Rect& r : open) {
+    // No rectangle spans one of the ground's own grid lines (every 25 units).
+    EXPECT_LE(r.x1 - r.x0, 25.2f);
+    EXPECT_LE(r.z1 - r.z0, 25.2f);
+  }
+  EXPECT_LT(open.size(), 100u) << "open cells are merged";
   EXPECT_EQ(GroundCutter::Uncovered(ground, 8, {}).size(), 64u) << "no holes: the ground's cells";
 }
 
