@@ -216,7 +216,7 @@ SceneCollector::SceneCollector() {
 }
 
 void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
-                             bool shadows) {
+                             bool shadows, float farDistance) {
   collected_.clear();
   collectedSources_.clear();
   covers_.clear();
@@ -227,7 +227,7 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
   culled_ = 0;
   const ViewFrustum frustum(viewProjection);
   const Vec3 eye = camera.gameObject().position();
-  const View view{eye, camera.farClip, shadows};
+  const View view{eye, camera.farClip, shadows, farDistance};
   WorldPlacements placements;
   for (const SceneObject* o : scene.Objects()) {
     if (o->destroyed() || !DrawsSomething(*o) || !o->ActiveInHierarchy()) continue;
@@ -268,7 +268,7 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
   const uint8_t windows = WindowsOf(in);
   bool transparent = in.color[3] < 0.999f;
   // A far walking figure is one point; its shadow would be a pixel or two, and is left out.
-  bool farFigure = renderer.mesh == MeshShape::Figure && distance > kFarDistance && !transparent;
+  bool farFigure = renderer.mesh == MeshShape::Figure && distance > view.farDistance && !transparent;
   MeshShape shape = LevelOfDetail(renderer.mesh, radius, distance);
   if (renderer.mesh == MeshShape::Box && !transparent)
     if (auto cover = CoverOf(placement)) covers_.push_back(*cover);

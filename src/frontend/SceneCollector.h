@@ -36,9 +36,9 @@ class SceneCollector {
   SceneCollector();
 
   // Collects the scene as `camera` sees it through `viewProjection`; shadow instances only when
-  // `shadows`.
-  void Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
-               bool shadows);
+  // `shadows`; walking figures farther than `farDistance` as points.
+  void Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection, bool shadows,
+               float farDistance = kFarDistance);
 
   // Mesh instances in drawing order, and the runs that cover them.
   const std::vector<Instance>& instances() const { return instances_; }
@@ -64,6 +64,7 @@ class SceneCollector {
     Vec3 eye;
     float farClip;
     bool shadows;
+    float farDistance;
   };
   void CollectMesh(const SceneObject& o, const MeshRenderer& renderer, const Affine& placement,
                    const ViewFrustum& frustum, const View& view);

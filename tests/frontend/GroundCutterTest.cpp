@@ -13,11 +13,6 @@ namespace {
 
 using Rect = GroundCutter::Rect;
 
-float Area(const Rect& r) { return (r.x1 - r.x0) * (r.z1 - r.z0); }
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return std::min(a.x1, b.x1) > std::max(a.x0, b.x0) && std::min(a.z1, b.z1) > std::max(a.z0, b.z0);
-}
 
 TEST(GroundCutter, LeavesOutWhatTheBoxesStandingOnTheGroundHide) {
   const Rect ground{-100, -100, 100, 100};
