@@ -20,6 +20,7 @@ class GroundCutter {
   struct Cover {
     Rect footprint;
     float bottom, top;
+    bool operator==(const Cover&) const = default;
   };
 
   // The footprints among `covers` that hide part of a ground at height `y` within `ground`: boxes

@@ -268,7 +268,8 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
   const uint8_t windows = WindowsOf(in);
   bool transparent = in.color[3] < 0.999f;
   // A far walking figure is one point; its shadow would be a pixel or two, and is left out.
-  bool farFigure = renderer.mesh == MeshShape::Figure && distance > view.farDistance && !transparent;
+  bool farFigure =
+      renderer.mesh == MeshShape::Figure && distance > view.farDistance && !transparent;
   MeshShape shape = LevelOfDetail(renderer.mesh, radius, distance);
   if (renderer.mesh == MeshShape::Box && !transparent)
     if (auto cover = CoverOf(placement)) covers_.push_back(*cover);

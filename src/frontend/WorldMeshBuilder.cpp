@@ -115,6 +115,8 @@ void WorldMeshBuilder::Build(const Frame& frame, const Viewpoint& viewer) {
   changed_.clear();
   repacked_ = false;
   baked_ = 0;
+  coversChanged_ = frame.covers != covers_;
+  if (coversChanged_) covers_ = frame.covers;
   for (const DrawRun& run : frame.runs) {
     BakedRange range{indices_.size(), 0};
     if (Bakes(run.shape)) {
@@ -133,11 +135,13 @@ const WorldMeshBuilder::Entry& WorldMeshBuilder::Find(
   auto [it, added] = entries_.try_emplace(Key{source, shape});
   Entry& entry = it->second;
   entry.lastUsed = frame_;
+  bool sameInstance = !added && std::memcmp(&entry.instance, &in, sizeof in) == 0;
+  // What stands on the ground seldom changes: its holes are worked out again only then.
+  if (sameInstance && !coversChanged_) return entry;
   std::optional<GroundCutter::Rect> ground = LevelGround(shape, in);
   std::vector<GroundCutter::Rect> holes;
   if (ground) holes = GroundCutter::HolesIn(*ground, in.row1[3], covers);
-  bool same = !added && std::memcmp(&entry.instance, &in, sizeof in) == 0 && entry.holes == holes;
-  if (same) return entry;
+  if (sameInstance && entry.holes == holes) return entry;
   entry.instance = in;
   entry.shape = shape;
   entry.holes = std::move(holes);

@@ -153,6 +153,8 @@ class WorldMeshBuilder {
   std::vector<uint32_t> indices_;
   std::vector<BakedRange> ranges_;
   std::vector<VertexSpan> changed_;
+  std::vector<GroundCutter::Cover> covers_;  // the last frame's
+  bool coversChanged_ = true;
   size_t unusedVertices_ = 0;
   bool repacked_ = false;
   int baked_ = 0;

@@ -13,7 +13,6 @@ namespace {
 
 using Rect = GroundCutter::Rect;
 
-
 TEST(GroundCutter, LeavesOutWhatTheBoxesStandingOnTheGroundHide) {
   const Rect ground{-100, -100, 100, 100};
   const std::vector<GroundCutter::Cover> covers = {
