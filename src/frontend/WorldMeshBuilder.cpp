@@ -53,6 +53,13 @@ int ShadowSide(Vec3 a, Vec3 b, Vec3 c) {
   return up > kEdgeOn ? 1 : (up < -kEdgeOn ? -1 : 0);
 }
 
+// The same placement, colour, emission and parameters.
+bool SameInstance(const Instance& a, const Instance& b) {
+  auto same = [](const float(&x)[4], const float(&y)[4]) { return std::equal(x, x + 4, y); };
+  return same(a.row0, b.row0) && same(a.row1, b.row1) && same(a.row2, b.row2) &&
+         same(a.color, b.color) && same(a.emission, b.emission) && same(a.params, b.params);
+}
+
 // A plane lying level, unturned and unmirrored, as the rectangle it covers; none for any other
 // shape or placement.
 std::optional<GroundCutter::Rect> LevelGround(MeshShape shape, const Instance& in) {
@@ -135,7 +142,7 @@ const WorldMeshBuilder::Entry& WorldMeshBuilder::Find(
   auto [it, added] = entries_.try_emplace(Key{source, shape});
   Entry& entry = it->second;
   entry.lastUsed = frame_;
-  bool sameInstance = !added && std::memcmp(&entry.instance, &in, sizeof in) == 0;
+  bool sameInstance = !added && SameInstance(entry.instance, in);
   // What stands on the ground seldom changes: its holes are worked out again only then.
   if (sameInstance && !coversChanged_) return entry;
   std::optional<GroundCutter::Rect> ground = LevelGround(shape, in);
