@@ -3,11 +3,12 @@
 namespace mf {
 
 const QualityPreset& QualityPresetFor(int level) {
-  // Each level costs less than the one above it. The two lowest draw half the window's width
-  // and height: a scaled picture pays for a copy over the whole window, which a three-quarter
-  // picture does not earn back on a software rasteriser.
+  // Each level costs less than the one above it. The two lowest draw a scaled picture, which pays
+  // for a copy over the whole window: a three-quarter picture does not earn that back on a
+  // software rasteriser, half of the width and height does. The lowest draws less still, without
+  // fog, and its walking figures become points nearer the camera.
   static constexpr QualityPreset kPresets[] = {
-      {0.5f, 0, false, false, false, 100},  // 0 fastest
+      {0.4f, 0, false, false, false, 100},  // 0 fastest
       {0.5f, 0, true, false, false, 150},   // 1 fast
       {1.0f, 0, true, false, false, 150},   // 2 simple
       {1.0f, 2, true, false, false, 150},   // 3 good
