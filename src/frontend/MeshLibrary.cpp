@@ -8,7 +8,8 @@ namespace mf {
 
 namespace {
 
-constexpr int kSegments = 12;  // a multiple of 4, so round shapes reach the cube's faces
+constexpr int kSegments = 12;   // a multiple of 4, so round shapes reach the cube's faces
+constexpr int kPlaneCells = 8;  // the ground is large: a grid keeps per-vertex fog and light smooth
 
 void Normal(const float a[3], const float b[3], const float c[3], float out[3]) {
   Vec3 u{b[0] - a[0], b[1] - a[1], b[2] - a[2]};

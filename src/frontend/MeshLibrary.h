@@ -30,9 +30,6 @@ struct MeshRange {
 class MeshLibrary {
  public:
   static constexpr int kShapeCount = int(MeshShape::Roof) + 1;
-  // The plane is a grid of this many cells a side: the ground is large, and the grid keeps its
-  // per-vertex fog and light smooth.
-  static constexpr int kPlaneCells = 8;
 
   MeshLibrary();
 

@@ -63,7 +63,7 @@ void Renderer3D::Impl::DrawScene(const FrameLook& look, Color sky) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const auto& runs = collector.runs();
-  meshes.Begin({runs, collector.instances(), collector.sources(), collector.covers()}, look);
+  meshes.Begin({runs, collector.instances(), collector.sources()}, look);
   stats.drawCalls += meshes.DrawPass(runs, RenderPass::Opaque);
   stats.drawCalls += farFigures.Draw(collector.farFigures(), look);
   stats.drawCalls += meshes.DrawPass(runs, RenderPass::Shadow);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <optional>
 #include <typeinfo>
 
 #include "frontend/ViewFrustum.h"
@@ -180,19 +179,6 @@ ViewFrustum::Sphere ShadowSphere(Vec3 center, float radius) {
   return {(center + ground) * 0.5f, Distance(center, ground) * 0.5f + radius / kSunDirection.y};
 }
 
-// The footprint and heights of a unit box so placed, if it stands level with its sides along the
-// world's axes (turned by quarter turns about the vertical at most).
-std::optional<GroundCutter::Cover> CoverOf(const Affine& w) {
-  const float(&m)[3][4] = w.m;
-  bool level = m[0][1] == 0 && m[2][1] == 0 && m[1][0] == 0 && m[1][2] == 0 && m[1][1] > 0;
-  if (!level || m[0][0] * m[0][2] != 0 || m[2][0] * m[2][2] != 0) return std::nullopt;
-  float hx = (std::abs(m[0][0]) + std::abs(m[0][2])) / 2;
-  float hz = (std::abs(m[2][0]) + std::abs(m[2][2])) / 2;
-  float hy = m[1][1] / 2;
-  return GroundCutter::Cover{
-      {m[0][3] - hx, m[2][3] - hz, m[0][3] + hx, m[2][3] + hz}, m[1][3] - hy, m[1][3] + hy};
-}
-
 }  // namespace
 
 SceneCollector::SceneCollector() {
@@ -219,7 +205,6 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
                              bool shadows, float farDistance) {
   collected_.clear();
   collectedSources_.clear();
-  covers_.clear();
   keys_.clear();
   farFigures_.clear();
   effects_.clear();
@@ -271,8 +256,6 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
   bool farFigure =
       renderer.mesh == MeshShape::Figure && distance > view.farDistance && !transparent;
   MeshShape shape = LevelOfDetail(renderer.mesh, radius, distance);
-  if (renderer.mesh == MeshShape::Box && !transparent)
-    if (auto cover = CoverOf(placement)) covers_.push_back(*cover);
   bool castsShadow =
       view.shadows && renderer.castShadows && renderer.mesh != MeshShape::Plane && !transparent;
   if (castsShadow && !farFigure) {

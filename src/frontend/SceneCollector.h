@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/GroundCutter.h"
 #include "frontend/MeshLibrary.h"
 #include "frontend/ParticleSystem.h"
 #include "frontend/RenderItems.h"
@@ -45,8 +44,6 @@ class SceneCollector {
   const std::vector<DrawRun>& runs() const { return runs_; }
   // What each of instances() was collected from (its mesh renderer), in the same order.
   const std::vector<const void*>& sources() const { return sources_; }
-  // Every opaque box that stands level, in view or not: what may hide part of the ground.
-  const std::vector<GroundCutter::Cover>& covers() const { return covers_; }
   const std::vector<FarFigureVertex>& farFigures() const { return farFigures_; }
   const std::vector<EffectSource>& effects() const { return effects_; }
   // At most kMaxLights, the nearest to the camera first.
@@ -75,7 +72,6 @@ class SceneCollector {
   std::array<Bounds, MeshLibrary::kShapeCount> shapeBounds_;
   std::vector<Instance> collected_, instances_;
   std::vector<const void*> collectedSources_, sources_;
-  std::vector<GroundCutter::Cover> covers_;
   std::vector<uint64_t> keys_;
   std::vector<DrawRun> runs_;
   std::vector<FarFigureVertex> farFigures_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace mf {
 
@@ -60,18 +59,6 @@ bool SameInstance(const Instance& a, const Instance& b) {
          same(a.color, b.color) && same(a.emission, b.emission) && same(a.params, b.params);
 }
 
-// A plane lying level, unturned and unmirrored, as the rectangle it covers; none for any other
-// shape or placement.
-std::optional<GroundCutter::Rect> LevelGround(MeshShape shape, const Instance& in) {
-  if (shape != MeshShape::Plane) return std::nullopt;
-  const float turned[] = {in.row0[1], in.row0[2], in.row1[0], in.row1[2], in.row2[0], in.row2[1]};
-  for (float t : turned)
-    if (t != 0) return std::nullopt;
-  if (in.row0[0] <= 0 || in.row1[1] <= 0 || in.row2[2] <= 0) return std::nullopt;
-  float hx = in.row0[0] / 2, hz = in.row2[2] / 2;
-  return GroundCutter::Rect{in.row0[3] - hx, in.row2[3] - hz, in.row0[3] + hx, in.row2[3] + hz};
-}
-
 // A face shows its front to the viewer unless it faces away from it by more than this share of
 // the distance: edge on, the rasteriser decides, and the few pixels it may cover must not go
 // missing. Erring toward keeping costs a triangle the rasteriser culls.
@@ -122,13 +109,11 @@ void WorldMeshBuilder::Build(const Frame& frame, const Viewpoint& viewer) {
   changed_.clear();
   repacked_ = false;
   baked_ = 0;
-  coversChanged_ = frame.covers != covers_;
-  if (coversChanged_) covers_ = frame.covers;
   for (const DrawRun& run : frame.runs) {
     BakedRange range{indices_.size(), 0};
     if (Bakes(run.shape)) {
       for (size_t i = run.first; i < run.first + run.count; ++i)
-        List(Find(frame.sources[i], run.shape, frame.instances[i], frame.covers), run.pass, viewer);
+        List(Find(frame.sources[i], run.shape, frame.instances[i]), run.pass, viewer);
       range.indexCount = indices_.size() - range.firstIndex;
     }
     ranges_.push_back(range);
@@ -136,28 +121,16 @@ void WorldMeshBuilder::Build(const Frame& frame, const Viewpoint& viewer) {
   if (frame_ % 64 == 0) Forget();
 }
 
-const WorldMeshBuilder::Entry& WorldMeshBuilder::Find(
-    const void* source, MeshShape shape, const Instance& in,
-    const std::vector<GroundCutter::Cover>& covers) {
+const WorldMeshBuilder::Entry& WorldMeshBuilder::Find(const void* source, MeshShape shape,
+                                                      const Instance& in) {
   auto [it, added] = entries_.try_emplace(Key{source, shape});
   Entry& entry = it->second;
   entry.lastUsed = frame_;
-  bool sameInstance = !added && SameInstance(entry.instance, in);
-  // What stands on the ground seldom changes: its holes are worked out again only then.
-  if (sameInstance && !coversChanged_) return entry;
-  std::optional<GroundCutter::Rect> ground = LevelGround(shape, in);
-  std::vector<GroundCutter::Rect> holes;
-  if (ground) holes = GroundCutter::HolesIn(*ground, in.row1[3], covers);
-  if (sameInstance && entry.holes == holes) return entry;
+  if (!added && SameInstance(entry.instance, in)) return entry;
   entry.instance = in;
   entry.shape = shape;
-  entry.holes = std::move(holes);
-  if (entry.holes.empty()) {
-    Allocate(entry, shapes_[size_t(shape)].vertices.size());
-    Bake(entry);
-  } else {
-    BakeCut(entry);
-  }
+  Allocate(entry, shapes_[size_t(shape)].vertices.size());
+  Bake(entry);
   NoteChanged(entry);
   return entry;
 }
@@ -181,7 +154,6 @@ void WorldMeshBuilder::NoteChanged(const Entry& entry) {
 // Bakes the entry's instance into its stretch of vertices, and works out its faces' planes.
 void WorldMeshBuilder::Bake(Entry& entry) {
   ++baked_;
-  entry.cutIndices.clear();
   const Shape& shape = shapes_[size_t(entry.shape)];
   const Instance& in = entry.instance;
   facings_.assign(shape.normals.size(), Facing{});
@@ -220,44 +192,6 @@ void WorldMeshBuilder::Bake(Entry& entry) {
   }
 }
 
-// Bakes a level ground without its holes: a quad for each open rectangle, lit and coloured as the
-// whole ground's vertices would be at its corners.
-void WorldMeshBuilder::BakeCut(Entry& entry) {
-  ++baked_;
-  const Instance& in = entry.instance;
-  const GroundCutter::Rect ground = *LevelGround(entry.shape, in);
-  const std::vector<GroundCutter::Rect> open =
-      GroundCutter::Uncovered(ground, MeshLibrary::kPlaneCells, entry.holes);
-  Allocate(entry, open.size() * 4);
-  const float up[3] = {0, 1, 0};
-  const Vec3 normal = Turn(in, up).Normalized();
-  const float windowCount = WindowCount(in, At(up));
-  const float y = in.row1[3];
-  entry.cutIndices.clear();
-  entry.reach = 0;
-  WorldVertex* out = &vertices_[entry.firstVertex];
-  for (const GroundCutter::Rect& r : open) {
-    uint32_t first = uint32_t(out - &vertices_[entry.firstVertex]);
-    // Corners as the ground's cells have them: z grows with v, x with u.
-    const float corners[4][2] = {{r.x0, r.z0}, {r.x0, r.z1}, {r.x1, r.z1}, {r.x1, r.z0}};
-    for (const auto& [x, z] : corners) {
-      WorldVertex v{};
-      v.position[0] = x, v.position[1] = y, v.position[2] = z;
-      v.normal[0] = normal.x, v.normal[1] = normal.y, v.normal[2] = normal.z;
-      v.uv[0] = (x - ground.x0) / (ground.x1 - ground.x0);
-      v.uv[1] = (z - ground.z0) / (ground.z1 - ground.z0);
-      v.windowCount = windowCount;
-      std::memcpy(v.color, in.color, sizeof v.color);
-      std::memcpy(v.emission, in.emission, sizeof v.emission);
-      *out++ = v;
-      entry.reach = std::max(entry.reach, Vec3{x, y, z}.Length());
-    }
-    entry.cutIndices.insert(entry.cutIndices.end(),
-                            {first, first + 1, first + 2, first, first + 2, first + 3});
-  }
-  entry.faces.assign(1, Face{normal, y * normal.y, 0});
-}
-
 // Adds the indices of the entry's faces that can show in the pass.
 void WorldMeshBuilder::List(const Entry& entry, RenderPass pass, const Viewpoint& viewer) {
   const Shape& shape = shapes_[size_t(entry.shape)];
@@ -265,14 +199,6 @@ void WorldMeshBuilder::List(const Entry& entry, RenderPass pass, const Viewpoint
   auto add = [&](const uint32_t* first, size_t count) {
     for (size_t i = 0; i < count; ++i) indices_.push_back(base + first[i]);
   };
-  if (!entry.cutIndices.empty()) {
-    const Face& face = entry.faces[0];
-    bool shows = pass != RenderPass::Opaque ||
-                 Dot(face.normal, viewer.at) - viewer.w * face.nearest >
-                     -kEdgeOnShare * (viewer.at.Length() + viewer.w * entry.reach);
-    if (shows) add(entry.cutIndices.data(), entry.cutIndices.size());
-    return;
-  }
   if (pass == RenderPass::Transparent) {
     add(shape.indices.data(), shape.indices.size());
     return;

@@ -14,17 +14,13 @@
 // test per face and frame. The baked vertices carry what the mesh vertex shader works out from an
 // instance (world position and normal, the face's window count, colour and emission; the window
 // pattern picks the program), so both paths give the same picture. Walking figures animate per
-// vertex and stay instanced. A level ground is baked without the parts that the opaque boxes
-// standing on it hide (GroundCutter): the pavements cover most of the city's asphalt, and a
-// software rasteriser pays for every pixel it tests against the depth buffer. Pure computation:
-// no GL, so tests check it headless.
+// vertex and stay instanced. Pure computation: no GL, so tests check it headless.
 
 #include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-#include "frontend/GroundCutter.h"
 #include "frontend/MeshLibrary.h"
 #include "frontend/RenderItems.h"
 
@@ -63,14 +59,13 @@ class WorldMeshBuilder {
   // Whether runs of this shape are baked (all but the animated walking figure).
   static bool Bakes(MeshShape shape) { return shape != MeshShape::Figure; }
 
-  // What one frame hands over: the collected runs and instances, what each instance was collected
-  // from (`sources[i]`, its mesh renderer: an instance is baked again only when its source's
-  // instance or shape is not what it was), and the opaque boxes that stand on the ground.
+  // What one frame hands over: the collected runs and instances, and what each instance was
+  // collected from (`sources[i]`, its mesh renderer): an instance is baked again only when its
+  // source's instance or shape is not what it was.
   struct Frame {
     const std::vector<DrawRun>& runs;
     const std::vector<Instance>& instances;
     const std::vector<const void*>& sources;
-    const std::vector<GroundCutter::Cover>& covers;
   };
   // Lists the faces of every baked run, in the order of the runs, for a camera at `viewer`.
   void Build(const Frame& frame, const Viewpoint& viewer);
@@ -124,9 +119,6 @@ class WorldMeshBuilder {
     MeshShape shape;
     size_t firstVertex = 0, vertexCount = 0;
     std::vector<Face> faces;
-    // A ground cut around what stands on it: the holes, and its own triangles (one group).
-    std::vector<GroundCutter::Rect> holes;
-    std::vector<uint32_t> cutIndices;
     float reach = 0;  // the farthest of its vertices from the world's origin
     uint32_t lastUsed = 0;
   };
@@ -137,11 +129,9 @@ class WorldMeshBuilder {
     float windowCount = 1;
   };
 
-  const Entry& Find(const void* source, MeshShape shape, const Instance& in,
-                    const std::vector<GroundCutter::Cover>& covers);
+  const Entry& Find(const void* source, MeshShape shape, const Instance& in);
   void Allocate(Entry& entry, size_t vertexCount);
   void Bake(Entry& entry);
-  void BakeCut(Entry& entry);
   void NoteChanged(const Entry& entry);
   void List(const Entry& entry, RenderPass pass, const Viewpoint& viewer);
   void Forget();
@@ -153,8 +143,6 @@ class WorldMeshBuilder {
   std::vector<uint32_t> indices_;
   std::vector<BakedRange> ranges_;
   std::vector<VertexSpan> changed_;
-  std::vector<GroundCutter::Cover> covers_;  // the last frame's
-  bool coversChanged_ = true;
   size_t unusedVertices_ = 0;
   bool repacked_ = false;
   int baked_ = 0;

@@ -58,9 +58,8 @@ std::vector<const void*> Sources(size_t n) {
 
 // One frame of `runs` over `instances`, each from a source of its own.
 void Bake(WorldMeshBuilder& b, const std::vector<DrawRun>& runs,
-          const std::vector<Instance>& instances, const Viewpoint& viewer,
-          const std::vector<GroundCutter::Cover>& covers = {}) {
-  b.Build({runs, instances, Sources(instances.size()), covers}, viewer);
+          const std::vector<Instance>& instances, const Viewpoint& viewer) {
+  b.Build({runs, instances, Sources(instances.size())}, viewer);
 }
 
 TEST(WorldMeshBuilder, BakesEachVertexWhereTheInstancedShaderPutsIt) {

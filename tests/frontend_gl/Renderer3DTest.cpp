@@ -196,48 +196,6 @@ TEST_P(SceneChangeTest, FrameAfterTheChangeIsTheFreshRenderersFrame) {
 INSTANTIATE_TEST_SUITE_P(Renderer3D, SceneChangeTest, ::testing::Range(0, int(std::size(kChanges))),
                          [](const auto& info) { return std::string(kChanges[info.param].name); });
 
-// The ground under opaque boxes standing on it is left out; the picture is the one with the whole
-// ground drawn (but for an edge pixel or two where the picture is multisampled). A ground turned a
-// quarter round is drawn whole (only a level, unturned one is cut), and the ground's cells are
-// square, so its grid is the same.
-class HiddenGround : public ::testing::TestWithParam<int> {};
-
-TEST_P(HiddenGround, LeavingItOutKeepsThePicture) {
-  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
-  int quality = GetParam();
-  testing::InEachGlContext([&] {
-    auto street = [](bool turnedGround) {
-      return [turnedGround](Scene& s) {
-        s.renderSettings.fog = true;
-        s.renderSettings.fogDensity = 0.004f;
-        Material& asphalt = s.materials.Define("asphalt", {0.2f, 0.2f, 0.25f, 1});
-        Material& pavement = s.materials.Define("pavement", {0.6f, 0.6f, 0.6f, 1});
-        SceneObject& ground = AddThing(s, {0, 0, 0}, {400, 1, 400}, MeshShape::Plane, &asphalt);
-        if (turnedGround) ground.localRotation = Quat::Euler({0, 90, 0});
-        for (float x : {-30.0f, 0.0f, 30.0f})
-          for (float z : {-30.0f, 0.0f, 30.0f})
-            AddThing(s, {x, 0.15f, z}, {26, 0.3f, 26}, MeshShape::Box, &pavement);
-        AddCamera(s, {40, 60, -80}, {0, 0, 0});
-      };
-    };
-    std::vector<uint8_t> pictures[2];
-    for (bool turned : {false, true}) {
-      testing::TestGame t;
-      Scene& scene = t.Load(street(turned));
-      Renderer3D renderer;
-      std::string error;
-      ASSERT_TRUE(renderer.Init(&error)) << error;
-      renderer.Draw(scene, t.game, kFrame, quality, 0);
-      pictures[turned] = ReadFrame();
-      renderer.Shutdown();
-    }
-    // Multisampled, a box's edge may keep a sample or two of the ground it stands on.
-    EXPECT_LE(ChangedPixels(pictures[0], pictures[1]), quality >= 3 ? 2 : 0);
-  });
-}
-
-INSTANTIATE_TEST_SUITE_P(Renderer3D, HiddenGround, ::testing::Values(0, 2, 5));
-
 class CameraStepTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(CameraStepTest, FrameAfterTheStepIsTheFreshRenderersFrame) {
