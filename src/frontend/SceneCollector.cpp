@@ -202,8 +202,9 @@ SceneCollector::SceneCollector() {
 }
 
 void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
-                             bool shadows) {
+                             bool shadows, float farDistance) {
   collected_.clear();
+  collectedSources_.clear();
   keys_.clear();
   farFigures_.clear();
   effects_.clear();
@@ -211,7 +212,7 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
   culled_ = 0;
   const ViewFrustum frustum(viewProjection);
   const Vec3 eye = camera.gameObject().position();
-  const View view{eye, camera.farClip, shadows};
+  const View view{eye, camera.farClip, shadows, farDistance};
   WorldPlacements placements;
   for (const SceneObject* o : scene.Objects()) {
     if (o->destroyed() || !DrawsSomething(*o) || !o->ActiveInHierarchy()) continue;
@@ -235,9 +236,10 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
 }
 
 void SceneCollector::Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape,
-                         uint8_t windows, const Instance& in) {
+                         uint8_t windows, const Instance& in, const MeshRenderer& source) {
   keys_.push_back(sortkey::Make(pass, group, depth, shape, windows, uint32_t(collected_.size())));
   collected_.push_back(in);
+  collectedSources_.push_back(&source);
 }
 
 void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& renderer,
@@ -251,7 +253,8 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
   const uint8_t windows = WindowsOf(in);
   bool transparent = in.color[3] < 0.999f;
   // A far walking figure is one point; its shadow would be a pixel or two, and is left out.
-  bool farFigure = renderer.mesh == MeshShape::Figure && distance > kFarDistance && !transparent;
+  bool farFigure =
+      renderer.mesh == MeshShape::Figure && distance > view.farDistance && !transparent;
   MeshShape shape = LevelOfDetail(renderer.mesh, radius, distance);
   bool castsShadow =
       view.shadows && renderer.castShadows && renderer.mesh != MeshShape::Plane && !transparent;
@@ -259,7 +262,7 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
     ViewFrustum::Sphere s = ShadowSphere(center, radius);
     // A shadow is one flat colour, windows or not.
     if (frustum.MayShow(s.center, s.radius))
-      Add(RenderPass::Shadow, uint32_t(shape), 0, shape, 0, in);
+      Add(RenderPass::Shadow, uint32_t(shape), 0, shape, 0, in, renderer);
   }
   if (!frustum.MayShow(center, radius)) {
     ++culled_;
@@ -270,14 +273,15 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
     farFigures_.push_back(MakeFarFigure(in));
   else if (transparent)
     Add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer.mesh, windows,
-        in);
+        in, renderer);
   else
-    Add(RenderPass::Opaque, OpaqueGroup(shape, windows), depth, shape, windows, in);
+    Add(RenderPass::Opaque, OpaqueGroup(shape, windows), depth, shape, windows, in, renderer);
 }
 
 void SceneCollector::Sort() {
   std::sort(keys_.begin(), keys_.end());
   instances_.clear();
+  sources_.clear();
   runs_.clear();
   for (uint64_t key : keys_) {
     RenderPass pass = sortkey::PassOf(key);
@@ -288,6 +292,7 @@ void SceneCollector::Sort() {
       runs_.push_back({pass, shape, instances_.size(), 0, windows});
     ++runs_.back().count;
     instances_.push_back(collected_[sortkey::IndexOf(key)]);
+    sources_.push_back(collectedSources_[sortkey::IndexOf(key)]);
   }
   size_t kept = std::min(kMaxLights, lightsByDistance_.size());
   std::partial_sort(lightsByDistance_.begin(), lightsByDistance_.begin() + long(kept),

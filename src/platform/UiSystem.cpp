@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
+#include "platform/WorldCanvasPlacer.h"
 
 namespace mf {
 
@@ -135,7 +136,14 @@ const Component* MainElement(const SceneObject& o) {
 
 }  // namespace
 
+void UiSystem::PlaceWorldCanvases(Vec2 screenSize) const {
+  if (worldCanvasesPlacedFor_ == screenSize) return;
+  worldCanvasesPlacedFor_ = screenSize;
+  WorldCanvasPlacer::Place(scene_, screenSize);
+}
+
 Rect UiSystem::ScreenRect(const SceneObject& element, Vec2 screenSize) const {
+  PlaceWorldCanvases(screenSize);
   float scale = ScaleOf(screenSize);
   return Scaled(ReferencePlace(&element, RootRect(screenSize, scale), ShapeOf(screenSize)).rect,
                 scale);
@@ -179,6 +187,7 @@ std::vector<SceneObject*> UiSystem::Roots() const {
 }
 
 std::vector<UiSystem::ShownElement> UiSystem::ShownElements(Vec2 screenSize) const {
+  PlaceWorldCanvases(screenSize);
   float scale = ScaleOf(screenSize);
   ScreenShape shape = ShapeOf(screenSize);
   Rect screen = RootRect(screenSize, scale);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ class UiSystem {
 
   // The element pressed most recently (the button whose handler is running, during a handler).
   SceneObject* CurrentSelected() const { return currentSelected_; }
+
+  // The world moved (a frame's components ran): the canvases that hang on 3D objects are placed
+  // over their objects again (WorldCanvasPlacer) when the layout is next asked for, by a drawn
+  // frame, a hit test or a dump. A frame that nobody draws, touches or dumps places none, so the
+  // headless game and the steps a faster game runs per shown frame pay nothing for them.
+  void WorldMoved() { worldCanvasesPlacedFor_.reset(); }
 
   // Screen-pixel rectangle of an element for a screen of the given size.
   Rect ScreenRect(const SceneObject& element, Vec2 screenSize) const;
@@ -125,6 +132,8 @@ class UiSystem {
   };
   // The roots of the drawn interface in drawing order.
   std::vector<SceneObject*> Roots() const;
+  // Places the canvases on 3D objects for this screen unless they are placed already.
+  void PlaceWorldCanvases(Vec2 screenSize) const;
   // Brings the open dialogs up to date with what is shown, in the order they opened.
   void RefreshDialogs() const;
   const Dialog* TopDialog() const;
@@ -134,6 +143,8 @@ class UiSystem {
   void Log(const std::string& line) const;
 
   Scene& scene_;
+  // The screen the canvases on 3D objects were last placed for; none since the world moved.
+  mutable std::optional<Vec2> worldCanvasesPlacedFor_;
   std::map<std::string, std::function<void()>> handlers_;
   SceneObject* currentSelected_ = nullptr;
   SceneObject* pressed_ = nullptr;

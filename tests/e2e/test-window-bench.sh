@@ -13,6 +13,10 @@ last=$(echo "$out" | tail -1)
 number='[0-9]+\.[0-9]{2}'
 echo "$last" | grep -Eq "^render: empty_ms=$number still_p50=$number moving_p95=$number worst=$number ratio_still=$number ratio_moving=$number ratio_worst=$number$" ||
   { echo "the last line is not the summary"; exit 1; }
+for clock in main_cpu process_cpu; do
+  echo "$out" | grep -Eq "^render: clock=$clock empty_ms=$number still_p50=$number moving_p95=$number worst=$number ratio_still=$number ratio_moving=$number ratio_worst=$number$" ||
+    { echo "no summary in $clock time"; exit 1; }
+done
 echo "$out" | grep -q 'quality=0 ' || { echo "--quality 0 was not used"; exit 1; }
 figures=$(echo "$out" | grep -o ' figures=[0-9]*' | cut -d= -f2)
 [ "$figures" -eq 2000 ] || { echo "the scene has $figures figures, not 2000"; exit 1; }
