@@ -201,7 +201,7 @@ bool Bot::PlayTutorial(GameContext& game, CityManager& city, Tutorial& tutorial,
   switch (tutorial.currentStep) {
     case 17:  // touch the police station
     case 19:  // touch a skyscraper
-      if (target && !shown.count("CloseBuildingButton")) Seek(game, *target, shown);
+      if (target && !shown.count("CloseBuildingButton")) Seek(game, target->gameObject(), shown);
       return true;
     case 18: {  // train five policemen in the open police-station panel
       SceneObject* o = game.scene()->FindWithTag("police");
@@ -219,7 +219,7 @@ bool Bot::PlayTutorial(GameContext& game, CityManager& city, Tutorial& tutorial,
     }
     case 22:  // build a bank on the marked lot
       if (!Click(game, "BankBuildButton", shown) && marked && !shown.count("CloseBuildButton"))
-        TapWorld(game, marked->position());
+        Seek(game, *marked, shown);
       return true;
     default:  // a dialog is on its way
       return true;
@@ -347,7 +347,7 @@ void Bot::Idle(GameContext& game, CityManager& city, const Names& shown) {
   if (roll < 0.4f && RetakeHome(game, city)) return;
   // The goal: the infected to cure, then the smallest zombie hold (the last ones in the end).
   if (Building* goal = roll < 0.8f ? Goal(city) : nullptr) {
-    Seek(game, *goal, shown);
+    Seek(game, goal->gameObject(), shown);
     return;
   }
   // A building the zombies or the infection hold; a station to train in, or an empty lot to
@@ -395,8 +395,8 @@ bool Bot::RetakeHome(GameContext& game, CityManager& city) {
   return false;
 }
 
-void Bot::Seek(GameContext& game, Building& b, const Names& shown) {
-  if (TapBuilding(game, b)) return;
+void Bot::Seek(GameContext& game, SceneObject& o, const Names& shown) {
+  if (TapObject(game, o)) return;
   // Hidden behind taller buildings: from above nothing hides it; else the home view.
   SceneObject* holder = game.scene()->FindWithTag("MainCamera");
   ControlInput* touch = holder ? holder->Get<ControlInput>() : nullptr;
@@ -404,10 +404,11 @@ void Bot::Seek(GameContext& game, Building& b, const Names& shown) {
   Click(game, "ButtonCameraHome", shown);
 }
 
-bool Bot::TapBuilding(GameContext& game, Building& b) {
-  // A player taps where the building shows: somewhere on it that a taller building in front does
-  // not hide, its roof first.
-  SceneObject& o = b.gameObject();
+bool Bot::TapBuilding(GameContext& game, Building& b) { return TapObject(game, b.gameObject()); }
+
+bool Bot::TapObject(GameContext& game, SceneObject& o) {
+  // A player taps where the building or lot shows: somewhere on it that a taller building in
+  // front does not hide, its top first.
   SceneObject* holder = game.scene()->FindWithTag("MainCamera");
   Camera* camera = holder ? holder->Get<Camera>() : nullptr;
   ControlInput* touch = holder ? holder->Get<ControlInput>() : nullptr;

@@ -27,6 +27,7 @@ namespace mf {
 class Building;
 class CityManager;
 class GameContext;
+class SceneObject;
 class Tutorial;
 
 class Bot {
@@ -69,8 +70,10 @@ class Bot {
   // Taps a world point when it is on the screen in front of the camera.
   bool TapWorld(GameContext& game, Vec3 world);
   bool TapBuilding(GameContext& game, Building& b);
-  // Taps the building, or else brings it into view (the top-down view, the home view).
-  void Seek(GameContext& game, Building& b, const Names& shown);
+  // Taps a building or lot where it shows on the screen; false when it shows nowhere.
+  bool TapObject(GameContext& game, SceneObject& o);
+  // Taps the building or lot, or else brings it into view (the top-down view, the home view).
+  void Seek(GameContext& game, SceneObject& o, const Names& shown);
   // Taps a building whose units of a kind can be sent home to a home building of theirs that the
   // zombies hold alone; false when there is none.
   bool RetakeHome(GameContext& game, CityManager& city);
