@@ -124,7 +124,7 @@ void Bot::DecideInCity(GameContext& game, CityManager& city, const Names& shown)
     sendHome_.clear();
     selected_.clear();
   }
-  if (EndOfLevel(game, shown)) return;
+  if (EndOfLevel(game, city, shown)) return;
   if (Tutorial* tutorial = city.gameObject().Get<Tutorial>();
       tutorial && PlayTutorial(game, city, *tutorial, shown))
     return;
@@ -171,16 +171,18 @@ void Bot::DecideInCity(GameContext& game, CityManager& city, const Names& shown)
   Idle(game, city, shown);
 }
 
-bool Bot::EndOfLevel(GameContext& game, const Names& shown) {
-  // Claim the bonus; then the next level after a win, another try after a defeat, and now and
-  // then the menu (whose Play starts the level the map selects). After the tutorial level the
-  // campaign begins from the menu.
+bool Bot::EndOfLevel(GameContext& game, const CityManager& city, const Names& shown) {
+  // Claim the bonus; then the next level after a win, and another try after a defeat, now and
+  // then through the menu (whose Play starts the level the map selects: the one just lost).
+  // After the tutorial level, and after the last one, the campaign goes on from the menu.
   if (Click(game, "ButtonClaimDefault", shown)) return true;
   if (!shown.count("ButtonRestart") && !shown.count("ButtonMenu")) return false;
-  bool toMenu =
-      random_.Value() < kMenuChance || shown.count(GameplayControls::kRestartTutorialButton);
-  if (!toMenu && ClickFirst(game, {"ButtonNextLevel", "ButtonRestart"}, shown)) return true;
-  ClickFirst(game, {"ButtonMenu", "ButtonNextLevel", "ButtonRestart"}, shown);
+  if (Click(game, "ButtonNextLevel", shown)) return true;
+  bool toMenu = city.outcome == LevelOutcome::Won || random_.Value() < kMenuChance;
+  ClickFirst(game,
+             toMenu ? std::initializer_list<const char*>{"ButtonMenu", "ButtonRestart"}
+                    : std::initializer_list<const char*>{"ButtonRestart", "ButtonMenu"},
+             shown);
   return true;
 }
 

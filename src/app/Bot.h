@@ -50,7 +50,7 @@ class Bot {
   bool AnswerServices(GameContext& game, const Names& shown);
   void DecideInMenu(GameContext& game, const Names& shown);
   void DecideInCity(GameContext& game, CityManager& city, const Names& shown);
-  bool EndOfLevel(GameContext& game, const Names& shown);
+  bool EndOfLevel(GameContext& game, const CityManager& city, const Names& shown);
   // The tutorial's dialogs and tasks; false when no tutorial runs.
   bool PlayTutorial(GameContext& game, CityManager& city, Tutorial& tutorial, const Names& shown);
   // Opens the policeman card of the open panel and presses the first of the set's buttons.
