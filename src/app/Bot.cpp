@@ -117,8 +117,8 @@ void Bot::DecideInMenu(GameContext& game, const Names& shown) {
 }
 
 void Bot::DecideInCity(GameContext& game, CityManager& city, const Names& shown) {
-  if (city.gameObject().serial() != citySerial_) {
-    citySerial_ = city.gameObject().serial();
+  if (game.sceneGeneration() != cityScene_) {
+    cityScene_ = game.sceneGeneration();
     levelStart_ = game.clock.now;
     refused_.clear();
     sendHome_.clear();

@@ -91,8 +91,8 @@ class Bot {
   std::string selected_;  // name of the building the bot last tapped
   int panelActions_ = 0;  // actions taken on the open building panel
   bool actedInSet_ = false;
-  std::string sendHome_;  // the card whose units the bot is sending home ("Policeman"), if any
-  unsigned long long citySerial_ = 0;  // the level being played (its controller), and when it began
+  std::string sendHome_;    // the card whose units the bot is sending home ("Policeman"), if any
+  unsigned cityScene_ = 0;  // the scene of the level being played, and when it began
   float levelStart_ = 0;
   std::string pressed_;  // the action button pressed at the last decision, and on which building
   std::string pressedOn_;
