@@ -32,6 +32,8 @@ void StateReport::AfterFrame(Game& game) {
   if ((ended_ && !everyLevel_) || !game.scene()) return;
   SceneObject* internal = game.scene()->FindWithTag("Internal");
   const CityManager* city = internal ? internal->Get<CityManager>() : nullptr;
+  // A run of one level ends with it, also when the player leaves it for the menu.
+  if (!city && !everyLevel_ && generation_ != 0) ended_ = true;
   if (!city || !city->qsChecked) return;
   if (game.sceneGeneration() != generation_) {
     ended_ = false;

@@ -22,7 +22,8 @@ class StateReport {
       : every_(every), out_(out), everyLevel_(everyLevel) {}
   // After each game step; prints when an interval has passed or the level has just ended.
   void AfterFrame(Game& game);
-  // True once the level has ended and its last line is printed.
+  // True once the level has ended and its last line is printed, or (reporting one level) once
+  // the player has left it.
   bool ended() const { return ended_; }
 
  private:
