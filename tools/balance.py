@@ -2,7 +2,7 @@
 """The balance table: the bot plays every campaign level with several seeds (headless, release
 build) and this writes docs/balance.md, a table per level, and docs/balance.png, a plot of it.
 
-    tools/balance.py build/release/murkfield [--seeds 3] [--minutes 30] [--jobs 6]
+    tools/balance.py build/release/murkfield [--seeds 3] [--minutes 60] [--jobs 6]
                      [--campaign-hours 150] [--levels 1-100]
 
 Three kinds of game:
@@ -185,7 +185,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("binary")
     parser.add_argument("--seeds", type=int, default=3)
-    parser.add_argument("--minutes", type=int, default=30)
+    parser.add_argument("--minutes", type=int, default=60)
     parser.add_argument("--campaign-hours", type=float, default=150)
     parser.add_argument("--jobs", type=int, default=6)
     parser.add_argument("--levels", default="1-100", help="a range such as 1-100")
