@@ -115,7 +115,7 @@ void CityManager::Start() {
   ReadPowerUps();
   SetStageInit();
   ComputeBuildingsSet();
-  if (prefs.GetInt(PrefKeys::kCurrentTutorialLvl) == 1) {
+  if (PrefKeys::IsTutorialLevel(prefs)) {
     buildingsSet[kKindFlat] = 8;
     buildingsSet[kKindLab] = 1;
     buildingsSet[kKindMilitary] = 1;

@@ -14,6 +14,7 @@
 #include "ui/CameraCallouts.h"
 #include "ui/KeyHelp.h"
 #include "ui/SettingsDialog.h"
+#include "ui/Tutorial.h"
 
 namespace mf {
 
@@ -312,8 +313,11 @@ void ControlInput::Update() {
 SceneObject* ControlInput::SelectableAt(Vec2 point) const {
   if (!mainC) return nullptr;
   Ray ray = mainC->ScreenPointToRay(point, game().device.screenSize);
-  auto hit = Raycast(scene(), ray, mainC->farClip, LayerMask(kSelectableLayer));
-  return hit ? hit->object : nullptr;
+  auto hit =
+      Raycast(scene(), ray, mainC->farClip, LayerMask(kSelectableLayer) | LayerMask(kMarkerLayer));
+  if (!hit || hit->object->layer != kMarkerLayer) return hit ? hit->object : nullptr;
+  const Tutorial* tutorial = internalG ? internalG->Get<Tutorial>() : nullptr;
+  return tutorial ? tutorial->MarkedBuilding() : nullptr;
 }
 
 bool ControlInput::TrySelect(Vec2 point) {

@@ -25,7 +25,9 @@ class SceneObject;
 class ControlInput final : public ComponentOf<ControlInput> {
  public:
   ControlInput() { RunOnInterfaceTime(); }
-  static constexpr int kSelectableLayer = 8;      // buildings and empty lots
+  static constexpr int kSelectableLayer = 8;  // buildings and empty lots
+  static constexpr int kMarkerLayer =
+      9;  // the tutorial's marker: a tap on it selects what it marks
   static constexpr float kPanSpeed = 30;          // world units per second along the camera's axes
   static constexpr float kOrthoSizeOfMode = 100;  // orthographic size the 2D view starts from
   // The 2D home view of a large city starts farther out, with the whole city in view (the top of

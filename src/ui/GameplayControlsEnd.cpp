@@ -90,8 +90,9 @@ void GameplayControls::HideSuccessButtons() {
 
 bool GameplayControls::HasNextLevel() const {
   const CityManager* c = city();
+  const Tutorial* t = tutorial();
   const PreferencesStore& prefs = game().prefs;
-  return c && c->outcome == LevelOutcome::Won && prefs.GetInt(PrefKeys::kCurrentTutorialLvl) != 1 &&
+  return c && c->outcome == LevelOutcome::Won && !(t && t->tutorialLevel) &&
          prefs.GetInt(PrefKeys::kCurrentMission) + 1 < kCampaignLevelCount;
 }
 
