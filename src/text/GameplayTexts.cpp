@@ -721,26 +721,27 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "나옵니다. 시민은 생존자 센터로, 경찰은 경찰서로, 군인은 막사로 갑니다."}},
       {CITY_KEY(tutorialStep24Text),
        {},
-       {"Yellow windows show a floor taken by the infected, red ones a floor taken by zombies. "
-        "Green windows show a floor of citizens, cops or soldiers who are safe.",
-        "Желтые окна здания означают, что этаж занят зараженными, красные — зомби. Зеленые окна "
-        "означают, что на этаже граждане, полицейские или солдаты и они в безопасности.",
-        "Las ventanas amarillas indican una planta ocupada por infectados, y las rojas, por "
-        "zombis. Las ventanas verdes indican una planta con ciudadanos, policías o soldados a "
+       {"Yellow windows show a floor with infected people, green ones a floor taken by zombies. "
+        "Dark windows show a floor where citizens, cops or soldiers are safe.",
+        "Желтые окна означают, что этаж занят зараженными, зеленые — зомби. Темные окна "
+        "означают, что граждане, полицейские или солдаты на этаже в безопасности.",
+        "Las ventanas amarillas indican una planta ocupada por infectados, y las verdes, por "
+        "zombis. Las ventanas oscuras indican una planta con ciudadanos, policías o soldados a "
         "salvo.",
-        "Janelas amarelas indicam um andar ocupado por infectados, e vermelhas, por zumbis. "
-        "Janelas verdes indicam um andar com cidadãos, policiais ou soldados em segurança.",
-        "Gelbe Fenster zeigen ein Stockwerk mit Infizierten, rote eines mit Zombies. Grüne Fenster "
-        "zeigen ein Stockwerk mit Bürgern, Polizisten oder Soldaten, die in Sicherheit sind.",
-        "Les fenêtres jaunes signalent un étage occupé par des infectés, les rouges un étage "
-        "occupé par des zombies. Les fenêtres vertes signalent un étage où des citoyens, des "
+        "Janelas amarelas indicam um andar ocupado por infectados, e verdes, por zumbis. "
+        "Janelas escuras indicam um andar com cidadãos, policiais ou soldados em segurança.",
+        "Gelbe Fenster zeigen ein Stockwerk mit Infizierten, grüne eines mit Zombies. Dunkle "
+        "Fenster zeigen ein Stockwerk mit Bürgern, Polizisten oder Soldaten, die in Sicherheit "
+        "sind.",
+        "Les fenêtres jaunes signalent un étage occupé par des infectés, les vertes un étage "
+        "occupé par des zombies. Les fenêtres sombres signalent un étage où des citoyens, des "
         "policiers ou des soldats sont en sécurité.",
-        "Le finestre gialle indicano un piano occupato dagli infetti, quelle rosse un piano "
-        "occupato dagli zombi. Le finestre verdi indicano un piano con cittadini, poliziotti o "
+        "Le finestre gialle indicano un piano occupato dagli infetti, quelle verdi un piano "
+        "occupato dagli zombi. Le finestre buie indicano un piano con cittadini, poliziotti o "
         "soldati al sicuro.",
-        "黄色の窓はその階が感染者に、赤い窓はゾンビに占拠されていることを示します。緑の窓は、その階"
+        "黄色の窓はその階が感染者に、緑の窓はゾンビに占拠されていることを示します。暗い窓は、その階"
         "の市民、警官、兵士が無事であることを示します。",
-        "노란 창문은 그 층을 감염자가, 빨간 창문은 좀비가 차지했다는 뜻입니다. 초록 창문은 그 층의 "
+        "노란 창문은 그 층을 감염자가, 초록 창문은 좀비가 차지했다는 뜻입니다. 어두운 창문은 그 층의 "
         "시민, 경찰, 군인이 안전하다는 뜻입니다."}},
       {CITY_KEY(tutorialStep25Text),
        {},
