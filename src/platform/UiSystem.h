@@ -90,6 +90,12 @@ class UiSystem {
   void MarkLongPress() { longPress_ = true; }
   bool IsLongPress() const { return longPress_; }
 
+  // A click that hid its own button (a panel that closes on a press) makes the presses of the
+  // next moment on the button's place land on nothing, so a double or triple click builds once
+  // and neither selects the building behind nor presses a button that showed up there. Each such
+  // press extends the moment.
+  static constexpr float kQuietAfterClose = 0.35f;  // seconds of interface time
+
   // A touch that travelled farther than this from where it began (reference pixels) is a drag.
   static constexpr float kTapSlop = 12;
   // The primary pointer has not travelled farther than kTapSlop since it went down.
@@ -132,6 +138,7 @@ class UiSystem {
   // Runs a handler of a button the pointer acts on, and notes it in the game's interface log.
   void Act(const SceneObject& element, const std::string& handler);
   void Log(const std::string& line) const;
+  void QuietenPresses(Rect place);
 
   Scene& scene_;
   std::map<std::string, std::function<void()>> handlers_;
@@ -140,6 +147,8 @@ class UiSystem {
   SceneObject* pressBegan_ = nullptr;  // the button this frame's press began on, until dispatch
   bool pressOnInterface_ = false;
   bool longPress_ = false;
+  float quietUntil_ = -1;  // interface time until which presses on `quietPlace_` land on nothing
+  Rect quietPlace_;        // screen pixels of the button whose click closed what it stood on
   std::vector<SceneObject*> elements_;  // objects with an element, in the order they got one
   bool elementsHaveRemoved_ = false;
   std::vector<Dialog> dialogs_;

@@ -82,6 +82,36 @@ TEST(BuildPanel, EachBuildButtonRaisesItsKindAtExactlyThePrice) {
   }
 }
 
+TEST(BuildPanel, ATripleClickBuildsOnceAndTheLaterClicksReachNothingBehind) {
+  RealCity city;
+  size_t labs = city.city().KindList(kKindLab).size();
+  city.OpenBuildPanel();
+  city.Frames(1);
+  Vec2 lab =
+      city.scene()
+          .ui()
+          .ScreenRect(*UiAccess::Element(city.scene(), "LabBuildButton"), city.device.screenSize)
+          .Centre();
+  // Whether the touch pressed at the button's place went to the interface (so that nothing of
+  // the city behind takes it).
+  auto click = [&] {
+    city.game.input.Queue({InputEvent::Kind::TouchDown, 1, lab});
+    city.Frames(1);
+    bool onInterface = city.scene().ui().PressBeganOnInterface();
+    city.game.input.Queue({InputEvent::Kind::TouchUp, 1, lab});
+    city.Frames(2);  // a tenth of a second between the clicks
+    return onInterface;
+  };
+  EXPECT_TRUE(click());
+  EXPECT_TRUE(click()) << "the second click reached the city";
+  EXPECT_TRUE(click()) << "the third click reached the city";
+  EXPECT_EQ(city.city().KindList(kKindLab).size(), labs + 1);
+  EXPECT_FALSE(city.Shown("CanvasBuilding"));
+  EXPECT_FALSE(city.camera().animateCamera) << "a later click flew the camera away";
+  city.Frames(15);  // a moment later the city takes taps again
+  EXPECT_FALSE(click());
+}
+
 TEST(BuildPanel, TooLittleGoldIsRefusedWithTheMessageAndBuildsNothing) {
   RealCity city;
   SceneObject& lot = city.OpenBuildPanel();

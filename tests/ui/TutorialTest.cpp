@@ -283,6 +283,7 @@ TEST(Tutorial, TheMarkerLiesOnItsBuildingAndATapOnItsArrowSelectsThatBuilding) {
     float plane = city.scene().Find(Tutorial::kMarkerPlane)->position().y;
     EXPECT_GT(plane, roof) << what;
     EXPECT_LT(plane, roof + 5) << what << ": the marker floats over the neighbours";
+    city.Frames(15);  // past the moment after the dialog's close that takes no taps
     city.TapMarker();
     ASSERT_NE(city.stats().building(), nullptr) << what;
     EXPECT_EQ(city.stats().building()->name(), station.name()) << what;
