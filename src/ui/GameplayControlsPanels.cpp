@@ -180,6 +180,7 @@ void GameplayControls::HideBuildCanvas() {
 // ---- Upgrades dialog ----
 
 void GameplayControls::ShowUpgrades() {
+  CloseActionSets();
   for (const char* name : kUpgradesFrame) UiAccess::Show(scene(), name);
   CityManager* c = city();
   auto showGroup = [&](const Fortification& group) {

@@ -40,8 +40,7 @@ void GameplayControls::ShowBuildingCanvas() {
 void GameplayControls::HideBuildingCanvas() {
   if (ControlInput* c = camera()) c->buildingCanvasActive = false;
   // Nothing of this building stays open into the next building's panel.
-  for (const MovableKind* kind : MovableKind::All()) HideButtons(*kind);
-  HideInfectedButtons();
+  CloseActionSets();
   HideUpgrades();
   UiAccess::SetCanvasByTag(scene(), "CanvasBuilding", false);
   if (BuildingStats* s = stats()) s->updateStats = false;
@@ -64,6 +63,7 @@ void GameplayControls::ShowCard(const MovableKind& kind, bool shown) {
 }
 
 void GameplayControls::ShowButtons(const MovableKind& kind) {
+  CloseActionSets();
   for (const MovableKind* other : MovableKind::All())
     if (other != &kind) ShowCard(*other, false);
   Building* b = SelectedBuilding();
@@ -150,7 +150,13 @@ void GameplayControls::HideButtons(const MovableKind& kind) {
   for (const std::string& name : kind.ActionSetElements()) UiAccess::Hide(scene(), name);
 }
 
+void GameplayControls::CloseActionSets() {
+  for (const MovableKind* kind : MovableKind::All()) HideButtons(*kind);
+  HideInfectedButtons();
+}
+
 void GameplayControls::ShowInfectedButtons() {
+  CloseActionSets();
   UiAccess::Show(scene(), "InfectedButtonBorder");
   UiAccess::Show(scene(), "InfectedCancelButton");
   Building* b = SelectedBuilding();
