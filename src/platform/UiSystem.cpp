@@ -260,6 +260,8 @@ bool UiSystem::AreaControlsShown(const SceneObject& area, Vec2 screenSize) const
 }
 
 void UiSystem::AddDialog(std::string panel, std::vector<std::string> members, std::string close) {
+  for (const Dialog& d : dialogs_)
+    if (d.panel == panel) return;
   dialogs_.push_back({std::move(panel), std::move(members), std::move(close)});
 }
 

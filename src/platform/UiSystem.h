@@ -106,7 +106,7 @@ class UiSystem {
   // Modal dialogs. A dialog is open while its panel is shown; the last one opened is the topmost.
   // `members` are the names of the dialog's own elements besides the panel's children; `close`
   // names the handler that closes it (empty: the back key cannot close it, as with a loading
-  // screen).
+  // screen). A panel registered again keeps its first entry.
   void AddDialog(std::string panel, std::vector<std::string> members, std::string close);
   bool AnyDialogOpen() const;
   // The element may take presses under the modal rule: no dialog is open, or it is one of the
