@@ -4,6 +4,7 @@
 
 #include "city/Building.h"
 #include "city/CityManager.h"
+#include "menu/LevelParameters.h"
 #include "platform/Game.h"
 #include "platform/Renderers.h"
 #include "platform/UiElements.h"
@@ -110,6 +111,9 @@ void CityManager::TestOutcome() {
   if (!clear) return;
   int mission = prefs.GetInt(PrefKeys::kCurrentMission);
   prefs.SetInt(PrefKeys::kMissionUnlockedNew, mission);
+  // The unlock is the win's own: a next level played before the map opens again would overwrite
+  // the key above and lose it.
+  UnlockAfterWin(prefs, mission);
   if (auto& analytics = game().services.analytics) analytics->LevelComplete(mission);
   std::string completed = PrefKeys::MissionCompletedKey(mission);
   if (prefs.GetInt(completed) != 1) prefs.SetInt(completed, 1);

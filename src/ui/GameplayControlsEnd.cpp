@@ -1,5 +1,7 @@
 // The end-of-level screen: victory and defeat, the claims of the bonus and the success buttons.
 
+#include <algorithm>
+
 #include "city/CityManager.h"
 #include "menu/LevelParameters.h"
 #include "platform/Game.h"
@@ -92,8 +94,9 @@ bool GameplayControls::HasNextLevel() const {
   const CityManager* c = city();
   const Tutorial* t = tutorial();
   const PreferencesStore& prefs = game().prefs;
+  const int next = prefs.GetInt(PrefKeys::kCurrentMission) + 1;
   return c && c->outcome == LevelOutcome::Won && !(t && t->tutorialLevel) &&
-         prefs.GetInt(PrefKeys::kCurrentMission) + 1 < kCampaignLevelCount;
+         next < std::min(OpenLevelCount(prefs), kCampaignLevelCount);
 }
 
 void GameplayControls::OnClickNextLevel() {
