@@ -52,6 +52,13 @@ void CityManager::Update() {
 
 void CityManager::RefreshDisplaysAndProduce() {
   initTimeUpdateStats = Now();
+  ShowDisplays();
+  cure += WorkingProduction(hospitals, cureProductionStep);
+  blue += WorkingProduction(labs, blueProductionStep);
+  gold += WorkingProduction(banks, goldProductionStep);
+}
+
+void CityManager::ShowDisplays() {
   SetText(GoldText, WholePartText(gold));
   SetText(CureText, WholePartText(cure));
   SetText(BlueText, WholePartText(blue));
@@ -64,9 +71,6 @@ void CityManager::RefreshDisplaysAndProduce() {
     int everyone = healthy + infectedSide;
     InfectedVsNonInfectedSlider->value = everyone > 0 ? float(infectedSide) / float(everyone) : 0;
   }
-  cure += WorkingProduction(hospitals, cureProductionStep);
-  blue += WorkingProduction(labs, blueProductionStep);
-  gold += WorkingProduction(banks, goldProductionStep);
 }
 
 void CityManager::BringSurvivors() {

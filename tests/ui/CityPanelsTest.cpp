@@ -10,6 +10,7 @@
 
 #include "platform/SceneObject.h"
 #include "streets/EnemyZidinys.h"
+#include "ui/GameSpeedControls.h"
 #include "ui/PanelFixture.h"
 
 namespace mf::testing {
@@ -110,6 +111,26 @@ TEST(BuildPanel, ATripleClickBuildsOnceAndTheLaterClicksReachNothingBehind) {
   EXPECT_FALSE(city.camera().animateCamera) << "a later click flew the camera away";
   city.Frames(15);  // a moment later the city takes taps again
   EXPECT_FALSE(click());
+}
+
+// Paused by the speed button or by a dialog, the city runs no tick; the bar still shows the gold
+// a purchase left.
+TEST(BuildPanel, APurchaseInAPauseShowsOnTheBarAtOnce) {
+  for (bool speedPause : {true, false}) {
+    RealCity city;
+    city.city().gold = 5000;
+    city.Frames(16);
+    if (speedPause)
+      city.scene().FindWithTag("Internal")->Get<GameSpeedControls>()->SetPaused(true);
+    else
+      city.city().PauseGame();
+    city.Frames(2);
+    city.OpenBuildPanel();
+    city.Click("LabBuildButton");
+    city.Frames(2);
+    EXPECT_EQ(city.TextOf("GoldText"), std::to_string(5000 - city.city().labPrice))
+        << (speedPause ? "speed pause" : "city paused");
+  }
 }
 
 TEST(BuildPanel, TooLittleGoldIsRefusedWithTheMessageAndBuildsNothing) {
