@@ -12,6 +12,7 @@
 #include "platform/Game.h"
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
+#include "store/PlayerSettings.h"
 #include "store/PrefKeys.h"
 #include "ui/ControlInput.h"
 #include "ui/GameplayControls.h"
@@ -65,9 +66,9 @@ void CityManager::Start() {
   PreferencesStore& prefs = game().prefs;
 
   ApplyQualityLevel(prefs.GetInt(PrefKeys::kQsLevel));
-  // The player's sound setting holds from the city's first frame, whatever scene came before
+  // The player's sound setting and volume hold from the city's first frame, whatever scene came before
   // (the calibration mutes itself while it runs).
-  game().device.audioVolume = prefs.GetInt(PrefKeys::kSoundEnabled, 1) == 0 ? 0.0f : 1.0f;
+  game().device.audioVolume = PlayerSettings::AudioVolume(prefs);
   killsSession = unitsTrainedSession = populationSession = buildingsSession = 0;
   adjustZombieSendTimeTimeInit = Now();
   SetEnabled<Image>(s, "EmptySpaceForBannerImage", false);

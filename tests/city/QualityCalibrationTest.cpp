@@ -121,14 +121,20 @@ TEST(CalibrationReload, TheRealLevelHasItsCampaignParametersAndTheStoredSound) {
   }
 }
 
-// A later start straight into the city (or after the menu) plays as loud as the stored setting.
-TEST(CitySound, TheStoredSettingHoldsFromTheCitysFirstFrame) {
-  for (int soundEnabled : {0, 1}) {
+// A later start straight into the city (or after the menu) plays as loud as the stored setting
+// and volume.
+TEST(CitySound, TheStoredSettingAndVolumeHoldFromTheCitysFirstFrame) {
+  struct Case {
+    int soundEnabled, volume;
+    float heard;
+  };
+  for (Case c : {Case{0, 100, 0}, Case{1, 100, 1}, Case{1, 35, 0.35f}, Case{0, 35, 0}}) {
     CityGame run;
-    run.device.audioVolume = 1 - float(soundEnabled);  // whatever the scene before left
-    run.prefs.SetInt(PrefKeys::kSoundEnabled, soundEnabled);
+    run.device.audioVolume = 1 - c.heard;  // whatever the scene before left
+    run.prefs.SetInt(PrefKeys::kSoundEnabled, c.soundEnabled);
+    run.prefs.SetInt(PrefKeys::kSoundVolume.key, c.volume);
     run.Open();
-    EXPECT_FLOAT_EQ(run.device.audioVolume, float(soundEnabled)) << soundEnabled;
+    EXPECT_FLOAT_EQ(run.device.audioVolume, c.heard) << c.soundEnabled << " at " << c.volume;
   }
 }
 
