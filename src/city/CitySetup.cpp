@@ -66,8 +66,8 @@ void CityManager::Start() {
   PreferencesStore& prefs = game().prefs;
 
   ApplyQualityLevel(prefs.GetInt(PrefKeys::kQsLevel));
-  // The player's sound setting and volume hold from the city's first frame, whatever scene came before
-  // (the calibration mutes itself while it runs).
+  // The player's sound setting and volume hold from the city's first frame, whatever scene came
+  // before (the calibration mutes itself while it runs).
   game().device.audioVolume = PlayerSettings::AudioVolume(prefs);
   killsSession = unitsTrainedSession = populationSession = buildingsSession = 0;
   adjustZombieSendTimeTimeInit = Now();

@@ -43,7 +43,8 @@ void GameSpeedControls::Start() {
 
 bool GameSpeedControls::CityCovered() const {
   const CityManager* city = gameObject().Get<CityManager>();
-  return city && city->pauseGame;
+  // The calibration behind the loading screen measures a running city: nothing pauses it.
+  return city && (city->pauseGame || !city->qsChecked);
 }
 
 void GameSpeedControls::Update() {

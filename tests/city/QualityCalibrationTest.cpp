@@ -121,6 +121,21 @@ TEST(CalibrationReload, TheRealLevelHasItsCampaignParametersAndTheStoredSound) {
   }
 }
 
+// The pause and speed keys wait for the level: behind the loading screen the calibration runs on.
+TEST(CalibrationReload, ThePauseKeyDoesNotStopTheCalibration) {
+  Calibration run;
+  run.fpsAtLevel = [](int) { return 30.5f; };
+  run.StartFirstRun();
+  run.Frames(5);
+  for (Key key : {Key::Space, Key::Digit3}) {
+    run.game.input.Queue({InputEvent::Kind::KeyDown, 0, {}, 0, key});
+    run.game.input.Queue({InputEvent::Kind::KeyUp, 0, {}, 0, key});
+    run.Frames(2);
+  }
+  EXPECT_EQ(run.game.gameSteps, 1) << "a key paused or sped up the calibration";
+  run.RunUntilCalibrated();
+}
+
 // A later start straight into the city (or after the menu) plays as loud as the stored setting
 // and volume.
 TEST(CitySound, TheStoredSettingAndVolumeHoldFromTheCitysFirstFrame) {
