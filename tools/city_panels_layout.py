@@ -348,8 +348,10 @@ BUILD_KINDS = [
 def offer_card(button_name, handler, x, y, w, h, icon, sprite, header, desc, cost_image, cost, price):
     return button(button_name, x, y, w, h, handler, color=CARD, children=[
         image(icon, (w - 96) // 2, 10, 96, 96, sprite),
-        label(header, 8, 110, w - 16, 50, "", 26, GOLD),
-        label(desc, 12, 160, w - 24, h - 230, "", 22, GREY),
+        # Room for a title of two lines, which a long name takes where the panel shrinks to fit
+        # an upright screen.
+        label(header, 8, 106, w - 16, 72, "", 26, GOLD),
+        label(desc, 12, 180, w - 24, h - 250, "", 22, GREY),
         image(cost_image, w // 2 - 80, h - 60, 40, 40, "coin"),
         label(cost, w // 2 - 34, h - 70, 140, 60, price, 32, GOLD, "left"),
     ])

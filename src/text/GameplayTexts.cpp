@@ -32,7 +32,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {},
        {"There are no citizens in the survival centre.", "В центре выживания нет граждан.",
         "No hay ciudadanos en el centro de supervivencia.",
-        "Não há cidadãos no centro de sobrevivência.", "Im Überlebenszentrum sind keine Bürger.",
+        "Não há cidadãos no centro de sobrevivência.", "In der Notunterkunft sind keine Bürger.",
         "Il n’y a aucun citoyen dans le centre de survie.",
         "Non ci sono cittadini nel centro di sopravvivenza.", "避難所に市民がいません。",
         "생존자 센터에 시민이 없습니다."}},
@@ -53,7 +53,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {},
        {"The survival centre is full.", "Центр выживания заполнен.",
         "El centro de supervivencia está lleno.", "O centro de sobrevivência está cheio.",
-        "Das Überlebenszentrum ist voll.", "Le centre de survie est plein.",
+        "Die Notunterkunft ist voll.", "Le centre de survie est plein.",
         "Il centro di sopravvivenza è pieno.", "避難所は満員です。",
         "생존자 센터가 가득 찼습니다."}},
       {CITY_KEY(fullMilitaryText),
@@ -374,7 +374,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "novos sobreviventes podem estar infectados, por isso é uma boa ideia proteger este "
         "edifício primeiro. Os cidadãos que você remover de outros edifícios também voltam para "
         "cá.",
-        "Im Überlebenszentrum treffen während des Spiels neue Überlebende ein. Neue Überlebende "
+        "In der Notunterkunft treffen während des Spiels neue Überlebende ein. Neue Überlebende "
         "können infiziert sein, daher sollten Sie dieses Gebäude zuerst sichern. Bürger, die Sie "
         "aus anderen Gebäuden entfernen, kehren ebenfalls hierher zurück.",
         "Le centre de survie est l’endroit où arrivent les nouveaux survivants pendant la partie. "
@@ -704,7 +704,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Hinzufügen (+) und Abziehen (−) sind die häufigsten Aktionen im Spiel. Abziehen hilft, "
         "wenn in einem Gebäude viele Infizierte oder Zombies sind und man nicht gegen sie ankommt: "
         "Tippen Sie auf die Schaltfläche zum Abziehen, um die Einheiten herauszuholen. Bürger "
-        "gehen ins Überlebenszentrum, Polizisten zur Polizeiwache und Soldaten in die Kaserne.",
+        "gehen in die Notunterkunft, Polizisten zur Polizeiwache und Soldaten in die Kaserne.",
         "Ajouter (+) et retirer (−) sont les actions les plus courantes du jeu. Retirer sert quand "
         "un bâtiment abrite beaucoup d’infectés ou de zombies et qu’il est impossible de les "
         "combattre\u00A0: touchez le bouton de retrait pour faire sortir les unités. Les citoyens "
@@ -741,7 +741,8 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "soldati al sicuro.",
         "黄色の窓はその階が感染者に、緑の窓はゾンビに占拠されていることを示します。暗い窓は、その階"
         "の市民、警官、兵士が無事であることを示します。",
-        "노란 창문은 그 층을 감염자가, 초록 창문은 좀비가 차지했다는 뜻입니다. 어두운 창문은 그 층의 "
+        "노란 창문은 그 층을 감염자가, 초록 창문은 좀비가 차지했다는 뜻입니다. 어두운 창문은 그 "
+        "층의 "
         "시민, 경찰, 군인이 안전하다는 뜻입니다."}},
       {CITY_KEY(tutorialStep25Text),
        {},
@@ -805,8 +806,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
       {CITY_KEY(survivalBuildingText),
        {"SurvivalHeaderText"},
        {"SURVIVAL CENTRE", "ЦЕНТР ВЫЖИВАНИЯ", "CENTRO DE SUPERVIVENCIA", "CENTRO DE SOBREVIVÊNCIA",
-        "ÜBERLEBENSZENTRUM", "CENTRE DE SURVIE", "CENTRO DI SOPRAVVIVENZA", "避難所",
-        "생존자 센터"}},
+        "NOTUNTERKUNFT", "CENTRE DE SURVIE", "CENTRO DI SOPRAVVIVENZA", "避難所", "생존자 센터"}},
       {CITY_KEY(militaryBuildingText),
        {"MilitaryBuildHeaderText"},
        {"BARRACKS", "КАЗАРМЫ", "CUARTEL", "QUARTEL", "KASERNE", "CASERNE", "CASERMA", "兵舎",

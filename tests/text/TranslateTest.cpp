@@ -171,7 +171,7 @@ TEST_F(CityTexts, BuildingTitleIsTheTranslatedKindAndTheNumberOfTheName) {
   const Case cases[] = {
       {"flat", "FLAT 03", "WOLKENKRATZER 03"},
       {"flat_8", "FLAT 8 01", "WOLKENKRATZER 01"},  // the kind's own 8 is not the number
-      {"survival", "SURVIVAL 01", "ÜBERLEBENSZENTRUM 01"},
+      {"survival", "SURVIVAL 01", "NOTUNTERKUNFT 01"},
       {"police", "POLICE 012", "POLIZEIWACHE 12"},  // the twelfth copy of a kind
       {"bank", "BANK 7", "BANK 07"},
       {"hospital", "HOSPITAL 0", "KRANKENHAUS 00"},
