@@ -52,7 +52,7 @@ const std::pair<Line, Line> kKindLines[kBuildingKindCount] = {
     {&GameplayTranslate::survivalBuildingText, &GameplayTranslate::survivalDescription},
     {&GameplayTranslate::militaryBuildingText, &GameplayTranslate::militaryDescription},
     {&GameplayTranslate::bankBuildingText, &GameplayTranslate::bankDescription},
-    {&GameplayTranslate::flatBuildingText, &GameplayTranslate::flatDescription},
+    {&GameplayTranslate::flat8BuildingText, &GameplayTranslate::flatDescription},
 };
 
 constexpr Vec2 kBelowPointer{18, 28};  // reference units from the pointer to the line's corner

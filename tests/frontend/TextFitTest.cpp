@@ -132,8 +132,8 @@ class TextFit : public ::testing::Test {
     for (const char* key :
          {"notEnoughGoldText", "notEnoughCureText", "notEnoughElixir", "notEnoughCitizensText",
           "notEnoughMilitaryText", "notEnoughPoliceText", "fullSurvivalText", "fullMilitaryText",
-          "fullPoliceText", "fullFlatText", "fullLabText", "fullHospitalText", "noSpaceText",
-          "buildingNotEmptyText", "limiteTrainText", "infectedsRemoveText"})
+          "fullPoliceText", "fullFlatText", "fullFlat8Text", "fullLabText", "fullHospitalText",
+          "noSpaceText", "buildingNotEmptyText", "limiteTrainText", "infectedsRemoveText"})
       Check(scene, info, texts.Text(key), screen, where);
     for (const char* kind : {"Policeman", "Military"})
       for (auto [word, count] : {std::pair{"One", "1"}, {"5", "5"}, {"10", "10"}})

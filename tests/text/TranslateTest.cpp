@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "platform/TestGame.h"
 #include "platform/UiElements.h"
 #include "text/GameplayTranslate.h"
+#include "text/LanguageCodes.h"
 #include "text/MenuTranslate.h"
 
 namespace mf {
@@ -137,7 +139,7 @@ TEST_F(CityTexts, ChangingToALanguageWithoutAColumnKeepsThePreviousOne) {
 TEST_F(CityTexts, FullMessageByBuildingKind) {
   t.prefs.SetString("vir_language", "fr");
   auto& texts = Start();
-  EXPECT_EQ(texts.GetFullMessageByBuildingType("flat_8"), "Le gratte-ciel est plein.");
+  EXPECT_EQ(texts.GetFullMessageByBuildingType("flat_8"), "L’immeuble est plein.");
   struct Case {
     const char* kind;
     const std::string& message;
@@ -145,7 +147,7 @@ TEST_F(CityTexts, FullMessageByBuildingKind) {
   const std::string none;
   const Case cases[] = {
       {"flat", texts.fullFlatText},
-      {"flat_8", texts.fullFlatText},
+      {"flat_8", texts.fullFlat8Text},
       {"survival", texts.fullSurvivalText},
       {"military", texts.fullMilitaryText},
       {"police", texts.fullPoliceText},
@@ -170,7 +172,7 @@ TEST_F(CityTexts, BuildingTitleIsTheTranslatedKindAndTheNumberOfTheName) {
   };
   const Case cases[] = {
       {"flat", "FLAT 03", "WOLKENKRATZER 03"},
-      {"flat_8", "FLAT 8 01", "WOLKENKRATZER 01"},  // the kind's own 8 is not the number
+      {"flat_8", "FLAT 8 01", "WOHNBLOCK 01"},  // the kind's own 8 is not the number
       {"survival", "SURVIVAL 01", "NOTUNTERKUNFT 01"},
       {"police", "POLICE 012", "POLIZEIWACHE 12"},  // the twelfth copy of a kind
       {"bank", "BANK 7", "BANK 07"},
@@ -183,6 +185,20 @@ TEST_F(CityTexts, BuildingTitleIsTheTranslatedKindAndTheNumberOfTheName) {
   TestGame bare;
   Scene& scene = bare.Load([](Scene& s) { s.Create("Internal").SetTag("Internal"); });
   EXPECT_EQ(GameplayTranslate::ActiveBuildingTitle(scene, "flat", "Flat 01"), "FLAT 01");
+}
+
+// Two buildings never share a title: every kind has a name of its own in every language.
+TEST_F(CityTexts, EveryBuildingKindHasItsOwnNameInEveryLanguage) {
+  auto& texts = Start();
+  for (std::string_view code : LanguageCodes::kCodes) {
+    texts.SetLanguage(std::string(code));
+    std::set<std::string> titles;
+    for (const char* kind :
+         {"flat", "flat_8", "survival", "military", "police", "lab", "hospital", "bank"}) {
+      std::string title = texts.BuildingTitle(kind, "X 01");
+      EXPECT_TRUE(titles.insert(title).second) << code << ": " << kind << " is also " << title;
+    }
+  }
 }
 
 TEST_F(CityTexts, LookupByKey) {
