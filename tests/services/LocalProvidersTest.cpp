@@ -109,7 +109,8 @@ TEST(RewardClipVideo, PlayedToTheEndItGrantsTheRewardOnceAndCloses) {
   EXPECT_FALSE(clip.video->CanShowAd()) << "one show per video";
   EXPECT_TRUE(clip.ClipOpen());
   clip.t.Frames(10, 0.5f);
-  EXPECT_EQ(clip.t.game.scene()->Find("RewardClipCountdown")->Get<Text>()->text.back(), '5');
+  EXPECT_EQ(clip.t.game.scene()->Find("RewardClipCountdown")->Get<Text>()->text,
+            "Reward in 5\u00A0s");
   EXPECT_EQ(clip.rewards, 0);
   clip.t.Frames(11, 0.5f);
   EXPECT_EQ(clip.rewards, 1);

@@ -11,6 +11,7 @@
 #include "text/GameplayTranslate.h"
 #include "text/LanguageCodes.h"
 #include "text/MenuTranslate.h"
+#include "text/TextTable.h"
 
 namespace mf {
 namespace {
@@ -199,6 +200,20 @@ TEST_F(CityTexts, EveryBuildingKindHasItsOwnNameInEveryLanguage) {
       EXPECT_TRUE(titles.insert(title).second) << code << ": " << kind << " is also " << title;
     }
   }
+}
+
+// The countdown's number goes where each language puts it, with its unit.
+TEST_F(CityTexts, TheRewardCountdownPlacesItsNumberInEachLanguage) {
+  auto& texts = Start();
+  for (std::string_view code : LanguageCodes::kCodes) {
+    texts.SetLanguage(std::string(code));
+    EXPECT_NE(texts.clipRewardInText.find("{n}"), std::string::npos) << code;
+  }
+  texts.SetLanguage("jp");
+  EXPECT_EQ(WithNumber(texts.clipRewardInText, 7), "報酬まであと7秒");
+  texts.SetLanguage("kr");
+  EXPECT_EQ(WithNumber(texts.clipRewardInText, 7), "7초 후 보상");
+  EXPECT_EQ(WithNumber("Left", 3), "Left 3") << "a text without the slot";
 }
 
 TEST_F(CityTexts, LookupByKey) {
