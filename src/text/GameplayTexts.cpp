@@ -18,7 +18,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "ゴールドが足りません。", "골드가 부족합니다."}},
       {CITY_KEY(notEnoughCureText),
        {},
-       {"Not enough healing potion.", "Недостаточно лечебного зелья.",
+       {"Not enough healing potions.", "Недостаточно лечебного зелья.",
         "No tienes suficientes pociones curativas.", "Poções de cura insuficientes.",
         "Nicht genug Heiltränke.", "Pas assez de potions de soin.",
         "Pozioni curative insufficienti.", "回復薬が足りません。", "회복 물약이 부족합니다."}},
@@ -107,7 +107,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
       {CITY_KEY(limiteTrainText),
        {},
        {"Cannot create more. The most is 15 units at a time.",
-        "Больше обучить нельзя: не более 15 человек за раз.",
+        "Больше обучить нельзя: не более 15 за раз.",
         "No se pueden crear más. El máximo es de 15 unidades a la vez.",
         "Não é possível criar mais. O máximo é de 15 unidades por vez.",
         "Mehr geht nicht: höchstens 15 Einheiten auf einmal.",
@@ -581,9 +581,9 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {},
        {"Tap the cop icon, then CREATE 5 to train new cops, and wait until they are ready. A "
         "police station trains at most 15 at a time.",
-        "Нажмите на значок полицейского, затем на «создать 5», чтобы обучить новых полицейских, и "
+        "Нажмите на значок полицейского, затем на «СОЗДАТЬ 5», чтобы обучить новых полицейских, и "
         "дождитесь завершения. Учтите, что один полицейский участок может обучать не больше 15 "
-        "человек за раз.",
+        "полицейских за раз.",
         "Toca el icono del policía y luego CREAR 5 para entrenar nuevos policías, y espera a que "
         "terminen. Una comisaría entrena como máximo 15 a la vez.",
         "Toque no ícone do policial e depois em CRIAR 5 para treinar novos policiais, e espere "
@@ -845,12 +845,12 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {"CitizensDamage2XHeaderText"},
        {"CITIZENS DAMAGE 2X", "УРОН ГРАЖДАН X2", "DAÑO DE CIUDADANOS X2", "DANO DOS CIDADÃOS X2",
         "BÜRGERSCHADEN X2", "DÉGÂTS DES CITOYENS X2", "DANNI CITTADINI X2", "市民ダメージ×2",
-        "시민 피해 ×2"}},
+        "시민 공격력 ×2"}},
       {CITY_KEY(powerUpCitizensDamage3XText),
        {"CitizensDamage3XHeaderText"},
        {"CITIZENS DAMAGE 3X", "УРОН ГРАЖДАН X3", "DAÑO DE CIUDADANOS X3", "DANO DOS CIDADÃOS X3",
         "BÜRGERSCHADEN X3", "DÉGÂTS DES CITOYENS X3", "DANNI CITTADINI X3", "市民ダメージ×3",
-        "시민 피해 ×3"}},
+        "시민 공격력 ×3"}},
       {CITY_KEY(powerUpGoldText),
        {"GoldHeaderText"},
        {"GOLD 2X", "ЗОЛОТО X2", "ORO X2", "OURO X2", "GOLD X2", "OR X2", "ORO X2", "ゴールド×2",
@@ -1059,7 +1059,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Оставайтесь дома: полиция и армия удерживают улицы.",
         "Quédate en casa: la policía y el ejército defienden las calles.",
         "Fique em casa: a polícia e o exército defendem as ruas.",
-        "Bleib drinnen: Polizei und Armee halten die Straßen.",
+        "Bleiben Sie drinnen: Polizei und Armee halten die Straßen.",
         "Restez chez vous\u00A0: la police et l’armée tiennent les rues.",
         "Restate in casa: polizia ed esercito difendono le strade.",
         "屋内にとどまってください。警察と軍が街を守っています。",
@@ -1134,7 +1134,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "F1 — esta ayuda\n"
         "F11 — pantalla completa\n"
         "F12 — captura de pantalla",
-        "Clique ou toque num prédio — abrir o painel dele\n"
+        "Clique ou toque num edifício — abrir o painel dele\n"
         "Clique ou toque num terreno vazio — construir\n"
         "Roda do mouse, + e − — aproximar e afastar\n"
         "Setas — girar e aproximar (3D), deslocar (2D)\n"
@@ -1185,7 +1185,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "F11 — フルスクリーン\n"
         "F12 — スクリーンショット",
         "건물 클릭 또는 탭 — 건물 패널 열기\n"
-        "빈 땅 클릭 또는 탭 — 건설\n"
+        "빈 부지 클릭 또는 탭 — 건설\n"
         "마우스 휠, + 와 − — 확대와 축소\n"
         "방향키 — 회전과 확대(3D), 이동(2D)\n"
         "스페이스 — 일시 정지와 계속\n"
@@ -1199,21 +1199,22 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {"Home of citizens; keep them safe.", "Дом для граждан; берегите их.",
         "Hogar de los ciudadanos; protégelos.", "Lar dos cidadãos; proteja-os.",
         "Wohnhaus der Bürger; schützen Sie sie.", "Logement des citoyens\u00A0; protégez-les.",
-        "Casa dei cittadini; proteggili.", "市民の住まい。市民を守ろう。",
+        "Casa dei cittadini; proteggili.", "市民の住まいです。市民を守りましょう。",
         "시민의 집. 시민을 지키세요."}},
       {CITY_KEY(emptyLotDescription),
        {},
        {"Empty lot: build here.", "Пустой участок: здесь можно строить.",
         "Solar vacío: construye aquí.", "Terreno vazio: construa aqui.",
         "Leeres Grundstück: hier bauen.", "Terrain vide\u00A0: construisez ici.",
-        "Lotto vuoto: costruisci qui.", "空き地:ここに建設できる。", "빈 땅: 여기에 건설하세요."}},
+        "Lotto vuoto: costruisci qui.", "空き地：ここに建設できます。",
+        "빈 부지: 여기에 건설하세요."}},
       {CITY_KEY(tipPowerups),
        {},
-       {"Power-ups", "Улучшения", "Mejoras", "Melhorias", "Verbesserungen", "Améliorations",
-        "Potenziamenti", "パワーアップ", "파워업"}},
+       {"Power-ups", "Усиления", "Potenciadores", "Power-ups", "Power-ups", "Power-ups", "Power-up",
+        "パワーアップ", "파워업"}},
       {CITY_KEY(tipStageInfo),
        {},
-       {"Level goal", "Цель уровня", "Objetivo del nivel", "Objetivo da fase", "Levelziel",
+       {"Level goal", "Цель уровня", "Objetivo del nivel", "Objetivo do nível", "Levelziel",
         "Objectif du niveau", "Obiettivo del livello", "レベルの目標", "레벨 목표"}},
       {CITY_KEY(tipQuit),
        {},
@@ -1265,7 +1266,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Impostazioni", "設定", "설정"}},
       {CITY_KEY(tipDestroy),
        {},
-       {"Demolish the building", "Снести здание", "Demoler el edificio", "Demolir o prédio",
+       {"Demolish the building", "Снести здание", "Demoler el edificio", "Demolir o edifício",
         "Gebäude abreißen", "Démolir le bâtiment", "Demolisci l'edificio", "建物を取り壊す",
         "건물 철거"}},
   };
