@@ -251,8 +251,9 @@ TEST_F(CameraFixture, The3DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
       Vec3 shown = cam().position() - control().cameraLookAtPoint;
       // Under a top bar of one row the view keeps its line of sight; under three rows it is
       // raised to centre the city in the room the bar leaves.
-      if (scene().ui().ShapeOf(screen) == UiSystem::ScreenShape::Wide)
+      if (scene().ui().ShapeOf(screen) == UiSystem::ScreenShape::Wide) {
         EXPECT_NEAR(Dot(laidOut.Normalized(), shown.Normalized()), 1, 1e-4f) << "same line";
+      }
       EXPECT_GE(shown.Length(), laidOut.Length() - 1e-3f);
     }
   }
