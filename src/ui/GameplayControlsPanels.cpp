@@ -342,6 +342,7 @@ void GameplayControls::BuyPowerUp(const PowerUpOffer& offer) {
     return;
   }
   c->PowerUp(offer.argument);
+  UiAccess::SetText(scene(), "PowerupsInfoText", "");  // an earlier refusal no longer holds
   CheckPowerUpStatus();
 }
 

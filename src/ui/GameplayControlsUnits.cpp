@@ -96,7 +96,8 @@ void GameplayControls::LayOutMoves(const MovableKind& kind, const Building& b,
     UiAccess::Show(s, group + word + "Text");
     UiAccess::Show(s, group + word + "DamageText");
     UiAccess::Show(s, group + word + "DamageImage");
-    UiAccess::SetText(s, group + word + "DamageText", NumberFormat::Decimal(rate * float(count)));
+    // Two decimals at most, as the cards show their strengths (not 0.09299999).
+    UiAccess::SetText(s, group + word + "DamageText", NumberFormat::Strength(rate * float(count)));
   };
   const auto& [one, five, ten, max] = kActionAmounts;
   showMove("Add", one, true, 1);
@@ -256,6 +257,7 @@ void GameplayControls::Train(const MovableKind& kind, int amount) {
     (station->*kind.train)();
   }
   c->RemoveGold(price * float(amount));
+  SetInfo("");  // an earlier refusal no longer holds
   HideButtons(kind);
 }
 

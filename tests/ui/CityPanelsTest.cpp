@@ -336,8 +336,12 @@ TEST(PowerUpPanel, BuyingAtExactlyThePriceGreysOutItsButtonAndItsPartner) {
     RealCity city;
     city.Click("PowerupsButton");
     EXPECT_TRUE(city.Shown("CanvasPowerups"));
+    city.city().gold = float(city.city().*c.price) - 1;
+    city.Click(c.button);
+    EXPECT_EQ(city.TextOf("PowerupsInfoText"), city.texts().notEnoughGoldText);
     city.city().gold = float(city.city().*c.price);
     city.Click(c.button);
+    EXPECT_EQ(city.TextOf("PowerupsInfoText"), "") << "the refusal stayed after the purchase";
     EXPECT_FLOAT_EQ(city.city().gold, 0) << c.button;
     for (const std::string& button : all) {
       bool greyed = std::find(c.greyed.begin(), c.greyed.end(), button) != c.greyed.end();
