@@ -1177,7 +1177,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "建物をクリック/タップ — パネルを開く\n"
         "空き地をクリック/タップ — 建設する\n"
         "マウスホイール、+ と − — ズーム\n"
-        "矢印キー — 回転とズーム(3D)、移動(2D)\n"
+        "矢印キー — 回転とズーム（3D）、移動（2D）\n"
         "スペース — 一時停止と再開\n"
         "1、2、3 — ゲーム速度\n"
         "Esc — パネルを閉じる、またはメニューに戻る\n"
@@ -1248,18 +1248,18 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
       {CITY_KEY(tipPause),
        {},
        {"Pause (Space)", "Пауза (пробел)", "Pausa (Espacio)", "Pausar (Espaço)",
-        "Pause (Leertaste)", "Pause (Espace)", "Pausa (Spazio)", "一時停止(スペース)",
+        "Pause (Leertaste)", "Pause (Espace)", "Pausa (Spazio)", "一時停止（スペース）",
         "일시 정지(스페이스)"}},
       {CITY_KEY(tipSpeed),
        {},
        {"Game speed (1, 2, 3)", "Скорость игры (1, 2, 3)", "Velocidad del juego (1, 2, 3)",
         "Velocidade do jogo (1, 2, 3)", "Spieltempo (1, 2, 3)", "Vitesse du jeu (1, 2, 3)",
-        "Velocità di gioco (1, 2, 3)", "ゲーム速度(1、2、3)", "게임 속도(1, 2, 3)"}},
+        "Velocità di gioco (1, 2, 3)", "ゲーム速度（1、2、3）", "게임 속도(1, 2, 3)"}},
       {CITY_KEY(tipKeyHelp),
        {},
        {"Keys and mouse (F1)", "Клавиши и мышь (F1)", "Teclas y ratón (F1)", "Teclas e mouse (F1)",
-        "Tasten und Maus (F1)", "Touches et souris (F1)", "Tasti e mouse (F1)", "キーとマウス(F1)",
-        "키와 마우스(F1)"}},
+        "Tasten und Maus (F1)", "Touches et souris (F1)", "Tasti e mouse (F1)",
+        "キーとマウス（F1）", "키와 마우스(F1)"}},
       {CITY_KEY(tipSettings),
        {},
        {"Settings", "Настройки", "Ajustes", "Configurações", "Einstellungen", "Paramètres",
