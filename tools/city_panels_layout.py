@@ -17,6 +17,9 @@ CARD = "#1f3347ff"
 BUTTON = "#2f6f9fff"
 ADD = "#2e7d4fff"
 REMOVE = "#9a4a2aff"
+# A dialog's yes (check) and no (cross), in the colours the menu's dialogs give them.
+CONFIRM = "#2f8f3fff"
+REFUSE = "#8f2f2fff"
 HEAL = "#2a7f7aff"
 TRAIN = "#7a5a1eff"
 DARK = "#08101aff"
@@ -514,9 +517,9 @@ STAGE_TEXT = ("Stop the outbreak. Cure every infected and kill every zombie in t
 def dialogs():
     quit_dialog = image("QuitDialog", 560, 330, 800, 420, color="#101c2af8", hidden=True, children=[
         label("QuitText", 40, 30, 720, 220, "", 32, WHITE, hidden=True),
-        button("QuitYesButton", 80, 280, 280, 110, "OnClickYesQuitToMenu", color=REMOVE, sprite="check",
+        button("QuitYesButton", 80, 280, 280, 110, "OnClickYesQuitToMenu", color=CONFIRM, sprite="check",
                hidden=True),
-        button("QuitNoButton", 440, 280, 280, 110, "OnClickNoQuitToMenu", color=ADD, sprite="close", hidden=True),
+        button("QuitNoButton", 440, 280, 280, 110, "OnClickNoQuitToMenu", color=REFUSE, sprite="close", hidden=True),
     ])
     stage = image("StageInfoDialog", 460, 180, 1000, 720, color="#101c2af8", hidden=True, children=[
         label("StageDescHeaderText", 20, 10, 960, 64, "", 40, GOLD, hidden=True),
