@@ -101,6 +101,14 @@ void Tooltips::Update() {
     UiAccess::Hide(scene(), kElementName);
     return;
   }
+  // A line whose subject went from under the resting pointer (the end of the level covers the
+  // city, a panel closed) goes with it, and the new subject's line comes after a new rest.
+  if (UiAccess::IsShown(scene(), kElementName) &&
+      TextAt(pointer) != UiAccess::TextOf(scene(), kElementName)) {
+    restingFor_ = 0;
+    UiAccess::Hide(scene(), kElementName);
+    return;
+  }
   if (HeldPast(restingFor_, kRestTime)) ShowAt(pointer, /*aboveFirst=*/false);
 }
 
