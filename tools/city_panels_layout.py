@@ -378,7 +378,7 @@ POWERUPS = [
     # stem of the element names, sprite, handler, price
     ("MaxUnits2X", "plus", "OnClickPowerupMaxUnits2X", "2000"),
     ("MaxUnits3X", "plus", "OnClickPowerupMaxUnits3X", "5000"),
-    ("Cure", "elixir", "OnClickPowerupMaxUnits2XFasterCure", "6000"),
+    ("Cure", "potion", "OnClickPowerupMaxUnits2XFasterCure", "6000"),  # the healing potion it doubles
     ("Gold", "coin", "OnClickPowerupMaxUnits2XFasterGold", "10000"),
     ("CitizensDamage2X", "skull", "OnClickPowerupMaxUnits2XCitizensMoreDamage", "20000"),
     ("CitizensDamage3X", "skull", "OnClickPowerupMaxUnits3XCitizensMoreDamage", "50000"),
