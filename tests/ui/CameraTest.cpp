@@ -96,7 +96,9 @@ class CameraFixture : public ::testing::Test {
   SceneObject& cam() { return *scene().FindWithTag("MainCamera"); }
   // A projected point inside the window and below the 3D view's top bar.
   bool BelowTopBar(Vec3 p, Vec2 screen) {
-    const float topBar = scene().ui().ScaleOf(screen) * (screen.x < screen.y ? 280.0f : 110.0f);
+    // The top bar takes one row on a wide screen, three on a narrow or upright one.
+    const bool wide = scene().ui().ShapeOf(screen) == UiSystem::ScreenShape::Wide;
+    const float topBar = scene().ui().ScaleOf(screen) * (wide ? 110.0f : 280.0f);
     return p.x >= 0 && p.x <= screen.x && p.y >= topBar && p.y <= screen.y;
   }
   Vec2 ScreenPointOf(Vec3 world) {
