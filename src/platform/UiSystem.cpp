@@ -269,6 +269,8 @@ bool UiSystem::AreaControlsShown(const SceneObject& area, Vec2 screenSize) const
 }
 
 void UiSystem::AddDialog(std::string panel, std::vector<std::string> members, std::string close) {
+  for (const Dialog& d : dialogs_)
+    if (d.panel == panel) return;
   dialogs_.push_back({std::move(panel), std::move(members), std::move(close)});
 }
 
@@ -349,7 +351,14 @@ void UiSystem::Release(bool inside) {
   if (!inside || element->destroyed() || !button->interactable) return;
   currentSelected_ = element;
   scene_.game().device.PlaySound("click");
+  const Rect place = ScreenRect(*element, scene_.game().device.screenSize);
   Act(*element, button->onClick);
+  if (element->destroyed() || !IsShown(*element)) QuietenPresses(place);
+}
+
+void UiSystem::QuietenPresses(Rect place) {
+  quietPlace_ = place;
+  quietUntil_ = scene_.game().interfaceClock.now + kQuietAfterClose;
 }
 
 void UiSystem::ClickElement(SceneObject& element) {
@@ -360,6 +369,15 @@ void UiSystem::ClickElement(SceneObject& element) {
 void UiSystem::BeginPointer(const Input& input, Vec2 screenSize) {
   if (!input.PrimaryDown()) return;
   longPress_ = false;
+  if (scene_.game().interfaceClock.now < quietUntil_ &&
+      quietPlace_.Contains(input.PrimaryPosition())) {
+    // The quick next click on a button that closed what it stood on: nothing behind takes it.
+    Log("quiet press after a close");
+    pressBegan_ = nullptr;
+    pressOnInterface_ = true;
+    QuietenPresses(quietPlace_);
+    return;
+  }
   pressBegan_ = ButtonAt(input.PrimaryPosition(), screenSize);
   pressOnInterface_ = pressBegan_ || !openDialogs_.empty();
   if (!pressBegan_) return;

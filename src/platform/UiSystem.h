@@ -97,6 +97,12 @@ class UiSystem {
   void MarkLongPress() { longPress_ = true; }
   bool IsLongPress() const { return longPress_; }
 
+  // A click that hid its own button (a panel that closes on a press) makes the presses of the
+  // next moment on the button's place land on nothing, so a double or triple click builds once
+  // and neither selects the building behind nor presses a button that showed up there. Each such
+  // press extends the moment.
+  static constexpr float kQuietAfterClose = 0.35f;  // seconds of interface time
+
   // A touch that travelled farther than this from where it began (reference pixels) is a drag.
   static constexpr float kTapSlop = 12;
   // The primary pointer has not travelled farther than kTapSlop since it went down.
@@ -107,7 +113,7 @@ class UiSystem {
   // Modal dialogs. A dialog is open while its panel is shown; the last one opened is the topmost.
   // `members` are the names of the dialog's own elements besides the panel's children; `close`
   // names the handler that closes it (empty: the back key cannot close it, as with a loading
-  // screen).
+  // screen). A panel registered again keeps its first entry.
   void AddDialog(std::string panel, std::vector<std::string> members, std::string close);
   bool AnyDialogOpen() const;
   // The element may take presses under the modal rule: no dialog is open, or it is one of the
@@ -141,6 +147,7 @@ class UiSystem {
   // Runs a handler of a button the pointer acts on, and notes it in the game's interface log.
   void Act(const SceneObject& element, const std::string& handler);
   void Log(const std::string& line) const;
+  void QuietenPresses(Rect place);
 
   Scene& scene_;
   // The screen the canvases on 3D objects were last placed for; none since the world moved.
@@ -151,6 +158,8 @@ class UiSystem {
   SceneObject* pressBegan_ = nullptr;  // the button this frame's press began on, until dispatch
   bool pressOnInterface_ = false;
   bool longPress_ = false;
+  float quietUntil_ = -1;  // interface time until which presses on `quietPlace_` land on nothing
+  Rect quietPlace_;        // screen pixels of the button whose click closed what it stood on
   std::vector<SceneObject*> elements_;  // objects with an element, in the order they got one
   bool elementsHaveRemoved_ = false;
   std::vector<Dialog> dialogs_;
