@@ -76,6 +76,15 @@ size_t HomePool(CityManager& city, const Home& home) {
   return units;
 }
 
+// With no policeman or soldier left at home, a player sends a crowd of citizens against the
+// last few zombies of a hold rather than wait for ever: ten to a zombie, so the zombies do not
+// simply feed on them.
+constexpr size_t kCitizensPerZombie = 10;
+bool CitizensMayStorm(CityManager& city, const Building& hold) {
+  return HomePool(city, kHomes[0]) + HomePool(city, kHomes[1]) == 0 &&
+         HomePool(city, kHomes[2]) >= kCitizensPerZombie * hold.zombiesList.size();
+}
+
 }  // namespace
 
 void Bot::Feed(GameContext& game) {
@@ -248,7 +257,7 @@ Building* Bot::Goal(CityManager& city) const {
       mostInfected = b.infectedList.size();
     }
     // A hold is worth attacking with at least as many fighters as it has zombies.
-    if (Held(b) && fighters >= b.zombiesList.size() &&
+    if (Held(b) && (fighters >= b.zombiesList.size() || CitizensMayStorm(city, b)) &&
         (!hold || b.zombiesList.size() < fewestZombies)) {
       hold = &b;
       fewestZombies = b.zombiesList.size();
@@ -295,6 +304,8 @@ void Bot::ActOnPanel(GameContext& game, CityManager& city, const Names& shown) {
     size_t police = HomePool(city, kHomes[0]), soldiers = HomePool(city, kHomes[1]);
     if (police + soldiers >= b->zombiesList.size())
       done = Click(game, soldiers >= police ? "MilitaryButton" : "PolicemanButton", shown);
+    else if (CitizensMayStorm(city, *b))
+      done = Click(game, "CitizenButton", shown);
   }
   if (!done &&
       (Wounded(b->citizensList) || Wounded(b->policemanList) || Wounded(b->militaryList)) &&
@@ -327,7 +338,7 @@ void Bot::ActInSet(GameContext& game, CityManager& city, const std::string& set,
                        shown);
   } else if (set == "Infected")
     acted = Click(game, "InfectedHealButton", shown);
-  else if (held && set != "Citizen")  // citizens would only feed the zombies
+  else if (held && (set != "Citizen" || CitizensMayStorm(city, *b)))  // else citizens feed them
     acted = ClickFirst(game,
                        {(set + "AddButtonMax").c_str(), (set + "AddButton10").c_str(),
                         (set + "AddButton5").c_str(), (set + "AddButton1").c_str()},

@@ -358,7 +358,8 @@ void UiSystem::Release(bool inside) {
 
 void UiSystem::QuietenPresses(Rect place) {
   quietPlace_ = place;
-  quietUntil_ = scene_.game().interfaceClock.now + kQuietAfterClose;
+  quietSince_ = scene_.game().interfaceClock.now;
+  quietUntil_ = quietSince_ + kQuietAfterClose;
 }
 
 void UiSystem::ClickElement(SceneObject& element) {
@@ -375,7 +376,8 @@ void UiSystem::BeginPointer(const Input& input, Vec2 screenSize) {
     Log("quiet press after a close");
     pressBegan_ = nullptr;
     pressOnInterface_ = true;
-    QuietenPresses(quietPlace_);
+    quietUntil_ =
+        std::min(scene_.game().interfaceClock.now + kQuietAfterClose, quietSince_ + kLongestQuiet);
     return;
   }
   pressBegan_ = ButtonAt(input.PrimaryPosition(), screenSize);

@@ -100,8 +100,10 @@ class UiSystem {
   // A click that hid its own button (a panel that closes on a press) makes the presses of the
   // next moment on the button's place land on nothing, so a double or triple click builds once
   // and neither selects the building behind nor presses a button that showed up there. Each such
-  // press extends the moment.
+  // press extends the moment, up to a second after the closing click, so that steady tapping on
+  // what lay under the button (a tutorial's marked lot under its dialog's button) gets through.
   static constexpr float kQuietAfterClose = 0.35f;  // seconds of interface time
+  static constexpr float kLongestQuiet = 1.0f;
 
   // A touch that travelled farther than this from where it began (reference pixels) is a drag.
   static constexpr float kTapSlop = 12;
@@ -159,6 +161,7 @@ class UiSystem {
   bool pressOnInterface_ = false;
   bool longPress_ = false;
   float quietUntil_ = -1;  // interface time until which presses on `quietPlace_` land on nothing
+  float quietSince_ = -1;  // interface time of the click that began the quiet moment
   Rect quietPlace_;        // screen pixels of the button whose click closed what it stood on
   std::vector<SceneObject*> elements_;  // objects with an element, in the order they got one
   bool elementsHaveRemoved_ = false;

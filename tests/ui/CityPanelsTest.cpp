@@ -113,6 +113,32 @@ TEST(BuildPanel, ATripleClickBuildsOnceAndTheLaterClicksReachNothingBehind) {
   EXPECT_FALSE(click());
 }
 
+// Steady tapping on the place of a button that closed its panel (a third of a second apart, each
+// tap extending the quiet moment) gets through to what lies behind within a second.
+TEST(BuildPanel, SteadyTapsOnAClosedButtonsPlaceGetThroughWithinASecond) {
+  RealCity city;
+  city.OpenBuildPanel();
+  city.Frames(1);
+  Vec2 lab =
+      city.scene()
+          .ui()
+          .ScreenRect(*UiAccess::Element(city.scene(), "LabBuildButton"), city.device.screenSize)
+          .Centre();
+  auto tap = [&] {
+    city.game.input.Queue({InputEvent::Kind::TouchDown, 1, lab});
+    city.Frames(1);
+    bool onInterface = city.scene().ui().PressBeganOnInterface();
+    city.game.input.Queue({InputEvent::Kind::TouchUp, 1, lab});
+    city.Frames(9);  // a third of a second between the taps
+    return onInterface;
+  };
+  ASSERT_TRUE(tap());  // builds the lab and closes the panel
+  int swallowed = 0;
+  while (swallowed < 10 && tap()) ++swallowed;
+  EXPECT_GE(swallowed, 1) << "the tap just after the close reached the city";
+  EXPECT_LE(swallowed, 3) << "steady taps never got through";
+}
+
 // Paused by the speed button or by a dialog, the city runs no tick; the bar still shows the gold
 // a purchase left.
 TEST(BuildPanel, APurchaseInAPauseShowsOnTheBarAtOnce) {
