@@ -80,9 +80,10 @@ float PatternNumber(WindowPattern p) {
 // checked before the walk up the hierarchy that the active test needs.
 bool DrawsSomething(const SceneObject& o) {
   for (const auto& c : o.components()) {
-    const std::type_info& type = typeid(*c);
-    if (&type == &typeid(MeshRenderer) || &type == &typeid(ParticleEffect) ||
-        &type == &typeid(PointLight))
+    const Component& component = *c;
+    const std::type_info& type = typeid(component);
+    if (type == typeid(MeshRenderer) || type == typeid(ParticleEffect) ||
+        type == typeid(PointLight))
       return true;
   }
   return false;
@@ -90,9 +91,11 @@ bool DrawsSomething(const SceneObject& o) {
 
 const Animator* AnimatorOf(const SceneObject& o) {
   for (const SceneObject* p = &o; p; p = p->parent())
-    for (const auto& c : p->components())
-      if (&typeid(*c) == &typeid(Animator) && c->enabled)
+    for (const auto& c : p->components()) {
+      const Component& component = *c;
+      if (typeid(component) == typeid(Animator) && c->enabled)
         return static_cast<const Animator*>(c.get());
+    }
   return nullptr;
 }
 
