@@ -4,6 +4,7 @@
 #include "platform/Game.h"
 #include "platform/Scene.h"
 #include "store/PrefKeys.h"
+#include "text/GameTexts.h"
 #include "text/GameplayTranslate.h"
 #include "text/MenuTranslate.h"
 
@@ -122,9 +123,10 @@ std::string ServiceOverlay::TextOf(const Scene& scene, std::string_view key) {
   // from the city's table in the stored language.
   const std::string lang = scene.game().prefs.GetString(PrefKeys::kLanguage);
   const std::size_t column = LanguageCodes::ColumnOf(lang, LanguageCodes::kCityColumns).value_or(0);
-  for (const auto& row : GameplayTranslate::Rows())
-    if (row.key == key) return row.texts[column] ? row.texts[column] : row.texts[0];
-  return {};
+  const TextCatalog& texts = GameTexts::Current();
+  const std::string* text = texts.Find(GameplayTranslate::kTextTable, key, column);
+  if (!text) text = texts.Find(GameplayTranslate::kTextTable, key, 0);
+  return text ? *text : std::string();
 }
 
 }  // namespace mf

@@ -1,0 +1,52 @@
+#include "text/GameTexts.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "text/GameplayTranslate.h"
+#include "text/MenuTranslate.h"
+#include "text/SettingsTexts.h"
+
+namespace mf {
+
+namespace {
+
+struct Loaded {
+  std::filesystem::path folder;
+  std::unique_ptr<TextCatalog> texts;
+};
+
+Loaded& Shared() {
+  static Loaded loaded;
+  return loaded;
+}
+
+template <class Translate>
+TextCatalog::Table KeysOf() {
+  TextCatalog::Table table{Translate::kTextTable, {}};
+  for (const auto& row : Translate::Rows()) table.keys.push_back(row.key);
+  return table;
+}
+
+}  // namespace
+
+void GameTexts::Use(const std::filesystem::path& folder) {
+  Loaded& loaded = Shared();
+  if (loaded.texts && loaded.folder == folder) return;
+  auto texts = std::make_unique<TextCatalog>(TextCatalog::Load(folder, Keys()));
+  loaded = {folder, std::move(texts)};
+}
+
+const TextCatalog& GameTexts::Current() {
+  const Loaded& loaded = Shared();
+  if (!loaded.texts) throw std::logic_error("the game's texts were read before they were loaded");
+  return *loaded.texts;
+}
+
+std::vector<TextCatalog::Table> GameTexts::Keys() {
+  TextCatalog::Table settings{kSettingsTextTable, {}};
+  for (std::string_view key : SettingsTextKeys()) settings.keys.push_back(key);
+  return {KeysOf<MenuTranslate>(), KeysOf<GameplayTranslate>(), std::move(settings)};
+}
+
+}  // namespace mf
