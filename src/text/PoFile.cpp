@@ -1,5 +1,6 @@
 #include "text/PoFile.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace mf {
@@ -11,7 +12,10 @@ class Parser {
   Parser(std::string_view content, const std::string& name) : content_(content), name_(name) {}
 
   std::vector<PoFile::Entry> Run() {
-    if (!IsUtf8(content_)) Fail("the file is not UTF-8 text");
+    if (std::size_t bad = FirstNonUtf8(content_); bad != std::string_view::npos) {
+      lineNumber_ = 1 + int(std::count(content_.begin(), content_.begin() + long(bad), '\n'));
+      Fail("the file is not UTF-8 text");
+    }
     while (NextLine()) ReadLine();
     Finish();
     return std::move(entries_);
@@ -20,7 +24,8 @@ class Parser {
  private:
   enum class Field { None, Context, Id, Text };
 
-  static bool IsUtf8(std::string_view s) {
+  // Where `s` stops being sound UTF-8; npos when it is sound throughout.
+  static std::size_t FirstNonUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
       auto lead = static_cast<unsigned char>(s[i]);
       std::size_t extra = lead < 0x80           ? 0
@@ -28,12 +33,12 @@ class Parser {
                           : (lead >> 4) == 0xE  ? 2
                           : (lead >> 3) == 0x1E ? 3
                                                 : 4;
-      if (extra > 3 || i + extra >= s.size()) return false;
+      if (extra > 3 || i + extra >= s.size()) return i;
       for (std::size_t k = 1; k <= extra; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return i;
       i += extra + 1;
     }
-    return true;
+    return std::string_view::npos;
   }
 
   [[noreturn]] void Fail(const std::string& what) const {
@@ -75,7 +80,8 @@ class Parser {
 
   void Start(Field field, std::string value) {
     if (field != Field::Text && field_ == Field::Text) Finish();
-    if (field == Field::Context && field_ != Field::None) Fail("msgctxt after msgid");
+    if (field == Field::Context && field_ == Field::Context) Fail("a second msgctxt without msgid");
+    if (field == Field::Context && field_ == Field::Id) Fail("msgctxt after msgid");
     if (field == Field::Id && field_ == Field::Id) Fail("a second msgid without msgstr");
     if (field == Field::Text && field_ != Field::Id) Fail("msgstr without msgid");
     if (field_ == Field::None) entry_ = {{}, {}, {}, lineNumber_};
