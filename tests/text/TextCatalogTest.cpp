@@ -93,8 +93,9 @@ TEST(TextCatalog, AFaultyFileStopsTheLoadingWithOneLineThatNamesIt) {
 TEST(TextCatalog, AKeyMissingFromOneLanguageIsNamedWithItsFile) {
   EditedTexts texts([](std::string po) {
     // Drops the whole entry of okText, its English comment included.
-    return std::regex_replace(po, std::regex("#\\. English: OK\nmsgctxt \"city\"\nmsgid "
-                                             "\"okText\"\nmsgstr \"[^\"]*\"\n"),
+    return std::regex_replace(po,
+                              std::regex("#\\. English: OK\nmsgctxt \"city\"\nmsgid "
+                                         "\"okText\"\nmsgstr \"[^\"]*\"\n"),
                               "");
   });
   EXPECT_EQ(texts.LoadError(), (texts.folder / "ru.po").string() + " lacks the city text okText");
