@@ -121,12 +121,8 @@ std::string ServiceOverlay::TextOf(const Scene& scene, std::string_view key) {
   if (std::string text = GameplayTranslate::ActiveText(scene, key); !text.empty()) return text;
   // The reward clip plays in both scenes and its texts are the city's: in the menu they are read
   // from the city's table in the stored language.
-  const std::string lang = scene.game().prefs.GetString(PrefKeys::kLanguage);
-  const std::size_t column = LanguageCodes::ColumnOf(lang, LanguageCodes::kCityColumns).value_or(0);
-  const TextCatalog& texts = GameTexts::Current();
-  const std::string* text = texts.Find(GameplayTranslate::kTextTable, key, column);
-  if (!text) text = texts.Find(GameplayTranslate::kTextTable, key, 0);
-  return text ? *text : std::string();
+  return GameTexts::TextIn(GameplayTranslate::kTextTable, key,
+                           scene.game().prefs.GetString(PrefKeys::kLanguage));
 }
 
 }  // namespace mf

@@ -5,6 +5,7 @@
 
 #include "text/GameplayTranslate.h"
 #include "text/MenuTranslate.h"
+#include "text/NoticeTexts.h"
 #include "text/SettingsTexts.h"
 
 namespace mf {
@@ -43,10 +44,22 @@ const TextCatalog& GameTexts::Current() {
   return *loaded.texts;
 }
 
+const std::string& GameTexts::TextIn(std::string_view table, std::string_view key,
+                                     std::string_view code) {
+  static const std::string kNone;
+  const std::size_t column =
+      LanguageCodes::ColumnOf(code, LanguageCodes::kCodes.size()).value_or(0);
+  const TextCatalog& texts = Current();
+  const std::string* found = texts.Find(table, key, column);
+  if (!found) found = texts.Find(table, key, 0);
+  return found ? *found : kNone;
+}
+
 std::vector<TextCatalog::Table> GameTexts::Keys() {
-  TextCatalog::Table settings{kSettingsTextTable, {}};
-  for (std::string_view key : SettingsTextKeys()) settings.keys.push_back(key);
-  return {KeysOf<MenuTranslate>(), KeysOf<GameplayTranslate>(), std::move(settings)};
+  return {KeysOf<MenuTranslate>(),
+          KeysOf<GameplayTranslate>(),
+          {kSettingsTextTable, {SettingsTextKeys().begin(), SettingsTextKeys().end()}},
+          {kNoticeTextTable, {NoticeTextKeys().begin(), NoticeTextKeys().end()}}};
 }
 
 }  // namespace mf

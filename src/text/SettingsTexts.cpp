@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "text/GameTexts.h"
-#include "text/LanguageCodes.h"
 
 namespace mf {
 
@@ -19,12 +18,7 @@ static_assert(std::size(kKeys) == static_cast<std::size_t>(SettingsText::Off) + 
 std::span<const std::string_view> SettingsTextKeys() { return kKeys; }
 
 const char* SettingsTextFor(SettingsText text, std::string_view code) {
-  std::size_t column = LanguageCodes::ColumnOf(code, LanguageCodes::kCodes.size()).value_or(0);
-  const TextCatalog& texts = GameTexts::Current();
-  std::string_view key = kKeys[static_cast<std::size_t>(text)];
-  const std::string* found = texts.Find(kSettingsTextTable, key, column);
-  if (!found) found = texts.Find(kSettingsTextTable, key, 0);
-  return found ? found->c_str() : "";
+  return GameTexts::TextIn(kSettingsTextTable, kKeys[static_cast<std::size_t>(text)], code).c_str();
 }
 
 }  // namespace mf

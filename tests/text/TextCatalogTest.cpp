@@ -15,6 +15,7 @@
 #include "text/GameTexts.h"
 #include "text/GameplayTranslate.h"
 #include "text/MenuTranslate.h"
+#include "text/NoticeTexts.h"
 #include "text/SettingsTexts.h"
 
 namespace mf {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 
 TEST(TextCatalog, TheShippedFilesHaveEveryKeyOfEveryTableInEveryLanguage) {
   auto tables = GameTexts::Keys();
-  ASSERT_EQ(tables.size(), 3u);
+  ASSERT_EQ(tables.size(), 4u);
   TextCatalog texts = TextCatalog::Load(kShippedTexts, tables);
   std::size_t keys = 0;
   for (const auto& table : tables)
@@ -35,9 +36,11 @@ TEST(TextCatalog, TheShippedFilesHaveEveryKeyOfEveryTableInEveryLanguage) {
             << table.context << " " << key << " " << LanguageCodes::kCodes[column];
     }
   EXPECT_EQ(keys, MenuTranslate::Rows().size() + GameplayTranslate::Rows().size() +
-                      SettingsTextKeys().size());
+                      SettingsTextKeys().size() + NoticeTextKeys().size());
   EXPECT_EQ(*texts.Find("menu", "exitText", 4), "Das Spiel beenden?");
   EXPECT_EQ(std::string(SettingsTextFor(SettingsText::Off, "jp")), "オフ");
+  EXPECT_EQ(std::string(NoticeTextFor(NoticeText::SavingLost, "xx")),
+            "Progress could not be saved");
 }
 
 // A copy of the shipped files in which `edit` changes the text of ru.po.
