@@ -1,6 +1,7 @@
 // The building lifecycle: raising a building on an empty lot, pulling one down (which leaves an
 // empty lot and kills or turns away the hordes around it), and the blow controls.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "city/Building.h"
@@ -25,6 +26,17 @@ void EnableCollider(SceneObject& o) {
   if (auto* c = o.Get<Collider>()) c->enabled = true;
 }
 
+// The gold price of building each kind, by kind index; the two blocks of flats are not for sale.
+constexpr std::array<int CityManager::*, kBuildingKindCount> kBuildPrices{
+    nullptr,
+    &CityManager::policePrice,
+    &CityManager::labPrice,
+    &CityManager::hospitalPrice,
+    &CityManager::survivalPrice,
+    &CityManager::militaryPrice,
+    &CityManager::bankPrice,
+    nullptr};
+
 }  // namespace
 
 void CityManager::SetEmptyToDestroy(const std::string& name, Vec3 pos) {
@@ -41,12 +53,29 @@ std::string CityManager::NewBuildingName(int kind) const {
   return prefix + std::to_string(n);
 }
 
+SceneObject* CityManager::KindTemplate(int kind) const {
+  if (kind < 0 || kind >= kBuildingKindCount) return nullptr;
+  SceneObject* original = scene().Find(kBuildingKinds[kind].templateName);
+  return original && original->Get<Building>() ? original : nullptr;
+}
+
+BuildRefusal CityManager::BuyBuilding(int kind) {
+  if (kind < 0 || kind >= kBuildingKindCount || !kBuildPrices[kind])
+    return BuildRefusal::NotForSale;
+  float price = float(this->*kBuildPrices[kind]);
+  if (gold < price) return BuildRefusal::NotEnoughGold;
+  if (!scene().Find(emptyToDestroy) || !KindTemplate(kind)) return BuildRefusal::NoLotChosen;
+  RemoveGold(price);
+  CreateBuildingNew(std::string(kBuildingKinds[kind].tag));
+  return BuildRefusal::None;
+}
+
 void CityManager::CreateBuildingNew(const std::string& tag) {
   int kind = KindIndexOfTag(tag);
   Scene& s = scene();
   SceneObject* lot = s.Find(emptyToDestroy);
-  SceneObject* original = kind < 0 ? nullptr : s.Find(kBuildingKinds[kind].templateName);
-  if (!lot || !original || !original->Get<Building>()) return;
+  SceneObject* original = KindTemplate(kind);
+  if (!lot || !original) return;
   buildingsSession += 1;
   Vec3 lotPosition = lot->position();
   s.Destroy(*lot);

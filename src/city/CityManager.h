@@ -28,6 +28,9 @@ struct Slider;
 
 enum class LevelOutcome { Running, Won, Lost };
 
+// Why the city did not raise a building the player asked for; None when it did.
+enum class BuildRefusal { None, NotEnoughGold, NotForSale, NoLotChosen };
+
 class CityManager final : public ComponentOf<CityManager> {
  public:
   using Grid = std::vector<std::vector<Vec2>>;
@@ -401,6 +404,10 @@ class CityManager final : public ComponentOf<CityManager> {
   void SetEmptyToDestroy(const std::string& name, Vec3 pos);
   // Raises a new, empty building of that kind on the remembered lot.
   void CreateBuildingNew(const std::string& tag);
+  // The player's order to build: when the kind is for sale, the gold covers its price and the
+  // remembered lot and the kind's template are there, takes the price and raises the building;
+  // otherwise changes nothing and answers why.
+  BuildRefusal BuyBuilding(int kind);
   // Replaces the building by an empty lot; hordes near it die, hordes heading for it turn away.
   void DestroyBuilding(const std::string& tag, const std::string& buildingName);
   void ShowBlowButtons();
@@ -427,6 +434,8 @@ class CityManager final : public ComponentOf<CityManager> {
   const std::vector<Building*>* ListByTag(const std::string& tag) const;
   // A name for a raised building of the kind that no standing object carries.
   std::string NewBuildingName(int kind) const;
+  // The kind's scene template, when it is there and carries a Building.
+  SceneObject* KindTemplate(int kind) const;
   void ReplaceByEmptyLot(const SceneObject& building);  // a new empty lot where it stands
   void SweepHordesAfterDestruction(Vec3 position, const std::string& buildingName);
   void SetBlowButtons(bool shown);

@@ -8,6 +8,7 @@
 
 #include "campaign/SceneNumbers.h"
 #include "city/Building.h"
+#include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
 #include "platform/Scene.h"
@@ -21,8 +22,7 @@
 namespace mf {
 
 struct GameplayControls::BuildOffer {
-  const char* tag;
-  int CityManager::*price;
+  BuildingKindIndex kind;
 };
 
 struct GameplayControls::Fortification {
@@ -44,12 +44,12 @@ using BuildOffer = GameplayControls::BuildOffer;
 using Fortification = GameplayControls::Fortification;
 using PowerUpOffer = GameplayControls::PowerUpOffer;
 
-const BuildOffer kBank{"bank", &CityManager::bankPrice};
-const BuildOffer kHospital{"hospital", &CityManager::hospitalPrice};
-const BuildOffer kLab{"lab", &CityManager::labPrice};
-const BuildOffer kPolice{"police", &CityManager::policePrice};
-const BuildOffer kMilitary{"military", &CityManager::militaryPrice};
-const BuildOffer kSurvival{"survival", &CityManager::survivalPrice};
+const BuildOffer kBank{kKindBank};
+const BuildOffer kHospital{kKindHospital};
+const BuildOffer kLab{kKindLab};
+const BuildOffer kPolice{kKindPolice};
+const BuildOffer kMilitary{kKindMilitary};
+const BuildOffer kSurvival{kKindSurvival};
 
 const Fortification kBarricade{
     {"BarricadsUpgradeButton", "BarricadsImage", "BarricadsHeaderText", "BarricadsDescriptionText",
@@ -154,13 +154,10 @@ void GameplayControls::OnClickBuildSurvival() { Build(kSurvival); }
 void GameplayControls::Build(const BuildOffer& offer) {
   CityManager* c = city();
   if (!c) return;
-  float price = float(c->*offer.price);
-  if (c->gold < price) {
+  if (c->BuyBuilding(offer.kind) == BuildRefusal::NotEnoughGold) {
     UiAccess::SetText(scene(), "BuildInfoText", Message(&GameplayTranslate::notEnoughGoldText));
     return;
   }
-  c->RemoveGold(price);
-  c->CreateBuildingNew(offer.tag);
   OnClickCancelBuild();
 }
 

@@ -1,6 +1,7 @@
 // Raising buildings on empty lots, pulling them down, evacuating and blowing them up.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -43,6 +44,47 @@ TEST(RaiseBuilding, TheFirstLabOfALevelIsLab01AndJoinsTheCity) {
   EXPECT_EQ(lab.sendEnemyTimeDelayMax, 3) << "new buildings take the city's current bounds";
   EXPECT_EQ(c.city().buildingsSession, 1);
   EXPECT_EQ(c.city().GetFirstAliveBuilding(""), "none") << "an empty building is no target yet";
+}
+
+// The player's order to build: the city checks the gold and takes the price itself, and refuses
+// without taking anything when the gold falls short, the kind is not for sale or no lot is chosen.
+TEST(BuyBuilding, ChargesThePriceOrRefusesWithTheReasonAndChangesNothing) {
+  struct Case {
+    const char* what;
+    int kind;
+    float goldBelowPrice;  // the gold the city holds, less the kind's price (labs for flats)
+    bool lotChosen;
+    BuildRefusal refusal;
+  };
+  const Case cases[] = {
+      {"exactly the price", kKindLab, 0, true, BuildRefusal::None},
+      {"more than the price", kKindMilitary, -500, true, BuildRefusal::None},
+      {"one coin short", kKindBank, 1, true, BuildRefusal::NotEnoughGold},
+      {"short and no lot", kKindHospital, 1, false, BuildRefusal::NotEnoughGold},
+      {"no lot chosen", kKindPolice, 0, false, BuildRefusal::NoLotChosen},
+      {"flats are not sold", kKindFlat, -5000, true, BuildRefusal::NotForSale},
+      {"unknown kind", kBuildingKindCount, -5000, true, BuildRefusal::NotForSale},
+  };
+  const std::array<int, kBuildingKindCount> prices{0, 1000, 300, 500, 1000, 2000, 1000, 0};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    OutbreakCity c;
+    SceneObject& lot = c.PlaceLot(1, 1);
+    std::string lotName = lot.name();
+    if (k.lotChosen) c.city().SetEmptyToDestroy(lotName, lot.position());
+    int price = k.kind < kBuildingKindCount ? prices[k.kind] : 0;
+    float gold = float(price) - k.goldBelowPrice;
+    c.city().gold = gold;
+    EXPECT_EQ(c.city().BuyBuilding(k.kind), k.refusal);
+    bool built = k.refusal == BuildRefusal::None;
+    EXPECT_FLOAT_EQ(c.city().gold, built ? gold - float(price) : gold);
+    EXPECT_EQ(c.city().buildingsSession, built ? 1 : 0);
+    if (k.kind < kBuildingKindCount) {
+      EXPECT_EQ(c.city().KindList(k.kind).size(), built ? 1u : 0u);
+    }
+    c.Frames(1);
+    EXPECT_EQ(c.scene().Find(lotName) == nullptr, built) << "the lot stays unless built on";
+  }
 }
 
 TEST(RaiseBuilding, NamesStayUniqueAfterADestruction) {
