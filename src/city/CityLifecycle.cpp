@@ -86,8 +86,9 @@ void CityManager::CreateBuildingNew(const std::string& tag) {
   Building& b = *copy.Get<Building>();
   b.enabled = true;
   b.cityManagerRef = this;
-  auto [on, off, zombie] = KindWindowMaterials(kind);
-  b.SetUpBuilding(KindCapacity(kind), maxFloorsPerType[kind], on, off, zombie, 0, 0, 0, 0, 0,
+  const KindState& state = Kind(kind);
+  auto [on, off, zombie] = state.lights;
+  b.SetUpBuilding(state.maxUnits, maxFloorsPerType[kind], on, off, zombie, 0, 0, 0, 0, 0,
                   zombieChangeTime, healHumansPerTime, citizenKillsPerSec, militaryKillsPerSec,
                   policemanKillsPerSec, zombieInfectsCitizensPerSec, zombieInfectsMilitaryPerSec,
                   zombieInfectsPolicemanPerSec, militaryTrainPerSec, policemanTrainPerSec,
@@ -153,8 +154,9 @@ void CityManager::HideBlowButtons() { SetBlowButtons(false); }
 
 // Survival centres have no blow control.
 void CityManager::SetBlowButtons(bool shown) {
-  for (auto* list : {&flats, &banks, &flats_8, &labs, &hospitals, &police, &militaries})
-    for (Building* b : *list) shown ? b->ShowBlowButton() : b->HideBlowButton();
+  for (int kind :
+       {kKindFlat, kKindBank, kKindFlat8, kKindLab, kKindHospital, kKindPolice, kKindMilitary})
+    for (Building* b : KindList(kind)) shown ? b->ShowBlowButton() : b->HideBlowButton();
 }
 
 }  // namespace mf

@@ -116,7 +116,7 @@ int CityManager::GetUnitsInBuildingByTag(const std::string& buildingTag,
 
 int CityManager::GetMaxUnitsByTag(const std::string& tag) const {
   int kind = KindIndexOfTag(tag);
-  return kind < 0 ? 0 : KindCapacity(kind);
+  return kind < 0 ? 0 : Kind(kind).maxUnits;
 }
 
 int CityManager::GetMaxUnitsByTagActual(const std::string& tag) const {
@@ -134,27 +134,27 @@ int CityManager::GetFreeSpaceByTagActual(const std::string& tag) const {
 }
 
 int CityManager::GetPolicemanTrainRequiredOverall() const {
-  return SumOf(police, &Building::policeTrainRequired);
+  return SumOf(KindList(kKindPolice), &Building::policeTrainRequired);
 }
 
 int CityManager::GetMilitaryTrainRequiredOverall() const {
-  return SumOf(militaries, &Building::militaryTrainRequired);
+  return SumOf(KindList(kKindMilitary), &Building::militaryTrainRequired);
 }
 
 float CityManager::GetPolicemanTrainRequiredActualOverall() const {
-  return SumOf(police, &Building::policeActual);
+  return SumOf(KindList(kKindPolice), &Building::policeActual);
 }
 
 float CityManager::GetMilitaryTrainRequiredActualOverall() const {
-  return SumOf(militaries, &Building::militaryActual);
+  return SumOf(KindList(kKindMilitary), &Building::militaryActual);
 }
 
 int CityManager::GetPolicemanTrainMax() const {
-  return int(police.size()) * trainLimited - GetPolicemanTrainRequiredOverall();
+  return int(KindList(kKindPolice).size()) * trainLimited - GetPolicemanTrainRequiredOverall();
 }
 
 int CityManager::GetMilitaryTrainMax() const {
-  return int(militaries.size()) * trainLimited - GetMilitaryTrainRequiredOverall();
+  return int(KindList(kKindMilitary).size()) * trainLimited - GetMilitaryTrainRequiredOverall();
 }
 
 namespace {

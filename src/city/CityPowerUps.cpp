@@ -14,12 +14,6 @@ namespace mf {
 
 namespace {
 
-// The capacity fields in the order of the bonus keys' kind suffixes.
-constexpr int CityManager::*kCapacities[] = {
-    &CityManager::maxUnitsSurvival, &CityManager::maxUnitsLab,      &CityManager::maxUnitsFlat,
-    &CityManager::maxUnitsHospital, &CityManager::maxUnitsMilitary, &CityManager::maxUnitsPolice,
-    &CityManager::maxUnitsBank,     &CityManager::maxUnitsFlat_8};
-
 // The price labels of the power-up panel.
 struct PriceLabel {
   const char* label;
@@ -88,16 +82,14 @@ void CityManager::PowerUp(const std::string& powerUp) {
 // Writes each kind's bonus (what the next level adds to its own capacity to reach the same
 // multiple), multiplies the capacities and gives every building its kind's new capacity.
 void CityManager::MultiplyCapacities(int factor) {
-  for (size_t k = 0; k < std::size(kCapacities); ++k) {
-    int& capacity = this->*kCapacities[k];
-    game().prefs.SetInt(PrefKeys::PowerUpMaxUnitsKey(factor, PrefKeys::kPowerUpKindSuffixes[k]),
+  for (int k = 0; k < kBuildingKindCount; ++k) {
+    int& capacity = kinds[size_t(k)].maxUnits;
+    game().prefs.SetInt(PrefKeys::PowerUpMaxUnitsKey(factor, kBuildingKinds[size_t(k)].fieldSuffix),
                         capacity * (factor - 1));
     capacity *= factor;
   }
-  ForEachBuildingInSwitchOrder([&](Building& b) {
-    int kind = KindIndexOfTag(b.gameObject().tag());
-    if (kind >= 0) b.maxUnit = KindCapacity(kind);
-  });
+  for (KindState& kind : kinds)
+    for (Building* b : kind.buildings) b->maxUnit = kind.maxUnits;
 }
 
 void CityManager::MultiplyCitizenDamage(int factor, const char* bonusKey) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "outbreak/OutbreakCity.h"
@@ -28,8 +29,8 @@ TEST(RaiseBuilding, TheFirstLabOfALevelIsLab01AndJoinsTheCity) {
   EXPECT_EQ(Raise(c, "lab", 1, 2), "LAB 01");
   c.Frames(1);
   EXPECT_EQ(c.scene().Find("EMPTY 01"), nullptr) << "the lot is gone";
-  ASSERT_EQ(c.city().labs.size(), 1u);
-  Building& lab = *c.city().labs.front();
+  ASSERT_EQ(c.city().KindList(kKindLab).size(), 1u);
+  Building& lab = *c.city().KindList(kKindLab).front();
   SceneObject& o = lab.gameObject();
   EXPECT_EQ(o.tag(), "lab");
   EXPECT_EQ(o.layer, 8);
@@ -37,7 +38,7 @@ TEST(RaiseBuilding, TheFirstLabOfALevelIsLab01AndJoinsTheCity) {
   EXPECT_TRUE(lab.enabled);
   EXPECT_TRUE(o.Get<Collider>()->enabled);
   EXPECT_EQ(lab.cityManagerRef, &c.city());
-  EXPECT_EQ(lab.maxUnit, c.city().maxUnitsLab);
+  EXPECT_EQ(lab.maxUnit, c.city().kinds[kKindLab].maxUnits);
   EXPECT_EQ(lab.GetNonInfectedUnitsCount() + lab.infectedList.size() + lab.zombiesList.size(), 0u);
   EXPECT_EQ(lab.buildingEntryPoint, (Vec2{60, 150}));
   EXPECT_EQ(lab.attackPoints.size(), 20u);
@@ -87,6 +88,34 @@ TEST(BuyBuilding, ChargesThePriceOrRefusesWithTheReasonAndChangesNothing) {
   }
 }
 
+// A kind the table does not have is refused, never taken for another kind: an index outside the
+// table throws with the index in the message, and a tag of no kind selects nothing.
+TEST(UnknownKind, IsRefusedAndNeverTakenForAnotherKind) {
+  OutbreakCity c;
+  for (int kind : {-1, kBuildingKindCount, 100}) {
+    SCOPED_TRACE(kind);
+    try {
+      c.city().Kind(kind);
+      ADD_FAILURE() << "an unknown kind index answered a record";
+    } catch (const std::out_of_range& e) {
+      EXPECT_NE(std::string(e.what()).find("unknown building kind " + std::to_string(kind)),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_THROW(c.city().KindList(kind), std::out_of_range);
+  }
+  c.Place(kKindFlat8, 0, 0);
+  EXPECT_EQ(KindIndexOfTag("tower"), -1);
+  EXPECT_EQ(c.city().GetMaxUnitsByTag("tower"), 0) << "not the capacity of flat_8";
+  c.city().AddUnitToBuilding("tower", "citizen", 1);
+  EXPECT_EQ(c.city().GetUnitsInBuildingByTag("flat_8", "citizen"), 0);
+  SceneObject& lot = c.PlaceLot(1, 1);
+  c.city().SetEmptyToDestroy(lot.name(), lot.position());
+  c.city().CreateBuildingNew("tower");
+  EXPECT_EQ(c.city().buildingsSession, 0);
+  EXPECT_EQ(c.city().KindList(kKindFlat8).size(), 1u);
+}
+
 TEST(RaiseBuilding, NamesStayUniqueAfterADestruction) {
   OutbreakCity c;
   EXPECT_EQ(Raise(c, "hospital", 0, 0), "HOSPITAL 01");
@@ -99,10 +128,10 @@ TEST(RaiseBuilding, NamesStayUniqueAfterADestruction) {
       << "a destroyed building's name is free at once: no look-up finds the lingering one";
   c.Frames(25);
   EXPECT_EQ(Raise(c, "hospital", 1, 1), "HOSPITAL 04") << "the count plus one is taken, moved on";
-  EXPECT_EQ(c.scene().Find("HOSPITAL 02")->Get<Building>(), c.city().hospitals[1])
+  EXPECT_EQ(c.scene().Find("HOSPITAL 02")->Get<Building>(), c.city().KindList(kKindHospital)[1])
       << "the old one's removal leaves the new one listed";
   EXPECT_EQ(c.city().buildingsSession, 5);
-  EXPECT_EQ(c.city().hospitals.size(), 3u);
+  EXPECT_EQ(c.city().KindList(kKindHospital).size(), 3u);
 }
 
 // Every kind but the two blocks of flats carries a sign of its own over its floating display. The
@@ -134,7 +163,7 @@ TEST(DestroyBuilding, LeavesANumberedLotAndIsGoneTwoSecondsLater) {
   c.city().emptySequence = 4;  // four lots were made at set-up
   Building& flat = c.Place(kKindFlat, 1, 1);
   c.city().DestroyBuilding("flat", "FLAT 01");
-  EXPECT_TRUE(c.city().flats.empty());
+  EXPECT_TRUE(c.city().KindList(kKindFlat).empty());
   SceneObject* lot = c.scene().Find("EMPTY 05");
   ASSERT_NE(lot, nullptr);
   EXPECT_EQ(lot->tag(), "empty");
@@ -194,7 +223,7 @@ TEST(DestroyBuilding, TheLastStationGoneNoPolicemanCanBeDrawnOrTrained) {
   ASSERT_EQ(c.city().GetPolicemanTrainMax(), 15);
   c.city().DestroyBuilding("police", "POLICE 01");
   EXPECT_EQ(c.city().GetPolicemanTrainMax(), 0);
-  EXPECT_EQ(c.city().TraineeStation(station, c.city().police), nullptr);
+  EXPECT_EQ(c.city().TraineeStation(station, c.city().KindList(kKindPolice)), nullptr);
   EXPECT_EQ(c.city().RemoveUnitFromBuilding("police", "police"), 0);
   EXPECT_EQ(c.city().GetNonInfectedCountOverall(), 0) << "its units count nowhere any more";
 }
@@ -240,7 +269,7 @@ TEST(BlowBuilding, TakesTheBarricadeAndTowersWithIt) {
   c.Frames(1);
   EXPECT_EQ(c.scene().FindAllWithTag("baricade").size(), 1u) << "only the template is left";
   EXPECT_EQ(c.scene().FindAllWithTag("tower_flames").size(), 1u);
-  EXPECT_TRUE(c.city().banks.empty());
+  EXPECT_TRUE(c.city().KindList(kKindBank).empty());
 }
 
 TEST(BlowButtons, ShowAndHideOnEveryKindButSurvivalCentres) {
