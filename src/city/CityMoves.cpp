@@ -38,20 +38,21 @@ bool IsHumanType(const std::string& unitType) {
 // The home kind of a movable type and the home type of a home kind.
 struct HomePair {
   const char* unitType;
-  const char* homeTag;
+  int homeKind;
 };
 constexpr HomePair kHomes[] = {
-    {"citizen", "survival"}, {"police", "police"}, {"military", "military"}};
+    {"citizen", kKindSurvival}, {"police", kKindPolice}, {"military", kKindMilitary}};
 
-const char* HomeTagOf(const std::string& unitType) {
+// The home kind's index, or -1 for a type without a home.
+int HomeKindOf(const std::string& unitType) {
   for (const HomePair& h : kHomes)
-    if (unitType == h.unitType) return h.homeTag;
-  return nullptr;
+    if (unitType == h.unitType) return h.homeKind;
+  return -1;
 }
 
 const char* HomeTypeOf(const std::string& tag) {
   for (const HomePair& h : kHomes)
-    if (tag == h.homeTag) return h.unitType;
+    if (tag == KindTag(h.homeKind)) return h.unitType;
   return nullptr;
 }
 
@@ -192,8 +193,9 @@ int CityManager::TraineePlaces(const Building& trainedIn,
 }
 
 int CityManager::ReturnUnitsToHome(Building& building, const std::string& unitType, int count) {
-  const char* home = HomeTagOf(unitType);
-  if (!home) return 0;
+  int homeKind = HomeKindOf(unitType);
+  if (homeKind < 0) return 0;
+  const std::string home(KindTag(homeKind));
   std::vector<float>& units = *UnitList(building, unitType);
   int moved = 0;
   for (; moved < count && !units.empty(); ++moved) {

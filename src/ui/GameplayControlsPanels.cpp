@@ -187,7 +187,7 @@ void GameplayControls::ShowUpgrades() {
   };
   for (const Fortification* group : kFortifications) showGroup(*group);
   SceneObject* selected = SelectedObject();
-  if (!selected || selected->tag() != "survival") showGroup(kBlowUp);
+  if (!selected || selected->tag() != KindTag(kKindSurvival)) showGroup(kBlowUp);
 }
 
 void GameplayControls::HideUpgrades() {
@@ -275,9 +275,10 @@ void GameplayControls::OnClickAbandon() {
   Building* b = SelectedBuilding();
   CityManager* c = city();
   if (!b || !c) return;
-  bool room = c->GetMaxUnitsByTagActual("survival") >= int(b->citizensList.size()) &&
-              c->GetMaxUnitsByTagActual("military") >= int(b->militaryList.size()) &&
-              c->GetMaxUnitsByTagActual("police") >= int(b->policemanList.size());
+  auto homeRoom = [&](int kind) { return c->GetMaxUnitsByTagActual(std::string(KindTag(kind))); };
+  bool room = homeRoom(kKindSurvival) >= int(b->citizensList.size()) &&
+              homeRoom(kKindMilitary) >= int(b->militaryList.size()) &&
+              homeRoom(kKindPolice) >= int(b->policemanList.size());
   if (!room) {
     SetInfo(Message(&GameplayTranslate::noSpaceText));
     return;
