@@ -59,15 +59,15 @@ SceneObject* CityManager::KindTemplate(int kind) const {
   return original && original->Get<Building>() ? original : nullptr;
 }
 
-BuildRefusal CityManager::BuyBuilding(int kind) {
+PurchaseRefusal CityManager::BuyBuilding(int kind) {
   if (kind < 0 || kind >= kBuildingKindCount || !kBuildPrices[kind])
-    return BuildRefusal::NotForSale;
+    return PurchaseRefusal::NotForSale;
   float price = float(this->*kBuildPrices[kind]);
-  if (gold < price) return BuildRefusal::NotEnoughGold;
-  if (!scene().Find(emptyToDestroy) || !KindTemplate(kind)) return BuildRefusal::NoLotChosen;
+  if (gold < price) return PurchaseRefusal::NotEnoughGold;
+  if (!scene().Find(emptyToDestroy) || !KindTemplate(kind)) return PurchaseRefusal::NoLotChosen;
   RemoveGold(price);
   CreateBuildingNew(std::string(kBuildingKinds[kind].tag));
-  return BuildRefusal::None;
+  return PurchaseRefusal::None;
 }
 
 void CityManager::CreateBuildingNew(const std::string& tag) {

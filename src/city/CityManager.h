@@ -30,8 +30,9 @@ struct Slider;
 
 enum class LevelOutcome { Running, Won, Lost };
 
-// Why the city did not raise a building the player asked for; None when it did.
-enum class BuildRefusal { None, NotEnoughGold, NotForSale, NoLotChosen };
+// Why the city refused a purchase the player asked for (a building, a power-up); None when it
+// took the price and did it.
+enum class PurchaseRefusal { None, NotEnoughGold, NotForSale, NoLotChosen };
 
 class CityManager final : public ComponentOf<CityManager> {
  public:
@@ -357,7 +358,7 @@ class CityManager final : public ComponentOf<CityManager> {
   // The player's order to build: when the kind is for sale, the gold covers its price and the
   // remembered lot and the kind's template are there, takes the price and raises the building;
   // otherwise changes nothing and answers why.
-  BuildRefusal BuyBuilding(int kind);
+  PurchaseRefusal BuyBuilding(int kind);
   // Replaces the building by an empty lot; hordes near it die, hordes heading for it turn away.
   void DestroyBuilding(const std::string& tag, const std::string& buildingName);
   void ShowBlowButtons();
@@ -365,8 +366,9 @@ class CityManager final : public ComponentOf<CityManager> {
 
   // ---- Power-ups (CityPowerUps.cpp) ----
   // Takes the price and applies the power-up ("maxUnits2X", "maxUnits3X", "cure2X", "gold2X",
-  // "citizensDamage2X", "citizensDamage3X"; "blow" only takes its price). Callers check the gold.
-  void PowerUp(const std::string& powerUp);
+  // "citizensDamage2X", "citizensDamage3X"; "blow" only takes its price). When the gold falls
+  // short of the price, or the name is none of these, changes nothing and answers why.
+  PurchaseRefusal PowerUp(const std::string& powerUp);
   void SetPowerUpPrices();
 
   // Every building of the eight kinds in the order hospitals, labs, militaries, police, flats,

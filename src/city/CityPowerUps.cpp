@@ -30,7 +30,7 @@ constexpr PriceLabel kPriceLabels[] = {
 
 }  // namespace
 
-void CityManager::PowerUp(const std::string& powerUp) {
+PurchaseRefusal CityManager::PowerUp(const std::string& powerUp) {
   struct Row {
     const char* name;
     int CityManager::*price;
@@ -65,8 +65,10 @@ void CityManager::PowerUp(const std::string& powerUp) {
   };
   for (const Row& row : kRows) {
     if (powerUp != row.name) continue;
-    gold -= float(this->*row.price);
-    if (!row.used) return;
+    const float price = float(this->*row.price);
+    if (gold < price) return PurchaseRefusal::NotEnoughGold;
+    gold -= price;
+    if (!row.used) return PurchaseRefusal::None;
     // The flag, its bonuses and the gold it cost reach the store together: a crash in between
     // must neither leave a power-up half bought nor give its price back.
     PreferencesStore& prefs = game().prefs;
@@ -75,8 +77,9 @@ void CityManager::PowerUp(const std::string& powerUp) {
     prefs.SetInt(row.flagKey, 1);
     row.apply(*this);
     prefs.SetFloat(PrefKeys::kGoldActual, gold);
-    return;
+    return PurchaseRefusal::None;
   }
+  return PurchaseRefusal::NotForSale;
 }
 
 // Writes each kind's bonus (what the next level adds to its own capacity to reach the same

@@ -34,8 +34,7 @@ struct GameplayControls::Fortification {
 
 struct GameplayControls::PowerUpOffer {
   const char* button;
-  int CityManager::*price;
-  const char* argument;
+  const char* argument;  // the power-up's name for the city, which knows its price
 };
 
 namespace {
@@ -79,16 +78,12 @@ const Fortification* const kFortifications[] = {&kBarricade, &kTower, &kTowerFla
 const char* const kUpgradesFrame[] = {"UpgradesDialog", "CloseUpgradesButton", "UpgradesInfoText",
                                       "UpgradesDescHeaderText"};
 
-const PowerUpOffer kMaxUnits2X{"MaxUnits2XBuildButton", &CityManager::powerUpMaxUnits2XPrice,
-                               "maxUnits2X"};
-const PowerUpOffer kMaxUnits3X{"MaxUnits3XBuildButton", &CityManager::powerUpMaxUnits3XPrice,
-                               "maxUnits3X"};
-const PowerUpOffer kCure2X{"CureBuildButton", &CityManager::powerUpCure2XPrice, "cure2X"};
-const PowerUpOffer kGold2X{"GoldBuildButton", &CityManager::powerUpGold2XPrice, "gold2X"};
-const PowerUpOffer kCitizensDamage2X{
-    "CitizensDamage2XBuildButton", &CityManager::powerUpCitizensDamage2XPrice, "citizensDamage2X"};
-const PowerUpOffer kCitizensDamage3X{
-    "CitizensDamage3XBuildButton", &CityManager::powerUpCitizensDamage3XPrice, "citizensDamage3X"};
+const PowerUpOffer kMaxUnits2X{"MaxUnits2XBuildButton", "maxUnits2X"};
+const PowerUpOffer kMaxUnits3X{"MaxUnits3XBuildButton", "maxUnits3X"};
+const PowerUpOffer kCure2X{"CureBuildButton", "cure2X"};
+const PowerUpOffer kGold2X{"GoldBuildButton", "gold2X"};
+const PowerUpOffer kCitizensDamage2X{"CitizensDamage2XBuildButton", "citizensDamage2X"};
+const PowerUpOffer kCitizensDamage3X{"CitizensDamage3XBuildButton", "citizensDamage3X"};
 
 // Which bought power-up greys out which buttons: a pair of 2X and 3X excludes each other.
 struct PowerUpLock {
@@ -154,7 +149,7 @@ void GameplayControls::OnClickBuildSurvival() { Build(kSurvival); }
 void GameplayControls::Build(const BuildOffer& offer) {
   CityManager* c = city();
   if (!c) return;
-  if (c->BuyBuilding(offer.kind) == BuildRefusal::NotEnoughGold) {
+  if (c->BuyBuilding(offer.kind) == PurchaseRefusal::NotEnoughGold) {
     UiAccess::SetText(scene(), "BuildInfoText", Message(&GameplayTranslate::notEnoughGoldText));
     return;
   }
@@ -225,11 +220,10 @@ void GameplayControls::Fortify(const Fortification& fortification) {
 void GameplayControls::OnClickPowerupBlowBuilding() {
   CityManager* c = city();
   if (!c) return;
-  if (c->gold < float(c->blowBuildingPrice)) {
+  if (c->PowerUp("blow") == PurchaseRefusal::NotEnoughGold) {
     UiAccess::SetText(scene(), "UpgradesInfoText", Message(&GameplayTranslate::notEnoughGoldText));
     return;
   }
-  c->PowerUp("blow");
   HideUpgrades();
   OnClickCancelBuilding();
   if (SceneObject* building = SelectedObject())
@@ -335,11 +329,10 @@ void GameplayControls::OnClickPowerupMaxUnits3XCitizensMoreDamage() {
 void GameplayControls::BuyPowerUp(const PowerUpOffer& offer) {
   CityManager* c = city();
   if (!c) return;
-  if (c->gold < float(c->*offer.price)) {
+  if (c->PowerUp(offer.argument) == PurchaseRefusal::NotEnoughGold) {
     UiAccess::SetText(scene(), "PowerupsInfoText", Message(&GameplayTranslate::notEnoughGoldText));
     return;
   }
-  c->PowerUp(offer.argument);
   UiAccess::SetText(scene(), "PowerupsInfoText", "");  // an earlier refusal no longer holds
   CheckPowerUpStatus();
 }

@@ -55,16 +55,16 @@ TEST(BuyBuilding, ChargesThePriceOrRefusesWithTheReasonAndChangesNothing) {
     int kind;
     float goldBelowPrice;  // the gold the city holds, less the kind's price (labs for flats)
     bool lotChosen;
-    BuildRefusal refusal;
+    PurchaseRefusal refusal;
   };
   const Case cases[] = {
-      {"exactly the price", kKindLab, 0, true, BuildRefusal::None},
-      {"more than the price", kKindMilitary, -500, true, BuildRefusal::None},
-      {"one coin short", kKindBank, 1, true, BuildRefusal::NotEnoughGold},
-      {"short and no lot", kKindHospital, 1, false, BuildRefusal::NotEnoughGold},
-      {"no lot chosen", kKindPolice, 0, false, BuildRefusal::NoLotChosen},
-      {"flats are not sold", kKindFlat, -5000, true, BuildRefusal::NotForSale},
-      {"unknown kind", kBuildingKindCount, -5000, true, BuildRefusal::NotForSale},
+      {"exactly the price", kKindLab, 0, true, PurchaseRefusal::None},
+      {"more than the price", kKindMilitary, -500, true, PurchaseRefusal::None},
+      {"one coin short", kKindBank, 1, true, PurchaseRefusal::NotEnoughGold},
+      {"short and no lot", kKindHospital, 1, false, PurchaseRefusal::NotEnoughGold},
+      {"no lot chosen", kKindPolice, 0, false, PurchaseRefusal::NoLotChosen},
+      {"flats are not sold", kKindFlat, -5000, true, PurchaseRefusal::NotForSale},
+      {"unknown kind", kBuildingKindCount, -5000, true, PurchaseRefusal::NotForSale},
   };
   const std::array<int, kBuildingKindCount> prices{0, 1000, 300, 500, 1000, 2000, 1000, 0};
   for (const Case& k : cases) {
@@ -77,7 +77,7 @@ TEST(BuyBuilding, ChargesThePriceOrRefusesWithTheReasonAndChangesNothing) {
     float gold = float(price) - k.goldBelowPrice;
     c.city().gold = gold;
     EXPECT_EQ(c.city().BuyBuilding(k.kind), k.refusal);
-    bool built = k.refusal == BuildRefusal::None;
+    bool built = k.refusal == PurchaseRefusal::None;
     EXPECT_FLOAT_EQ(c.city().gold, built ? gold - float(price) : gold);
     EXPECT_EQ(c.city().buildingsSession, built ? 1 : 0);
     if (k.kind < kBuildingKindCount) {

@@ -98,12 +98,33 @@ TEST_F(Bought, EachPowerUpTakesItsPriceSetsItsFlagAndActsAtOnce) {
 }
 
 TEST_F(Bought, BlowTakesOnlyItsPriceAndAnUnknownNameNothing) {
-  city.PowerUp("blow");
+  EXPECT_EQ(city.PowerUp("blow"), PurchaseRefusal::None);
   EXPECT_EQ(city.gold, 95000);
-  city.PowerUp("maxUnits4X");
+  EXPECT_EQ(city.PowerUp("maxUnits4X"), PurchaseRefusal::NotForSale);
   EXPECT_EQ(city.gold, 95000);
   EXPECT_TRUE(c.prefs.All().empty()) << "nothing is written";
   EXPECT_EQ(city.kinds[kKindFlat].maxUnits, 170);
+}
+
+// The city checks the gold itself: one coin short of a price buys nothing and writes nothing, the
+// exact price buys.
+TEST_F(Bought, TooLittleGoldIsRefusedAndTheExactPriceBuys) {
+  for (const char* name : {"maxUnits2X", "gold2X", "citizensDamage3X", "blow"}) {
+    SCOPED_TRACE(name);
+    StagedCity fresh;
+    const float price = float(fresh.city.powerUpMaxUnits2XPrice);
+    fresh.city.powerUpGold2XPrice = fresh.city.powerUpCitizensDamage3XPrice =
+        fresh.city.blowBuildingPrice = int(price);
+    fresh.city.gold = price - 1;
+    EXPECT_EQ(fresh.city.PowerUp(name), PurchaseRefusal::NotEnoughGold);
+    EXPECT_FLOAT_EQ(fresh.city.gold, price - 1);
+    EXPECT_TRUE(fresh.c.prefs.All().empty()) << "nothing is written";
+    EXPECT_EQ(fresh.city.kinds[kKindFlat].maxUnits, 170);
+    EXPECT_FLOAT_EQ(fresh.city.goldProductionStep, 0.301f);
+    fresh.city.gold = price;
+    EXPECT_EQ(fresh.city.PowerUp(name), PurchaseRefusal::None);
+    EXPECT_FLOAT_EQ(fresh.city.gold, 0);
+  }
 }
 
 TEST_F(Bought, PricesAreShownInThePanelsLabels) {
