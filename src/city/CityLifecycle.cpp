@@ -70,6 +70,17 @@ PurchaseRefusal CityManager::BuyBuilding(int kind) {
   return PurchaseRefusal::None;
 }
 
+PurchaseRefusal CityManager::BuyDefence(Building& building, int CityManager::*price,
+                                        void (Building::*build)()) {
+  if (!building.infectedList.empty() || !building.zombiesList.empty())
+    return PurchaseRefusal::InfectedInside;
+  const float cost = float(this->*price);
+  if (gold < cost) return PurchaseRefusal::NotEnoughGold;
+  RemoveGold(cost);
+  (building.*build)();
+  return PurchaseRefusal::None;
+}
+
 void CityManager::CreateBuildingNew(const std::string& tag) {
   int kind = KindIndexOfTag(tag);
   Scene& s = scene();

@@ -32,7 +32,7 @@ enum class LevelOutcome { Running, Won, Lost };
 
 // Why the city refused a purchase the player asked for (a building, a power-up); None when it
 // took the price and did it.
-enum class PurchaseRefusal { None, NotEnoughGold, NotForSale, NoLotChosen };
+enum class PurchaseRefusal { None, NotEnoughGold, NotForSale, NoLotChosen, InfectedInside };
 
 class CityManager final : public ComponentOf<CityManager> {
  public:
@@ -359,6 +359,11 @@ class CityManager final : public ComponentOf<CityManager> {
   // remembered lot and the kind's template are there, takes the price and raises the building;
   // otherwise changes nothing and answers why.
   PurchaseRefusal BuyBuilding(int kind);
+  // The player's order to fortify a building: `build` (a barricade or a pair of towers) at the
+  // price in the field `price`. Refused while any infected or zombie is inside, then when the
+  // gold falls short; otherwise takes the price and builds.
+  PurchaseRefusal BuyDefence(Building& building, int CityManager::*price,
+                             void (Building::*build)());
   // Replaces the building by an empty lot; hordes near it die, hordes heading for it turn away.
   void DestroyBuilding(const std::string& tag, const std::string& buildingName);
   void ShowBlowButtons();

@@ -201,18 +201,18 @@ void GameplayControls::Fortify(const Fortification& fortification) {
   Building* b = SelectedBuilding();
   CityManager* c = city();
   if (!b || !c) return;
-  if (!b->infectedList.empty() || !b->zombiesList.empty()) {
-    UiAccess::SetText(scene(), "UpgradesInfoText",
-                      Message(&GameplayTranslate::infectedsRemoveText));
-    return;
+  switch (c->BuyDefence(*b, fortification.price, fortification.build)) {
+    case PurchaseRefusal::None:
+      break;
+    case PurchaseRefusal::InfectedInside:
+      UiAccess::SetText(scene(), "UpgradesInfoText",
+                        Message(&GameplayTranslate::infectedsRemoveText));
+      return;
+    default:
+      UiAccess::SetText(scene(), "UpgradesInfoText",
+                        Message(&GameplayTranslate::notEnoughGoldText));
+      return;
   }
-  float price = float(c->*fortification.price);
-  if (c->gold < price) {
-    UiAccess::SetText(scene(), "UpgradesInfoText", Message(&GameplayTranslate::notEnoughGoldText));
-    return;
-  }
-  c->RemoveGold(price);
-  (b->*fortification.build)();
   HideUpgrades();
   OnClickCancelBuilding();
 }

@@ -88,6 +88,35 @@ TEST(BuyBuilding, ChargesThePriceOrRefusesWithTheReasonAndChangesNothing) {
   }
 }
 
+// Fortifying is refused while anyone infected is inside, before the gold is looked at, then when
+// the gold falls short; the exact price builds.
+TEST(BuyDefence, RefusesWhileInfectedAreInsideThenWithoutTheGoldAndBuildsAtThePrice) {
+  struct Case {
+    const char* what;
+    int infected, zombies;
+    float goldBelowPrice;
+    PurchaseRefusal refusal;
+  };
+  const Case cases[] = {
+      {"exactly the price", 0, 0, 0, PurchaseRefusal::None},
+      {"one coin short", 0, 0, 1, PurchaseRefusal::NotEnoughGold},
+      {"an infected inside", 1, 0, -5000, PurchaseRefusal::InfectedInside},
+      {"a zombie inside and short", 0, 1, 1, PurchaseRefusal::InfectedInside},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    OutbreakCity c;
+    Building& flat = c.Place(kKindFlat, 0, 0, {.infected = k.infected, .zombies = k.zombies});
+    const float gold = float(c.city().baricadePrice) - k.goldBelowPrice;
+    c.city().gold = gold;
+    EXPECT_EQ(c.city().BuyDefence(flat, &CityManager::baricadePrice, &Building::BuildBarricade),
+              k.refusal);
+    const bool built = k.refusal == PurchaseRefusal::None;
+    EXPECT_EQ(flat.hasBaricade, built);
+    EXPECT_FLOAT_EQ(c.city().gold, built ? gold - float(c.city().baricadePrice) : gold);
+  }
+}
+
 // A kind the table does not have is refused, never taken for another kind: an index outside the
 // table throws with the index in the message, and a tag of no kind selects nothing.
 TEST(UnknownKind, IsRefusedAndNeverTakenForAnotherKind) {
