@@ -126,7 +126,8 @@ void GameplayControls::LayOutTraining(const MovableKind& kind, const Building& b
                                       const CityManager& c) {
   const float price = c.*kind.trainPrice;
   const int trainMax = (c.*kind.trainMax)();
-  const int free = c.TraineePlaces(b, c.*kind.stations);  // where this station's trainees can go
+  const int free =
+      c.TraineePlaces(b, c.KindList(kind.stationKind));  // where this station's trainees can go
   const std::string caption = Message(&GameplayTranslate::trainText);
   auto showTrain = [&](const ActionAmount& amount, bool offered, const std::string& priceText) {
     if (!offered) return;
@@ -240,7 +241,7 @@ void GameplayControls::Train(const MovableKind& kind, int amount) {
   CityManager* c = city();
   if (!b || !c || !kind.trains()) return;
   const float price = c->*kind.trainPrice;
-  const std::vector<Building*>& stations = c->*kind.stations;
+  const std::vector<Building*>& stations = c->KindList(kind.stationKind);
   // Refused before any gold is looked at when the queue is full or the stations have no room.
   if ((c->*kind.trainMax)() < amount || c->TraineePlaces(*b, stations) < amount) {
     SetInfo(Message(&GameplayTranslate::limiteTrainText));
