@@ -71,13 +71,8 @@ void MeshDrawer::InitBaked() {
 }
 
 void MeshDrawer::Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look) {
-  lamps_.clear();
-  for (int i = 0; i < look.lightCount; ++i) {
-    const float* at = look.lightPositions + std::ptrdiff_t(i) * 4;
-    lamps_.push_back({{at[0], at[1], at[2]}, at[3]});
-  }
   lightCount_ = look.lightCount;
-  baker_.Build(frame, look.viewpoint, lamps_);
+  baker_.Build(frame, look.viewpoint);
   for (const auto& byWindows : paths_) {
     for (const Path& path : byWindows) {
       glUseProgram(path.program.id());
@@ -141,18 +136,14 @@ void MeshDrawer::SetPassState(RenderPass pass) {
   }
 }
 
-void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass, int lights) const {
+void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass) const {
   const Path& path = PathOf(baked, windows);
   glUseProgram(path.program.id());
   glBindVertexArray(baked ? bakedArray_ : instancedArray_);
-  if (path.shadowPass >= 0) glUniform1f(path.shadowPass, pass == RenderPass::Shadow ? 1.0f : 0.0f);
-  glUniform1i(path.look.lightCount, lights);
-}
-
-void MeshDrawer::DrawBaked(size_t first, size_t count) {
-  if (count == 0) return;
-  glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(first * sizeof(uint32_t)));
+  bool shadow = pass == RenderPass::Shadow;
+  if (path.shadowPass >= 0) glUniform1f(path.shadowPass, shadow ? 1.0f : 0.0f);
+  // A shadow is one flat colour: its vertices skip the loop over the lamps.
+  glUniform1i(path.look.lightCount, shadow ? 0 : lightCount_);
 }
 
 void MeshDrawer::DrawInstanced(const DrawRun& run) const {
@@ -178,28 +169,20 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     // The buildings' floors come first and hold most of the frame's pixels: handed to the driver
     // now, a rasteriser with threads of its own fills them while the rest is still being set up.
     if (windows == 0 && r > 0 && runs[r - 1].pass == pass && runs[r - 1].windows > 0) glFlush();
-    // A shadow is one flat colour: its vertices need no light.
-    int lights = pass == RenderPass::Shadow ? 0 : lightCount_;
     if (!WorldMeshBuilder::Bakes(runs[r].shape)) {
-      Use(false, windows, pass, lights);
+      Use(false, windows, pass);
       DrawInstanced(runs[r]);
       continue;
     }
-    // Consecutive baked runs lie one after the other in the baked indices, their unlit parts and
-    // their lit parts each end to end: for those that take the same program one draw without the
-    // lamps (all of a translucent run's faces, which keep their order, take them) and one with.
-    const BakedRange& start = baked[r];
-    size_t count = start.indexCount, litCount = start.litCount;
+    // Consecutive baked runs lie one after the other in the baked indices: one draw for those
+    // that take the same program.
+    size_t first = baked[r].firstIndex, count = baked[r].indexCount;
     while (r + 1 < runs.size() && runs[r + 1].pass == pass && runs[r + 1].windows == windows &&
-           WorldMeshBuilder::Bakes(runs[r + 1].shape)) {
+           WorldMeshBuilder::Bakes(runs[r + 1].shape))
       count += baked[++r].indexCount;
-      litCount += baked[r].litCount;
-    }
-    Use(true, windows, pass, pass == RenderPass::Opaque ? 0 : lights);
-    DrawBaked(start.firstIndex, count);
-    if (litCount == 0) continue;
-    Use(true, windows, pass, lights);
-    DrawBaked(start.litFirst, litCount);
+    Use(true, windows, pass);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);

@@ -3,8 +3,7 @@
 // (WorldMeshBuilder): only what changed goes up again, and this frame's indices, and each stretch
 // of them within a pass is one plain draw; the walking
 // figures' geometry lives on the GPU from Init() on, only their instances go up each frame, and
-// each of their runs is one instanced draw. Baked opaque faces that no lamp reaches are drawn
-// without the lamps' loop in the vertex shader, and shadows always are. Either way a run is drawn by the program for plain
+// each of their runs is one instanced draw. Either way a run is drawn by the program for plain
 // meshes or by the one for its window pattern. Opaque runs draw with depth writes and back faces
 // culled; shadows and translucent runs blend without writing depth.
 
@@ -46,9 +45,7 @@ class MeshDrawer {
   void InitBaked();
   bool BuildPaths(std::string* error);
   const Path& PathOf(bool baked, uint8_t windows) const { return paths_[baked][windows]; }
-  // Puts the path in use for the pass, its vertices lit by the first `lights` of the frame's lamps.
-  void Use(bool baked, uint8_t windows, RenderPass pass, int lights) const;
-  static void DrawBaked(size_t first, size_t count);
+  void Use(bool baked, uint8_t windows, RenderPass pass) const;
   void DrawInstanced(const DrawRun& run) const;
   void UploadBaked();
   static void SetPassState(RenderPass pass);
@@ -60,8 +57,7 @@ class MeshDrawer {
   GLuint vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
   GLuint bakedVertexBuffer_ = 0, bakedIndexBuffer_ = 0;
   size_t bakedCapacity_ = 0;  // vertices the baked vertex buffer holds
-  std::vector<LampReach> lamps_;  // this frame's lamps
-  int lightCount_ = 0;
+  int lightCount_ = 0;        // this frame's lamps
 };
 
 }  // namespace mf

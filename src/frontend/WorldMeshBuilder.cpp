@@ -102,39 +102,23 @@ WorldMeshBuilder::WorldMeshBuilder(const MeshLibrary& library) {
   }
 }
 
-void WorldMeshBuilder::Build(const Frame& frame, const Viewpoint& viewer,
-                             const std::vector<LampReach>& lamps) {
+void WorldMeshBuilder::Build(const Frame& frame, const Viewpoint& viewer) {
   ++frame_;
   indices_.clear();
-  lit_.clear();
   ranges_.clear();
   changed_.clear();
   repacked_ = false;
   baked_ = 0;
   for (const DrawRun& run : frame.runs) {
-    BakedRange range{indices_.size(), 0, lit_.size(), 0};
+    BakedRange range{indices_.size(), 0};
     if (Bakes(run.shape)) {
-      for (size_t i = run.first; i < run.first + run.count; ++i) {
-        const Entry& entry = Find(frame.sources[i], run.shape, frame.instances[i]);
-        bool lit = run.pass == RenderPass::Opaque && Reached(entry, lamps);
-        List(entry, run.pass, viewer, lit ? lit_ : indices_);
-      }
+      for (size_t i = run.first; i < run.first + run.count; ++i)
+        List(Find(frame.sources[i], run.shape, frame.instances[i]), run.pass, viewer);
       range.indexCount = indices_.size() - range.firstIndex;
-      range.litCount = lit_.size() - range.litFirst;
     }
     ranges_.push_back(range);
   }
-  // The lit parts follow all the unlit ones, so that those of consecutive runs lie end to end too.
-  for (BakedRange& range : ranges_) range.litFirst += indices_.size();
-  indices_.insert(indices_.end(), lit_.begin(), lit_.end());
   if (frame_ % 64 == 0) Forget();
-}
-
-// Whether one of the lamps may light a vertex of the entry: a lamp lights nothing beyond its range.
-bool WorldMeshBuilder::Reached(const Entry& entry, const std::vector<LampReach>& lamps) {
-  return std::any_of(lamps.begin(), lamps.end(), [&](const LampReach& lamp) {
-    return Distance(lamp.at, entry.center) < lamp.range + entry.radius;
-  });
 }
 
 const WorldMeshBuilder::Entry& WorldMeshBuilder::Find(const void* source, MeshShape shape,
@@ -189,15 +173,8 @@ void WorldMeshBuilder::Bake(Entry& entry) {
   }
   auto world = [&](uint32_t k) { return At(vertices_[entry.firstVertex + k].position); };
   entry.reach = 0;
-  Vec3 lo = world(0), hi = lo;
-  for (uint32_t k = 0; k < shape.vertices.size(); ++k) {
-    Vec3 p = world(k);
-    entry.reach = std::max(entry.reach, p.Length());
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-  }
-  entry.center = (lo + hi) * 0.5f;
-  entry.radius = Distance(lo, hi) * 0.5f;
+  for (uint32_t k = 0; k < shape.vertices.size(); ++k)
+    entry.reach = std::max(entry.reach, world(k).Length());
   entry.faces.clear();
   for (const Group& group : shape.groups) {
     const uint32_t* corner = &shape.grouped[group.firstIndex];
@@ -215,13 +192,12 @@ void WorldMeshBuilder::Bake(Entry& entry) {
   }
 }
 
-// Adds the indices of the entry's faces that can show in the pass to `out`.
-void WorldMeshBuilder::List(const Entry& entry, RenderPass pass, const Viewpoint& viewer,
-                            std::vector<uint32_t>& out) const {
+// Adds the indices of the entry's faces that can show in the pass.
+void WorldMeshBuilder::List(const Entry& entry, RenderPass pass, const Viewpoint& viewer) {
   const Shape& shape = shapes_[size_t(entry.shape)];
   const uint32_t base = uint32_t(entry.firstVertex);
   auto add = [&](const uint32_t* first, size_t count) {
-    for (size_t i = 0; i < count; ++i) out.push_back(base + first[i]);
+    for (size_t i = 0; i < count; ++i) indices_.push_back(base + first[i]);
   };
   if (pass == RenderPass::Transparent) {
     add(shape.indices.data(), shape.indices.size());

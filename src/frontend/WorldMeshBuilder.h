@@ -37,19 +37,9 @@ struct WorldVertex {
 };
 static_assert(sizeof(WorldVertex) == 64);
 
-// Where a baked run's indices lie in indices(); counts 0 for a run left instanced. An opaque run's
-// faces come in two parts: those of instances no lamp reaches first, then those of instances a
-// lamp may reach, so that the first part is drawn without looping over the lamps. A shadow's or a
-// translucent run's faces all lie in the first part.
+// Where a baked run's indices lie in indices(); count 0 for a run left instanced.
 struct BakedRange {
   size_t firstIndex = 0, indexCount = 0;
-  size_t litFirst = 0, litCount = 0;
-};
-
-// A point light as far as the baking cares: where it stands and how far it reaches.
-struct LampReach {
-  Vec3 at;
-  float range = 0;
 };
 
 // A stretch of vertices() that changed since the last Build().
@@ -77,9 +67,8 @@ class WorldMeshBuilder {
     const std::vector<Instance>& instances;
     const std::vector<const void*>& sources;
   };
-  // Lists the faces of every baked run, in the order of the runs, for a camera at `viewer`, each
-  // opaque instance among the lit or the unlit ones by whether one of `lamps` can reach it.
-  void Build(const Frame& frame, const Viewpoint& viewer, const std::vector<LampReach>& lamps = {});
+  // Lists the faces of every baked run, in the order of the runs, for a camera at `viewer`.
+  void Build(const Frame& frame, const Viewpoint& viewer);
 
   // Every kept instance's vertices, and stretches no longer used.
   const std::vector<WorldVertex>& vertices() const { return vertices_; }
@@ -131,8 +120,6 @@ class WorldMeshBuilder {
     size_t firstVertex = 0, vertexCount = 0;
     std::vector<Face> faces;
     float reach = 0;  // the farthest of its vertices from the world's origin
-    Vec3 center;      // a sphere round its vertices: the middle of their box, and the radius
-    float radius = 0;
     uint32_t lastUsed = 0;
   };
   // A distinct normal of the shape being baked, turned into the world, and its face's windows.
@@ -146,16 +133,14 @@ class WorldMeshBuilder {
   void Allocate(Entry& entry, size_t vertexCount);
   void Bake(Entry& entry);
   void NoteChanged(const Entry& entry);
-  void List(const Entry& entry, RenderPass pass, const Viewpoint& viewer,
-            std::vector<uint32_t>& out) const;
-  static bool Reached(const Entry& entry, const std::vector<LampReach>& lamps);
+  void List(const Entry& entry, RenderPass pass, const Viewpoint& viewer);
   void Forget();
   void Repack();
 
   std::array<Shape, MeshLibrary::kShapeCount> shapes_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::vector<WorldVertex> vertices_;
-  std::vector<uint32_t> indices_, lit_;
+  std::vector<uint32_t> indices_;
   std::vector<BakedRange> ranges_;
   std::vector<VertexSpan> changed_;
   size_t unusedVertices_ = 0;

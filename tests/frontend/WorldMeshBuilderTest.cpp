@@ -1,13 +1,11 @@
 // The baked world-space meshes, checked without GL: every vertex lies where the instanced vertex
 // shader would put it, with its normal, window count and material; back faces (and shadows whose
 // flattened copy faces away) are left out as the rasteriser would cull them, translucent meshes
-// keep every face; walking figures stay instanced and the baked runs lie end to end; the opaque
-// instances a lamp may reach are listed apart; what was baked is kept until its instance changes,
-// and frames list the same triangles as a fresh bake.
+// keep every face; walking figures stay instanced and the baked runs lie end to end; what was
+// baked is kept until its instance changes, and frames list the same triangles as a fresh bake.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -142,44 +140,6 @@ TEST(WorldMeshBuilder, LeavesWalkingFiguresInstancedAndLaysTheBakedRunsEndToEnd)
   EXPECT_GT(ranges[2].indexCount, 0u);
   EXPECT_EQ(ranges[2].firstIndex + ranges[2].indexCount, builder.indices().size());
   for (uint32_t i : builder.indices()) EXPECT_LT(i, builder.vertices().size());
-}
-
-TEST(WorldMeshBuilder, ListsTheOpaqueInstancesALampMayReachApart) {
-  std::vector<Instance> instances(3, TurnedBox());  // 14 x 6 x 30 in the world, at (100, 3, 50)
-  instances[1].row0[3] = 200;
-  const std::vector<DrawRun> runs = {{RenderPass::Opaque, MeshShape::Box, 0, 2},
-                                     {RenderPass::Shadow, MeshShape::Box, 2, 1}};
-  const Viewpoint viewer{{300, 200, 300}, 1};  // three faces of each box show
-  struct Case {
-    const char* name;
-    std::vector<LampReach> lamps;
-    size_t unlit, lit;  // the opaque run's indices in either part
-  } cases[] = {
-      {"no lamps", {}, 36, 0},
-      {"a lamp over the first box's roof", {{{100, 20, 50}, 12}}, 18, 18},
-      // 40 units beyond the first box's far end along z: its corners lie 40 away, out of reach.
-      {"a lamp that reaches neither", {{{100, 3, 105}, 12}}, 36, 0},
-      {"a lamp by each", {{{100, 20, 50}, 12}, {{200, 3, 60}, 1}}, 0, 36},
-  };
-  MeshLibrary library;
-  for (const Case& c : cases) {
-    WorldMeshBuilder b(library);
-    b.Build({runs, instances, Sources(instances.size())}, viewer, c.lamps);
-    const auto& ranges = b.ranges();
-    EXPECT_EQ(ranges[0].indexCount, c.unlit) << c.name;
-    EXPECT_EQ(ranges[0].litCount, c.lit) << c.name;
-    EXPECT_EQ(ranges[1].litCount, 0u) << c.name << ": a shadow needs no light";
-    EXPECT_EQ(ranges[1].firstIndex, ranges[0].firstIndex + ranges[0].indexCount) << c.name;
-    EXPECT_EQ(ranges[0].litFirst, ranges[1].firstIndex + ranges[1].indexCount)
-        << c.name << ": the lit parts follow all the unlit ones";
-    EXPECT_EQ(b.indices().size(), 36u + 18u) << c.name;
-    for (size_t i = ranges[0].litFirst; i < ranges[0].litFirst + ranges[0].litCount; ++i) {
-      Vec3 p = At(b.vertices()[b.indices()[i]].position);
-      auto near = [p](const LampReach& lamp) { return Distance(p, lamp.at) < 40; };
-      EXPECT_TRUE(std::any_of(c.lamps.begin(), c.lamps.end(), near))
-          << c.name << ": only what lies near a lamp is lit";
-    }
-  }
 }
 
 // The triangles a frame lists, each as its three corners' world positions, in drawing order.

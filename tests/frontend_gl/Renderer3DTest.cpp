@@ -4,7 +4,8 @@
 // into the window, and multisampled with bloom; a walking figure changes the picture from one
 // frame to the next near and far; a thing behind a wall stays hidden and a moved wall shows at
 // once in its new place; a building built, destroyed, grown or with its lights out, and a lamp
-// moved, show at once, as a fresh renderer draws it; a lamp lights only what it reaches. Needs a display (`make test` gives one); skipped without.
+// moved, show at once, as a fresh renderer draws it; a lamp lights only what it reaches. Needs a
+// display (`make test` gives one); skipped without.
 
 #include <gtest/gtest.h>
 
