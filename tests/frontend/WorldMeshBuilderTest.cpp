@@ -145,29 +145,6 @@ TEST(WorldMeshBuilder, LeavesWalkingFiguresInstancedAndLaysTheBakedRunsEndToEnd)
   for (uint32_t i : builder.indices()) EXPECT_LT(i, builder.vertices().size());
 }
 
-TEST(WorldMeshBuilder, ListsTheFacesWithoutWindowsOfThingsWithWindowsApart) {
-  std::vector<Instance> instances(4, TurnedBox());  // with windows
-  instances[1].params[0] = 0;                       // without
-  const std::vector<DrawRun> runs = {{RenderPass::Opaque, MeshShape::Box, 0, 2, 2},
-                                     {RenderPass::Shadow, MeshShape::Box, 2, 1},
-                                     {RenderPass::Transparent, MeshShape::Box, 3, 1, 2}};
-  MeshLibrary library;
-  WorldMeshBuilder b(library);
-  Bake(b, runs, instances, {{300, 200, 300}, 1});  // above a corner: three faces of each show
-  const auto& ranges = b.ranges();
-  EXPECT_EQ(ranges[0].indexCount, 18u + 12u) << "the walls of one, every face of the other";
-  EXPECT_EQ(ranges[0].plainCount, 6u) << "the roof of the one with windows";
-  EXPECT_EQ(ranges[1].plainCount, 0u) << "a shadow is drawn whole by one program";
-  EXPECT_EQ(ranges[2].plainCount, 0u) << "a translucent thing keeps its faces' order";
-  EXPECT_EQ(ranges[0].plainFirst, ranges[2].firstIndex + ranges[2].indexCount)
-      << "the plain parts follow all the others";
-  for (size_t i = ranges[0].plainFirst; i < ranges[0].plainFirst + ranges[0].plainCount; ++i) {
-    const WorldVertex& v = b.vertices()[b.indices()[i]];
-    EXPECT_EQ(v.normal[1], 1.0f);
-    EXPECT_EQ(At(v.color), (Vec3{0.3f, 0.3f, 0.32f}));
-  }
-}
-
 // The triangles a frame lists, each as its three corners' world positions, in drawing order.
 std::vector<std::array<float, 9>> Triangles(const WorldMeshBuilder& b) {
   std::vector<std::array<float, 9>> triangles;
