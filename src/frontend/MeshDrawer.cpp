@@ -146,12 +146,6 @@ void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass) const {
   glUniform1i(path.look.lightCount, shadow ? 0 : lightCount_);
 }
 
-void MeshDrawer::DrawBaked(size_t first, size_t count) {
-  if (count == 0) return;
-  glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(first * sizeof(uint32_t)));
-}
-
 void MeshDrawer::DrawInstanced(const DrawRun& run) const {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   size_t base = run.first * sizeof(Instance);
@@ -182,20 +176,13 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     }
     // Consecutive baked runs lie one after the other in the baked indices: one draw for those
     // that take the same program.
-    // Their faces that show no windows lie end to end too: one more draw, by the plain program,
-    // whose pixels cost a fraction of the window program's.
-    const BakedRange& start = baked[r];
-    size_t count = start.indexCount, plainCount = start.plainCount;
+    size_t first = baked[r].firstIndex, count = baked[r].indexCount;
     while (r + 1 < runs.size() && runs[r + 1].pass == pass && runs[r + 1].windows == windows &&
-           WorldMeshBuilder::Bakes(runs[r + 1].shape)) {
+           WorldMeshBuilder::Bakes(runs[r + 1].shape))
       count += baked[++r].indexCount;
-      plainCount += baked[r].plainCount;
-    }
     Use(true, windows, pass);
-    DrawBaked(start.firstIndex, count);
-    if (plainCount == 0) continue;
-    Use(true, 0, pass);
-    DrawBaked(start.plainFirst, plainCount);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);

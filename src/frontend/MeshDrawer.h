@@ -47,7 +47,6 @@ class MeshDrawer {
   const Path& PathOf(bool baked, uint8_t windows) const { return paths_[baked][windows]; }
   void Use(bool baked, uint8_t windows, RenderPass pass) const;
   void DrawInstanced(const DrawRun& run) const;
-  static void DrawBaked(size_t first, size_t count);
   void UploadBaked();
   static void SetPassState(RenderPass pass);
 

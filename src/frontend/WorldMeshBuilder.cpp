@@ -59,15 +59,6 @@ bool SameInstance(const Instance& a, const Instance& b) {
          same(a.color, b.color) && same(a.emission, b.emission) && same(a.params, b.params);
 }
 
-bool HasWindows(const Instance& in) { return in.params[0] > 0.5f; }
-
-// Whether a face with this normal is a wall, where the window program draws windows.
-bool Wall(Vec3 normal) { return std::abs(normal.y) < 0.5f; }
-
-// The colour the window program gives the faces of a thing with windows that look up or down,
-// whatever its own colour.
-constexpr float kWindowlessGrey[3] = {0.3f, 0.3f, 0.32f};
-
 // A face shows its front to the viewer unless it faces away from it by more than this share of
 // the distance: edge on, the rasteriser decides, and the few pixels it may cover must not go
 // missing. Erring toward keeping costs a triangle the rasteriser culls.
@@ -118,20 +109,15 @@ void WorldMeshBuilder::Build(const Frame& frame, const Viewpoint& viewer) {
   changed_.clear();
   repacked_ = false;
   baked_ = 0;
-  plain_.clear();
   for (const DrawRun& run : frame.runs) {
-    BakedRange range{indices_.size(), 0, plain_.size(), 0};
+    BakedRange range{indices_.size(), 0};
     if (Bakes(run.shape)) {
       for (size_t i = run.first; i < run.first + run.count; ++i)
         List(Find(frame.sources[i], run.shape, frame.instances[i]), run.pass, viewer);
       range.indexCount = indices_.size() - range.firstIndex;
-      range.plainCount = plain_.size() - range.plainFirst;
     }
     ranges_.push_back(range);
   }
-  // The plain parts follow all the others, so that those of consecutive runs lie end to end too.
-  for (BakedRange& range : ranges_) range.plainFirst += indices_.size();
-  indices_.insert(indices_.end(), plain_.begin(), plain_.end());
   if (frame_ % 64 == 0) Forget();
 }
 
@@ -184,10 +170,6 @@ void WorldMeshBuilder::Bake(Entry& entry) {
     out.windowCount = facing.windowCount;
     std::memcpy(out.color, in.color, sizeof out.color);
     std::memcpy(out.emission, in.emission, sizeof out.emission);
-    if (HasWindows(in) && !Wall(n)) {
-      std::copy(std::begin(kWindowlessGrey), std::end(kWindowlessGrey), out.color);
-      std::fill(std::begin(out.emission), std::end(out.emission), 0.0f);
-    }
   }
   auto world = [&](uint32_t k) { return At(vertices_[entry.firstVertex + k].position); };
   entry.reach = 0;
@@ -214,11 +196,11 @@ void WorldMeshBuilder::Bake(Entry& entry) {
 void WorldMeshBuilder::List(const Entry& entry, RenderPass pass, const Viewpoint& viewer) {
   const Shape& shape = shapes_[size_t(entry.shape)];
   const uint32_t base = uint32_t(entry.firstVertex);
-  auto add = [&](std::vector<uint32_t>& out, const uint32_t* first, size_t count) {
-    for (size_t i = 0; i < count; ++i) out.push_back(base + first[i]);
+  auto add = [&](const uint32_t* first, size_t count) {
+    for (size_t i = 0; i < count; ++i) indices_.push_back(base + first[i]);
   };
   if (pass == RenderPass::Transparent) {
-    add(indices_, shape.indices.data(), shape.indices.size());
+    add(shape.indices.data(), shape.indices.size());
     return;
   }
   // A shadow's flattened copy lies on the ground: it faces the viewer when it faces the side of
@@ -233,19 +215,8 @@ void WorldMeshBuilder::List(const Entry& entry, RenderPass pass, const Viewpoint
         pass == RenderPass::Shadow
             ? face.shadowSide == 0 || viewerSide == 0 || face.shadowSide == viewerSide
             : Dot(face.normal, viewer.at) - viewer.w * face.nearest > -kEdgeOnShare * reach;
-    if (!shows) continue;
-    const Group& group = shape.groups[g];
-    add(pass == RenderPass::Opaque && Plain(entry, group) ? plain_ : indices_,
-        &shape.grouped[group.firstIndex], group.indexCount);
+    if (shows) add(&shape.grouped[shape.groups[g].firstIndex], shape.groups[g].indexCount);
   }
-}
-
-// Whether the group is of a thing with windows and looks up or down, as its first vertex says
-// (the window program tells walls by the vertices' normals).
-bool WorldMeshBuilder::Plain(const Entry& entry, const Group& group) const {
-  const Shape& shape = shapes_[size_t(entry.shape)];
-  const WorldVertex& v = vertices_[entry.firstVertex + shape.grouped[group.firstIndex]];
-  return HasWindows(entry.instance) && !Wall(At(v.normal));
 }
 
 // Lets go of the instances not drawn for a while, and packs the kept vertices together once

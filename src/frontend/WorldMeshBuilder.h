@@ -37,13 +37,9 @@ struct WorldVertex {
 };
 static_assert(sizeof(WorldVertex) == 64);
 
-// Where a baked run's indices lie in indices(); counts 0 for a run left instanced. The faces of an
-// opaque run with windows that look up or down show no windows: they lie apart, after all the
-// runs' other faces, so that the program without windows draws them (their vertices carry the
-// plain grey the window program gives such faces).
+// Where a baked run's indices lie in indices(); count 0 for a run left instanced.
 struct BakedRange {
   size_t firstIndex = 0, indexCount = 0;
-  size_t plainFirst = 0, plainCount = 0;
 };
 
 // A stretch of vertices() that changed since the last Build().
@@ -138,14 +134,13 @@ class WorldMeshBuilder {
   void Bake(Entry& entry);
   void NoteChanged(const Entry& entry);
   void List(const Entry& entry, RenderPass pass, const Viewpoint& viewer);
-  bool Plain(const Entry& entry, const Group& group) const;
   void Forget();
   void Repack();
 
   std::array<Shape, MeshLibrary::kShapeCount> shapes_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::vector<WorldVertex> vertices_;
-  std::vector<uint32_t> indices_, plain_;
+  std::vector<uint32_t> indices_;
   std::vector<BakedRange> ranges_;
   std::vector<VertexSpan> changed_;
   size_t unusedVertices_ = 0;

@@ -79,12 +79,9 @@ TEST(WorldMeshBuilder, BakesEachVertexWhereTheInstancedShaderPutsIt) {
     // One window every 7 units of the face's width: 30 along the box's own x (its front and
     // back, and its top and bottom), 14 along its own z (its two ends).
     EXPECT_EQ(baked.windowCount, std::abs(local.normal[0]) > 0.5f ? 2.0f : 4.0f);
-    // The box has windows: its top and bottom carry the plain grey the window program gives
-    // them, so that the program without windows draws them alike.
-    bool wall = std::abs(local.normal[1]) < 0.5f;
-    EXPECT_EQ(At(baked.color), (wall ? At(box.color) : Vec3{0.3f, 0.3f, 0.32f}));
+    EXPECT_EQ(At(baked.color), At(box.color));
     EXPECT_EQ(baked.color[3], box.color[3]);
-    EXPECT_EQ(At(baked.emission), wall ? At(box.emission) : Vec3{});
+    EXPECT_EQ(At(baked.emission), At(box.emission));
   }
   // Each corner of each face once: the faces' vertices are shared by their two triangles.
   EXPECT_EQ(builder.vertices().size(), 24u);
