@@ -32,7 +32,14 @@ enum class LevelOutcome { Running, Won, Lost };
 
 // Why the city refused a purchase the player asked for (a building, a power-up); None when it
 // took the price and did it.
-enum class PurchaseRefusal { None, NotEnoughGold, NotForSale, NoLotChosen, InfectedInside };
+enum class PurchaseRefusal {
+  None,
+  NotEnoughGold,
+  NotForSale,
+  NoLotChosen,
+  InfectedInside,
+  NoRoom,  // training: the queue or the stations are full
+};
 
 class CityManager final : public ComponentOf<CityManager> {
  public:
@@ -331,6 +338,12 @@ class CityManager final : public ComponentOf<CityManager> {
   Building* TraineeStation(Building& trainedIn, const std::vector<Building*>& stations) const;
   // How many trainees of `trainedIn` the stations can take in all, by the same choice.
   int TraineePlaces(const Building& trainedIn, const std::vector<Building*>& stations) const;
+  // The player's order to train `amount` units in the station `trainedIn` of the kind
+  // `stationKind` at `price` each, `queueRoom` being how many more the queue takes. Refused when
+  // the queue or the stations have no room for them all, then when the gold falls short;
+  // otherwise takes the price and queues each trainee with `train` at the station it goes to.
+  PurchaseRefusal TrainUnits(Building& trainedIn, int stationKind, int amount, float price,
+                             int queueRoom, void (Building::*train)());
   // Sends at most `count` "citizen", "police" or "military" units of `building` back to the
   // type's home pool, the last unit first; stops when none is left and answers how many went.
   int ReturnUnitsToHome(Building& building, const std::string& unitType, int count);

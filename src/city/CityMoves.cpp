@@ -192,6 +192,22 @@ int CityManager::TraineePlaces(const Building& trainedIn,
   return places;
 }
 
+PurchaseRefusal CityManager::TrainUnits(Building& trainedIn, int stationKind, int amount,
+                                        float price, int queueRoom, void (Building::*train)()) {
+  const std::vector<Building*>& stations = KindList(stationKind);
+  if (queueRoom < amount || TraineePlaces(trainedIn, stations) < amount)
+    return PurchaseRefusal::NoRoom;
+  if (gold < price * float(amount)) return PurchaseRefusal::NotEnoughGold;
+  for (int i = 0; i < amount; ++i) {
+    Building* station = TraineeStation(trainedIn, stations);
+    if (!station) continue;
+    AddTrainedCount();
+    (station->*train)();
+  }
+  RemoveGold(price * float(amount));
+  return PurchaseRefusal::None;
+}
+
 int CityManager::ReturnUnitsToHome(Building& building, const std::string& unitType, int count) {
   int homeKind = HomeKindOf(unitType);
   if (homeKind < 0) return 0;

@@ -117,6 +117,37 @@ TEST(BuyDefence, RefusesWhileInfectedAreInsideThenWithoutTheGoldAndBuildsAtThePr
   }
 }
 
+// The player's order to train: the city checks the room (the queue, then the stations) before
+// the gold, takes the price of every trainee and queues them; a refusal changes nothing.
+TEST(TrainUnits, ChecksTheRoomThenTheGoldAndQueuesEveryTraineeAtThePrice) {
+  struct Case {
+    const char* what;
+    int amount, queueRoom;
+    float goldBelowPrice;  // the gold the city holds, less the price of them all
+    PurchaseRefusal refusal;
+  };
+  const Case cases[] = {
+      {"exactly the price", 5, 10, 0, PurchaseRefusal::None},
+      {"one coin short", 5, 10, 1, PurchaseRefusal::NotEnoughGold},
+      {"the queue is full, gold or not", 5, 4, -5000, PurchaseRefusal::NoRoom},
+      {"more than the stations hold", 500, 1000, -50000, PurchaseRefusal::NoRoom},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    OutbreakCity c;
+    Building& station = c.Place(kKindPolice, 0, 0);
+    const float price = c.city().policeTrainPrice;
+    const float gold = price * float(k.amount) - k.goldBelowPrice;
+    c.city().gold = gold;
+    EXPECT_EQ(c.city().TrainUnits(station, kKindPolice, k.amount, price, k.queueRoom,
+                                  &Building::TrainPolice),
+              k.refusal);
+    const bool trained = k.refusal == PurchaseRefusal::None;
+    EXPECT_EQ(station.policeTrainRequired, trained ? k.amount : 0);
+    EXPECT_FLOAT_EQ(c.city().gold, trained ? gold - price * float(k.amount) : gold);
+  }
+}
+
 // A kind the table does not have is refused, never taken for another kind: an index outside the
 // table throws with the index in the message, and a tag of no kind selects nothing.
 TEST(UnknownKind, IsRefusedAndNeverTakenForAnotherKind) {
