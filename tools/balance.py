@@ -136,9 +136,9 @@ def write_table(rows, campaigns, args, path):
             "minutes the mean game time spent on it.\n\n")
         out.write(f"The new players won the tutorial level in {tutorial_won} of {len(campaigns)} runs "
                   f"and got as far as level {', '.join(map(str, furthest))}. A new player's first Play "
-                  "starts the tutorial on the map's level 2 (the first run's selection) and the Next "
-                  "button after it leads to level 3, so the new players never meet levels 1 and 2 "
-                  "as such.\n\n")
+                  "starts the tutorial on the map's level 2 (the first run's selection); its end screen "
+                  "offers no Next, so the player goes back to the menu, whose Play then starts "
+                  "level 2 itself, and level 1 is never met.\n\n")
         out.write(f"Levels the returning bot never wins: {', '.join(map(str, never_won)) or 'none'}.\n\n")
         out.write(f"Levels won with no input at all: {', '.join(map(str, nobody_wins)) or 'none'}.\n\n")
         out.write("| level | squares | returning: won | lost | median length (min) | median length of "
