@@ -19,13 +19,15 @@ bool UiSystem::Invoke(const std::string& handler) {
   return true;
 }
 
-float UiSystem::ScaleFor(Vec2 screenSize, float interfaceScale) {
+float UiSystem::ScaleFor(Vec2 screenSize, float interfaceScale, bool phone) {
+  const float enlargement = phone ? kPhoneEnlargement : 1;
   float scale = std::min(screenSize.x, screenSize.y) / kReferenceHeight * interfaceScale;
-  return std::min(scale, screenSize.x / kMinimumWidth);
+  return std::min(scale * enlargement, screenSize.x / kMinimumWidth);
 }
 
 float UiSystem::ScaleOf(Vec2 screenSize) const {
-  return ScaleFor(screenSize, scene_.game().device.interfaceScale);
+  const Device& device = scene_.game().device;
+  return ScaleFor(screenSize, device.interfaceScale, device.phone);
 }
 
 UiSystem::ScreenShape UiSystem::ShapeOf(Vec2 screenSize) const {

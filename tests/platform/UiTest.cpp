@@ -69,6 +69,26 @@ TEST_F(UiFixture, ScalesTheReferenceLayoutToTheWindow) {
   EXPECT_FALSE(scene->ui().RectangleContainsScreenPoint(button(), {100, 100}, {1280, 720}));
 }
 
+// On a phone the interface is half as large again, where the screen's width leaves room for it:
+// a phone held sideways (points, as the page gives them) takes the larger interface, an upright one
+// keeps the 1080 units across that the panels need side by side.
+TEST_F(UiFixture, APhoneDrawsTheInterfaceLargerWhereItsWidthAllows) {
+  struct Case {
+    Vec2 screen;
+    bool phone;
+    float pointsPerUnit;
+  };
+  for (const Case& c :
+       {Case{{844, 390}, false, 390.0f / 1080}, Case{{844, 390}, true, 390.0f / 720},
+        Case{{390, 844}, true, 390.0f / 1080}, Case{{1280, 720}, true, 1.0f}}) {
+    t.device.phone = c.phone;
+    SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) +
+                 (c.phone ? " phone" : ""));
+    EXPECT_NEAR(scene->ui().ScaleOf(c.screen), c.pointsPerUnit, 1e-4);
+    EXPECT_NEAR(scene->ui().ScreenRect(button(), c.screen).width, 200 * c.pointsPerUnit, 1e-3);
+  }
+}
+
 TEST_F(UiFixture, TapFiresPressReleaseAndClickAndTheTopmostButtonWins) {
   Tap({1200, 680});
   EXPECT_EQ(calls, (std::vector<std::string>{"OnPress", "OnRelease", "OnClick"}));

@@ -25,11 +25,13 @@ using testing::PanelCity;
 struct Shape {
   Vec2 screen;
   float interfaceScale;
+  bool phone = false;  // the screen's size in points, on a phone (a larger interface)
 };
 
 std::string Describe(const Shape& s) {
   std::ostringstream out;
-  out << s.screen.x << "x" << s.screen.y << " at " << s.interfaceScale * 100 << " %";
+  out << s.screen.x << "x" << s.screen.y << " at " << s.interfaceScale * 100 << " %"
+      << (s.phone ? " on a phone" : "");
   return out.str();
 }
 
@@ -98,6 +100,7 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
   for (const PanelState& state : States()) {
     PanelCity c;
     c.device.interfaceScale = shape.interfaceScale;
+    c.device.phone = shape.phone;
     c.device.screenSize = shape.screen;
     state.open(c);
     c.Frames(1);
@@ -183,6 +186,7 @@ TEST_P(ScreenShapesTest, TheCameraButtonsLeaveTheBuildingsFreeAtTheHomeViews) {
   constexpr int kSquares = 5;
   PanelCity c;
   c.device.interfaceScale = shape.interfaceScale;
+  c.device.phone = shape.phone;
   c.device.screenSize = shape.screen;
   c.prefs.SetInt("vir_squaresSize", kSquares);
   for (int mode : {0, 1}) {
@@ -217,6 +221,7 @@ TEST_P(ScreenShapesTest, ATapOnAnyBuildingOpensItAndShowsItBesideItsPanel) {
                  std::to_string(int(at.z)));
     PanelCity c;
     c.device.interfaceScale = shape.interfaceScale;
+    c.device.phone = shape.phone;
     c.device.screenSize = shape.screen;
     c.prefs.SetInt("vir_squaresSize", 5);
     c.prefs.SetInt("vir_mode", 0);
@@ -247,7 +252,8 @@ TEST_P(ScreenShapesTest, ATapOnAnyBuildingOpensItAndShowsItBesideItsPanel) {
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
                          ::testing::Values(Shape{{1280, 720}, 1}, Shape{{720, 1280}, 1},
                                            Shape{{2560, 1080}, 1}, Shape{{1280, 720}, 0.8f},
-                                           Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f}));
+                                           Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f},
+                                           Shape{{844, 390}, 1, true}, Shape{{390, 844}, 1, true}));
 
 }  // namespace
 }  // namespace mf
