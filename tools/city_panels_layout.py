@@ -473,19 +473,23 @@ def settings_button():
 def stepper(stem, y):
     """A value between a minus and a plus button."""
     return [
-        button(stem + "DownButton", 620, y + 10, 80, 80, "OnClick" + stem + "Down", color=CARD,
-               children=[label(stem + "DownText", 0, 0, 80, 80, "−", 44, WHITE)]),
+        button(stem + "DownButton", 700 - TOUCH, y + 10, TOUCH, TOUCH, "OnClick" + stem + "Down", color=CARD,
+               children=[label(stem + "DownText", 0, 0, TOUCH, TOUCH, "−", 44, WHITE)]),
         label(stem + "ValueText", 712, y + 10, 236, 50, "", 32, WHITE),
-        button(stem + "UpButton", 960, y + 10, 80, 80, "OnClick" + stem + "Up", color=CARD,
-               children=[label(stem + "UpText", 0, 0, 80, 80, "+", 44, WHITE)]),
+        button(stem + "UpButton", 960, y + 10, TOUCH, TOUCH, "OnClick" + stem + "Up", color=CARD,
+               children=[label(stem + "UpText", 0, 0, TOUCH, TOUCH, "+", 44, WHITE)]),
     ]
 
 
 def switch(stem, y):
-    return [button(stem + "Button", 712, y + 10, 328, 80, "OnClick" + stem, color=BUTTON,
-                   children=[label(stem + "ButtonText", 0, 0, 328, 80, "", 32, WHITE)])]
+    return [button(stem + "Button", 712, y + 10, 328, TOUCH, "OnClick" + stem, color=BUTTON,
+                   children=[label(stem + "ButtonText", 0, 0, 328, TOUCH, "", 32, WHITE)])]
 
 
+# The rows of the settings dialog: the whole dialog (700 units) stands in a screen 720 units high (a
+# phone held sideways) without shrinking its buttons.
+SETTINGS_FIRST_ROW = 100
+SETTINGS_ROW_PITCH = 112
 SETTING_ROWS = [("Volume", stepper), ("InterfaceScale", stepper), ("WindowPatterns", switch),
                 ("Fullscreen", switch), ("FrameRate", switch)]
 
@@ -494,14 +498,16 @@ def settings_dialog():
     children = [label("SettingsTitleText", 40, 24, 900, 64, "", 40, GOLD, "left"),
                 close_button("SettingsCloseButton", 1080, "OnClickSettingsClose")]
     for i, (stem, control) in enumerate(SETTING_ROWS):
-        y = 110 + i * 120
+        y = SETTINGS_FIRST_ROW + i * SETTINGS_ROW_PITCH
         children.append(label(stem + "LabelText", 40, y, 560, 100, "", 30, WHITE, "left"))
         children += control(stem, y)
     # The volume as a bar under its value.
     children.append({"name": "VolumeSlider",
-                     "rect": {"anchor": [0, 0], "pivot": [0, 0], "offset": [724, 172], "size": [212, 18]},
+                     "rect": {"anchor": [0, 0], "pivot": [0, 0], "offset": [724, SETTINGS_FIRST_ROW + 64],
+                              "size": [212, 18]},
                      "slider": {"value": 1, "fillColor": GREEN, "backColor": DARK, "interactable": True}})
-    panel = image("SettingsPanel", 410, 170, 1100, 740, color="#101c2afa", children=children)
+    height = SETTINGS_FIRST_ROW + len(SETTING_ROWS) * SETTINGS_ROW_PITCH + 8
+    panel = image("SettingsPanel", 410, 540 - height // 2, 1100, height, color="#101c2afa", children=children)
     shade = {"name": "SettingsShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
     dialog = canvas("CanvasSettings", "CanvasSettings", [shade, pinned(panel, 0.5, 0.5)], sort=45)
     counter = canvas("CanvasFrameRate", "CanvasFrameRate", [

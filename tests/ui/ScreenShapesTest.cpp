@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -246,6 +247,32 @@ TEST_P(ScreenShapesTest, ATapOnAnyBuildingOpensItAndShowsItBesideItsPanel) {
         << "the building is out of the window at " << p.x << "," << p.y;
     EXPECT_FALSE(panel.Contains({p.x, p.y}))
         << "the panel covers the building at " << p.x << "," << p.y;
+  }
+}
+
+// On a phone held sideways (844 x 390 points) every button the player can use in the city, its
+// dialogs and its settings is at least 44 x 44 points, what the phones' own guidance asks of a
+// touch target. (The building, build and power-up panels are taller than such a screen and shrink
+// to fit it; they have no layout of their own for a phone yet.)
+TEST(PhoneScreen, HeldSidewaysEveryButtonOfTheCityItsDialogsAndItsSettingsTakesAFingertip) {
+  constexpr float kSmallestTarget = 44;
+  const Vec2 screen{844, 390};
+  const std::set<std::string> checked = {"the city", "stage information", "quit question",
+                                         "victory",  "key help",          "settings"};
+  for (const PanelState& state : States()) {
+    if (!checked.count(state.name)) continue;
+    PanelCity c;
+    c.device.phone = true;
+    c.device.screenSize = screen;
+    state.open(c);
+    c.Frames(1);
+    SCOPED_TRACE(state.name);
+    for (const auto& shown : c.scene().ui().ShownElements(screen)) {
+      if (!HasHandler(*shown.object) || !shown.object->Get<Button>()->enabled) continue;
+      if (!c.scene().ui().TakesPresses(*shown.object)) continue;
+      EXPECT_TRUE(shown.rect.width >= kSmallestTarget && shown.rect.height >= kSmallestTarget)
+          << shown.object->name() << " is " << shown.rect.width << " x " << shown.rect.height;
+    }
   }
 }
 
