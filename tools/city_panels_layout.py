@@ -423,7 +423,7 @@ def speed_bar():
     side, gap = TOUCH, 6
     x0 = 1920 - 20 - 4 * side - 3 * gap
     bar = [button(name, x0 + i * (side + gap), TOP_BAR_BOTTOM, side, side, handler, color=CARD,
-                  children=[dict(label(name + "Text", 0, 0, side, side, caption, 32, WHITE), rect={"stretch": True})])
+                  children=[dict(label(name + "Text", 0, 0, side, side, caption, 34, WHITE), rect={"stretch": True})])
            for i, (name, handler, caption) in enumerate(buttons)]
     bar.append(el("PausedMark", x0, TOP_BAR_BOTTOM + side + 6, 4 * side + 3 * gap, 50, hidden=True,
                   image={"sprite": "", "color": "#000000c0"},
