@@ -42,6 +42,11 @@ NARROW_ROW_2 = 110
 NARROW_ROW_3 = 200
 NARROW_RIGHT_TOP = 346
 TALL_LOWER_TOP = 1140
+# On an upright phone (1080 units across, 2337 high at 390 x 844 points) the panels stand at the
+# bottom, in reach of the thumb: the building panel against the bottom edge, the right-hand panels
+# just above it.
+BUILDING_PANEL_HEIGHT = 930
+PHONE_ABOVE_BUILDING_PANEL = -(20 + BUILDING_PANEL_HEIGHT + 10)
 # The smallest side of a button: 44 points on a phone held sideways (0.54 points a unit), what
 # the phones' own guidance asks of a touch target.
 TOUCH = 82
@@ -56,8 +61,9 @@ def placed_at(e, key, ax, ay, x, y):
 
 def right_column(e):
     """A panel of the right-hand column: under the paused mark on a narrow screen, under the
-    building panel on a tall one."""
+    building panel on a tall one, above it on an upright phone."""
     placed_at(e, "narrow", 1, 0, -20, NARROW_RIGHT_TOP)
+    placed_at(e, "uprightPhone", 0, 1, 20, PHONE_ABOVE_BUILDING_PANEL)
     return placed_at(e, "tall", 0, 0, 20, TALL_LOWER_TOP)
 
 
@@ -330,8 +336,9 @@ def building_panel():
             label("BuildingAbandonText", 0, 0, 220, 110, "", 24, WHITE)]),
         button("BuildingDestroyButton", 500, 800, 220, 110, "OnClickDestroy", color=REMOVE, sprite="minus"),
     ]
-    children = [placed_at(image("BuildingPanel", 20, TOP_BAR_BOTTOM, 740, 930, color=PANEL, children=panel),
-                          "narrow", 0, 0, 20, NARROW_ROW_3)]
+    building = placed_at(image("BuildingPanel", 20, TOP_BAR_BOTTOM, 740, BUILDING_PANEL_HEIGHT, color=PANEL,
+                               children=panel), "narrow", 0, 0, 20, NARROW_ROW_3)
+    children = [placed_at(building, "uprightPhone", 0, 1, 20, -20)]
     children += [action_set(stem, trains) for stem, _, _, _, _, trains in KINDS]
     children += [infected_set(), upgrades_dialog()]
     return [canvas("CanvasBuilding", "CanvasBuilding", children, sort=5)]

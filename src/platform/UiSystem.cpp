@@ -33,7 +33,8 @@ float UiSystem::ScaleOf(Vec2 screenSize) const {
 UiSystem::ScreenShape UiSystem::ShapeOf(Vec2 screenSize) const {
   float scale = ScaleOf(screenSize);
   if (scale <= 0 || screenSize.x / scale >= kNarrowWidth) return ScreenShape::Wide;
-  return screenSize.y > screenSize.x ? ScreenShape::Tall : ScreenShape::Narrow;
+  if (screenSize.y <= screenSize.x) return ScreenShape::Narrow;
+  return scene_.game().device.phone ? ScreenShape::UprightPhone : ScreenShape::Tall;
 }
 
 namespace {
@@ -48,6 +49,8 @@ struct Placed {
 };
 
 RectPlacement PlacementOf(const RectTransform& rt, ScreenShape shape) {
+  if (shape == ScreenShape::UprightPhone && rt.uprightPhone) return *rt.uprightPhone;
+  if (shape == ScreenShape::UprightPhone) shape = ScreenShape::Tall;
   if (shape == ScreenShape::Tall && rt.tall) return *rt.tall;
   if (shape != ScreenShape::Wide && rt.narrow) return *rt.narrow;
   return {rt.anchor, rt.pivot, rt.offset, std::nullopt};

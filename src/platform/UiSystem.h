@@ -20,9 +20,9 @@ class UiSystem {
   static constexpr float kReferenceWidth = 1920;
   static constexpr float kReferenceHeight = 1080;
   // A screen narrower than this many reference units takes the narrow placements; one taller
-  // than wide the tall ones.
+  // than wide the tall ones, and on a phone the upright phone's where an element has them.
   static constexpr float kNarrowWidth = 1900;
-  enum class ScreenShape { Wide, Narrow, Tall };
+  enum class ScreenShape { Wide, Narrow, Tall, UprightPhone };
 
   explicit UiSystem(Scene& scene) : scene_(scene) {}
 
