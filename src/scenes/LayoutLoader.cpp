@@ -52,8 +52,8 @@ FillMethod ParseFill(const std::string& s) {
   throw LayoutError("bad fillMethod " + s);
 }
 
-// Another placement of a rectangle under `key` ("narrow", "tall", "uprightPhone"), perhaps with a size of its
-// own; what it leaves out is the rectangle's own (the pivot follows the anchor).
+// Another placement of a rectangle under `key` ("narrow", "tall", "uprightPhone"), perhaps with a
+// size of its own; what it leaves out is the rectangle's own (the pivot follows the anchor).
 std::optional<RectPlacement> ParsePlacement(const json& r, const char* key,
                                             const RectTransform& rt) {
   if (!r.contains(key)) return std::nullopt;
