@@ -61,9 +61,11 @@ FUZZ_SECONDS ?= 180
 fuzz: deps fuzz-build
 	./fuzz/run fuzz $(FUZZ_SECONDS)
 
-# The balance table: the bot on every campaign level (docs/balance.md and docs/balance.png).
+# The balance table: the bot on every campaign level (docs/balance.md and docs/balance.png), in at
+# most BALANCE_JOBS games at a time.
+BALANCE_JOBS ?= 6
 balance: deps release
-	/usr/bin/python3 tools/balance.py build/release/murkfield --jobs $(JOBS)
+	/usr/bin/python3 tools/balance.py build/release/murkfield --jobs $(BALANCE_JOBS)
 
 # The night's soak: every campaign level, three bot seeds, under the sanitizer build.
 soak: deps sanitize

@@ -3,13 +3,11 @@
 // turning, buildings are fighting and hordes are walking. One iteration is one game frame at 30
 // frames per second; the fixed iteration count keeps every run measuring the same stretch of play.
 //
-// Counters: frame_budget_pct is the share of a 60 fps frame (16.7 ms) that one frame takes;
-// healthy, infected and hordes describe the city when the measurement ends.
+// Counters: the frame budget in wall and CPU time (FrameBudget.h); healthy, infected and hordes
+// describe the city when the measurement ends.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "FrameBudget.h"
 #include "LevelSetup.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
@@ -52,12 +50,9 @@ class MidFightCity {
 
 void BM_CityFrame(benchmark::State& state) {
   MidFightCity city;
-  auto start = std::chrono::steady_clock::now();
+  FrameBudget budget;
   for (auto _ : state) city.Frame();
-  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  double frameSeconds =
-      spent.count() / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["frame_budget_pct"] = frameSeconds / (1.0 / 60.0) * 100.0;
+  budget.Report(state);
   const CityManager& c = city.City();
   state.counters["healthy"] = c.GetNonInfectedCountOverall();
   state.counters["infected"] = c.GetInfectedCountOverall();

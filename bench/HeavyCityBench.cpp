@@ -3,14 +3,14 @@
 // sending hordes, towers on the ten buildings still held by humans, and H hordes walking the
 // streets toward them. One benchmark iteration is one game frame at 30 frames per second.
 //
-// Counters: frame_budget_pct is the share of a 60 fps frame (16.7 ms) one frame takes; hordes is
-// the number of hordes in the streets when the measurement ends.
+// Counters: the frame budget in wall and CPU time (FrameBudget.h); hordes is the number of hordes
+// in the streets when the measurement ends.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "FrameBudget.h"
 #include "LevelSetup.h"
 #include "city/Building.h"
 #include "city/BuildingKind.h"
@@ -101,11 +101,9 @@ class HeavyCity {
 
 void BM_HeavyCityFrame(benchmark::State& state) {
   HeavyCity city(int(state.range(0)));
-  auto start = std::chrono::steady_clock::now();
+  FrameBudget budget;
   for (auto _ : state) city.Frame();
-  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  // The time of one frame against the 1/60 s budget, in per cent.
-  state.counters["frame_budget_pct"] = spent.count() / double(state.iterations()) * 60 * 100;
+  budget.Report(state);
   state.counters["hordes"] = city.HordesInStreets();
 }
 

@@ -17,6 +17,9 @@ CARD = "#1f3347ff"
 BUTTON = "#2f6f9fff"
 ADD = "#2e7d4fff"
 REMOVE = "#9a4a2aff"
+# A dialog's yes (check) and no (cross), in the colours the menu's dialogs give them.
+CONFIRM = "#2f8f3fff"
+REFUSE = "#8f2f2fff"
 HEAL = "#2a7f7aff"
 TRAIN = "#7a5a1eff"
 DARK = "#08101aff"
@@ -361,8 +364,10 @@ BUILD_KINDS = [
 def offer_card(button_name, handler, x, y, w, h, icon, sprite, header, desc, cost_image, cost, price):
     return button(button_name, x, y, w, h, handler, color=CARD, children=[
         image(icon, (w - 96) // 2, 10, 96, 96, sprite),
-        label(header, 8, 110, w - 16, 50, "", 26, GOLD),
-        label(desc, 12, 160, w - 24, h - 230, "", 22, GREY),
+        # Room for a title of two lines, which a long name takes where the panel shrinks to fit
+        # an upright screen.
+        label(header, 8, 106, w - 16, 72, "", 26, GOLD),
+        label(desc, 12, 180, w - 24, h - 250, "", 22, GREY),
         image(cost_image, w // 2 - 80, h - 60, 40, 40, "coin"),
         label(cost, w // 2 - 34, h - 70, 140, 60, price, 32, GOLD, "left"),
     ])
@@ -388,7 +393,7 @@ POWERUPS = [
     # stem of the element names, sprite, handler, price
     ("MaxUnits2X", "plus", "OnClickPowerupMaxUnits2X", "2000"),
     ("MaxUnits3X", "plus", "OnClickPowerupMaxUnits3X", "5000"),
-    ("Cure", "elixir", "OnClickPowerupMaxUnits2XFasterCure", "6000"),
+    ("Cure", "potion", "OnClickPowerupMaxUnits2XFasterCure", "6000"),  # the healing potion it doubles
     ("Gold", "coin", "OnClickPowerupMaxUnits2XFasterGold", "10000"),
     ("CitizensDamage2X", "skull", "OnClickPowerupMaxUnits2XCitizensMoreDamage", "20000"),
     ("CitizensDamage3X", "skull", "OnClickPowerupMaxUnits3XCitizensMoreDamage", "50000"),
@@ -549,9 +554,9 @@ STAGE_TEXT = ("Stop the outbreak. Cure every infected and kill every zombie in t
 def dialogs():
     quit_dialog = image("QuitDialog", 560, 330, 800, 420, color="#101c2af8", hidden=True, children=[
         label("QuitText", 40, 30, 720, 220, "", 32, WHITE, hidden=True),
-        button("QuitYesButton", 80, 280, 280, 110, "OnClickYesQuitToMenu", color=REMOVE, sprite="check",
+        button("QuitYesButton", 80, 280, 280, 110, "OnClickYesQuitToMenu", color=CONFIRM, sprite="check",
                hidden=True),
-        button("QuitNoButton", 440, 280, 280, 110, "OnClickNoQuitToMenu", color=ADD, sprite="close", hidden=True),
+        button("QuitNoButton", 440, 280, 280, 110, "OnClickNoQuitToMenu", color=REFUSE, sprite="close", hidden=True),
     ])
     stage = image("StageInfoDialog", 460, 180, 1000, 720, color="#101c2af8", hidden=True, children=[
         label("StageDescHeaderText", 20, 10, 960, 64, "", 40, GOLD, hidden=True),

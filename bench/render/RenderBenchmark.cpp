@@ -54,13 +54,19 @@ long PeakResidentMb() {
   return -1;
 }
 
-// CPU time of the calling thread, in seconds: what the frame costs the thread that records it,
-// whatever else the machine runs.
-float ThreadCpuSeconds() {
+float CpuSeconds(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return float(t.tv_sec) + float(t.tv_nsec) * 1e-9f;
 }
+
+// What one frame took by each of the three clocks, in seconds: the wall clock (what the player
+// waits), the CPU time of the calling thread (where a software rasteriser shades vertices and
+// bins triangles: the critical path) and that of the whole process (the rasteriser's own threads
+// too). Other programs on the machine stretch the first, hardly the other two.
+struct FrameTimes {
+  float wall = 0, mainCpu = 0, processCpu = 0;
+};
 
 float Ratio(float ms, float baseMs) { return baseMs > 0 ? ms / baseMs : 0; }
 
@@ -77,41 +83,71 @@ Options BenchmarkOptions(Options options, const std::filesystem::path& folder) {
   return options;
 }
 
-// The frame times of the session, by phase, and the empty frames taken in turn with them.
-struct Measurements {
+// One clock's samples of the session, by phase, and of the empty frames taken in turn with them.
+struct Samples {
   std::vector<float> empty, all, moving;
-  std::vector<float> sceneCpu;  // the calling thread's CPU time of each session frame
   std::vector<std::vector<float>> byPhase =
       std::vector<std::vector<float>>(RenderSession::Phases().size());
+
+  void AddEmpty(float seconds) { empty.push_back(seconds); }
+  void AddScene(size_t phase, float seconds) {
+    all.push_back(seconds);
+    byPhase[phase].push_back(seconds);
+    if (phase > 0) moving.push_back(seconds);
+  }
 };
+
+// The same frames by each clock of FrameTimes.
+struct Measurements {
+  Samples wall, mainCpu, processCpu;
+
+  void AddEmpty(const FrameTimes& t) {
+    wall.AddEmpty(t.wall);
+    mainCpu.AddEmpty(t.mainCpu);
+    processCpu.AddEmpty(t.processCpu);
+  }
+  void AddScene(size_t phase, const FrameTimes& t) {
+    wall.AddScene(phase, t.wall);
+    mainCpu.AddScene(phase, t.mainCpu);
+    processCpu.AddScene(phase, t.processCpu);
+  }
+};
+
+// The summary of one clock's samples, after `prefix`.
+void PrintSummary(const char* prefix, const Samples& s) {
+  float emptyMs = MedianMs(s.empty);
+  float stillMs = MedianMs(s.byPhase[0]), movingMs = PercentileMs(s.moving, 0.95f);
+  float worstMs = PercentileMs(s.all, 1);
+  std::printf(
+      "render: %sempty_ms=%.2f still_p50=%.2f moving_p95=%.2f worst=%.2f ratio_still=%.2f "
+      "ratio_moving=%.2f ratio_worst=%.2f\n",
+      prefix, emptyMs, stillMs, movingMs, worstMs, Ratio(stillMs, emptyMs),
+      Ratio(movingMs, emptyMs), Ratio(worstMs, MedianMs(s.all)));
+}
 
 void Report(const Measurements& m, const Renderer3D::Stats& stats, Vec2 pixels, int quality,
             const HeavyRenderScene& heavy) {
-  float emptyMs = MedianMs(m.empty);
+  const Samples& wall = m.wall;
+  float emptyMs = MedianMs(wall.empty);
   std::printf(
       "render: size=%dx%d quality=%d instances=%d far_figures=%d culled=%d draw_calls=%d "
       "particles=%d "
       "figures=%d towers=%d peak_resident_mb=%ld main_thread_cpu_ms=%.2f\n",
       int(pixels.x), int(pixels.y), quality, stats.instances, stats.farFigures, stats.culled,
       stats.drawCalls, stats.particles, heavy.figures(), heavy.towers(), PeakResidentMb(),
-      MedianMs(m.sceneCpu));
-  for (size_t i = 0; i < m.byPhase.size(); ++i) {
-    const std::vector<float>& times = m.byPhase[i];
+      MedianMs(m.mainCpu.all));
+  for (size_t i = 0; i < wall.byPhase.size(); ++i) {
+    const std::vector<float>& times = wall.byPhase[i];
     std::printf(
         "render: phase=%s frames=%zu median=%.2f p95=%.2f worst=%.2f (times the empty median; "
-        "median_ms=%.2f)\n",
+        "median_ms=%.2f main_cpu_ms=%.2f)\n",
         RenderSession::Phases()[i].name, times.size(), Ratio(MedianMs(times), emptyMs),
         Ratio(PercentileMs(times, 0.95f), emptyMs), Ratio(PercentileMs(times, 1), emptyMs),
-        MedianMs(times));
+        MedianMs(times), MedianMs(m.mainCpu.byPhase[i]));
   }
-  float stillMs = MedianMs(m.byPhase[0]), movingMs = PercentileMs(m.moving, 0.95f);
-  float worstMs = PercentileMs(m.all, 1);
-  std::printf(
-      "render: empty_ms=%.2f still_p50=%.2f moving_p95=%.2f worst=%.2f ratio_still=%.2f "
-      "ratio_moving=%.2f "
-      "ratio_worst=%.2f\n",
-      emptyMs, stillMs, movingMs, worstMs, Ratio(stillMs, emptyMs), Ratio(movingMs, emptyMs),
-      Ratio(worstMs, MedianMs(m.all)));
+  PrintSummary("clock=main_cpu ", m.mainCpu);
+  PrintSummary("clock=process_cpu ", m.processCpu);
+  PrintSummary("", wall);
   std::fflush(stdout);
 }
 
@@ -150,10 +186,14 @@ int RunRenderBenchmark(Options options) {
 
   auto timeFrame = [&](auto&& draw) {
     auto start = WallClock::now();
+    float mainStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    float processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     draw();
     window.Swap();
     glFinish();
-    return std::chrono::duration<float>(WallClock::now() - start).count();
+    return FrameTimes{std::chrono::duration<float>(WallClock::now() - start).count(),
+                      CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainStart,
+                      CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart};
   };
   auto sceneFrame = [&] {
     renderer.Draw(*game.scene(), game, pixels, quality, kDt);
@@ -166,7 +206,7 @@ int RunRenderBenchmark(Options options) {
   RenderSession session(game);
   int exitCode = 0;
   while (!session.Done()) {
-    m.empty.push_back(timeFrame(emptyFrame));
+    m.AddEmpty(timeFrame(emptyFrame));
     SDL_PumpEvents();
     size_t phase = session.phaseIndex();
     if (auto failed = session.BeforeFrame()) {
@@ -177,12 +217,7 @@ int RunRenderBenchmark(Options options) {
     heavy.Step(kDt);
     app.StepFrame(kDt);
     session.AfterFrame();
-    float cpuStart = ThreadCpuSeconds();
-    float seconds = timeFrame(sceneFrame);
-    m.sceneCpu.push_back(ThreadCpuSeconds() - cpuStart);
-    m.all.push_back(seconds);
-    m.byPhase[phase].push_back(seconds);
-    if (phase > 0) m.moving.push_back(seconds);
+    m.AddScene(phase, timeFrame(sceneFrame));
   }
   if (exitCode == 0) Report(m, renderer.stats(), pixels, quality, heavy);
   ui.Shutdown();

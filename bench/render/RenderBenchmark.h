@@ -11,7 +11,11 @@
 // where moving is every phase but the still one and ratio_worst is the worst frame over the
 // session's median. Times are in milliseconds; the game's simulation between frames is not
 // counted; the first line also gives the median CPU time the session's frames take on the calling
-// thread (on a software rasteriser the vertex work and the binning of triangles run there).
+// thread (on a software rasteriser the vertex work and the binning of triangles run there). Two
+// lines before the last give the same summary in CPU time, of the calling thread
+// ("clock=main_cpu") and of the whole process with the rasteriser's threads
+// ("clock=process_cpu"), empty frames and session alike: a change of the machine's load moves
+// those ratios far less than the wall clock's.
 // `--quality N` picks the level (default 2). Saved progress is not touched: the run
 // keeps its store in a temporary folder.
 

@@ -151,7 +151,9 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
     game_->interfaceLog = [log = pressLog_](const std::string& line) { *log << line << '\n'; };
   }
   if (options_.reportEvery) {
-    report_ = std::make_unique<StateReport>(*options_.reportEvery, std::cout);
+    // A run from the menu plays on from level to level; one straight into the city ends with it.
+    report_ =
+        std::make_unique<StateReport>(*options_.reportEvery, std::cout, options_.scene != "city");
     game_->afterGameStep = [this] { report_->AfterFrame(*game_); };
   }
   RegisterScenes(*game_, Assets{options_.assetsDir});
@@ -293,7 +295,7 @@ int Application::RecordingFailed() {
 
 bool Application::Finished() const {
   if (exitCode_ != 0 || game_->device.quitRequested) return true;
-  if (report_ && report_->ended()) return true;
+  if (report_ && report_->ended() && options_.scene == "city") return true;
   return options_.frames && game_->interfaceClock.frameCount >= *options_.frames;
 }
 

@@ -27,26 +27,13 @@ std::string DescribeMissing(const fs::path& folder, const std::vector<std::strin
 
 const std::vector<std::string>& RequiredAssetFiles() {
   static const std::vector<std::string> files = {
-      "menu/00-menu.json",
-      "menu/10-dialogs.json",
-      "menu/20-prize-wheel.json",
-      "menu/30-settings.json",
-      "menu/40-star-total.json",
-      "city/00-hud.json",
-      "city/30-camera.json",
-      "city/39-threats.json",
-      "city/40-building-panel.json",
-      "city/41-build-panel.json",
-      "city/42-powerup-panel.json",
-      "city/43-overlay-buttons.json",
-      "city/44-dialogs.json",
-      "city/45-end-screen.json",
-      "city/46-speed-bar.json",
-      "city/46-tutorial.json",
-      "city/47-key-help.json",
-      "city/48-settings.json",
-      "city/49-tooltip.json",
-      "city/50-level-result.json",
+      "menu/00-menu.json",        "menu/10-dialogs.json",       "menu/20-prize-wheel.json",
+      "menu/30-settings.json",    "menu/40-star-total.json",    "city/00-hud.json",
+      "city/30-camera.json",      "city/39-threats.json",       "city/40-building-panel.json",
+      "city/41-build-panel.json", "city/42-powerup-panel.json", "city/43-overlay-buttons.json",
+      "city/44-dialogs.json",     "city/45-end-screen.json",    "city/46-speed-bar.json",
+      "city/46-tutorial.json",    "city/47-key-help.json",      "city/48-settings.json",
+      "city/49-tooltip.json",     "city/50-level-result.json",
   };
   return files;
 }

@@ -188,6 +188,9 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
   }
   if (options.screenshotFile.empty() != !options.screenshotFrame.has_value())
     return CommandLineError{"--screenshot and --at-frame go together"};
+  // A headless run draws nothing, so there is no picture to save.
+  if (options.headless && options.screenshotFrame)
+    return CommandLineError{"--screenshot and --at-frame need a window; --headless draws nothing"};
   if (options.level && options.scene != "city")
     return CommandLineError{"--level needs --scene city"};
   return options;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "platform/FloatText.h"
@@ -11,7 +12,8 @@ namespace mf {
 
 namespace {
 
-constexpr long kMaxFrame = 1'000'000'000'000L;
+// The frame counter's own limit (a long is 32 bits in the browser's build).
+constexpr long kMaxFrame = std::numeric_limits<long>::max();
 constexpr int kMaxFinger = 1'000'000;
 constexpr float kMaxCoordinate = 1e6f;
 constexpr float kMaxScreenSide = 100000;

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "city/Building.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
+#include "store/PrefKeys.h"
+#include "ui/Tutorial.h"
 
 namespace mf {
 
@@ -26,11 +29,15 @@ const char* OutcomeName(LevelOutcome outcome) {
 }  // namespace
 
 void StateReport::AfterFrame(Game& game) {
-  if (ended_ || !game.scene()) return;
+  if ((ended_ && !everyLevel_) || !game.scene()) return;
   SceneObject* internal = game.scene()->FindWithTag("Internal");
   const CityManager* city = internal ? internal->Get<CityManager>() : nullptr;
+  // A run of one level ends with it, also when the player leaves it for the menu.
+  if (!city && !everyLevel_ && generation_ != 0) ended_ = true;
   if (!city || !city->qsChecked) return;
   if (game.sceneGeneration() != generation_) {
+    ended_ = false;
+    levelLine_ = everyLevel_ ? LevelLine(game, *city) : "";
     // A new level (the first, or the real one after the calibration reloaded the city). The new
     // city may well stand where the old one stood in memory, so the scene's count tells them apart.
     generation_ = game.sceneGeneration();
@@ -39,6 +46,7 @@ void StateReport::AfterFrame(Game& game) {
     nextAt_ = every_;
   }
   float t = game.clock.now - levelStart_;
+  if (ended_) return;
   if (city->outcome != LevelOutcome::Running) {
     PrintLine(*city, t);
     ended_ = true;
@@ -50,6 +58,12 @@ void StateReport::AfterFrame(Game& game) {
   while (nextAt_ <= t + 1e-4f) nextAt_ += every_;
 }
 
+std::string StateReport::LevelLine(Game& game, const CityManager& city) {
+  const Tutorial* tutorial = city.gameObject().Get<Tutorial>();
+  if (tutorial && tutorial->tutorialLevel) return "level tutorial\n";
+  return "level " + std::to_string(game.prefs.GetInt(PrefKeys::kCurrentMission) + 1) + "\n";
+}
+
 void StateReport::PrintLine(const CityManager& city, float t) {
   int infected = 0, zombies = 0;
   for (int kind = 0; kind < 8; ++kind) {
@@ -59,6 +73,8 @@ void StateReport::PrintLine(const CityManager& city, float t) {
     }
   }
   if (muted_) return;
+  // A level's name goes out with its first line, so a level left before any has none.
+  out_ << std::exchange(levelLine_, "");
   char time[32];
   std::snprintf(time, sizeof time, "%.1f", double(t));
   out_ << "t=" << time << " healthy=" << city.GetNonInfectedCountOverall()

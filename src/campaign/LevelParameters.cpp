@@ -1,5 +1,7 @@
 #include "campaign/LevelParameters.h"
 
+#include <algorithm>
+
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "store/PrefKeys.h"
@@ -103,6 +105,17 @@ LevelParameters WritePlayParametersForLevel(PreferencesStore& prefs, Random& ran
                                             int levelIndex) {
   prefs.SetInt(PrefKeys::kCurrentMission, levelIndex);
   return WritePlayParameters(prefs, random);
+}
+
+int OpenLevelCount(const PreferencesStore& prefs) {
+  return prefs.HasKey(PrefKeys::kMissionMax) ? prefs.GetInt(PrefKeys::kMissionMax)
+                                             : PrefKeys::kDefaultMissionMax;
+}
+
+void UnlockAfterWin(PreferencesStore& prefs, int won) {
+  const int open = prefs.GetInt(PrefKeys::kMissionMax);
+  if (open != won + 1) return;
+  prefs.SetInt(PrefKeys::kMissionMax, std::min(open + kUnlockStep, kCampaignLevelCount));
 }
 
 }  // namespace mf

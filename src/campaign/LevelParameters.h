@@ -63,6 +63,16 @@ void WriteLevelParameters(PreferencesStore& prefs, const LevelParameters& params
 // (Switching map input off, the level-start report and the scene load are the caller's.)
 LevelParameters WritePlayParameters(PreferencesStore& prefs, Random& random);
 
+// Levels opened by a win of the highest open one.
+inline constexpr int kUnlockStep = 10;
+// How many campaign levels are open (level indexes 0 .. n - 1): "vir_missionMax", or the first
+// twenty on a store whose menu has not set it up yet (a direct city launch).
+int OpenLevelCount(const PreferencesStore& prefs);
+// After a win of level index `won`: opens ten more levels when it was the highest open one.
+// Winning it again, or any other level, changes nothing, so applying it twice for one win is
+// harmless.
+void UnlockAfterWin(PreferencesStore& prefs, int won);
+
 // For a direct city launch of level index `levelIndex`: selects it ("vir_currentMission") and
 // then writes what Play writes.
 LevelParameters WritePlayParametersForLevel(PreferencesStore& prefs, Random& random,

@@ -330,6 +330,9 @@ class CityManager final : public ComponentOf<CityManager> {
   // ---- Pause and resume ----
   void PauseGame();
   void ResumeGame();
+  // The top bar's resources and the city's infected and healthy totals, as they are now. The tick
+  // shows them at each production step; while the city stands still the speed controls do.
+  void ShowDisplays();
 
   // ---- Graphics calibration ----
   int CalculateFps() const;

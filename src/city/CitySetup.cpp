@@ -14,6 +14,7 @@
 #include "platform/Game.h"
 #include "platform/Physics.h"
 #include "platform/UiElements.h"
+#include "store/PlayerSettings.h"
 #include "store/PrefKeys.h"
 
 namespace mf {
@@ -65,9 +66,9 @@ void CityManager::Start() {
   PreferencesStore& prefs = game().prefs;
 
   ApplyQualityLevel(prefs.GetInt(PrefKeys::kQsLevel));
-  // The player's sound setting holds from the city's first frame, whatever scene came before
-  // (the calibration mutes itself while it runs).
-  game().device.audioVolume = prefs.GetInt(PrefKeys::kSoundEnabled, 1) == 0 ? 0.0f : 1.0f;
+  // The player's sound setting and volume hold from the city's first frame, whatever scene came
+  // before (the calibration mutes itself while it runs).
+  game().device.audioVolume = PlayerSettings::AudioVolume(prefs);
   killsSession = unitsTrainedSession = populationSession = buildingsSession = 0;
   adjustZombieSendTimeTimeInit = Now();
   SetEnabled<Image>(s, "EmptySpaceForBannerImage", false);
@@ -115,7 +116,7 @@ void CityManager::Start() {
   ReadPowerUps();
   SetStageInit();
   ComputeBuildingsSet();
-  if (prefs.GetInt(PrefKeys::kCurrentTutorialLvl) == 1) {
+  if (PrefKeys::IsTutorialLevel(prefs)) {
     buildingsSet[kKindFlat] = 8;
     buildingsSet[kKindLab] = 1;
     buildingsSet[kKindMilitary] = 1;

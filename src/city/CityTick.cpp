@@ -2,6 +2,7 @@
 // displays, production by the working hospitals, labs and banks, survivor arrivals and the outcome.
 #include <cmath>
 
+#include "campaign/LevelParameters.h"
 #include "city/Building.h"
 #include "city/CityManager.h"
 #include "city/LevelOutcomeSink.h"
@@ -51,6 +52,13 @@ void CityManager::Update() {
 
 void CityManager::RefreshDisplaysAndProduce() {
   initTimeUpdateStats = Now();
+  ShowDisplays();
+  cure += WorkingProduction(hospitals, cureProductionStep);
+  blue += WorkingProduction(labs, blueProductionStep);
+  gold += WorkingProduction(banks, goldProductionStep);
+}
+
+void CityManager::ShowDisplays() {
   SetText(GoldText, WholePartText(gold));
   SetText(CureText, WholePartText(cure));
   SetText(BlueText, WholePartText(blue));
@@ -63,9 +71,6 @@ void CityManager::RefreshDisplaysAndProduce() {
     int everyone = healthy + infectedSide;
     InfectedVsNonInfectedSlider->value = everyone > 0 ? float(infectedSide) / float(everyone) : 0;
   }
-  cure += WorkingProduction(hospitals, cureProductionStep);
-  blue += WorkingProduction(labs, blueProductionStep);
-  gold += WorkingProduction(banks, goldProductionStep);
 }
 
 void CityManager::BringSurvivors() {
@@ -111,6 +116,9 @@ void CityManager::TestOutcome() {
   if (!clear) return;
   int mission = prefs.GetInt(PrefKeys::kCurrentMission);
   prefs.SetInt(PrefKeys::kMissionUnlockedNew, mission);
+  // The unlock is the win's own: a next level played before the map opens again would overwrite
+  // the key above and lose it.
+  UnlockAfterWin(prefs, mission);
   if (auto& analytics = game().services.analytics) analytics->LevelComplete(mission);
   std::string completed = PrefKeys::MissionCompletedKey(mission);
   if (prefs.GetInt(completed) != 1) prefs.SetInt(completed, 1);

@@ -70,9 +70,8 @@ void MeshDrawer::InitBaked() {
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void MeshDrawer::Begin(const std::vector<DrawRun>& runs, const std::vector<Instance>& instances,
-                       const FrameLook& look) {
-  baker_.Build(runs, instances, look.viewpoint);
+void MeshDrawer::Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look) {
+  baker_.Build(frame, look.viewpoint);
   for (const auto& byWindows : paths_) {
     for (const Path& path : byWindows) {
       glUseProgram(path.program.id());
@@ -80,12 +79,30 @@ void MeshDrawer::Begin(const std::vector<DrawRun>& runs, const std::vector<Insta
     }
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  StreamUpload(GL_ARRAY_BUFFER, instances);
+  StreamUpload(GL_ARRAY_BUFFER, frame.instances);
   glBindVertexArray(bakedArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, bakedVertexBuffer_);
-  StreamUpload(GL_ARRAY_BUFFER, baker_.vertices());
+  UploadBaked();
   StreamUpload(GL_ELEMENT_ARRAY_BUFFER, baker_.indices());
   glBindVertexArray(0);
+}
+
+// Sends the baked vertices that changed; all of them when they were packed anew or outgrew the
+// buffer, which then grows by half again, so that a city being built does not send it all in
+// every frame.
+void MeshDrawer::UploadBaked() {
+  const std::vector<WorldVertex>& vertices = baker_.vertices();
+  glBindBuffer(GL_ARRAY_BUFFER, bakedVertexBuffer_);
+  if (baker_.repacked() || vertices.size() > bakedCapacity_) {
+    bakedCapacity_ = vertices.size() + vertices.size() / 2;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bakedCapacity_ * sizeof(WorldVertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices.size() * sizeof(WorldVertex)),
+                    vertices.data());
+    return;
+  }
+  for (const VertexSpan& span : baker_.changed())
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(span.first * sizeof(WorldVertex)),
+                    GLsizeiptr(span.count * sizeof(WorldVertex)), &vertices[span.first]);
 }
 
 void MeshDrawer::SetPassState(RenderPass pass) {
@@ -173,6 +190,7 @@ void MeshDrawer::Release() {
     for (Path& path : byWindows) path.program.Release();
   DeleteStream(instancedArray_, {&vertexBuffer_, &indexBuffer_, &instanceBuffer_});
   DeleteStream(bakedArray_, {&bakedVertexBuffer_, &bakedIndexBuffer_});
+  bakedCapacity_ = 0;
 }
 
 }  // namespace mf

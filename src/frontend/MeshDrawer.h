@@ -1,6 +1,7 @@
 #pragma once
-// Draws the collected mesh instances. Shapes that do not animate are baked into world space each
-// frame (WorldMeshBuilder) and each stretch of them within a pass is one plain draw; the walking
+// Draws the collected mesh instances. Shapes that do not animate are kept baked in world space
+// (WorldMeshBuilder): only what changed goes up again, and this frame's indices, and each stretch
+// of them within a pass is one plain draw; the walking
 // figures' geometry lives on the GPU from Init() on, only their instances go up each frame, and
 // each of their runs is one instanced draw. Either way a run is drawn by the program for plain
 // meshes or by the one for its window pattern. Opaque runs draw with depth writes and back faces
@@ -26,10 +27,9 @@ class MeshDrawer {
 
   // Builds the programs and uploads the shapes; false with a one-line reason.
   bool Init(std::string* error);
-  // Bakes and uploads this frame's runs and instances, and the look; call before DrawPass() with
-  // the same runs.
-  void Begin(const std::vector<DrawRun>& runs, const std::vector<Instance>& instances,
-             const FrameLook& look);
+  // Uploads this frame's runs and instances, the baked vertices that changed, and the look; call
+  // before DrawPass() with the same runs.
+  void Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look);
   // Draws the runs of one pass; returns the number of draw calls.
   int DrawPass(const std::vector<DrawRun>& runs, RenderPass pass);
   void Release();
@@ -47,6 +47,7 @@ class MeshDrawer {
   const Path& PathOf(bool baked, uint8_t windows) const { return paths_[baked][windows]; }
   void Use(bool baked, uint8_t windows, RenderPass pass) const;
   void DrawInstanced(const DrawRun& run) const;
+  void UploadBaked();
   static void SetPassState(RenderPass pass);
 
   MeshLibrary library_;
@@ -55,6 +56,7 @@ class MeshDrawer {
   GLuint instancedArray_ = 0, bakedArray_ = 0;
   GLuint vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
   GLuint bakedVertexBuffer_ = 0, bakedIndexBuffer_ = 0;
+  size_t bakedCapacity_ = 0;  // vertices the baked vertex buffer holds
 };
 
 }  // namespace mf

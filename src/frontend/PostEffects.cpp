@@ -134,6 +134,17 @@ void PostEffects::End() {
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
   }
+  if (!bloom_ && samples_ == 0) {
+    // A picture only scaled up: the driver's own copy, with no shading of its own, is the
+    // cheapest way to the window, so that a smaller render scale costs less than full size.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth_, windowHeight_);
+    return;
+  }
   if (bloom_) {
     DrawScreen(bright_, resolved_.color, &bloomA_, bloomA_.width, bloomA_.height);
     for (int pass = 0; pass < 2; ++pass) {

@@ -10,6 +10,8 @@ struct QualityPreset {
   bool fog;           // scene fog where the scene asks for it
   bool shadows;       // figures and buildings cast shadows on the ground
   bool bloom;         // the camera's bloom effect is drawn where the camera asks for it
+  // Walking figures farther than this from the camera are drawn as one point each.
+  float farFigureDistance;
 };
 
 // The preset of a level; levels outside 0..5 are clamped.

@@ -64,7 +64,7 @@ void Renderer3D::Impl::DrawScene(const FrameLook& look, Color sky) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const auto& runs = collector.runs();
-  meshes.Begin(runs, collector.instances(), look);
+  meshes.Begin({runs, collector.instances(), collector.sources()}, look);
   stats.drawCalls += meshes.DrawPass(runs, RenderPass::Opaque);
   stats.drawCalls += farFigures.Draw(collector.farFigures(), look);
   stats.drawCalls += meshes.DrawPass(runs, RenderPass::Shadow);
@@ -98,7 +98,7 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   const QualityPreset& q = QualityPresetFor(qualityLevel);
   int width = std::max(1, int(framebufferSize.x)), height = std::max(1, int(framebufferSize.y));
   Matrix vp = ViewProjection(*camera, float(width) / float(height));
-  r.collector.Collect(scene, *camera, vp, q.shadows);
+  r.collector.Collect(scene, *camera, vp, q.shadows, q.farFigureDistance);
   r.particles.Update(r.collector.effects(), game.looks, game.clock.now, dt);
   FrameLook look = FrameLook::Of(scene, *camera, vp, q, r.collector.lights(), game.clock.now);
 

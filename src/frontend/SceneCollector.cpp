@@ -80,9 +80,10 @@ float PatternNumber(WindowPattern p) {
 // checked before the walk up the hierarchy that the active test needs.
 bool DrawsSomething(const SceneObject& o) {
   for (const auto& c : o.components()) {
-    const std::type_info& type = typeid(*c);
-    if (&type == &typeid(MeshRenderer) || &type == &typeid(ParticleEffect) ||
-        &type == &typeid(PointLight))
+    const Component& component = *c;
+    const std::type_info& type = typeid(component);
+    if (type == typeid(MeshRenderer) || type == typeid(ParticleEffect) ||
+        type == typeid(PointLight))
       return true;
   }
   return false;
@@ -90,9 +91,11 @@ bool DrawsSomething(const SceneObject& o) {
 
 const Animator* AnimatorOf(const SceneObject& o) {
   for (const SceneObject* p = &o; p; p = p->parent())
-    for (const auto& c : p->components())
-      if (&typeid(*c) == &typeid(Animator) && c->enabled)
+    for (const auto& c : p->components()) {
+      const Component& component = *c;
+      if (typeid(component) == typeid(Animator) && c->enabled)
         return static_cast<const Animator*>(c.get());
+    }
   return nullptr;
 }
 
@@ -202,8 +205,9 @@ SceneCollector::SceneCollector() {
 }
 
 void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
-                             bool shadows) {
+                             bool shadows, float farDistance) {
   collected_.clear();
+  collectedSources_.clear();
   keys_.clear();
   farFigures_.clear();
   effects_.clear();
@@ -211,7 +215,7 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
   culled_ = 0;
   const ViewFrustum frustum(viewProjection);
   const Vec3 eye = camera.gameObject().position();
-  const View view{eye, camera.farClip, shadows};
+  const View view{eye, camera.farClip, shadows, farDistance};
   WorldPlacements placements;
   for (const SceneObject* o : scene.Objects()) {
     if (o->destroyed() || !DrawsSomething(*o) || !o->ActiveInHierarchy()) continue;
@@ -235,9 +239,10 @@ void SceneCollector::Collect(const Scene& scene, const Camera& camera, const Mat
 }
 
 void SceneCollector::Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape,
-                         uint8_t windows, const Instance& in) {
+                         uint8_t windows, const Instance& in, const MeshRenderer& source) {
   keys_.push_back(sortkey::Make(pass, group, depth, shape, windows, uint32_t(collected_.size())));
   collected_.push_back(in);
+  collectedSources_.push_back(&source);
 }
 
 void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& renderer,
@@ -251,7 +256,8 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
   const uint8_t windows = WindowsOf(in);
   bool transparent = in.color[3] < 0.999f;
   // A far walking figure is one point; its shadow would be a pixel or two, and is left out.
-  bool farFigure = renderer.mesh == MeshShape::Figure && distance > kFarDistance && !transparent;
+  bool farFigure =
+      renderer.mesh == MeshShape::Figure && distance > view.farDistance && !transparent;
   MeshShape shape = LevelOfDetail(renderer.mesh, radius, distance);
   bool castsShadow =
       view.shadows && renderer.castShadows && renderer.mesh != MeshShape::Plane && !transparent;
@@ -259,7 +265,7 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
     ViewFrustum::Sphere s = ShadowSphere(center, radius);
     // A shadow is one flat colour, windows or not.
     if (frustum.MayShow(s.center, s.radius))
-      Add(RenderPass::Shadow, uint32_t(shape), 0, shape, 0, in);
+      Add(RenderPass::Shadow, uint32_t(shape), 0, shape, 0, in, renderer);
   }
   if (!frustum.MayShow(center, radius)) {
     ++culled_;
@@ -270,14 +276,15 @@ void SceneCollector::CollectMesh(const SceneObject& o, const MeshRenderer& rende
     farFigures_.push_back(MakeFarFigure(in));
   else if (transparent)
     Add(RenderPass::Transparent, 0, uint32_t(sortkey::kDepthMask) - depth, renderer.mesh, windows,
-        in);
+        in, renderer);
   else
-    Add(RenderPass::Opaque, OpaqueGroup(shape, windows), depth, shape, windows, in);
+    Add(RenderPass::Opaque, OpaqueGroup(shape, windows), depth, shape, windows, in, renderer);
 }
 
 void SceneCollector::Sort() {
   std::sort(keys_.begin(), keys_.end());
   instances_.clear();
+  sources_.clear();
   runs_.clear();
   for (uint64_t key : keys_) {
     RenderPass pass = sortkey::PassOf(key);
@@ -288,6 +295,7 @@ void SceneCollector::Sort() {
       runs_.push_back({pass, shape, instances_.size(), 0, windows});
     ++runs_.back().count;
     instances_.push_back(collected_[sortkey::IndexOf(key)]);
+    sources_.push_back(collectedSources_[sortkey::IndexOf(key)]);
   }
   size_t kept = std::min(kMaxLights, lightsByDistance_.size());
   std::partial_sort(lightsByDistance_.begin(), lightsByDistance_.begin() + long(kept),

@@ -35,13 +35,15 @@ class SceneCollector {
   SceneCollector();
 
   // Collects the scene as `camera` sees it through `viewProjection`; shadow instances only when
-  // `shadows`.
-  void Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection,
-               bool shadows);
+  // `shadows`; walking figures farther than `farDistance` as points.
+  void Collect(const Scene& scene, const Camera& camera, const Matrix& viewProjection, bool shadows,
+               float farDistance = kFarDistance);
 
   // Mesh instances in drawing order, and the runs that cover them.
   const std::vector<Instance>& instances() const { return instances_; }
   const std::vector<DrawRun>& runs() const { return runs_; }
+  // What each of instances() was collected from (its mesh renderer), in the same order.
+  const std::vector<const void*>& sources() const { return sources_; }
   const std::vector<FarFigureVertex>& farFigures() const { return farFigures_; }
   const std::vector<EffectSource>& effects() const { return effects_; }
   // At most kMaxLights, the nearest to the camera first.
@@ -59,15 +61,17 @@ class SceneCollector {
     Vec3 eye;
     float farClip;
     bool shadows;
+    float farDistance;
   };
   void CollectMesh(const SceneObject& o, const MeshRenderer& renderer, const Affine& placement,
                    const ViewFrustum& frustum, const View& view);
   void Add(RenderPass pass, uint32_t group, uint32_t depth, MeshShape shape, uint8_t windows,
-           const Instance& in);
+           const Instance& in, const MeshRenderer& source);
   void Sort();
 
   std::array<Bounds, MeshLibrary::kShapeCount> shapeBounds_;
   std::vector<Instance> collected_, instances_;
+  std::vector<const void*> collectedSources_, sources_;
   std::vector<uint64_t> keys_;
   std::vector<DrawRun> runs_;
   std::vector<FarFigureVertex> farFigures_;

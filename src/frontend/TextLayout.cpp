@@ -12,8 +12,7 @@ bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 // Carriage returns and other control characters take a place in the text but draw nothing.
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
-// Scripts written without spaces between words: a line may break between any two of their
-// characters.
+// Scripts written without spaces between words (Japanese; Korean uses spaces).
 bool IsIdeographic(char32_t c) {
   return (c >= 0x3000 && c <= 0x30FF) ||  // punctuation, hiragana, katakana
          (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
@@ -34,9 +33,35 @@ bool NoBreakAfter(char32_t c) {
   return kOpening.find(c) != std::u32string_view::npos;
 }
 
+// Japanese is written without spaces, but a line breaks between phrases, not inside a word: a
+// phrase ends in hiragana (a particle, a verb's ending) before the kanji or katakana of the next
+// word, and the kana written after a kanji or katakana word belong to it ("させてください" and
+// "ここに" stay whole; "ゲームを｜終了").
+enum class JapaneseScript { Hiragana, Katakana, Kanji, Punctuation };
+
+JapaneseScript ScriptOf(char32_t c) {
+  if (c >= 0x3041 && c <= 0x309F) return JapaneseScript::Hiragana;
+  if (c >= 0x30A0 && c <= 0x30FF) return JapaneseScript::Katakana;
+  bool punctuation = (c >= 0x3000 && c <= 0x303F && c != 0x3005) ||  // 々 repeats a kanji
+                     (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) ||
+                     (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
+  return punctuation ? JapaneseScript::Punctuation : JapaneseScript::Kanji;
+}
+
+bool IsPhraseBoundary(char32_t left, char32_t right) {
+  JapaneseScript l = ScriptOf(left), r = ScriptOf(right);
+  if (l == JapaneseScript::Punctuation || r == JapaneseScript::Punctuation) return true;
+  if (r == JapaneseScript::Hiragana) return false;
+  return l != r;
+}
+
 bool CanBreakBetween(char32_t left, char32_t right) {
   if (!IsIdeographic(left) && !IsIdeographic(right)) return false;
-  return !NoBreakBefore(right) && !NoBreakAfter(left);
+  if (NoBreakBefore(right) || NoBreakAfter(left)) return false;
+  // Beside a Latin word or a number a line may break; between Japanese characters only where a
+  // phrase ends.
+  if (!IsIdeographic(left) || !IsIdeographic(right)) return true;
+  return IsPhraseBoundary(left, right);
 }
 
 size_t TrimEnd(std::u32string_view text, size_t begin, size_t end) {

@@ -25,8 +25,10 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 constexpr float kLongestFrame = 0.1f;  // a stall (window drag, debugger) never jumps the game far
+#ifndef __EMSCRIPTEN__
 // How long the window stays up to say that progress could not be saved; closing it ends at once.
 constexpr auto kLostProgressShown = std::chrono::seconds(4);
+#endif
 
 // The window, its two render passes and the sound, for one windowed run. It owns the
 // application, so that in the browser the whole run outlives main().

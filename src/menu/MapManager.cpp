@@ -195,12 +195,7 @@ void MapManager::MazintiStulpas(int level) {
       if (auto* cube = child->Get<MapCube>()) cube->SetDecrease();
 }
 
-void MapManager::UnlockLevel(int won) {
-  PreferencesStore& prefs = game().prefs;
-  const int open = prefs.GetInt(PrefKeys::kMissionMax);
-  if (open != won + 1) return;
-  prefs.SetInt(PrefKeys::kMissionMax, std::min(open + kUnlockStep, kCampaignLevelCount));
-}
+void MapManager::UnlockLevel(int won) { UnlockAfterWin(game().prefs, won); }
 
 void MapManager::DisableAllMapButtons() {
   for (int n = 1; n <= kMapButtonCount; ++n) {

@@ -24,8 +24,7 @@ class MapManager final : public ComponentOf<MapManager> {
  public:
   static constexpr float kMarkerSpacing = 2;  // world units between neighbouring markers
   static constexpr const char* kMarkerNumberName =
-      "MarkerNumber";                     // the level number over a marker
-  static constexpr int kUnlockStep = 10;  // levels opened by a win of the highest open one
+      "MarkerNumber";  // the level number over a marker
   // Each won level's best result floats under its number as a row of stars (StarRow); the menu's
   // star total beside the resources counts them all, out of three a level.
   static constexpr const char* kMarkerStarsName = "MarkerStars";

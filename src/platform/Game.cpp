@@ -2,7 +2,6 @@
 
 #include "platform/Physics.h"
 #include "platform/UiSystem.h"
-#include "platform/WorldCanvasPlacer.h"
 
 namespace mf {
 
@@ -58,7 +57,7 @@ void Game::InterfaceStep() {
   scene_->StartPending(true);
   scene_->UpdateAll(true);
   scene_->LateUpdateAll(true);
-  WorldCanvasPlacer::Place(*scene_, device.screenSize);  // floating displays over their objects
+  scene_->ui().WorldMoved();  // the floating displays follow their objects when next laid out
   scene_->ui().DispatchPointer(input, device.screenSize);
   scene_->ProcessRemovals(clock.now);
 }

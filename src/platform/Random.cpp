@@ -1,5 +1,6 @@
 #include "platform/Random.h"
 
+#include <limits>
 #include <sstream>
 
 namespace mf {
@@ -23,8 +24,15 @@ int Random::Range(int min, int maxExclusive) {
     return int(v);
   }
   if (maxExclusive <= min) return min;
-  std::uniform_int_distribution<int> pick(min, maxExclusive - 1);
-  return pick(engine_);
+  // The game's own draw rather than a standard distribution, whose algorithm differs between
+  // standard libraries: a 64-bit output below the largest multiple of the span, modulo the span.
+  // Rejecting the outputs above that multiple keeps every value equally likely.
+  const std::uint64_t span = std::uint64_t(std::int64_t(maxExclusive) - std::int64_t(min));
+  const std::uint64_t rejectFrom =
+      std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
+  std::uint64_t draw = engine_();
+  while (draw >= rejectFrom) draw = engine_();
+  return int(std::int64_t(min) + std::int64_t(draw % span));
 }
 
 std::string Random::State() const {

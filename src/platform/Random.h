@@ -1,5 +1,7 @@
 #pragma once
 // A seeded random source. Float ranges include both ends; integer ranges exclude the upper end.
+// The engine's output is fixed by the standard, and every range is drawn from it by this class's
+// own arithmetic, so a seed gives the same draws with every standard library (native and browser).
 // Tests can queue exact draws with Script(): each draw then takes the next queued value as it
 // stands (an integer draw truncates it) until the queue runs dry.
 

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
+#include "platform/WorldCanvasPlacer.h"
 
 namespace mf {
 
@@ -140,7 +141,14 @@ const Component* MainElement(const SceneObject& o) {
 
 }  // namespace
 
+void UiSystem::PlaceWorldCanvases(Vec2 screenSize) const {
+  if (worldCanvasesPlacedFor_ == screenSize) return;
+  worldCanvasesPlacedFor_ = screenSize;
+  WorldCanvasPlacer::Place(scene_, screenSize);
+}
+
 Rect UiSystem::ScreenRect(const SceneObject& element, Vec2 screenSize) const {
+  PlaceWorldCanvases(screenSize);
   float scale = ScaleOf(screenSize);
   return Scaled(ReferencePlace(&element, RootRect(screenSize, scale), ShapeOf(screenSize)).rect,
                 scale);
@@ -184,6 +192,7 @@ std::vector<SceneObject*> UiSystem::Roots() const {
 }
 
 std::vector<UiSystem::ShownElement> UiSystem::ShownElements(Vec2 screenSize) const {
+  PlaceWorldCanvases(screenSize);
   float scale = ScaleOf(screenSize);
   ScreenShape shape = ShapeOf(screenSize);
   Rect screen = RootRect(screenSize, scale);
@@ -265,6 +274,8 @@ bool UiSystem::AreaControlsShown(const SceneObject& area, Vec2 screenSize) const
 }
 
 void UiSystem::AddDialog(std::string panel, std::vector<std::string> members, std::string close) {
+  for (const Dialog& d : dialogs_)
+    if (d.panel == panel) return;
   dialogs_.push_back({std::move(panel), std::move(members), std::move(close)});
 }
 
@@ -345,7 +356,15 @@ void UiSystem::Release(bool inside) {
   if (!inside || element->destroyed() || !button->interactable) return;
   currentSelected_ = element;
   scene_.game().device.PlaySound("click");
+  const Rect place = ScreenRect(*element, scene_.game().device.screenSize);
   Act(*element, button->onClick);
+  if (element->destroyed() || !IsShown(*element)) QuietenPresses(place);
+}
+
+void UiSystem::QuietenPresses(Rect place) {
+  quietPlace_ = place;
+  quietSince_ = scene_.game().interfaceClock.now;
+  quietUntil_ = quietSince_ + kQuietAfterClose;
 }
 
 void UiSystem::ClickElement(SceneObject& element) {
@@ -356,6 +375,16 @@ void UiSystem::ClickElement(SceneObject& element) {
 void UiSystem::BeginPointer(const Input& input, Vec2 screenSize) {
   if (!input.PrimaryDown()) return;
   longPress_ = false;
+  if (scene_.game().interfaceClock.now < quietUntil_ &&
+      quietPlace_.Contains(input.PrimaryPosition())) {
+    // The quick next click on a button that closed what it stood on: nothing behind takes it.
+    Log("quiet press after a close");
+    pressBegan_ = nullptr;
+    pressOnInterface_ = true;
+    quietUntil_ =
+        std::min(scene_.game().interfaceClock.now + kQuietAfterClose, quietSince_ + kLongestQuiet);
+    return;
+  }
   pressBegan_ = ButtonAt(input.PrimaryPosition(), screenSize);
   pressOnInterface_ = pressBegan_ || !openDialogs_.empty();
   if (!pressBegan_) return;

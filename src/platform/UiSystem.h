@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ class UiSystem {
 
   // The element pressed most recently (the button whose handler is running, during a handler).
   SceneObject* CurrentSelected() const { return currentSelected_; }
+
+  // The world moved (a frame's components ran): the canvases that hang on 3D objects are placed
+  // over their objects again (WorldCanvasPlacer) when the layout is next asked for, by a drawn
+  // frame, a hit test or a dump. A frame that nobody draws, touches or dumps places none, so the
+  // headless game and the steps a faster game runs per shown frame pay nothing for them.
+  void WorldMoved() { worldCanvasesPlacedFor_.reset(); }
 
   // Screen-pixel rectangle of an element for a screen of the given size.
   Rect ScreenRect(const SceneObject& element, Vec2 screenSize) const;
@@ -95,6 +102,14 @@ class UiSystem {
   void MarkLongPress() { longPress_ = true; }
   bool IsLongPress() const { return longPress_; }
 
+  // A click that hid its own button (a panel that closes on a press) makes the presses of the
+  // next moment on the button's place land on nothing, so a double or triple click builds once
+  // and neither selects the building behind nor presses a button that showed up there. Each such
+  // press extends the moment, up to a second after the closing click, so that steady tapping on
+  // what lay under the button (a tutorial's marked lot under its dialog's button) gets through.
+  static constexpr float kQuietAfterClose = 0.35f;  // seconds of interface time
+  static constexpr float kLongestQuiet = 1.0f;
+
   // A touch that travelled farther than this from where it began (reference pixels) is a drag.
   static constexpr float kTapSlop = 12;
   // The primary pointer has not travelled farther than kTapSlop since it went down.
@@ -105,7 +120,7 @@ class UiSystem {
   // Modal dialogs. A dialog is open while its panel is shown; the last one opened is the topmost.
   // `members` are the names of the dialog's own elements besides the panel's children; `close`
   // names the handler that closes it (empty: the back key cannot close it, as with a loading
-  // screen).
+  // screen). A panel registered again keeps its first entry.
   void AddDialog(std::string panel, std::vector<std::string> members, std::string close);
   bool AnyDialogOpen() const;
   // The element may take presses under the modal rule: no dialog is open, or it is one of the
@@ -130,6 +145,8 @@ class UiSystem {
   };
   // The roots of the drawn interface in drawing order.
   std::vector<SceneObject*> Roots() const;
+  // Places the canvases on 3D objects for this screen unless they are placed already.
+  void PlaceWorldCanvases(Vec2 screenSize) const;
   // Brings the open dialogs up to date with what is shown, in the order they opened.
   void RefreshDialogs() const;
   const Dialog* TopDialog() const;
@@ -137,14 +154,20 @@ class UiSystem {
   // Runs a handler of a button the pointer acts on, and notes it in the game's interface log.
   void Act(const SceneObject& element, const std::string& handler);
   void Log(const std::string& line) const;
+  void QuietenPresses(Rect place);
 
   Scene& scene_;
+  // The screen the canvases on 3D objects were last placed for; none since the world moved.
+  mutable std::optional<Vec2> worldCanvasesPlacedFor_;
   std::map<std::string, std::function<void()>> handlers_;
   SceneObject* currentSelected_ = nullptr;
   SceneObject* pressed_ = nullptr;
   SceneObject* pressBegan_ = nullptr;  // the button this frame's press began on, until dispatch
   bool pressOnInterface_ = false;
   bool longPress_ = false;
+  float quietUntil_ = -1;  // interface time until which presses on `quietPlace_` land on nothing
+  float quietSince_ = -1;  // interface time of the click that began the quiet moment
+  Rect quietPlace_;        // screen pixels of the button whose click closed what it stood on
   std::vector<SceneObject*> elements_;  // objects with an element, in the order they got one
   bool elementsHaveRemoved_ = false;
   std::vector<Dialog> dialogs_;

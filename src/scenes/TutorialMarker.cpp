@@ -1,9 +1,12 @@
 #include "scenes/TutorialMarker.h"
 
 #include "menu/Dreifuoti.h"
+#include "platform/Physics.h"
 #include "platform/Renderers.h"
 #include "platform/Scene.h"
 #include "scenes/ShapePieces.h"
+#include "ui/ControlInput.h"
+#include "ui/Tutorial.h"
 
 namespace mf {
 
@@ -11,6 +14,7 @@ namespace {
 
 constexpr Vec3 kOutOfSight{-2000, -1000, -2000};
 constexpr float kPlaneSide = 28;  // smaller than a roof, so the building shows round it
+constexpr float kMarkerTapHeight = Tutorial::kArrowAbovePlane + 24;  // the arrow's top
 
 }  // namespace
 
@@ -23,6 +27,13 @@ void BuildTutorialMarker(Scene& scene) {
                                 {kPlaneSide, 1, kPlaneSide});
   plane.Get<MeshRenderer>()->castShadows = false;
   plane.Get<MeshRenderer>()->enabled = false;
+  // A tap anywhere on the plane or its arrow selects what the marker marks: the box stands from
+  // the plane up past the arrow's top (in the plane's space, whose height is not scaled).
+  plane.layer = ControlInput::kMarkerLayer;
+  auto& tapBox = plane.Add<Collider>();
+  tapBox.center = {0, kMarkerTapHeight / 2, 0};
+  tapBox.size = {1, kMarkerTapHeight, 1};
+  tapBox.enabled = false;
 
   SceneObject& arrow = scene.Create("arrow");
   arrow.SetPosition(kOutOfSight);

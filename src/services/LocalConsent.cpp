@@ -38,15 +38,19 @@ void LocalConsent::ShowPrivacyOptionsForm(Done done) {
     game_.Post([done] { done("there is no answer to change yet"); });
     return;
   }
-  ShowForm(done);
+  // The player asked to see the answer again: the back key leaves it as it was.
+  ShowForm(done, [this, done] {
+    if (Scene* scene = game_.scene()) ServiceOverlay::Close(*scene, kFormName);
+    game_.Post([done] { done(""); });
+  });
 }
 
-void LocalConsent::ShowForm(const Done& done) {
+void LocalConsent::ShowForm(const Done& done, std::function<void()> onBack) {
   Scene* scene = game_.scene();
   if (!scene) return;
   auto text = [scene](const char* key) { return ServiceOverlay::TextOf(*scene, key); };
-  SceneObject& panel =
-      ServiceOverlay::Open(*scene, kFormName, {1100, 640}, {0.09f, 0.13f, 0.18f, 1});
+  SceneObject& panel = ServiceOverlay::Open(*scene, kFormName, {1100, 640},
+                                            {0.09f, 0.13f, 0.18f, 1}, std::move(onBack));
   ServiceOverlay::AddText(panel, "ConsentTitleText", text("consentTitleText"), {0, -230},
                           {1000, 80}, 48);
   ServiceOverlay::AddText(panel, "ConsentBodyText", text("consentBodyText"), {0, -40}, {980, 260},

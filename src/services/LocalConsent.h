@@ -5,6 +5,7 @@
 // (ServiceDatabase), never among the game's keys. A database that cannot be read or written is
 // reported as the error of the request that needed it.
 
+#include <functional>
 #include <memory>
 
 #include "platform/Services.h"
@@ -29,7 +30,9 @@ class LocalConsent final : public ConsentForm {
 
  private:
   // Opens the form in the running scene; the answer is stored, then `done` runs.
-  void ShowForm(const Done& done);
+  // `onBack`: what the back key does while the form is open; without it the form waits for an
+  // answer.
+  void ShowForm(const Done& done, std::function<void()> onBack = {});
   void Answer(bool allowed, const Done& done);
   // Reads the stored answer; false when the database cannot be read.
   bool ReadAnswer();

@@ -4,6 +4,7 @@
 
 #include "platform/Game.h"
 #include "services/ServiceOverlay.h"
+#include "text/TextTable.h"
 
 namespace mf {
 
@@ -89,7 +90,7 @@ void RewardClip::Animate() {
     banner->Get<Image>()->color.a = 0.75f + 0.25f * std::sin(elapsed * 4);
   if (SceneObject* countdown = s.Find("RewardClipCountdown"))
     countdown->Get<Text>()->text =
-        ServiceOverlay::TextOf(s, "clipRewardInText") + " " + std::to_string(SecondsLeft());
+        WithNumber(ServiceOverlay::TextOf(s, "clipRewardInText"), SecondsLeft());
 }
 
 }  // namespace mf

@@ -47,6 +47,10 @@ SceneObject& ServiceOverlay::Open(Scene& scene, const std::string& name, Vec2 si
   image.sprite = "panel";  // an unknown sprite: a rounded rectangle
   image.color = panelColor;
   panel.Add<Button>();
+  // A dialog of the scene like its own, over the dialogs opened before it: only the form's buttons
+  // take presses, whatever dialog (the settings) it opened from. The back key reaches the form
+  // through TakeBackKey, before the scene's dialogs.
+  scene.ui().AddDialog(name, {}, "");
   return panel;
 }
 

@@ -177,6 +177,15 @@ std::string PowerUpMaxUnitsKeyForTag(int multiplier, std::string_view kindTag) {
 
 bool IsFirstRun(const PreferencesStore& prefs) { return prefs.GetInt(kNotFirstTime) != 1; }
 
+bool TutorialPending(const PreferencesStore& prefs) {
+  return prefs.GetInt(kLvlActual) == kFirstRunLvlActual && prefs.GetInt(kTutorialCompleted) != 1 &&
+         prefs.GetInt(kQualityTested) == 1;
+}
+
+bool IsTutorialLevel(const PreferencesStore& prefs) {
+  return prefs.GetInt(kCurrentTutorialLvl) == 1 || TutorialPending(prefs);
+}
+
 bool WriteFirstRunDefaults(PreferencesStore& prefs, std::string_view language) {
   if (!IsFirstRun(prefs)) return false;
   PreferencesGroup group(prefs);

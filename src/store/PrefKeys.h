@@ -154,6 +154,13 @@ inline constexpr std::int32_t kDefaultMissionMax = 20;
 // ------------------------------------------------------ True when the first-run defaults are still
 // to be written ("vir_notFirstTime" is not 1).
 bool IsFirstRun(const PreferencesStore& prefs);
+// True when the next city start runs the tutorial: "vir_lvlActual" is 2, "vir_tutorialCompleted"
+// is not 1 and the graphics calibration has run.
+bool TutorialPending(const PreferencesStore& prefs);
+// True when the next city start is the tutorial level, with the tutorial's building set: chosen
+// as such ("vir_currentTutorialLvl" 1, the menu's TUTORIAL and PLAY THE TUTORIAL AGAIN) or
+// because the tutorial is pending (the first Play after the calibration).
+bool IsTutorialLevel(const PreferencesStore& prefs);
 // Writes the first-run defaults when IsFirstRun(): gold 3000, cure 200, blue 200, "vir_lvlActual"
 // 2, "vir_notFirstTime" 1, sound on, level 1 selected, "vir_missionUnlocked1" 1, no kills, and the
 // interface language `language` (the text subsystem's choice for the system language), all as

@@ -18,7 +18,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "ゴールドが足りません。", "골드가 부족합니다."}},
       {CITY_KEY(notEnoughCureText),
        {},
-       {"Not enough healing potion.", "Недостаточно лечебного зелья.",
+       {"Not enough healing potions.", "Недостаточно лечебного зелья.",
         "No tienes suficientes pociones curativas.", "Poções de cura insuficientes.",
         "Nicht genug Heiltränke.", "Pas assez de potions de soin.",
         "Pozioni curative insufficienti.", "回復薬が足りません。", "회복 물약이 부족합니다."}},
@@ -32,7 +32,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {},
        {"There are no citizens in the survival centre.", "В центре выживания нет граждан.",
         "No hay ciudadanos en el centro de supervivencia.",
-        "Não há cidadãos no centro de sobrevivência.", "Im Überlebenszentrum sind keine Bürger.",
+        "Não há cidadãos no centro de sobrevivência.", "In der Notunterkunft sind keine Bürger.",
         "Il n’y a aucun citoyen dans le centre de survie.",
         "Non ci sono cittadini nel centro di sopravvivenza.", "避難所に市民がいません。",
         "생존자 센터에 시민이 없습니다."}},
@@ -53,7 +53,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {},
        {"The survival centre is full.", "Центр выживания заполнен.",
         "El centro de supervivencia está lleno.", "O centro de sobrevivência está cheio.",
-        "Das Überlebenszentrum ist voll.", "Le centre de survie est plein.",
+        "Die Notunterkunft ist voll.", "Le centre de survie est plein.",
         "Il centro di sopravvivenza è pieno.", "避難所は満員です。",
         "생존자 센터가 가득 찼습니다."}},
       {CITY_KEY(fullMilitaryText),
@@ -71,6 +71,11 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {"The skyscraper is full.", "Небоскреб заполнен.", "El rascacielos está lleno.",
         "O arranha-céu está cheio.", "Der Wolkenkratzer ist voll.", "Le gratte-ciel est plein.",
         "Il grattacielo è pieno.", "高層ビルは満員です。", "고층 빌딩이 가득 찼습니다."}},
+      {CITY_KEY(fullFlat8Text),
+       {},
+       {"The block of flats is full.", "Жилой дом заполнен.", "El bloque de pisos está lleno.",
+        "O bloco residencial está cheio.", "Der Wohnblock ist voll.", "L’immeuble est plein.",
+        "Il condominio è pieno.", "集合住宅は満員です。", "아파트가 가득 찼습니다."}},
       {CITY_KEY(fullLabText),
        {},
        {"The lab is full.", "Лаборатория заполнена.", "El laboratorio está lleno.",
@@ -102,7 +107,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
       {CITY_KEY(limiteTrainText),
        {},
        {"Cannot create more. The most is 15 units at a time.",
-        "Больше обучить нельзя: не более 15 человек за раз.",
+        "Больше обучить нельзя: не более 15 за раз.",
         "No se pueden crear más. El máximo es de 15 unidades a la vez.",
         "Não é possível criar mais. O máximo é de 15 unidades por vez.",
         "Mehr geht nicht: höchstens 15 Einheiten auf einmal.",
@@ -374,7 +379,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "novos sobreviventes podem estar infectados, por isso é uma boa ideia proteger este "
         "edifício primeiro. Os cidadãos que você remover de outros edifícios também voltam para "
         "cá.",
-        "Im Überlebenszentrum treffen während des Spiels neue Überlebende ein. Neue Überlebende "
+        "In der Notunterkunft treffen während des Spiels neue Überlebende ein. Neue Überlebende "
         "können infiziert sein, daher sollten Sie dieses Gebäude zuerst sichern. Bürger, die Sie "
         "aus anderen Gebäuden entfernen, kehren ebenfalls hierher zurück.",
         "Le centre de survie est l’endroit où arrivent les nouveaux survivants pendant la partie. "
@@ -576,9 +581,9 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {},
        {"Tap the cop icon, then CREATE 5 to train new cops, and wait until they are ready. A "
         "police station trains at most 15 at a time.",
-        "Нажмите на значок полицейского, затем на «создать 5», чтобы обучить новых полицейских, и "
+        "Нажмите на значок полицейского, затем на «СОЗДАТЬ 5», чтобы обучить новых полицейских, и "
         "дождитесь завершения. Учтите, что один полицейский участок может обучать не больше 15 "
-        "человек за раз.",
+        "полицейских за раз.",
         "Toca el icono del policía y luego CREAR 5 para entrenar nuevos policías, y espera a que "
         "terminen. Una comisaría entrena como máximo 15 a la vez.",
         "Toque no ícone do policial e depois em CRIAR 5 para treinar novos policiais, e espere "
@@ -704,7 +709,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Hinzufügen (+) und Abziehen (−) sind die häufigsten Aktionen im Spiel. Abziehen hilft, "
         "wenn in einem Gebäude viele Infizierte oder Zombies sind und man nicht gegen sie ankommt: "
         "Tippen Sie auf die Schaltfläche zum Abziehen, um die Einheiten herauszuholen. Bürger "
-        "gehen ins Überlebenszentrum, Polizisten zur Polizeiwache und Soldaten in die Kaserne.",
+        "gehen in die Notunterkunft, Polizisten zur Polizeiwache und Soldaten in die Kaserne.",
         "Ajouter (+) et retirer (−) sont les actions les plus courantes du jeu. Retirer sert quand "
         "un bâtiment abrite beaucoup d’infectés ou de zombies et qu’il est impossible de les "
         "combattre\u00A0: touchez le bouton de retrait pour faire sortir les unités. Les citoyens "
@@ -721,26 +726,28 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "나옵니다. 시민은 생존자 센터로, 경찰은 경찰서로, 군인은 막사로 갑니다."}},
       {CITY_KEY(tutorialStep24Text),
        {},
-       {"Yellow windows show a floor taken by the infected, red ones a floor taken by zombies. "
-        "Green windows show a floor of citizens, cops or soldiers who are safe.",
-        "Желтые окна здания означают, что этаж занят зараженными, красные — зомби. Зеленые окна "
-        "означают, что на этаже граждане, полицейские или солдаты и они в безопасности.",
-        "Las ventanas amarillas indican una planta ocupada por infectados, y las rojas, por "
-        "zombis. Las ventanas verdes indican una planta con ciudadanos, policías o soldados a "
+       {"Yellow windows show a floor with infected people, green ones a floor taken by zombies. "
+        "Dark windows show a floor where citizens, cops or soldiers are safe.",
+        "Желтые окна означают, что этаж занят зараженными, зеленые — зомби. Темные окна "
+        "означают, что граждане, полицейские или солдаты на этаже в безопасности.",
+        "Las ventanas amarillas indican una planta ocupada por infectados, y las verdes, por "
+        "zombis. Las ventanas oscuras indican una planta con ciudadanos, policías o soldados a "
         "salvo.",
-        "Janelas amarelas indicam um andar ocupado por infectados, e vermelhas, por zumbis. "
-        "Janelas verdes indicam um andar com cidadãos, policiais ou soldados em segurança.",
-        "Gelbe Fenster zeigen ein Stockwerk mit Infizierten, rote eines mit Zombies. Grüne Fenster "
-        "zeigen ein Stockwerk mit Bürgern, Polizisten oder Soldaten, die in Sicherheit sind.",
-        "Les fenêtres jaunes signalent un étage occupé par des infectés, les rouges un étage "
-        "occupé par des zombies. Les fenêtres vertes signalent un étage où des citoyens, des "
+        "Janelas amarelas indicam um andar ocupado por infectados, e verdes, por zumbis. "
+        "Janelas escuras indicam um andar com cidadãos, policiais ou soldados em segurança.",
+        "Gelbe Fenster zeigen ein Stockwerk mit Infizierten, grüne eines mit Zombies. Dunkle "
+        "Fenster zeigen ein Stockwerk mit Bürgern, Polizisten oder Soldaten, die in Sicherheit "
+        "sind.",
+        "Les fenêtres jaunes signalent un étage occupé par des infectés, les vertes un étage "
+        "occupé par des zombies. Les fenêtres sombres signalent un étage où des citoyens, des "
         "policiers ou des soldats sont en sécurité.",
-        "Le finestre gialle indicano un piano occupato dagli infetti, quelle rosse un piano "
-        "occupato dagli zombi. Le finestre verdi indicano un piano con cittadini, poliziotti o "
+        "Le finestre gialle indicano un piano occupato dagli infetti, quelle verdi un piano "
+        "occupato dagli zombi. Le finestre buie indicano un piano con cittadini, poliziotti o "
         "soldati al sicuro.",
-        "黄色の窓はその階が感染者に、赤い窓はゾンビに占拠されていることを示します。緑の窓は、その階"
+        "黄色の窓はその階が感染者に、緑の窓はゾンビに占拠されていることを示します。暗い窓は、その階"
         "の市民、警官、兵士が無事であることを示します。",
-        "노란 창문은 그 층을 감염자가, 빨간 창문은 좀비가 차지했다는 뜻입니다. 초록 창문은 그 층의 "
+        "노란 창문은 그 층을 감염자가, 초록 창문은 좀비가 차지했다는 뜻입니다. 어두운 창문은 그 "
+        "층의 "
         "시민, 경찰, 군인이 안전하다는 뜻입니다."}},
       {CITY_KEY(tutorialStep25Text),
        {},
@@ -801,11 +808,15 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {},
        {"SKYSCRAPER", "НЕБОСКРЕБ", "RASCACIELOS", "ARRANHA-CÉU", "WOLKENKRATZER", "GRATTE-CIEL",
         "GRATTACIELO", "高層ビル", "고층 빌딩"}},
+      // The eight-floor block of flats, a kind of its own beside the skyscraper.
+      {CITY_KEY(flat8BuildingText),
+       {},
+       {"BLOCK OF FLATS", "ЖИЛОЙ ДОМ", "BLOQUE DE PISOS", "BLOCO RESIDENCIAL", "WOHNBLOCK",
+        "IMMEUBLE", "CONDOMINIO", "集合住宅", "아파트"}},
       {CITY_KEY(survivalBuildingText),
        {"SurvivalHeaderText"},
        {"SURVIVAL CENTRE", "ЦЕНТР ВЫЖИВАНИЯ", "CENTRO DE SUPERVIVENCIA", "CENTRO DE SOBREVIVÊNCIA",
-        "ÜBERLEBENSZENTRUM", "CENTRE DE SURVIE", "CENTRO DI SOPRAVVIVENZA", "避難所",
-        "생존자 센터"}},
+        "NOTUNTERKUNFT", "CENTRE DE SURVIE", "CENTRO DI SOPRAVVIVENZA", "避難所", "생존자 센터"}},
       {CITY_KEY(militaryBuildingText),
        {"MilitaryBuildHeaderText"},
        {"BARRACKS", "КАЗАРМЫ", "CUARTEL", "QUARTEL", "KASERNE", "CASERNE", "CASERMA", "兵舎",
@@ -834,12 +845,12 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {"CitizensDamage2XHeaderText"},
        {"CITIZENS DAMAGE 2X", "УРОН ГРАЖДАН X2", "DAÑO DE CIUDADANOS X2", "DANO DOS CIDADÃOS X2",
         "BÜRGERSCHADEN X2", "DÉGÂTS DES CITOYENS X2", "DANNI CITTADINI X2", "市民ダメージ×2",
-        "시민 피해 ×2"}},
+        "시민 공격력 ×2"}},
       {CITY_KEY(powerUpCitizensDamage3XText),
        {"CitizensDamage3XHeaderText"},
        {"CITIZENS DAMAGE 3X", "УРОН ГРАЖДАН X3", "DAÑO DE CIUDADANOS X3", "DANO DOS CIDADÃOS X3",
         "BÜRGERSCHADEN X3", "DÉGÂTS DES CITOYENS X3", "DANNI CITTADINI X3", "市民ダメージ×3",
-        "시민 피해 ×3"}},
+        "시민 공격력 ×3"}},
       {CITY_KEY(powerUpGoldText),
        {"GoldHeaderText"},
        {"GOLD 2X", "ЗОЛОТО X2", "ORO X2", "OURO X2", "GOLD X2", "OR X2", "ORO X2", "ゴールド×2",
@@ -1048,15 +1059,17 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "Оставайтесь дома: полиция и армия удерживают улицы.",
         "Quédate en casa: la policía y el ejército defienden las calles.",
         "Fique em casa: a polícia e o exército defendem as ruas.",
-        "Bleib drinnen: Polizei und Armee halten die Straßen.",
+        "Bleiben Sie drinnen: Polizei und Armee halten die Straßen.",
         "Restez chez vous\u00A0: la police et l’armée tiennent les rues.",
         "Restate in casa: polizia ed esercito difendono le strade.",
         "屋内にとどまってください。警察と軍が街を守っています。",
         "실내에 머무르세요. 경찰과 군대가 거리를 지키고 있습니다."}},
+      // {n}: the seconds left.
       {CITY_KEY(clipRewardInText),
        {},
-       {"Reward in", "Награда через", "Recompensa en", "Recompensa em", "Belohnung in",
-        "Récompense dans", "Ricompensa tra", "報酬まであと", "보상까지 남은 시간"}},
+       {"Reward in {n}\u00A0s", "Награда через {n}\u00A0с", "Recompensa en {n}\u00A0s",
+        "Recompensa em {n}\u00A0s", "Belohnung in {n}\u00A0s", "Récompense dans {n}\u00A0s",
+        "Ricompensa tra {n}\u00A0s", "報酬まであと{n}秒", "{n}초 후 보상"}},
       {CITY_KEY(reviewTitleText),
        {},
        {"Enjoying Murkfield?", "Нравится Murkfield?", "¿Te gusta Murkfield?",
@@ -1124,7 +1137,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "F1 — esta ayuda\n"
         "F11 — pantalla completa\n"
         "F12 — captura de pantalla",
-        "Clique ou toque num prédio — abrir o painel dele\n"
+        "Clique ou toque num edifício — abrir o painel dele\n"
         "Clique ou toque num terreno vazio — construir\n"
         "Roda do mouse, + e − — aproximar e afastar\n"
         "Setas — girar e aproximar (3D), deslocar (2D)\n"
@@ -1171,7 +1184,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "建物をクリック/タップ — パネルを開く\n"
         "空き地をクリック/タップ — 建設する\n"
         "マウスホイール、+ と − — ズーム\n"
-        "矢印キー — 回転とズーム(3D)、移動(2D)\n"
+        "矢印キー — 回転とズーム（3D）、移動（2D）\n"
         "スペース — 一時停止と再開\n"
         "1、2、3 — ゲーム速度\n"
         "Tab — 次のゾンビか感染者へ\n"
@@ -1180,7 +1193,7 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
         "F11 — フルスクリーン\n"
         "F12 — スクリーンショット",
         "건물 클릭 또는 탭 — 건물 패널 열기\n"
-        "빈 땅 클릭 또는 탭 — 건설\n"
+        "빈 부지 클릭 또는 탭 — 건설\n"
         "마우스 휠, + 와 − — 확대와 축소\n"
         "방향키 — 회전과 확대(3D), 이동(2D)\n"
         "스페이스 — 일시 정지와 계속\n"
@@ -1195,21 +1208,22 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
        {"Home of citizens; keep them safe.", "Дом для граждан; берегите их.",
         "Hogar de los ciudadanos; protégelos.", "Lar dos cidadãos; proteja-os.",
         "Wohnhaus der Bürger; schützen Sie sie.", "Logement des citoyens\u00A0; protégez-les.",
-        "Casa dei cittadini; proteggili.", "市民の住まい。市民を守ろう。",
+        "Casa dei cittadini; proteggili.", "市民の住まいです。市民を守りましょう。",
         "시민의 집. 시민을 지키세요."}},
       {CITY_KEY(emptyLotDescription),
        {},
        {"Empty lot: build here.", "Пустой участок: здесь можно строить.",
         "Solar vacío: construye aquí.", "Terreno vazio: construa aqui.",
         "Leeres Grundstück: hier bauen.", "Terrain vide\u00A0: construisez ici.",
-        "Lotto vuoto: costruisci qui.", "空き地:ここに建設できる。", "빈 땅: 여기에 건설하세요."}},
+        "Lotto vuoto: costruisci qui.", "空き地：ここに建設できます。",
+        "빈 부지: 여기에 건설하세요."}},
       {CITY_KEY(tipPowerups),
        {},
-       {"Power-ups", "Улучшения", "Mejoras", "Melhorias", "Verbesserungen", "Améliorations",
-        "Potenziamenti", "パワーアップ", "파워업"}},
+       {"Power-ups", "Усиления", "Potenciadores", "Power-ups", "Power-ups", "Power-ups", "Power-up",
+        "パワーアップ", "파워업"}},
       {CITY_KEY(tipStageInfo),
        {},
-       {"Level goal", "Цель уровня", "Objetivo del nivel", "Objetivo da fase", "Levelziel",
+       {"Level goal", "Цель уровня", "Objetivo del nivel", "Objetivo do nível", "Levelziel",
         "Objectif du niveau", "Obiettivo del livello", "レベルの目標", "레벨 목표"}},
       {CITY_KEY(tipQuit),
        {},
@@ -1243,25 +1257,25 @@ const GameplayTranslate::Table::Rows& GameplayTranslate::Rows() {
       {CITY_KEY(tipPause),
        {},
        {"Pause (Space)", "Пауза (пробел)", "Pausa (Espacio)", "Pausar (Espaço)",
-        "Pause (Leertaste)", "Pause (Espace)", "Pausa (Spazio)", "一時停止(スペース)",
+        "Pause (Leertaste)", "Pause (Espace)", "Pausa (Spazio)", "一時停止（スペース）",
         "일시 정지(스페이스)"}},
       {CITY_KEY(tipSpeed),
        {},
        {"Game speed (1, 2, 3)", "Скорость игры (1, 2, 3)", "Velocidad del juego (1, 2, 3)",
         "Velocidade do jogo (1, 2, 3)", "Spieltempo (1, 2, 3)", "Vitesse du jeu (1, 2, 3)",
-        "Velocità di gioco (1, 2, 3)", "ゲーム速度(1、2、3)", "게임 속도(1, 2, 3)"}},
+        "Velocità di gioco (1, 2, 3)", "ゲーム速度（1、2、3）", "게임 속도(1, 2, 3)"}},
       {CITY_KEY(tipKeyHelp),
        {},
        {"Keys and mouse (F1)", "Клавиши и мышь (F1)", "Teclas y ratón (F1)", "Teclas e mouse (F1)",
-        "Tasten und Maus (F1)", "Touches et souris (F1)", "Tasti e mouse (F1)", "キーとマウス(F1)",
-        "키와 마우스(F1)"}},
+        "Tasten und Maus (F1)", "Touches et souris (F1)", "Tasti e mouse (F1)",
+        "キーとマウス（F1）", "키와 마우스(F1)"}},
       {CITY_KEY(tipSettings),
        {},
        {"Settings", "Настройки", "Ajustes", "Configurações", "Einstellungen", "Paramètres",
         "Impostazioni", "設定", "설정"}},
       {CITY_KEY(tipDestroy),
        {},
-       {"Demolish the building", "Снести здание", "Demoler el edificio", "Demolir o prédio",
+       {"Demolish the building", "Снести здание", "Demoler el edificio", "Demolir o edifício",
         "Gebäude abreißen", "Démolir le bâtiment", "Demolisci l'edificio", "建物を取り壊す",
         "건물 철거"}},
       {CITY_KEY(tipNextThreat),

@@ -18,7 +18,7 @@ struct KindTexts {
 };
 constexpr KindTexts kKinds[] = {
     {"flat", &GameplayTranslate::flatBuildingText, &GameplayTranslate::fullFlatText},
-    {"flat_8", &GameplayTranslate::flatBuildingText, &GameplayTranslate::fullFlatText},
+    {"flat_8", &GameplayTranslate::flat8BuildingText, &GameplayTranslate::fullFlat8Text},
     {"survival", &GameplayTranslate::survivalBuildingText, &GameplayTranslate::fullSurvivalText},
     {"military", &GameplayTranslate::militaryBuildingText, &GameplayTranslate::fullMilitaryText},
     {"police", &GameplayTranslate::policeBuildingText, &GameplayTranslate::fullPoliceText},

@@ -33,6 +33,7 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string fullMilitaryText;
   std::string fullPoliceText;
   std::string fullFlatText;
+  std::string fullFlat8Text;
   std::string fullLabText;
   std::string fullHospitalText;
   std::string noSpaceText;
@@ -86,6 +87,7 @@ class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
   std::string labBuildingText;
   std::string bankBuildingText;
   std::string flatBuildingText;
+  std::string flat8BuildingText;
   std::string survivalBuildingText;
   std::string militaryBuildingText;
   std::string policeBuildingText;

@@ -28,8 +28,8 @@ constexpr std::array<Row, 8> kRows = {{
     {"Frame-rate counter", "Счётчик кадров", "Contador de FPS", "Contador de FPS",
      "Bildratenanzeige", "Compteur d'images", "Contatore FPS", "フレームレート表示",
      "프레임 속도 표시"},
-    {"ON", "ВКЛ", "SÍ", "LIGADO", "AN", "OUI", "SÌ", "オン", "켜짐"},
-    {"OFF", "ВЫКЛ", "NO", "DESLIGADO", "AUS", "NON", "NO", "オフ", "꺼짐"},
+    {"ON", "ВКЛ", "ACTIVADO", "LIGADO", "AN", "ACTIVÉ", "ATTIVO", "オン", "켜짐"},
+    {"OFF", "ВЫКЛ", "DESACTIVADO", "DESLIGADO", "AUS", "DÉSACTIVÉ", "DISATTIVO", "オフ", "꺼짐"},
 }};
 
 }  // namespace

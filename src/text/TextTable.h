@@ -14,6 +14,16 @@
 
 namespace mf {
 
+// A text with a number slot "{n}" gets the number where its language puts it ("Reward in 7 s",
+// "報酬まであと7秒"); a text without the slot gets it after a space.
+inline std::string WithNumber(std::string_view text, long long number) {
+  static constexpr std::string_view kSlot = "{n}";
+  const std::string digits = std::to_string(number);
+  const std::size_t at = text.find(kSlot);
+  if (at == std::string_view::npos) return std::string(text) + " " + digits;
+  return std::string(text.substr(0, at)) + digits + std::string(text.substr(at + kSlot.size()));
+}
+
 template <class Owner, std::size_t Columns>
 class TextTable {
  public:

@@ -238,7 +238,6 @@ void BuildingStats::SetBuilding(const std::string& buildingName) {
   ShowCapacity(*b);
   ShowFightTimer(*b);
   ShowStrengths(*b);
-  ShowCityBar(*b);
 }
 
 void BuildingStats::CheckTrain() {
@@ -287,7 +286,6 @@ void BuildingStats::Refresh(const Building& b) {
   ShowTrainingProgress();
   ShowFightTimer(b);
   ShowStrengths(b);
-  ShowCityBar(b);
 }
 
 void BuildingStats::ShowHealth(const Building& b) {
@@ -361,16 +359,6 @@ void BuildingStats::ShowStrengths(const Building& b) {
   float h = std::max(humans, 0.01f);
   ScaleIcon(zombiesDamageOverallImage, zombieIconSize_, std::clamp(z / h, 0.8f, 1.0f));
   ScaleIcon(ZombiesDamageOverallImage, humanIconSize_, std::clamp(h / z, 0.8f, 1.0f));
-}
-
-void BuildingStats::ShowCityBar(const Building& b) {
-  size_t zombies = b.zombiesList.size();
-  size_t healthy = b.citizensList.size() + b.militaryList.size() + b.policemanList.size();
-  UiAccess::SetText(scene(), "InfectedCountText", Count(zombies));
-  UiAccess::SetText(scene(), "NonInfectedCountText", Count(healthy));
-  // An empty building shows no zombie share.
-  float share = zombies + healthy == 0 ? 0.0f : float(zombies) / float(zombies + healthy);
-  if (Slider* bar = UiAccess::SliderOf(scene(), "InfectedVsNonInfectedSlider")) bar->value = share;
 }
 
 }  // namespace mf

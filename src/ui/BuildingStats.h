@@ -107,7 +107,6 @@ class BuildingStats final : public ComponentOf<BuildingStats>, public MessageLin
   void ShowCapacity(const Building& b);
   void ShowFightTimer(const Building& b);
   void ShowStrengths(const Building& b);
-  void ShowCityBar(const Building& b);
   void ShowChanges(const Building& b);
   void RememberCounts(const Building& b);
   void ShowTrainingProgress();

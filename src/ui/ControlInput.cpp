@@ -14,6 +14,7 @@
 #include "ui/CameraCallouts.h"
 #include "ui/KeyHelp.h"
 #include "ui/SettingsDialog.h"
+#include "ui/Tutorial.h"
 
 namespace mf {
 
@@ -152,22 +153,25 @@ void ControlInput::ResetCamera2d() {
 }
 
 void ControlInput::RememberHomeShown() {
-  homeShown_ = {game().device.screenSize, cameraObject().position(),
+  homeShown_ = {game().device.screenSize, game().device.interfaceScale, cameraObject().position(),
                 mainC ? mainC->orthographicSize : 0};
 }
 
 void ControlInput::RefitHomeToWindow() {
   const Vec2 screen = game().device.screenSize;
-  if (screen == homeShown_.screen) return;
+  const float interfaceScale = game().device.interfaceScale;
+  if (screen == homeShown_.screen && interfaceScale == homeShown_.interfaceScale) return;
   const bool stillHome = !animateCamera &&
                          Distance(cameraObject().position(), homeShown_.position) < 1e-3f &&
                          (!mainC || mainC->orthographicSize == homeShown_.orthographicSize);
   homeShown_.screen = screen;
+  homeShown_.interfaceScale = interfaceScale;
   if (stillHome) ResetCamera();
 }
 
-bool ControlInput::WholeCityInViewFrom(Vec3 position) const {
-  if (!mainC) return true;
+ControlInput::CityPicture ControlInput::CityPictureFrom(Vec3 position) const {
+  CityPicture picture;
+  if (!mainC) return picture;
   SceneObject& cam = cameraObject();
   // The 3D view's projection, also while the 2D view (orthographic) starts from this home.
   const Vec3 kept = cam.position();
@@ -175,36 +179,68 @@ bool ControlInput::WholeCityInViewFrom(Vec3 position) const {
   cam.SetPosition(position);
   mainC->orthographic = false;
   const Vec2 screen = game().device.screenSize;
-  const bool tall = scene().ui().ShapeOf(screen) != UiSystem::ScreenShape::Wide;
-  const float top = (tall ? kTopBarUnitsNarrow : kTopBarUnitsWide) * scene().ui().ScaleOf(screen);
-  const float side = kHomeViewEdge * std::min(screen.x, screen.y);
-  bool inside = true;
   for (Vec3 corner : CityCorners(squaresSize)) {
     Vec3 p = mainC->WorldToScreenPoint(corner, screen);
-    inside = inside && p.z > 0 && p.x >= side && p.x <= screen.x - side && p.y >= top &&
-             p.y <= screen.y - side;
+    picture.inFront = picture.inFront && p.z > 0;
+    picture.lo = {std::min(picture.lo.x, p.x), std::min(picture.lo.y, p.y)};
+    picture.hi = {std::max(picture.hi.x, p.x), std::max(picture.hi.y, p.y)};
   }
   cam.SetPosition(kept);
   mainC->orthographic = keptOrthographic;
-  return inside;
+  return picture;
+}
+
+Rect ControlInput::HomeRoom() const {
+  const Vec2 screen = game().device.screenSize;
+  const bool tall = scene().ui().ShapeOf(screen) != UiSystem::ScreenShape::Wide;
+  const float top = (tall ? kTopBarUnitsNarrow : kTopBarUnitsWide) * scene().ui().ScaleOf(screen);
+  const float side = kHomeViewEdge * std::min(screen.x, screen.y);
+  return {side, top, screen.x - 2 * side, screen.y - side - top};
+}
+
+bool ControlInput::WholeCityInViewFrom(Vec3 position) const {
+  if (!mainC) return true;
+  const CityPicture p = CityPictureFrom(position);
+  const Rect room = HomeRoom();
+  return p.inFront && p.lo.x >= room.x && p.hi.x <= room.x + room.width && p.lo.y >= room.y &&
+         p.hi.y <= room.y + room.height;
+}
+
+Vec3 ControlInput::CentredInRoom(Vec3 position) const {
+  if (!mainC || scene().ui().ShapeOf(game().device.screenSize) == UiSystem::ScreenShape::Wide)
+    return position;
+  // The picture moves down the screen as the camera rises along its own up; a few steps of the
+  // measured rate put its middle on the room's.
+  const Vec3 up = cameraObject().up();
+  const Rect room = HomeRoom();
+  const float target = room.y + room.height / 2;
+  for (int i = 0; i < 4; ++i) {
+    CityPicture here = CityPictureFrom(position), raised = CityPictureFrom(position + up);
+    float rate = (raised.lo.y + raised.hi.y - here.lo.y - here.hi.y) / 2;
+    if (!here.inFront || std::abs(rate) < 1e-4f) return position;
+    position = position + up * ((target - (here.lo.y + here.hi.y) / 2) / rate);
+  }
+  return position;
 }
 
 Vec3 ControlInput::HomePositionForWindow() const {
-  if (WholeCityInViewFrom(layoutHomeCamera)) return layoutHomeCamera;
-  // Farther back along the same line of sight, so the view keeps its angle: double until the
-  // whole city fits, then halve the step to the nearest distance that still shows it.
-  const Vec3 away = layoutHomeCamera - cameraLookAtPoint;
+  // Where the top bar takes three rows (a good part of a small, upright or enlarged screen), the
+  // city's middle goes to the middle of the room the bar leaves; then the camera backs off along
+  // its line of sight, keeping the view's angle, only as far as the whole city needs.
+  auto from = [this](float factor) {
+    return CentredInRoom(cameraLookAtPoint + (layoutHomeCamera - cameraLookAtPoint) * factor);
+  };
+  if (WholeCityInViewFrom(from(1))) return from(1);
   float nearFactor = 1, farFactor = 2;
-  while (farFactor < kFarthestHomeFactor &&
-         !WholeCityInViewFrom(cameraLookAtPoint + away * farFactor)) {
+  while (farFactor < kFarthestHomeFactor && !WholeCityInViewFrom(from(farFactor))) {
     nearFactor = farFactor;
     farFactor *= 2;
   }
   for (int i = 0; i < 20; ++i) {
     float middle = (nearFactor + farFactor) / 2;
-    (WholeCityInViewFrom(cameraLookAtPoint + away * middle) ? farFactor : nearFactor) = middle;
+    (WholeCityInViewFrom(from(middle)) ? farFactor : nearFactor) = middle;
   }
-  return cameraLookAtPoint + away * farFactor;
+  return from(farFactor);
 }
 
 std::array<Vec3, 8> ControlInput::CityCorners(int squares) {
@@ -332,8 +368,11 @@ void ControlInput::Update() {
 SceneObject* ControlInput::SelectableAt(Vec2 point) const {
   if (!mainC) return nullptr;
   Ray ray = mainC->ScreenPointToRay(point, game().device.screenSize);
-  auto hit = Raycast(scene(), ray, mainC->farClip, LayerMask(kSelectableLayer));
-  return hit ? hit->object : nullptr;
+  auto hit =
+      Raycast(scene(), ray, mainC->farClip, LayerMask(kSelectableLayer) | LayerMask(kMarkerLayer));
+  if (!hit || hit->object->layer != kMarkerLayer) return hit ? hit->object : nullptr;
+  const Tutorial* tutorial = internalG ? internalG->Get<Tutorial>() : nullptr;
+  return tutorial ? tutorial->MarkedBuilding() : nullptr;
 }
 
 bool ControlInput::TrySelect(Vec2 point) {

@@ -26,7 +26,9 @@ class SceneObject;
 class ControlInput final : public ComponentOf<ControlInput>, public CityCamera {
  public:
   ControlInput() { RunOnInterfaceTime(); }
-  static constexpr int kSelectableLayer = 8;      // buildings and empty lots
+  static constexpr int kSelectableLayer = 8;  // buildings and empty lots
+  static constexpr int kMarkerLayer =
+      9;  // the tutorial's marker: a tap on it selects what it marks
   static constexpr float kPanSpeed = 30;          // world units per second along the camera's axes
   static constexpr float kOrthoSizeOfMode = 100;  // orthographic size the 2D view starts from
   // The 2D home view of a large city starts farther out, with the whole city in view (the top of
@@ -47,6 +49,17 @@ class ControlInput final : public ComponentOf<ControlInput>, public CityCamera {
   static constexpr float kFarthestHomeFactor = 16;
   bool WholeCityInViewFrom(Vec3 position) const;
   Vec3 HomePositionForWindow() const;
+  // The screen box of the city's corners seen from a camera position, in the 3D projection.
+  struct CityPicture {
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    bool inFront = true;
+  };
+  CityPicture CityPictureFrom(Vec3 position) const;
+  // The screen pixels the home view fills: below the top bar, within a thin edge.
+  Rect HomeRoom() const;
+  // `position` moved along the camera's up until the city's picture is centred in the room;
+  // used where the top bar takes three rows, and the screen's middle lies near the bar.
+  Vec3 CentredInRoom(Vec3 position) const;
   static constexpr float kWheelStep = 20;        // world units (3D) per wheel notch; a third in 2D
   static constexpr float kMostWheelNotches = 5;  // a frame's wheel counts at most this many notches
 
@@ -159,6 +172,7 @@ class ControlInput final : public ComponentOf<ControlInput>, public CityCamera {
   // while the view still stands there gets the home view of its new shape.
   struct HomeShown {
     Vec2 screen;
+    float interfaceScale = 0;  // the player's interface size: a bigger top bar needs a refit
     Vec3 position;
     float orthographicSize = 0;
   } homeShown_;

@@ -43,11 +43,16 @@ void GameSpeedControls::Start() {
 
 bool GameSpeedControls::CityCovered() const {
   const CityManager* city = gameObject().Get<CityManager>();
-  return city && city->pauseGame;
+  // The calibration behind the loading screen measures a running city: nothing pauses it.
+  return city && (city->pauseGame || !city->qsChecked);
 }
 
 void GameSpeedControls::Update() {
   const Input& in = game().input;
+  // A city that stands still runs no tick: the top bar still shows what the player has, so a
+  // purchase made in the pause shows at once.
+  if (CityManager* city = gameObject().Get<CityManager>(); city && (paused || city->pauseGame))
+    city->ShowDisplays();
   if (CityCovered()) return;
   if (in.GetKeyDown(Key::Space)) SetPaused(!paused);
   for (const auto& [key, chosen] : kSpeedKeys)

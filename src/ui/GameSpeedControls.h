@@ -5,7 +5,8 @@
 // nothing on the interface clock (the camera, the panels and their animations). The chosen speed
 // is kept in the store; the pause is not, so a level always starts running. While paused the
 // "PausedMark" shows. The keys do nothing while a dialog or the end of the level covers the city
-// (the city's own pause flag is set then). Lives on the city's "Internal" object.
+// (the city's own pause flag is set then), nor during the graphics calibration behind the loading
+// screen: they wait for the level. Lives on the city's "Internal" object.
 
 #include "platform/Component.h"
 

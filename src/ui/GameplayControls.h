@@ -78,6 +78,8 @@ class GameplayControls final : public ComponentOf<GameplayControls>, public Leve
   void ShowCard(const MovableKind& kind, bool shown);
   void ShowButtons(const MovableKind& kind);
   void HideButtons(const MovableKind& kind);
+  // Closes every unit action set and the infected one: one set, or the upgrades, at a time.
+  void CloseActionSets();
   void Add(const MovableKind& kind, int amount);
   void Remove(const MovableKind& kind, int amount);
   void Train(const MovableKind& kind, int amount);

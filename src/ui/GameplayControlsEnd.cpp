@@ -1,5 +1,7 @@
 // The end-of-level screen: victory and defeat, the claims of the bonus and the success buttons.
 
+#include <algorithm>
+
 #include "campaign/LevelParameters.h"
 #include "campaign/SceneNumbers.h"
 #include "city/CityManager.h"
@@ -109,9 +111,11 @@ void GameplayControls::HideSuccessButtons() {
 
 bool GameplayControls::HasNextLevel() const {
   const CityManager* c = city();
+  const Tutorial* t = tutorial();
   const PreferencesStore& prefs = game().prefs;
-  return c && c->outcome == LevelOutcome::Won && prefs.GetInt(PrefKeys::kCurrentTutorialLvl) != 1 &&
-         prefs.GetInt(PrefKeys::kCurrentMission) + 1 < kCampaignLevelCount;
+  const int next = prefs.GetInt(PrefKeys::kCurrentMission) + 1;
+  return c && c->outcome == LevelOutcome::Won && !(t && t->tutorialLevel) &&
+         next < std::min(OpenLevelCount(prefs), kCampaignLevelCount);
 }
 
 void GameplayControls::OnClickNextLevel() {

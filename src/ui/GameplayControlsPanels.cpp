@@ -180,6 +180,7 @@ void GameplayControls::HideBuildCanvas() {
 // ---- Upgrades dialog ----
 
 void GameplayControls::ShowUpgrades() {
+  CloseActionSets();
   for (const char* name : kUpgradesFrame) UiAccess::Show(scene(), name);
   CityManager* c = city();
   auto showGroup = [&](const Fortification& group) {
@@ -341,6 +342,7 @@ void GameplayControls::BuyPowerUp(const PowerUpOffer& offer) {
     return;
   }
   c->PowerUp(offer.argument);
+  UiAccess::SetText(scene(), "PowerupsInfoText", "");  // an earlier refusal no longer holds
   CheckPowerUpStatus();
 }
 

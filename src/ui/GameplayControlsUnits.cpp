@@ -40,8 +40,7 @@ void GameplayControls::ShowBuildingCanvas() {
 void GameplayControls::HideBuildingCanvas() {
   if (ControlInput* c = camera()) c->buildingCanvasActive = false;
   // Nothing of this building stays open into the next building's panel.
-  for (const MovableKind* kind : MovableKind::All()) HideButtons(*kind);
-  HideInfectedButtons();
+  CloseActionSets();
   HideUpgrades();
   UiAccess::SetCanvasByTag(scene(), "CanvasBuilding", false);
   if (BuildingStats* s = stats()) s->updateStats = false;
@@ -64,6 +63,7 @@ void GameplayControls::ShowCard(const MovableKind& kind, bool shown) {
 }
 
 void GameplayControls::ShowButtons(const MovableKind& kind) {
+  CloseActionSets();
   for (const MovableKind* other : MovableKind::All())
     if (other != &kind) ShowCard(*other, false);
   Building* b = SelectedBuilding();
@@ -96,7 +96,8 @@ void GameplayControls::LayOutMoves(const MovableKind& kind, const Building& b,
     UiAccess::Show(s, group + word + "Text");
     UiAccess::Show(s, group + word + "DamageText");
     UiAccess::Show(s, group + word + "DamageImage");
-    UiAccess::SetText(s, group + word + "DamageText", NumberFormat::Decimal(rate * float(count)));
+    // Two decimals at most, as the cards show their strengths (not 0.09299999).
+    UiAccess::SetText(s, group + word + "DamageText", NumberFormat::Strength(rate * float(count)));
   };
   const auto& [one, five, ten, max] = kActionAmounts;
   showMove("Add", one, true, 1);
@@ -150,7 +151,13 @@ void GameplayControls::HideButtons(const MovableKind& kind) {
   for (const std::string& name : kind.ActionSetElements()) UiAccess::Hide(scene(), name);
 }
 
+void GameplayControls::CloseActionSets() {
+  for (const MovableKind* kind : MovableKind::All()) HideButtons(*kind);
+  HideInfectedButtons();
+}
+
 void GameplayControls::ShowInfectedButtons() {
+  CloseActionSets();
   UiAccess::Show(scene(), "InfectedButtonBorder");
   UiAccess::Show(scene(), "InfectedCancelButton");
   Building* b = SelectedBuilding();
@@ -250,6 +257,7 @@ void GameplayControls::Train(const MovableKind& kind, int amount) {
     (station->*kind.train)();
   }
   c->RemoveGold(price * float(amount));
+  SetInfo("");  // an earlier refusal no longer holds
   HideButtons(kind);
 }
 

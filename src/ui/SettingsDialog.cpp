@@ -38,6 +38,11 @@ bool Flip(PreferencesStore& prefs, const PrefKeys::IntSettingRange& setting) {
   return on;
 }
 
+RectTransform* PanelRect(const Scene& scene) {
+  SceneObject* panel = UiAccess::Element(scene, SettingsDialog::kPanelName);
+  return panel ? panel->Get<RectTransform>() : nullptr;
+}
+
 }  // namespace
 
 void SettingsDialog::Awake() {
@@ -54,6 +59,7 @@ void SettingsDialog::Awake() {
 }
 
 void SettingsDialog::Start() {
+  if (RectTransform* panel = PanelRect(scene())) layoutOffset_ = panel->offset;
   ApplyLooks();
   Refresh();
 }
@@ -69,7 +75,11 @@ bool SettingsDialog::Shown() const {
 }
 
 void SettingsDialog::SetShown(bool shown) {
-  if (shown) Refresh();
+  if (shown) {
+    // Each opening starts from the layout's place, wherever a change of size left the panel.
+    if (RectTransform* panel = PanelRect(scene())) panel->offset = layoutOffset_;
+    Refresh();
+  }
   UiAccess::SetCanvasByName(scene(), kCanvasName, shown);
 }
 
@@ -104,8 +114,26 @@ void SettingsDialog::ChangeInterfaceScale(int by) {
   const auto& range = PrefKeys::kInterfaceScale;
   int scale = std::clamp(PrefKeys::ReadSetting(game().prefs, range) + by, range.min, range.max);
   game().prefs.SetInt(range.key, scale);
+  SceneObject* pressed = scene().ui().CurrentSelected();
+  const Vec2 screen = game().device.screenSize;
+  const Vec2 before = pressed ? scene().ui().ScreenRect(*pressed, screen).Centre() : Vec2{};
   ApplyLooks();
+  if (pressed) KeepStill(*pressed, before);
   Refresh();
+}
+
+void SettingsDialog::KeepStill(const SceneObject& control, Vec2 at) {
+  RectTransform* panel = PanelRect(scene());
+  if (!panel || panel->narrow || panel->tall) return;  // placements of their own stay as laid out
+  const Vec2 screen = game().device.screenSize;
+  // The panel grows round its middle; moving it by the control's drift, twice for a panel that
+  // also shrinks to fit, puts the control back under the pointer.
+  for (int i = 0; i < 2; ++i) {
+    const float scale = scene().ui().ScaleOf(screen);
+    if (scale <= 0) return;
+    const Vec2 now = scene().ui().ScreenRect(control, screen).Centre();
+    panel->offset = panel->offset + (at - now) * (1 / scale);
+  }
 }
 
 void SettingsDialog::ToggleWindowPatterns() { ToggleLook(PrefKeys::kWindowPatterns); }

@@ -9,9 +9,11 @@
 // clock, where it also keeps the frame-rate counter.
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace mf {
 
+class SceneObject;
 namespace PrefKeys {
 struct IntSettingRange;
 }
@@ -22,6 +24,7 @@ class SettingsDialog final : public ComponentOf<SettingsDialog> {
   static constexpr int kStep = 10;     // per cent, for the volume and the interface size
   static constexpr int kDragStep = 5;  // per cent, along the volume bar
   static constexpr const char* kVolumeSliderName = "VolumeSlider";
+  static constexpr const char* kPanelName = "SettingsPanel";
 
   SettingsDialog() { RunOnInterfaceTime(); }
   void Awake() override;
@@ -47,7 +50,11 @@ class SettingsDialog final : public ComponentOf<SettingsDialog> {
   void DragVolume();
   // Flips an on/off look (window patterns, the counter), stores it and applies it.
   void ToggleLook(const PrefKeys::IntSettingRange& setting);
+  // After a change of interface size: moves the panel so that `control`, pressed at the screen
+  // point `at`, stays under the pointer for the next press.
+  void KeepStill(const SceneObject& control, Vec2 at);
 
+  Vec2 layoutOffset_;  // the panel's place in the layout
   float frameTimeSum_ = 0;
   int framesCounted_ = 0;
 };

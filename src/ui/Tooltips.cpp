@@ -53,7 +53,7 @@ const std::pair<Line, Line> kKindLines[kBuildingKindCount] = {
     {&GameplayTranslate::survivalBuildingText, &GameplayTranslate::survivalDescription},
     {&GameplayTranslate::militaryBuildingText, &GameplayTranslate::militaryDescription},
     {&GameplayTranslate::bankBuildingText, &GameplayTranslate::bankDescription},
-    {&GameplayTranslate::flatBuildingText, &GameplayTranslate::flatDescription},
+    {&GameplayTranslate::flat8BuildingText, &GameplayTranslate::flatDescription},
 };
 
 constexpr Vec2 kBelowPointer{18, 28};  // reference units from the pointer to the line's corner
@@ -98,6 +98,14 @@ void Tooltips::Update() {
   }
   touchHeldFor_ = 0;
   if (moved || !pointerMoved_ || in.GetMouseButton()) {
+    restingFor_ = 0;
+    UiAccess::Hide(scene(), kElementName);
+    return;
+  }
+  // A line whose subject went from under the resting pointer (the end of the level covers the
+  // city, a panel closed) goes with it, and the new subject's line comes after a new rest.
+  if (UiAccess::IsShown(scene(), kElementName) &&
+      TextAt(pointer) != UiAccess::TextOf(scene(), kElementName)) {
     restingFor_ = 0;
     UiAccess::Hide(scene(), kElementName);
     return;

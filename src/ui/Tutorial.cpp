@@ -26,8 +26,11 @@ namespace {
 using TextKey = std::string GameplayTranslate::*;
 using G = GameplayTranslate;
 
-constexpr float kMarkerOverLow = 40;   // over a police station or an empty lot
-constexpr float kMarkerOverFlat = 65;  // over a skyscraper
+// The marker lies just over the roof of what it marks, so from any view it covers that building
+// and no neighbour behind it.
+constexpr float kMarkerOverRoof = 1.5f;
+// The tutorial's city has one bank; the player builds the second.
+constexpr int kBanksAfterBuilding = 2;
 
 const char* const kPanelButtons[] = {"CloseBuildingButton", "BuildingUpgradesButton",
                                      "MilitaryButton", "CitizenButton", "InfectedButton"};
@@ -36,6 +39,25 @@ const char* const kBuildButtons[] = {"CloseBuildButton",    "LabBuildButton",
                                      "SurvivalBuildButton", "MilitaryBuildButton"};
 const char* const kDialogParts[] = {Tutorial::kDialog, Tutorial::kHeader,     Tutorial::kText,
                                     Tutorial::kGotIt,  Tutorial::kGotItLabel, Tutorial::kCounter};
+
+// The eight corners of an object's collider box, in the world.
+std::vector<Vec3> BoxCorners(const SceneObject& o) {
+  const Collider* box = o.Get<Collider>();
+  Vec3 c = box ? box->center : Vec3{}, h = box ? box->size * 0.5f : Vec3::One() * 0.5f;
+  std::vector<Vec3> corners;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f})
+      for (float sz : {-1.0f, 1.0f})
+        corners.push_back(o.TransformPoint(c + Vec3{sx * h.x, sy * h.y, sz * h.z}));
+  return corners;
+}
+
+// The height of the top of an object's collider box, in the world.
+float TopOf(const SceneObject& o) {
+  float top = o.position().y;
+  for (Vec3 corner : BoxCorners(o)) top = std::max(top, corner.y);
+  return top;
+}
 
 // The policeman card and its action set, where the player trains and sends policemen.
 const std::vector<std::string> kPolicemanControls = {"PolicemanButton", "PolicemanButtonBorder"};
@@ -211,11 +233,7 @@ float Tutorial::Now() const { return game().clock.now; }
 // ---- Scene start and the sequencer ----
 
 void Tutorial::Start() {
-  PreferencesStore& prefs = game().prefs;
-  bool pending = prefs.GetInt(PrefKeys::kLvlActual) == PrefKeys::kFirstRunLvlActual &&
-                 prefs.GetInt(PrefKeys::kTutorialCompleted) != 1 &&
-                 prefs.GetInt(PrefKeys::kQualityTested) == 1;
-  if (pending) {
+  if (PrefKeys::TutorialPending(game().prefs)) {
     PrepareTutorial();
     return;
   }
@@ -297,7 +315,7 @@ bool Tutorial::SelectedCleared() const {
 
 bool Tutorial::BankBuilt() const {
   CityManager* c = city();
-  return c && c->GetBuildingCountByTag("bank") > banksBeforeBuilding;
+  return c && c->GetBuildingCountByTag("bank") >= kBanksAfterBuilding;
 }
 
 void Tutorial::ActivateTutorialStep(int step) {
@@ -406,7 +424,7 @@ void Tutorial::PauseAndHoldZombies() {
 }
 
 void Tutorial::MarkPoliceStation() {
-  MoveMarker("police", kMarkerOverLow);
+  MoveMarker("police");
   ShowMarker(true);
   SetDrift(true);
 }
@@ -421,7 +439,7 @@ void Tutorial::OpenSkyscraperAsk() {
   stepEnded[18] = true;
   currentStep += 1;
   CancelBuilding();
-  MoveMarker("flat", kMarkerOverFlat);
+  MoveMarker("flat");
   EnableAllButtons();
   SetCannotTouch(true);
 }
@@ -453,11 +471,9 @@ void Tutorial::OpenBuildAsk() {
   stepEnded[21] = true;
   currentStep += 1;
   ResumeGame();
-  MoveMarker("empty", kMarkerOverLow);
+  MoveMarker("empty");
   ResetCamera();
   DisableBuildingButtonsExceptBank();
-  CityManager* c = city();
-  banksBeforeBuilding = c ? c->GetBuildingCountByTag("bank") : 0;
 }
 
 void Tutorial::OpenBuilt() {
@@ -541,10 +557,12 @@ void Tutorial::HideTutorialDialog() {
   for (const char* name : kDialogParts) UiAccess::Hide(scene(), name);
 }
 
-void Tutorial::MoveMarker(const char* tag, float height) {
+void Tutorial::MoveMarker(const char* tag) {
   SceneObject* target = scene().FindWithTag(tag);
   if (!target) return;
+  markedName_ = target->name();
   Vec3 p = target->position();
+  float height = TopOf(*target) + kMarkerOverRoof;
   if (SceneObject* plane = UiAccess::Element(scene(), kMarkerPlane))
     plane->SetPosition({p.x, height, p.z});
   if (SceneObject* arrow = UiAccess::Element(scene(), kArrow))
@@ -552,8 +570,11 @@ void Tutorial::MoveMarker(const char* tag, float height) {
 }
 
 void Tutorial::ShowMarker(bool shown) {
-  if (SceneObject* plane = UiAccess::Element(scene(), kMarkerPlane))
+  if (SceneObject* plane = UiAccess::Element(scene(), kMarkerPlane)) {
     if (auto* r = plane->Get<MeshRenderer>()) r->enabled = shown;
+    // A tap on the marker or its arrow selects what it marks, only while it shows.
+    if (auto* c = plane->Get<Collider>()) c->enabled = shown;
+  }
   // The arrow shows with the plane: an arrow left over nothing would point at nothing.
   if (SceneObject* arrow = UiAccess::Element(scene(), kArrow))
     for (SceneObject* piece : arrow->children())
@@ -565,6 +586,14 @@ void Tutorial::SetDrift(bool on) {
     if (auto* drift = arrow->Get<Dreifuoti>()) drift->enabled = on;
 }
 
+SceneObject* Tutorial::MarkedBuilding() const {
+  SceneObject* plane = UiAccess::Element(scene(), kMarkerPlane);
+  auto* r = plane ? plane->Get<MeshRenderer>() : nullptr;
+  if (!r || !r->enabled) return nullptr;
+  SceneObject* marked = scene().Find(markedName_);
+  return marked && !marked->destroyed() ? marked : nullptr;
+}
+
 // ---- Placing the dialog ----
 
 std::vector<std::string> Tutorial::ElementsToKeepClear() const {
@@ -574,7 +603,10 @@ std::vector<std::string> Tutorial::ElementsToKeepClear() const {
 
 SceneObject* Tutorial::BuildingToKeepClear() const {
   const Step* s = FindStep(lastOpened_);
-  return s && s->buildingTag ? scene().FindWithTag(s->buildingTag) : nullptr;
+  if (!s) return nullptr;
+  // The tour's steps show the building the camera flew to; the later ones the one to touch.
+  const char* tag = s->buildingTag ? s->buildingTag : s->cameraTag;
+  return tag ? scene().FindWithTag(tag) : nullptr;
 }
 
 namespace {
@@ -585,18 +617,6 @@ void Include(const Camera& camera, Vec2 screen, Vec3 world, Vec2& lo, Vec2& hi) 
   if (p.z <= 0) return;
   lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
   hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-}
-
-// The eight corners of an object's collider box, in the world.
-std::vector<Vec3> BoxCorners(const SceneObject& o) {
-  const Collider* box = o.Get<Collider>();
-  Vec3 c = box ? box->center : Vec3{}, h = box ? box->size * 0.5f : Vec3::One() * 0.5f;
-  std::vector<Vec3> corners;
-  for (float sx : {-1.0f, 1.0f})
-    for (float sy : {-1.0f, 1.0f})
-      for (float sz : {-1.0f, 1.0f})
-        corners.push_back(o.TransformPoint(c + Vec3{sx * h.x, sy * h.y, sz * h.z}));
-  return corners;
 }
 
 Rect InUnits(Rect pixels, float scale) {

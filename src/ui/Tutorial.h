@@ -56,8 +56,6 @@ class Tutorial final : public ComponentOf<Tutorial> {
   bool tutorialActive = false;
   // This scene was started as the tutorial: the end screen then offers to play it again.
   bool tutorialLevel = false;
-  int banksBeforeBuilding = 0;  // banks standing when the player was asked to build one
-
   void Start() override;
   void Update() override;
 
@@ -86,6 +84,8 @@ class Tutorial final : public ComponentOf<Tutorial> {
   // the dialog's placement).
   std::vector<std::string> ElementsToKeepClear() const;
   SceneObject* BuildingToKeepClear() const;
+  // The building or lot under the shown marker; null while the marker is hidden.
+  SceneObject* MarkedBuilding() const;
 
  private:
   struct Step;
@@ -116,7 +116,8 @@ class Tutorial final : public ComponentOf<Tutorial> {
   void ResumeGame();
   void SetControlsCanvas(bool enabled);
   void FlyTo(const char* tag);
-  void MoveMarker(const char* tag, float height);
+  // Puts the marker and its arrow over the roof of the first object with `tag`.
+  void MoveMarker(const char* tag);
   void ShowMarker(bool shown);
   void SetDrift(bool on);
   // Empties the five unit lists of a building.
@@ -138,7 +139,8 @@ class Tutorial final : public ComponentOf<Tutorial> {
   void LayOutDialog(Rect dialog);
   void SetRect(const char* name, Rect rect);
   Rect RectOf(const char* name) const;
-  int lastOpened_ = 0;  // the step whose dialog opened last
+  int lastOpened_ = 0;      // the step whose dialog opened last
+  std::string markedName_;  // the name of what the marker was last put over
 };
 
 }  // namespace mf

@@ -63,6 +63,7 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
       {"--frames", "9223372036854775807"},
       {"--dt", "nan"},
       {"--screenshot", "a.png", "--at-frame", "99999999999"},
+      {"--headless", "--screenshot", "a.png", "--at-frame", "5"},
       {"--bench-render", "--quality", "6"},
       {"--bench-render", "--quality", "-1"},
       {"--quality", "two"},

@@ -121,14 +121,35 @@ TEST(CalibrationReload, TheRealLevelHasItsCampaignParametersAndTheStoredSound) {
   }
 }
 
-// A later start straight into the city (or after the menu) plays as loud as the stored setting.
-TEST(CitySound, TheStoredSettingHoldsFromTheCitysFirstFrame) {
-  for (int soundEnabled : {0, 1}) {
+// The pause and speed keys wait for the level: behind the loading screen the calibration runs on.
+TEST(CalibrationReload, ThePauseKeyDoesNotStopTheCalibration) {
+  Calibration run;
+  run.fpsAtLevel = [](int) { return 30.5f; };
+  run.StartFirstRun();
+  run.Frames(5);
+  for (Key key : {Key::Space, Key::Digit3}) {
+    run.game.input.Queue({InputEvent::Kind::KeyDown, 0, {}, 0, key});
+    run.game.input.Queue({InputEvent::Kind::KeyUp, 0, {}, 0, key});
+    run.Frames(2);
+  }
+  EXPECT_EQ(run.game.gameSteps, 1) << "a key paused or sped up the calibration";
+  run.RunUntilCalibrated();
+}
+
+// A later start straight into the city (or after the menu) plays as loud as the stored setting
+// and volume.
+TEST(CitySound, TheStoredSettingAndVolumeHoldFromTheCitysFirstFrame) {
+  struct Case {
+    int soundEnabled, volume;
+    float heard;
+  };
+  for (Case c : {Case{0, 100, 0}, Case{1, 100, 1}, Case{1, 35, 0.35f}, Case{0, 35, 0}}) {
     CityGame run;
-    run.device.audioVolume = 1 - float(soundEnabled);  // whatever the scene before left
-    run.prefs.SetInt(PrefKeys::kSoundEnabled, soundEnabled);
+    run.device.audioVolume = 1 - c.heard;  // whatever the scene before left
+    run.prefs.SetInt(PrefKeys::kSoundEnabled, c.soundEnabled);
+    run.prefs.SetInt(PrefKeys::kSoundVolume.key, c.volume);
     run.Open();
-    EXPECT_FLOAT_EQ(run.device.audioVolume, float(soundEnabled)) << soundEnabled;
+    EXPECT_FLOAT_EQ(run.device.audioVolume, c.heard) << c.soundEnabled << " at " << c.volume;
   }
 }
 

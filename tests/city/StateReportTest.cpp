@@ -113,5 +113,36 @@ TEST(StateReport, ANewLevelCountsFromItsOwnStart) {
   EXPECT_EQ(lines[1].substr(0, 6), "t=0.5 ") << "the second level's time went on from the first's";
 }
 
+// A report of one level (the city started from the command line) ends when the player leaves the
+// level for the menu; a run from the menu reports every level it plays, each named first.
+TEST(StateReport, OneLevelEndsWithItsLevelAndARunFromTheMenuNamesEachLevel) {
+  for (bool everyLevel : {false, true}) {
+    CityGame run;
+    run.Open();
+    std::ostringstream out;
+    StateReport report(0.5f, out, everyLevel);
+    auto frames = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        run.game.Frame(kCityDt);
+        report.AfterFrame(run.game);
+      }
+    };
+    frames(20);
+    run.game.LoadScene(kMenuScene);
+    frames(5);
+    EXPECT_EQ(report.ended(), !everyLevel);
+    run.game.LoadScene(kCityScene);
+    frames(20);
+    auto lines = Lines(out.str());
+    std::vector<std::string> starts;
+    for (const std::string& line : lines) starts.push_back(line.substr(0, 6));
+    if (everyLevel)
+      EXPECT_EQ(starts, (std::vector<std::string>{"level ", "t=0.5 ", "level ", "t=0.5 "}))
+          << out.str();
+    else
+      EXPECT_EQ(starts, (std::vector<std::string>{"t=0.5 "})) << out.str();
+  }
+}
+
 }  // namespace
 }  // namespace mf::testing

@@ -41,9 +41,9 @@ set -e
 [ "$code" -eq 1 ] && grep -q "'$work/beside/data' lacks menu/00-menu.json" "$work/err" ||
   { echo "a copy with broken data beside it gave exit $code"; cat "$work/err"; exit 1; }
 mv "$work/menu.json" "$work/beside/data/menu/00-menu.json"
-"$work/beside/murkfield" --headless --data-dir "$work/store" --frames 3 --dump-ui | grep -q 'PlayButton' ||
+grep -q 'PlayButton' <<<"$("$work/beside/murkfield" --headless --data-dir "$work/store" --frames 3 --dump-ui)" ||
   { echo "a copy with its data beside it shows no menu"; exit 1; }
-"$work/prefix/bin/murkfield" --headless --data-dir "$work/store" --frames 3 --dump-ui | grep -q 'PlayButton' ||
+grep -q 'PlayButton' <<<"$("$work/prefix/bin/murkfield" --headless --data-dir "$work/store" --frames 3 --dump-ui)" ||
   { echo "an installed copy shows no menu"; exit 1; }
 
 expect 2 "is a folder" -- --input "$work"

@@ -50,7 +50,7 @@ changed=$(/usr/bin/compare -metric AE "$work/en-header.png" "$work/ru-header.png
 
 play de CitizenButton
 play jp CitizenButton
-expect "German title" "$(shown BuildingHeaderText de)" "ÜBERLEBENSZENTRUM 01"
+expect "German title" "$(shown BuildingHeaderText de)" "NOTUNTERKUNFT 01"
 expect "Japanese title" "$(shown BuildingHeaderText jp)" "避難所 01"
 expect "German add" "$(shown CitizenAddHeaderText de)" "Hinzufügen"
 expect "Japanese remove" "$(shown CitizenRemoveHeaderText jp)" "退去"

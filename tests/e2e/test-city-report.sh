@@ -13,7 +13,7 @@ run first --scene city --level 1 --report 10 --frames "$frames" --seed 5 >"$work
 line='^t=[0-9]+\.[0-9] healthy=[0-9]+ infected=[0-9]+ zombies=[0-9]+ hordes=[0-9]+ gold=-?[0-9]+ cure=-?[0-9]+ blue=-?[0-9]+ outcome=(running|won|lost)$'
 [ -s "$work/report.txt" ] || { echo "no report lines"; exit 1; }
 if grep -Evq "$line" "$work/report.txt"; then
-  echo "lines not in the report format:"; grep -Ev "$line" "$work/report.txt" | head -5; exit 1
+  echo "lines not in the report format:"; grep -Ev "$line" "$work/report.txt" | sed -n 1,5p; exit 1
 fi
 
 # One line per 10 s of the level while it runs: 10, 20, 30 ...
@@ -28,7 +28,7 @@ if grep -q 'outcome=running' <<<"$last"; then
 else
   [ "$(grep -vc 'outcome=running' "$work/report.txt")" -eq 1 ] || { echo "lines after the end"; exit 1; }
 fi
-head -1 "$work/report.txt" | grep -Eq 'healthy=[1-9]' || { echo "the level starts with nobody"; exit 1; }
+grep -Eq 'healthy=[1-9]' <<<"$(head -1 "$work/report.txt")" || { echo "the level starts with nobody"; exit 1; }
 
 # The direct start wrote what Play writes, and the first city start calibrated the quality.
 run first --prefs >"$work/prefs.txt"

@@ -17,7 +17,7 @@ for start in "--headless --scene city --level 1" "--headless --scene menu" "--sc
   code=$?
   echo "$start -> exit $code: $err"
   [ "$code" -eq 1 ] || { echo "expected exit code 1"; exit 1; }
-  [ "$(echo "$err" | wc -l)" -eq 1 ] || { echo "expected one line"; exit 1; }
-  echo "$err" | grep -q '99-broken.json' || { echo "the line does not name the file"; exit 1; }
+  [ "$(wc -l <<<"$err")" -eq 1 ] || { echo "expected one line"; exit 1; }
+  grep -q '99-broken.json' <<<"$err" || { echo "the line does not name the file"; exit 1; }
 done
 echo "ok"

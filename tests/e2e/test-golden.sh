@@ -15,6 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 source "$(dirname "$(realpath "$0")")/past-calibration.sh"
+source "$(dirname "$(realpath "$0")")/game-moves.sh"
 
 # run NAME ARGS...: one game of a returning player on a fresh data folder (the graphics
 # calibration still to come), its state lines into $work/NAME.txt.
@@ -38,9 +39,13 @@ run bot-level3 --scene city --level 3 --bot 5 --frames 12000 --report 30
 run recorded-level2 --scene city --level 2 --seed 11 --input "$here/recorded-level2.input" --frames 9000 --report 30
 run whole-level60 --scene city --level 60 --seed 9 --frames 60000 --report 60
 
+# The game time each game's report must reach (its frames less the graphics calibration's).
+declare -A least=([bot-level3]=330 [recorded-level2]=240 [whole-level60]=1200)
 failed=0
 for name in bot-level3 recorded-level2 whole-level60; do
   [ -s "$work/$name.txt" ] || { echo "$name: no state lines"; failed=1; continue; }
+  # A golden game that stands still would pass its diff as well: the game must move.
+  game_moves "$work/$name.txt" 120 "${least[$name]}" || { failed=1; continue; }
   if [ "$update" = --update ]; then
     cp "$work/$name.txt" "$here/$name.txt"
   elif ! diff -u "$here/$name.txt" "$work/$name.txt"; then

@@ -14,6 +14,14 @@ set -e
 [ "$code" -eq 2 ] || { echo "bad option gave exit $code, want 2"; exit 1; }
 grep -q '^usage: murkfield' "$work/err" || { echo "no usage line"; cat "$work/err"; exit 1; }
 
+# A headless run draws nothing: a screenshot asked of it is a usage error, not a silent exit 0.
+set +e
+run --screenshot "$work/shot.png" --at-frame 5 2>"$work/err"; code=$?
+set -e
+[ "$code" -eq 2 ] || { echo "--headless --screenshot gave exit $code, want 2"; exit 1; }
+grep -q 'headless draws nothing' "$work/err" || { echo "the error does not say why"; cat "$work/err"; exit 1; }
+[ ! -e "$work/shot.png" ] || { echo "a headless run wrote a picture"; exit 1; }
+
 printf 'at=2 tap 10 10\nat=3 click NoSuchButton\n' >"$work/missing.txt"
 set +e
 run --frames 20 --input "$work/missing.txt" 2>"$work/err"; code=$?

@@ -67,7 +67,7 @@ for openers in "SettingsButton" "QuitButton" "TutorialButton" "RateButton" "Lead
     frame=$((frame + 4))
   done
   run_menu "$work/base-$name" "$work/open-$name"
-  if ! cut -f1 "$work/base-$name.ui" | sort -u | comm -13 "$work/behind" - | grep -q .; then
+  if ! grep -q . <<<"$(cut -f1 "$work/base-$name.ui" | sort -u | comm -13 "$work/behind" -)"; then
     echo "$openers: no dialog opened"
     failed=1
     continue

@@ -16,7 +16,7 @@ expect() {  # expect WHAT GOT WANT
 
 timeout 120 "$game" --data-dir "$data" --window 1280x720 >"$work/out.txt" 2>&1 &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Murkfield$' | head -1)
+window=$(timeout 20 xdotool search --sync --name '^Murkfield$' | sed -n 1p)
 [ -n "$window" ] || { echo "no game window"; exit 1; }
 sleep 3  # the camera settles on the selected level
 click() {  # click X Y, then let a few frames pass

@@ -14,6 +14,9 @@ trap 'rm -rf "$work"' EXIT
 
 saved_text() { sqlite3 "$1/preferences.sqlite3" "SELECT data FROM saved_level ORDER BY part"; }
 pref_of() { "$game" --data-dir "$1" --prefs | awk -F'\t' -v k="$2" '$1 == k { print $3 }'; }
+# Two runs' lines to compare: a run from the menu names each level it reports ("level 3"), a run
+# straight into the city does not, so those names are left out.
+same_game() { diff <(grep -v '^level ' "$1") <(grep -v '^level ' "$2"); }
 saved_upto() { saved_text "$1" | awk '$1 == "upto" { f = $2 } END { print f }'; }
 
 # exact NAME TOTAL SAVE OPTIONS...: the whole run against the run stopped at SAVE and resumed.
@@ -33,7 +36,7 @@ exact() {
   [ -z "${RESUME_OPTIONS:-}" ] || read -ra resume <<<"$RESUME_OPTIONS"
   "$game" --headless --save-level --data-dir "$work/$name-split" --frames "$total" --dump-city \
     "${resume[@]}" >>"$work/$name-split.txt"
-  diff "$work/$name-whole.txt" "$work/$name-split.txt" >"$work/$name.diff" ||
+  same_game "$work/$name-whole.txt" "$work/$name-split.txt" >"$work/$name.diff" ||
     { echo "$name: the resumed game went another way"; head -8 "$work/$name.diff"; exit 1; }
   [ "$(grep -c '^t=' "$work/$name-whole.txt")" -ge 5 ] || { echo "$name: too short a report"; exit 1; }
 }
@@ -98,7 +101,7 @@ level=$(saved_text "$work/menu-bot-split" | awk '$1 == "level" { print $2 + 1 }'
 [ -n "$level" ] || { echo "menu-bot: the bot's level was not saved"; exit 1; }
 "$game" --headless --save-level --data-dir "$work/menu-bot-split" --scene city --level "$level" --bot 6 \
   --frames 4000 --dump-city >>"$work/menu-bot-split.txt"
-diff "$work/menu-bot-whole.txt" "$work/menu-bot-split.txt" >"$work/menu-bot.diff" ||
+same_game "$work/menu-bot-whole.txt" "$work/menu-bot-split.txt" >"$work/menu-bot.diff" ||
   { echo "menu-bot: the resumed game went another way"; head -8 "$work/menu-bot.diff"; exit 1; }
 [ "$(grep -c '^t=' "$work/menu-bot-whole.txt")" -ge 5 ] || { echo "menu-bot: too short a report"; exit 1; }
 
@@ -133,7 +136,7 @@ tutorial_exact() {  # tutorial_exact SAVE
   [ "$(saved_upto "$work/$name-split")" = "$1" ] || { echo "$name: not saved"; exit 1; }
   "$game" --headless --save-level --data-dir "$work/$name-split" --scene city --level 1 \
     --frames 700 --dump-city "${options[@]}" >>"$work/$name-split.txt"
-  diff "$work/$name-whole.txt" "$work/$name-split.txt" >"$work/$name.diff" ||
+  same_game "$work/$name-whole.txt" "$work/$name-split.txt" >"$work/$name.diff" ||
     { echo "$name: the resumed tutorial went another way"; head -8 "$work/$name.diff"; exit 1; }
 }
 for save in 30 100 200 470 600; do tutorial_exact $save; done

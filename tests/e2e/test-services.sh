@@ -56,7 +56,7 @@ won_level() {
 }
 won_level ends
 run ends --scene city --report 10 --frames 3000 >"$work/report.txt"
-tail -1 "$work/report.txt" | grep -q 'outcome=won' || { echo "the level was not won: $(tail -1 "$work/report.txt")"; exit 1; }
+grep -q 'outcome=won' <<<"$(tail -1 "$work/report.txt")" || { echo "the level was not won: $(tail -1 "$work/report.txt")"; exit 1; }
 level_gold=$(tail -1 "$work/report.txt" | sed -E 's/.* gold=([0-9]+).*/\1/')
 for claim in double early plain; do
   won_level "$claim"
@@ -88,7 +88,7 @@ sqlite3 "$work/board/preferences.sqlite3" "INSERT OR REPLACE INTO preferences VA
 script "at=3 click ConsentAllowButton" "at=10 click LeaderboardButton"
 run board --frames 15 --input "$work/script.txt" --dump-ui >"$work/board.txt"
 expect "first achievement" "$(shown LeaderboardAchievement1 "$work/board.txt")" Apprentice
-shown LeaderboardAchievementStatus1 "$work/board.txt" | grep -Eq '^Earned [0-9]{4}-[0-9]{2}-[0-9]{2}$' ||
+grep -Eq '^Earned [0-9]{4}-[0-9]{2}-[0-9]{2}$' <<<"$(shown LeaderboardAchievementStatus1 "$work/board.txt")" ||
   { echo "Apprentice is not shown as earned: $(shown LeaderboardAchievementStatus1 "$work/board.txt")"; exit 1; }
 expect "progress toward Advanced" "$(shown LeaderboardAchievementStatus2 "$work/board.txt")" "600 / 1000"
 expect "best score" "$(shown LeaderboardScore1 "$work/board.txt")" "1.  600"

@@ -71,7 +71,7 @@ check_city() {  # X Y
     return
   fi
   echo "$config: the tap at $1 $2 changed the city:"
-  diff "$base" "$out" | head -8
+  diff "$base" "$out" | sed -n 1,8p
   failed=1
 }
 

@@ -175,7 +175,7 @@ fresh_tutorial "$work/won"
 cp -r "$work/won" "$work/won-probe"
 printf 'at=10 click SkipTutorialButton\n' >"$work/skip-early.txt"
 tutorial_city "$work/won-probe" 20000 "$work/skip-early.txt" --report 1 >"$work/won-report.txt"
-tail -1 "$work/won-report.txt" | grep -q 'outcome=won' || { echo "the level was not won:"; tail -1 "$work/won-report.txt"; exit 1; }
+grep -q 'outcome=won' <<<"$(tail -1 "$work/won-report.txt")" || { echo "the level was not won:"; tail -1 "$work/won-report.txt"; exit 1; }
 end=$(tail -1 "$work/won-report.txt" | awk -F'[= ]' '{ printf "%d", $2 * 10 }')
 { cat "$work/skip-early.txt"; echo "at=$((end + 20)) click ButtonClaimDefault"; echo "at=$((end + 30)) click ButtonRestartTutorial"; } \
   >"$work/again.txt"

@@ -16,7 +16,7 @@ echo "$report"
 size=$(/usr/bin/convert "$shot" -format '%wx%h' info:)
 [ "$size" = "1280x720" ] || { echo "screenshot is $size, not the default 1280x720"; exit 1; }
 
-state=$(echo "$report" | grep '^t=10\.0 ' | head -1)
+state=$(grep -m1 '^t=10\.0 ' <<<"$report")
 [ -n "$state" ] || { echo "no state line at t=10"; exit 1; }
 field() { echo "$state" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 healthy=$(field healthy)

@@ -33,7 +33,7 @@ echo "tall window: header_glyph_pixels=$header card_glyph_pixels=$cards"
 # A real window for the mouse: rest the pointer on a building, then F1 and Escape.
 "$binary" --scene city --level 1 --seed 7 --data-dir "$data" --frames 100000 >"$data/run.log" 2>&1 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name '^Murkfield$' | head -1)
+window=$(timeout 30 xdotool search --sync --name '^Murkfield$' | sed -n 1p)
 [ -n "$window" ] || { echo "no game window appeared"; exit 1; }
 sleep 1
 # Saves a screenshot with F12 and prints its file.
@@ -45,7 +45,7 @@ screenshot() {
     [ "$(ls "$data"/murkfield-*.png 2>/dev/null | wc -l)" -gt "$before" ] && break
     sleep 0.1
   done
-  ls -t "$data"/murkfield-*.png | head -1
+  ls -t "$data"/murkfield-*.png | sed -n 1p
 }
 xdotool mousemove --window "$window" 640 420
 sleep 0.3

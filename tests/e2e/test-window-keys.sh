@@ -10,7 +10,7 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$data"' EXIT
 
 "$binary" --scene city --level 1 --seed 7 --data-dir "$data" --frames 3000 >"$data/run.log" 2>&1 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name '^Murkfield$' | head -1)
+window=$(timeout 30 xdotool search --sync --name '^Murkfield$' | sed -n 1p)
 [ -n "$window" ] || { echo "no game window appeared"; exit 1; }
 sleep 1
 xdotool mousemove --window "$window" 600 300
@@ -27,7 +27,7 @@ shot_after() {
     sleep 0.1
   done
   local newest
-  newest=$(ls -t "$data"/murkfield-*.png 2>/dev/null | head -1)
+  newest=$(ls -t "$data"/murkfield-*.png 2>/dev/null | sed -n 1p)
   [ -n "$newest" ] || { echo "F12 saved no screenshot"; exit 1; }
   /usr/bin/convert "$newest" -format '%wx%h' info:
 }
@@ -46,7 +46,7 @@ wait "$pid" 2>/dev/null || true
 # Escape with nothing open: the quit dialog shows (the run's interface dump at its end says so).
 "$binary" --scene city --level 1 --seed 7 --data-dir "$data" --frames 200 --dump-ui >"$data/dump.txt" 2>/dev/null &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name '^Murkfield$' | head -1)
+window=$(timeout 30 xdotool search --sync --name '^Murkfield$' | sed -n 1p)
 sleep 1
 xdotool mousemove --window "$window" 600 300
 xdotool key Escape

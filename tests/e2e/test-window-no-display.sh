@@ -11,8 +11,8 @@ err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$dat
 code=$?
 echo "exit $code: $err"
 [ "$code" -eq 1 ] || { echo "expected exit code 1"; exit 1; }
-[ "$(echo "$err" | wc -l)" -eq 1 ] || { echo "expected one line"; exit 1; }
-echo "$err" | grep -q '^murkfield: cannot open a window' || { echo "the line does not say what failed"; exit 1; }
+[ "$(wc -l <<<"$err")" -eq 1 ] || { echo "expected one line"; exit 1; }
+grep -q '^murkfield: cannot open a window' <<<"$err" || { echo "the line does not say what failed"; exit 1; }
 
 env -u DISPLAY "$binary" --headless --scene city --level 1 --frames 30 --data-dir "$data" >/dev/null 2>&1 ||
   { echo "the headless run failed without a display"; exit 1; }

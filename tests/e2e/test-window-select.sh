@@ -11,7 +11,7 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$data"' EXIT
 
 "$binary" --scene city --level 1 --seed 7 --data-dir "$data" --verbose --frames 3000 >"$log" 2>&1 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name '^Murkfield$' | head -1)
+window=$(timeout 30 xdotool search --sync --name '^Murkfield$' | sed -n 1p)
 [ -n "$window" ] || { echo "no game window appeared"; exit 1; }
 sleep 2  # the level is laid out and the camera is home
 

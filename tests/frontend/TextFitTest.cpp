@@ -1,7 +1,7 @@
-// Every text the player reads in the game's two scenes, in every language and at the two common
-// window sizes, laid out with the real interface fonts in its element's rectangle: it must fit at
-// a readable size and break only between words. The same scenes also show that every text with
-// words in it comes from a text table.
+// Every text the player reads in the game's two scenes, in every language, on landscape and upright
+// screens at the smallest, usual and largest interface size, laid out with the real interface fonts
+// in its element's rectangle: it must fit at a readable size and break only between words. The same
+// scenes also show that every text with words in it comes from a text table.
 
 #include <gtest/gtest.h>
 
@@ -70,10 +70,11 @@ class TextFit : public ::testing::Test {
     ASSERT_GE(fonts.LoadSystemFonts(), 2) << "Noto Sans and Noto Sans CJK are needed";
   }
 
-  Scene& Open(int index, std::string_view language, Vec2 screen) {
+  Scene& Open(int index, std::string_view language, Vec2 screen, float interfaceScale = 1) {
     prefs.SetString("vir_language", std::string(language));
     prefs.SetInt("vir_notFirstTime", 1);  // not the first run: the stored language stands
     device.screenSize = screen;
+    device.interfaceScale = interfaceScale;
     RegisterScenes(game, Assets{MURKFIELD_DATA_DIR});
     game.LoadSceneNow(index);
     game.Frame(1.0f / 30);
@@ -85,7 +86,7 @@ class TextFit : public ::testing::Test {
              const std::string& where) {
     const Text& t = *label.Get<Text>();
     Rect rect = scene.ui().ScreenRect(label, screen);
-    float pixelSize = t.fontSize * UiSystem::ScaleFor(screen);
+    float pixelSize = t.fontSize * scene.ui().ScaleOf(screen);
     std::u32string decoded = DecodeUtf8(text);
     LaidOutText laid =
         TextLayout(fonts).Layout(decoded, {rect.width, rect.height}, pixelSize, t.align, t.wrap);
@@ -131,8 +132,8 @@ class TextFit : public ::testing::Test {
     for (const char* key :
          {"notEnoughGoldText", "notEnoughCureText", "notEnoughElixir", "notEnoughCitizensText",
           "notEnoughMilitaryText", "notEnoughPoliceText", "fullSurvivalText", "fullMilitaryText",
-          "fullPoliceText", "fullFlatText", "fullLabText", "fullHospitalText", "noSpaceText",
-          "buildingNotEmptyText", "limiteTrainText", "infectedsRemoveText"})
+          "fullPoliceText", "fullFlatText", "fullFlat8Text", "fullLabText", "fullHospitalText",
+          "noSpaceText", "buildingNotEmptyText", "limiteTrainText", "infectedsRemoveText"})
       Check(scene, info, texts.Text(key), screen, where);
     for (const char* kind : {"Policeman", "Military"})
       for (auto [word, count] : {std::pair{"One", "1"}, {"5", "5"}, {"10", "10"}})
@@ -156,7 +157,20 @@ class TextFit : public ::testing::Test {
   std::vector<Problem> problems;
 };
 
-constexpr Vec2 kScreens[] = {{1280, 720}, {1920, 1080}};
+// The common landscape windows and phones held upright, each at the smallest, the usual and the
+// largest interface size the settings offer.
+struct Shape {
+  Vec2 screen;
+  float interfaceScale;
+};
+constexpr Vec2 kScreens[] = {{1280, 720}, {1920, 1080}, {720, 1280}, {1080, 1920}};
+constexpr float kInterfaceScales[] = {0.8f, 1.0f, 1.5f};
+std::vector<Shape> Shapes() {
+  std::vector<Shape> shapes;
+  for (Vec2 screen : kScreens)
+    for (float scale : kInterfaceScales) shapes.push_back({screen, scale});
+  return shapes;
+}
 
 std::string Describe(const std::vector<Problem>& problems) {
   std::string out;
@@ -164,26 +178,28 @@ std::string Describe(const std::vector<Problem>& problems) {
   return out;
 }
 
-std::string ScreenName(Vec2 screen) {
-  return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+std::string ShapeName(Shape shape) {
+  return std::to_string(int(shape.screen.x)) + "x" + std::to_string(int(shape.screen.y)) + " at " +
+         std::to_string(int(shape.interfaceScale * 100 + 0.5f)) + " %";
 }
 
 TEST_F(TextFit, EveryMenuTextFitsInEveryLanguage) {
   for (std::string_view language : LanguageCodes::kCodes)
-    for (Vec2 screen : kScreens) {
-      Scene& scene = Open(kMenuScene, language, screen);
-      CheckEveryLabel(scene, screen, "menu " + std::string(language) + " " + ScreenName(screen));
+    for (Shape shape : Shapes()) {
+      Scene& scene = Open(kMenuScene, language, shape.screen, shape.interfaceScale);
+      CheckEveryLabel(scene, shape.screen,
+                      "menu " + std::string(language) + " " + ShapeName(shape));
     }
   EXPECT_TRUE(problems.empty()) << Describe(problems);
 }
 
 TEST_F(TextFit, EveryCityTextFitsInEveryLanguage) {
   for (std::string_view language : LanguageCodes::kCodes)
-    for (Vec2 screen : kScreens) {
-      Scene& scene = Open(kCityScene, language, screen);
-      std::string where = "city " + std::string(language) + " " + ScreenName(screen);
-      CheckEveryLabel(scene, screen, where);
-      CheckCityRuntimeTexts(scene, screen, where);
+    for (Shape shape : Shapes()) {
+      Scene& scene = Open(kCityScene, language, shape.screen, shape.interfaceScale);
+      std::string where = "city " + std::string(language) + " " + ShapeName(shape);
+      CheckEveryLabel(scene, shape.screen, where);
+      CheckCityRuntimeTexts(scene, shape.screen, where);
     }
   EXPECT_TRUE(problems.empty()) << Describe(problems);
 }

@@ -1,5 +1,6 @@
-// Text layout without fonts: UTF-8 decoding, line breaking (words, ideographs, closing marks),
-// alignment, vertical centring and shrinking to fit, over a font whose metrics are round numbers.
+// Text layout without fonts: UTF-8 decoding, line breaking (words, Japanese phrases, closing
+// marks), alignment, vertical centring and shrinking to fit, over a font whose metrics are round
+// numbers.
 
 #include <gtest/gtest.h>
 
@@ -88,9 +89,19 @@ TEST(TextLayout, BreaksLinesAtWordsIdeographsAndNewlines) {
        true,
        {U"治療", U"（＋）、", U"終了"}},
       {"spaces at a break vanish", U"aa    bb", 1.5f, true, {U"aa", U"bb"}},
-      {"japanese breaks between characters", U"ゲームを終了", 1.5f, true, {U"ゲーム", U"を終了"}},
-      {"closing mark never starts a line", U"終了。", 1.0f, true, {U"終", U"了。"}},
-      {"long vowel mark stays with its kana", U"アゲーム", 1.0f, true, {U"ア", U"ゲー", U"ム"}},
+      {"japanese breaks between phrases", U"ゲームを終了", 1.5f, true, {U"ゲームを", U"終了"}},
+      {"a word in hiragana stays whole", U"させてください", 1.0f, true, {U"させてください"}},
+      {"kana after a kanji belong to it",
+       U"ここに警官を送る",
+       2.0f,
+       true,
+       {U"ここに", U"警官を", U"送る"}},
+      {"katakana words stay whole", U"アゲーム", 1.0f, true, {U"アゲーム"}},
+      {"closing mark never starts a line",
+       U"を終了。ゲーム",
+       1.5f,
+       true,
+       {U"を", U"終了。", U"ゲーム"}},
       {"korean breaks at spaces only", U"게임을 그만", 2.0f, true, {U"게임을", U"그만"}},
       {"latin after ideographs", U"品質ok", 1.5f, true, {U"品質", U"ok"}},
       {"empty text", U"", 10, true, {U""}},

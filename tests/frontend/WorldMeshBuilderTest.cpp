@@ -1,10 +1,12 @@
 // The baked world-space meshes, checked without GL: every vertex lies where the instanced vertex
 // shader would put it, with its normal, window count and material; back faces (and shadows whose
 // flattened copy faces away) are left out as the rasteriser would cull them, translucent meshes
-// keep every face; walking figures stay instanced and the baked runs lie end to end.
+// keep every face; walking figures stay instanced and the baked runs lie end to end; what was
+// baked is kept until its instance changes, and frames list the same triangles as a fresh bake.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -46,11 +48,25 @@ std::multiset<std::tuple<int, int, int>> KeptFaces(const WorldMeshBuilder& b) {
   return faces;
 }
 
+// Stand-ins for the mesh renderers the instances come from.
+const int kSources[8] = {};
+std::vector<const void*> Sources(size_t n) {
+  std::vector<const void*> sources;
+  for (size_t i = 0; i < n; ++i) sources.push_back(&kSources[i]);
+  return sources;
+}
+
+// One frame of `runs` over `instances`, each from a source of its own.
+void Bake(WorldMeshBuilder& b, const std::vector<DrawRun>& runs,
+          const std::vector<Instance>& instances, const Viewpoint& viewer) {
+  b.Build({runs, instances, Sources(instances.size())}, viewer);
+}
+
 TEST(WorldMeshBuilder, BakesEachVertexWhereTheInstancedShaderPutsIt) {
   MeshLibrary library;
   WorldMeshBuilder builder(library);
   const Instance box = TurnedBox();
-  builder.Build({{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {box}, {{0, 0, 0}, 1});
+  Bake(builder, {{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {box}, {{0, 0, 0}, 1});
   const MeshRange& range = library.range(MeshShape::Box);
   ASSERT_EQ(builder.indices().size(), range.indexCount);
   for (uint32_t k = 0; k < range.indexCount; ++k) {
@@ -98,14 +114,12 @@ TEST(WorldMeshBuilder, LeavesOutTheFacesTheRasteriserWouldCull) {
   MeshLibrary library;
   for (const Case& c : cases) {
     WorldMeshBuilder builder(library);
-    builder.Build({{c.pass, MeshShape::Box, 0, 1}}, {TurnedBox()}, c.viewer);
+    Bake(builder, {{c.pass, MeshShape::Box, 0, 1}}, {TurnedBox()}, c.viewer);
     EXPECT_EQ(KeptFaces(builder), c.kept) << c.name;
-    // Only the corners of kept faces are baked.
-    EXPECT_EQ(builder.vertices().size(), c.kept.size() * 2) << c.name;
   }
   WorldMeshBuilder translucent(library);
-  translucent.Build({{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {TurnedBox()},
-                    {{100, 3, 500}, 1});
+  Bake(translucent, {{RenderPass::Transparent, MeshShape::Box, 0, 1}}, {TurnedBox()},
+       {{100, 3, 500}, 1});
   EXPECT_EQ(translucent.indices().size(), 36u) << "a translucent box shows its back faces too";
 }
 
@@ -116,7 +130,7 @@ TEST(WorldMeshBuilder, LeavesWalkingFiguresInstancedAndLaysTheBakedRunsEndToEnd)
                                      {RenderPass::Opaque, MeshShape::Roof, 3, 1}};
   MeshLibrary library;
   WorldMeshBuilder builder(library);
-  builder.Build(runs, instances, {{100, 3, 500}, 1});
+  Bake(builder, runs, instances, {{100, 3, 500}, 1});
   const auto& ranges = builder.ranges();
   ASSERT_EQ(ranges.size(), 3u);
   EXPECT_EQ(ranges[0].firstIndex, 0u);
@@ -126,6 +140,62 @@ TEST(WorldMeshBuilder, LeavesWalkingFiguresInstancedAndLaysTheBakedRunsEndToEnd)
   EXPECT_GT(ranges[2].indexCount, 0u);
   EXPECT_EQ(ranges[2].firstIndex + ranges[2].indexCount, builder.indices().size());
   for (uint32_t i : builder.indices()) EXPECT_LT(i, builder.vertices().size());
+}
+
+// The triangles a frame lists, each as its three corners' world positions, in drawing order.
+std::vector<std::array<float, 9>> Triangles(const WorldMeshBuilder& b) {
+  std::vector<std::array<float, 9>> triangles;
+  for (size_t i = 0; i + 2 < b.indices().size(); i += 3) {
+    std::array<float, 9> t{};
+    for (int k = 0; k < 3; ++k)
+      for (int c = 0; c < 3; ++c)
+        t[size_t(k * 3 + c)] = b.vertices()[b.indices()[i + size_t(k)]].position[c];
+    triangles.push_back(t);
+  }
+  return triangles;
+}
+
+TEST(WorldMeshBuilder, KeepsWhatItBakedUntilItsInstanceChanges) {
+  std::vector<Instance> instances(3, TurnedBox());
+  instances[1].row0[3] = 200;
+  instances[2].row2[3] = 300;
+  const std::vector<DrawRun> runs = {{RenderPass::Opaque, MeshShape::Box, 0, 2},
+                                     {RenderPass::Shadow, MeshShape::Box, 2, 1}};
+  const Viewpoint viewer{{300, 200, 300}, 1};
+  MeshLibrary library;
+  WorldMeshBuilder kept(library);
+  Bake(kept, runs, instances, viewer);
+  EXPECT_EQ(kept.baked(), 3);
+
+  // The same frame again bakes nothing and sends nothing.
+  Bake(kept, runs, instances, viewer);
+  EXPECT_EQ(kept.baked(), 0);
+  EXPECT_TRUE(kept.changed().empty());
+
+  // A building grown or a gun turned: that instance alone is baked again, in its place.
+  instances[1].row1[1] = 12;
+  instances[1].row1[3] = 6;
+  Bake(kept, runs, instances, {{-50, 80, 400}, 1});
+  EXPECT_EQ(kept.baked(), 1);
+  ASSERT_EQ(kept.changed().size(), 1u);
+  EXPECT_EQ(kept.changed()[0].count, 24u) << "one box's vertices";
+  WorldMeshBuilder fresh(library);
+  Bake(fresh, runs, instances, {{-50, 80, 400}, 1});
+  EXPECT_EQ(Triangles(kept), Triangles(fresh)) << "a moved camera lists what a fresh bake does";
+
+  // One instance gone for good: its vertices are let go, the rest packed, the picture the same.
+  const std::vector<DrawRun> fewer = {{RenderPass::Opaque, MeshShape::Box, 0, 1}};
+  const std::vector<Instance> left = {instances[0]};
+  bool repacked = false;
+  for (uint32_t f = 0; f <= WorldMeshBuilder::kForgetAfterFrames + 64; ++f) {
+    Bake(kept, fewer, left, viewer);
+    repacked = repacked || kept.repacked();
+  }
+  EXPECT_TRUE(repacked);
+  EXPECT_EQ(kept.vertices().size(), 24u);
+  WorldMeshBuilder alone(library);
+  Bake(alone, fewer, left, viewer);
+  EXPECT_EQ(Triangles(kept), Triangles(alone));
 }
 
 }  // namespace

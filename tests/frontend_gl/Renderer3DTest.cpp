@@ -3,7 +3,8 @@
 // fresh renderer draws of the same view, at the quality levels that draw scaled down, straight
 // into the window, and multisampled with bloom; a walking figure changes the picture from one
 // frame to the next near and far; a thing behind a wall stays hidden and a moved wall shows at
-// once in its new place. Needs a display (`make test` gives one); skipped without.
+// once in its new place; a building built, destroyed, grown or with its lights out shows at once,
+// as a fresh renderer draws it. Needs a display (`make test` gives one); skipped without.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,64 @@ const CameraStep kSteps[] = {
        c.TranslateLocal({4, 2, 0});
      }},
 };
+
+// Changes to the city the renderer keeps baked geometry of: each is drawn at once, as a fresh
+// renderer draws it.
+struct SceneChange {
+  const char* name;
+  std::function<void(Scene& s)> apply;
+};
+
+// The lit building of BuildStreet, the second thing it puts up.
+SceneObject& StreetBuilding(Scene& s) { return *s.Objects()[1]; }
+
+const SceneChange kChanges[] = {
+    {"Built",
+     [](Scene& s) {
+       AddThing(s, {-20, 10, 10}, {12, 20, 12}, MeshShape::Box, s.materials.Find("wall"));
+     }},
+    {"Destroyed", [](Scene& s) { s.Destroy(StreetBuilding(s)); }},
+    {"Grown",
+     [](Scene& s) {
+       StreetBuilding(s).localScale = {20, 50, 20};
+       StreetBuilding(s).SetPosition({0, 25, 0});
+     }},
+    {"LightsOut",
+     [](Scene& s) {
+       Material& dark = s.materials.Define("dark wall", {0.7f, 0.6f, 0.4f, 1});
+       dark.pattern = WindowPattern::Dark;
+       StreetBuilding(s).Get<MeshRenderer>()->material = &dark;
+     }},
+};
+
+class SceneChangeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SceneChangeTest, FrameAfterTheChangeIsTheFreshRenderersFrame) {
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
+  const SceneChange& change = kChanges[GetParam()];
+  testing::InEachGlContext([&] {
+    testing::TestGame t;
+    Scene& scene = t.Load([&](Scene& s) { BuildStreet(s); });
+    Renderer3D kept, fresh;
+    std::string error;
+    ASSERT_TRUE(kept.Init(&error)) << error;
+    ASSERT_TRUE(fresh.Init(&error)) << error;
+    for (int frame = 0; frame < 3; ++frame) kept.Draw(scene, t.game, kFrame, 2, 0);
+    std::vector<uint8_t> before = ReadFrame();
+    change.apply(scene);
+    scene.ProcessRemovals(t.game.clock.now);
+    kept.Draw(scene, t.game, kFrame, 2, 0);
+    std::vector<uint8_t> after = ReadFrame();
+    fresh.Draw(scene, t.game, kFrame, 2, 0);
+    EXPECT_EQ(ChangedPixels(after, ReadFrame()), 0);
+    EXPECT_GT(ChangedPixels(before, after), 20) << "the change shows";
+    kept.Shutdown();
+    fresh.Shutdown();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderer3D, SceneChangeTest, ::testing::Range(0, int(std::size(kChanges))),
+                         [](const auto& info) { return std::string(kChanges[info.param].name); });
 
 class CameraStepTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/Random.h"
@@ -50,6 +51,21 @@ TEST(Random, FloatRangesIncludeBothEndsAndIntegerRangesExcludeTheTop) {
     sawBottom |= two == 0;
   }
   EXPECT_TRUE(sawTop && sawBottom);
+}
+
+// The first draws of a seed, pinned: the engine's output is fixed by the standard and the ranges
+// are the game's own arithmetic, so every standard library (the browser build's too) draws these.
+TEST(Random, TheFirstDrawsOfASeedAreTheSameOnEveryBuild) {
+  Random r(2024);
+  std::vector<int> ints;
+  for (int i = 0; i < 6; ++i) ints.push_back(r.Range(0, 1000));
+  EXPECT_EQ(ints, (std::vector<int>{974, 969, 181, 714, 12, 877}));
+  EXPECT_FLOAT_EQ(r.Range(0.0f, 1.0f), 0.936450779f);
+  EXPECT_FLOAT_EQ(r.Range(0.0f, 1.0f), 0.566819906f);
+  Random wide(7);
+  EXPECT_EQ(wide.Range(-5, 5), 0);
+  EXPECT_EQ(wide.Range(0, 2), 0);
+  EXPECT_EQ(wide.Range(100, 1 << 30), 396533554) << "a span far over 2^16";
 }
 
 TEST(Random, SameSeedSameDrawsAndScriptedDrawsComeFirst) {

@@ -74,5 +74,45 @@ TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
   EXPECT_EQ(at(scene.Find("Barricade/HealthBar")), long(shown.size()));
 }
 
+// The game's frames only mark the displays as moved; they are placed when the interface is next
+// laid out (drawn, hit-tested or dumped), for the camera as it stands then.
+TEST(WorldCanvasPlacer, FramesLeaveThePlacingToTheNextLayout) {
+  MemoryPreferences prefs;
+  Device device;
+  device.screenSize = {1280, 720};
+  Game game(prefs, device);
+  game.RegisterScene(0, [](Scene& s) {
+    SceneObject& cam = s.Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.SetPosition({0, 100, -200});
+    cam.LookAt({0, 0, 0});
+    cam.Add<Camera>();
+    SceneObject& building = s.Create("Building");
+    building.SetPosition({30, 20, 0});
+    SceneObject& display = s.Create("Display", &building);
+    display.Add<Canvas>();
+    display.Add<RectTransform>().size = {160, 70};
+  });
+  game.LoadSceneNow(0);
+  Scene& scene = *game.scene();
+  SceneObject& display = *scene.Find("Building/Display");
+  const Vec2 screen = device.screenSize;
+  game.Frame(1.0f / 30);
+  Vec2 first = scene.ui().ScreenRect(display, screen).Centre();
+
+  SceneObject& cam = *scene.FindWithTag("MainCamera");
+  cam.SetPosition({-60, 100, -200});
+  cam.LookAt({0, 0, 0});
+  for (int i = 0; i < 3; ++i) game.Frame(1.0f / 30);
+  Vec2 unplaced = display.Get<RectTransform>()->offset;
+  Vec2 moved = scene.ui().ScreenRect(display, screen).Centre();
+  EXPECT_FALSE(display.Get<RectTransform>()->offset == unplaced)
+      << "the layout places the display for the camera as it stands";
+  Vec3 expected = cam.Get<Camera>()->WorldToScreenPoint(display.position(), screen);
+  EXPECT_NEAR(moved.x, expected.x, 0.5f);
+  EXPECT_NEAR(moved.y, expected.y, 0.5f);
+  EXPECT_GT(Distance(first, moved), 10.0f) << "the camera moved the display";
+}
+
 }  // namespace
 }  // namespace mf

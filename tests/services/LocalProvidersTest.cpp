@@ -109,7 +109,8 @@ TEST(RewardClipVideo, PlayedToTheEndItGrantsTheRewardOnceAndCloses) {
   EXPECT_FALSE(clip.video->CanShowAd()) << "one show per video";
   EXPECT_TRUE(clip.ClipOpen());
   clip.t.Frames(10, 0.5f);
-  EXPECT_EQ(clip.t.game.scene()->Find("RewardClipCountdown")->Get<Text>()->text.back(), '5');
+  EXPECT_EQ(clip.t.game.scene()->Find("RewardClipCountdown")->Get<Text>()->text,
+            "Reward in 5\u00A0s");
   EXPECT_EQ(clip.rewards, 0);
   clip.t.Frames(11, 0.5f);
   EXPECT_EQ(clip.rewards, 1);
@@ -330,6 +331,37 @@ TEST(ServiceFormsBackKey, BackEndsTheClipOrTheWheelWithoutReachingTheMenuAndLeav
   EXPECT_FALSE(t.manager().quitDialogActive);
   PressBack(t);
   EXPECT_TRUE(t.manager().quitDialogActive) << "with nothing open the menu has the key again";
+}
+
+TEST(ServiceForms, ThePrivacyFormOpenedFromTheSettingsTakesTapsAndTheBackKey) {
+  LocalMenu local;
+  MenuGame& t = local.t;
+  t.Open();
+  t.Frames(1);
+  t.Click("ConsentAllowButton");
+  t.Frames(1);
+  auto tap = [&t](const std::string& name) {
+    Vec2 at = t.scene().ui().ScreenRect(*t.scene().Find(name), t.device.screenSize).Centre();
+    t.Queue(InputEvent::Kind::TouchDown, at);
+    t.Frames(1);
+    t.Queue(InputEvent::Kind::TouchUp, at);
+    t.Frames(2);
+  };
+  tap("SettingsButton");
+  tap("PrivacyPolicyButton");
+  ASSERT_TRUE(t.Shown(LocalConsent::kFormName));
+  tap("ConsentDenyButton");
+  EXPECT_FALSE(t.Shown(LocalConsent::kFormName)) << "the form's own button did not answer";
+  EXPECT_FALSE(t.game.services.consent->StatisticsAllowed());
+  EXPECT_TRUE(t.Shown("SettingsDialog")) << "the settings closed under the form";
+
+  t.Frames(15);
+  tap("PrivacyPolicyButton");
+  ASSERT_TRUE(t.Shown(LocalConsent::kFormName));
+  PressBack(t);
+  EXPECT_FALSE(t.Shown(LocalConsent::kFormName)) << "the back key did not close the form";
+  EXPECT_TRUE(t.Shown("SettingsDialog")) << "the back key reached the settings too";
+  EXPECT_FALSE(t.game.services.consent->StatisticsAllowed()) << "the back key changed the answer";
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ bool HasKanaOrKanji(std::string_view s) {
 // spelt alike. Anything else equal to its English text was left untranslated.
 const std::set<std::pair<std::string_view, std::size_t>> kSameWordOnPurpose = {
     {"tutorialText", kEs},
+    {"tipPowerups", kPr},  // the loanword the Brazilian, German and French players use
+    {"tipPowerups", kDe},
+    {"tipPowerups", kFr},
     {"tutorialText", kPr},
     {"tutorialText", kDe},
     {"tutorialText", kIt},
@@ -172,6 +175,58 @@ TEST(CityTextTable, TutorialBuildingDescriptionsTellMoreThanTheEnglish) {
           << row.key << " column " << column;
   }
   EXPECT_EQ(described, 7);
+}
+
+}  // namespace
+}  // namespace mf
+
+namespace mf {
+namespace {
+
+// A cell of either table by key; null for a key neither has.
+const char* CellOf(std::string_view key, std::size_t column) {
+  for (const auto& row : MenuTranslate::Rows())
+    if (row.key == key) return row.texts[column];
+  for (const auto& row : GameplayTranslate::Rows())
+    if (row.key == key) return row.texts[column];
+  return nullptr;
+}
+
+// The text with its capitals made small (Latin and Cyrillic), so a title and a line compare.
+std::u32string Folded(std::string_view text) {
+  std::u32string out = Decode(text);
+  for (char32_t& c : out)
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+        (c >= 0x410 && c <= 0x42F))
+      c += 0x20;
+    else if (c >= 0x400 && c <= 0x40F)
+      c += 0x50;
+  return out;
+}
+
+// One thing, one name in each language: rows that name the same thing read alike but for their
+// capitals, and rows that name two things never read alike.
+TEST(TextTables, OneThingHasOneNameAndTwoThingsTwoNames) {
+  struct Pair {
+    std::string_view a, b;
+    bool sameThing;
+  };
+  const Pair pairs[] = {
+      {"leaderboardText", "leaderboardTitleText", true},  // the menu's button and the screen
+      {"tipPowerups", "upgradesText", false},  // the power-up panel and a building's upgrades
+      {"flatBuildingText", "flat8BuildingText", false},  // the skyscraper and the block of flats
+  };
+  for (const Pair& p : pairs)
+    for (std::size_t column = 0; column <= kKr; ++column) {
+      const char* a = CellOf(p.a, column);
+      const char* b = CellOf(p.b, column);
+      if (!a || !b) {
+        ADD_FAILURE() << "no row " << (a ? p.b : p.a);
+        break;
+      }
+      EXPECT_EQ(Folded(a) == Folded(b), p.sameThing)
+          << p.a << " and " << p.b << " in column " << column << ": " << a << " / " << b;
+    }
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "platform/TestGame.h"
 #include "platform/UiElements.h"
 #include "text/GameplayTranslate.h"
+#include "text/LanguageCodes.h"
 #include "text/MenuTranslate.h"
+#include "text/TextTable.h"
 
 namespace mf {
 namespace {
@@ -137,7 +140,7 @@ TEST_F(CityTexts, ChangingToALanguageWithoutAColumnKeepsThePreviousOne) {
 TEST_F(CityTexts, FullMessageByBuildingKind) {
   t.prefs.SetString("vir_language", "fr");
   auto& texts = Start();
-  EXPECT_EQ(texts.GetFullMessageByBuildingType("flat_8"), "Le gratte-ciel est plein.");
+  EXPECT_EQ(texts.GetFullMessageByBuildingType("flat_8"), "L’immeuble est plein.");
   struct Case {
     const char* kind;
     const std::string& message;
@@ -145,7 +148,7 @@ TEST_F(CityTexts, FullMessageByBuildingKind) {
   const std::string none;
   const Case cases[] = {
       {"flat", texts.fullFlatText},
-      {"flat_8", texts.fullFlatText},
+      {"flat_8", texts.fullFlat8Text},
       {"survival", texts.fullSurvivalText},
       {"military", texts.fullMilitaryText},
       {"police", texts.fullPoliceText},
@@ -170,8 +173,8 @@ TEST_F(CityTexts, BuildingTitleIsTheTranslatedKindAndTheNumberOfTheName) {
   };
   const Case cases[] = {
       {"flat", "FLAT 03", "WOLKENKRATZER 03"},
-      {"flat_8", "FLAT 8 01", "WOLKENKRATZER 01"},  // the kind's own 8 is not the number
-      {"survival", "SURVIVAL 01", "ÜBERLEBENSZENTRUM 01"},
+      {"flat_8", "FLAT 8 01", "WOHNBLOCK 01"},  // the kind's own 8 is not the number
+      {"survival", "SURVIVAL 01", "NOTUNTERKUNFT 01"},
       {"police", "POLICE 012", "POLIZEIWACHE 12"},  // the twelfth copy of a kind
       {"bank", "BANK 7", "BANK 07"},
       {"hospital", "HOSPITAL 0", "KRANKENHAUS 00"},
@@ -183,6 +186,34 @@ TEST_F(CityTexts, BuildingTitleIsTheTranslatedKindAndTheNumberOfTheName) {
   TestGame bare;
   Scene& scene = bare.Load([](Scene& s) { s.Create("Internal").SetTag("Internal"); });
   EXPECT_EQ(GameplayTranslate::ActiveBuildingTitle(scene, "flat", "Flat 01"), "FLAT 01");
+}
+
+// Two buildings never share a title: every kind has a name of its own in every language.
+TEST_F(CityTexts, EveryBuildingKindHasItsOwnNameInEveryLanguage) {
+  auto& texts = Start();
+  for (std::string_view code : LanguageCodes::kCodes) {
+    texts.SetLanguage(std::string(code));
+    std::set<std::string> titles;
+    for (const char* kind :
+         {"flat", "flat_8", "survival", "military", "police", "lab", "hospital", "bank"}) {
+      std::string title = texts.BuildingTitle(kind, "X 01");
+      EXPECT_TRUE(titles.insert(title).second) << code << ": " << kind << " is also " << title;
+    }
+  }
+}
+
+// The countdown's number goes where each language puts it, with its unit.
+TEST_F(CityTexts, TheRewardCountdownPlacesItsNumberInEachLanguage) {
+  auto& texts = Start();
+  for (std::string_view code : LanguageCodes::kCodes) {
+    texts.SetLanguage(std::string(code));
+    EXPECT_NE(texts.clipRewardInText.find("{n}"), std::string::npos) << code;
+  }
+  texts.SetLanguage("jp");
+  EXPECT_EQ(WithNumber(texts.clipRewardInText, 7), "報酬まであと7秒");
+  texts.SetLanguage("kr");
+  EXPECT_EQ(WithNumber(texts.clipRewardInText, 7), "7초 후 보상");
+  EXPECT_EQ(WithNumber("Left", 3), "Left 3") << "a text without the slot";
 }
 
 TEST_F(CityTexts, LookupByKey) {

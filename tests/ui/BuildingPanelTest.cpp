@@ -52,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(WaitingCitizens, AddLayoutTest,
                                            AddLayoutCase{12, {"1", "5", "10", "Max"}, "+ 12"},
                                            AddLayoutCase{0, {"1"}, ""}));
 
+TEST(BuildingPanel, AMovesDamageShowsTwoDecimalsAtMost) {
+  PanelCity city;
+  city.AddBuilding(kKindSurvival, "SURVIVAL 01", 12);
+  Building& flat = city.AddBuilding(kKindFlat, "FLAT 01", 0, 0, 0, 0, 0, /*capacity=*/20);
+  flat.citizenKillsPerSec = 0.0093f;
+  city.Select("FLAT 01");
+  city.controls().ShowCitizenButtons();
+  EXPECT_EQ(city.TextOf("CitizenAdd10DamageText"), "0.09");
+}
+
 TEST(BuildingPanel, RemoveAmountsFollowTheFreePlacesAtHome) {
   struct Case {
     int homeFree;

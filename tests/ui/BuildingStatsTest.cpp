@@ -151,7 +151,7 @@ TEST(BuildingStats, TrainingDisplaysFollowTheCityQueues) {
   EXPECT_NEAR(city.stats().militaryTrainImage->fillAmount, 0.4f, 1e-5f);
 }
 
-TEST(BuildingStats, HealthBarsShowTheAverageAndTheCityBarTheZombieShare) {
+TEST(BuildingStats, HealthBarsShowTheAverage) {
   PanelCity city;
   Building& flat = city.AddBuilding(kKindFlat, "FLAT 01", 2, 0, 0, 0, 2);
   flat.citizensList = {0.5f, 1};
@@ -161,9 +161,25 @@ TEST(BuildingStats, HealthBarsShowTheAverageAndTheCityBarTheZombieShare) {
   EXPECT_FLOAT_EQ(UiAccess::SliderOf(city.scene(), "FillSliderCitizen")->value, 0.75f);
   EXPECT_FLOAT_EQ(UiAccess::SliderOf(city.scene(), "FillSliderZombie")->value, 0.3f);
   EXPECT_FLOAT_EQ(UiAccess::SliderOf(city.scene(), "FillSliderMilitary")->value, 0);
-  EXPECT_EQ(city.TextOf("InfectedCountText"), "2");
-  EXPECT_EQ(city.TextOf("NonInfectedCountText"), "2");
-  EXPECT_FLOAT_EQ(UiAccess::SliderOf(city.scene(), "InfectedVsNonInfectedSlider")->value, 0.5f);
+}
+
+// The top bar's counts have one owner, the city: an open panel never writes its building's.
+TEST(BuildingStats, TheTopBarKeepsTheCitysCountsWhileAPanelIsOpen) {
+  PanelCity city;
+  Building& flat = city.AddBuilding(kKindFlat, "FLAT 01", 2, 0, 0, 0, 2);
+  city.AddBuilding(kKindFlat, "FLAT 02", 30, 0, 0, 0, 0);
+  flat.fightTimeInterval = 1e9f;
+  city.Select("FLAT 01");
+  for (int frame = 0; frame < 45; ++frame) {
+    city.Frames(1);
+    if (city.game.clock.frameCount < 15) continue;  // the city's first tick shows them
+    ASSERT_EQ(city.TextOf("NonInfectedCountText"),
+              std::to_string(city.city().GetNonInfectedCountOverall()))
+        << "frame " << frame;
+    ASSERT_EQ(city.TextOf("InfectedCountText"),
+              std::to_string(city.city().GetInfectedCountOverall()))
+        << "frame " << frame;
+  }
 }
 
 TEST(BuildingStats, SelectingASurvivalCentreTakesAwayUpgradesAndDestroy) {

@@ -96,7 +96,9 @@ class CameraFixture : public ::testing::Test {
   SceneObject& cam() { return *scene().FindWithTag("MainCamera"); }
   // A projected point inside the window and below the 3D view's top bar.
   bool BelowTopBar(Vec3 p, Vec2 screen) {
-    const float topBar = scene().ui().ScaleOf(screen) * (screen.x < screen.y ? 280.0f : 110.0f);
+    // The top bar takes one row on a wide screen, three on a narrow or upright one.
+    const bool wide = scene().ui().ShapeOf(screen) == UiSystem::ScreenShape::Wide;
+    const float topBar = scene().ui().ScaleOf(screen) * (wide ? 110.0f : 280.0f);
     return p.x >= 0 && p.x <= screen.x && p.y >= topBar && p.y <= screen.y;
   }
   Vec2 ScreenPointOf(Vec3 world) {
@@ -249,10 +251,51 @@ TEST_F(CameraFixture, The3DHomeViewShowsTheWholeCityOnEveryGridAndWindow) {
       }
       Vec3 laidOut = control().layoutHomeCamera - control().cameraLookAtPoint;
       Vec3 shown = cam().position() - control().cameraLookAtPoint;
-      EXPECT_NEAR(Dot(laidOut.Normalized(), shown.Normalized()), 1, 1e-4f) << "same line of sight";
+      // Under a top bar of one row the view keeps its line of sight; under three rows it is
+      // raised to centre the city in the room the bar leaves.
+      if (scene().ui().ShapeOf(screen) == UiSystem::ScreenShape::Wide) {
+        EXPECT_NEAR(Dot(laidOut.Normalized(), shown.Normalized()), 1, 1e-4f) << "same line";
+      }
       EXPECT_GE(shown.Length(), laidOut.Length() - 1e-3f);
     }
   }
+  // At every interface size the city fills the room under the top bar (which grows with it),
+  // rather than a strip of it.
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{720, 1280}}) {
+    for (float interfaceScale : {0.8f, 1.0f, 1.3f, 1.5f}) {
+      device.screenSize = screen;
+      device.interfaceScale = interfaceScale;
+      Load(7, 0);
+      Frames(1);
+      SCOPED_TRACE(::testing::Message()
+                   << screen.x << "x" << screen.y << " at " << interfaceScale * 100 << " %");
+      float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+      for (Vec3 corner : ControlInput::CityCorners(7)) {
+        Vec3 p = camera().WorldToScreenPoint(corner, screen);
+        EXPECT_TRUE(p.z > 0 && BelowTopBar(p, screen)) << p.x << "," << p.y;
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+      }
+      const float bar = scene().ui().ScaleOf(screen) *
+                        (scene().ui().ShapeOf(screen) == UiSystem::ScreenShape::Wide ? 110 : 280);
+      EXPECT_GT(std::max((bottom - top) / (screen.y - bar), (right - left) / screen.x), 0.8f)
+          << "the city is a small part of the room";
+    }
+  }
+  // An interface size set after the view came home (the settings, or the city's start) refits it.
+  device.screenSize = {1280, 720};
+  device.interfaceScale = 1;
+  Load(7, 0);
+  Frames(1);
+  device.interfaceScale = 1.5f;
+  Frames(1);
+  for (Vec3 corner : ControlInput::CityCorners(7))
+    EXPECT_TRUE(
+        BelowTopBar(camera().WorldToScreenPoint(corner, device.screenSize), device.screenSize))
+        << "the back row stayed under the bigger top bar";
+  device.interfaceScale = 1;
   // The camera backs away no farther than it must: a little nearer, some corner leaves the view.
   // The upright window backs away from a 10x10 city much more than the wide one.
   std::vector<float> distances;

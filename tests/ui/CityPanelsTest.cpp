@@ -10,6 +10,7 @@
 
 #include "platform/SceneObject.h"
 #include "streets/EnemyZidinys.h"
+#include "ui/GameSpeedControls.h"
 #include "ui/PanelFixture.h"
 
 namespace mf::testing {
@@ -79,6 +80,82 @@ TEST(BuildPanel, EachBuildButtonRaisesItsKindAtExactlyThePrice) {
     EXPECT_FALSE(city.Shown("CanvasBuild"));
     EXPECT_TRUE(city.Shown("CanvasControls"));
     EXPECT_FALSE(city.camera().buildCanvasActive);
+  }
+}
+
+TEST(BuildPanel, ATripleClickBuildsOnceAndTheLaterClicksReachNothingBehind) {
+  RealCity city;
+  size_t labs = city.city().KindList(kKindLab).size();
+  city.OpenBuildPanel();
+  city.Frames(1);
+  Vec2 lab =
+      city.scene()
+          .ui()
+          .ScreenRect(*UiAccess::Element(city.scene(), "LabBuildButton"), city.device.screenSize)
+          .Centre();
+  // Whether the touch pressed at the button's place went to the interface (so that nothing of
+  // the city behind takes it).
+  auto click = [&] {
+    city.game.input.Queue({InputEvent::Kind::TouchDown, 1, lab});
+    city.Frames(1);
+    bool onInterface = city.scene().ui().PressBeganOnInterface();
+    city.game.input.Queue({InputEvent::Kind::TouchUp, 1, lab});
+    city.Frames(2);  // a tenth of a second between the clicks
+    return onInterface;
+  };
+  EXPECT_TRUE(click());
+  EXPECT_TRUE(click()) << "the second click reached the city";
+  EXPECT_TRUE(click()) << "the third click reached the city";
+  EXPECT_EQ(city.city().KindList(kKindLab).size(), labs + 1);
+  EXPECT_FALSE(city.Shown("CanvasBuilding"));
+  EXPECT_FALSE(city.camera().animateCamera) << "a later click flew the camera away";
+  city.Frames(15);  // a moment later the city takes taps again
+  EXPECT_FALSE(click());
+}
+
+// Steady tapping on the place of a button that closed its panel (a third of a second apart, each
+// tap extending the quiet moment) gets through to what lies behind within a second.
+TEST(BuildPanel, SteadyTapsOnAClosedButtonsPlaceGetThroughWithinASecond) {
+  RealCity city;
+  city.OpenBuildPanel();
+  city.Frames(1);
+  Vec2 lab =
+      city.scene()
+          .ui()
+          .ScreenRect(*UiAccess::Element(city.scene(), "LabBuildButton"), city.device.screenSize)
+          .Centre();
+  auto tap = [&] {
+    city.game.input.Queue({InputEvent::Kind::TouchDown, 1, lab});
+    city.Frames(1);
+    bool onInterface = city.scene().ui().PressBeganOnInterface();
+    city.game.input.Queue({InputEvent::Kind::TouchUp, 1, lab});
+    city.Frames(9);  // a third of a second between the taps
+    return onInterface;
+  };
+  ASSERT_TRUE(tap());  // builds the lab and closes the panel
+  int swallowed = 0;
+  while (swallowed < 10 && tap()) ++swallowed;
+  EXPECT_GE(swallowed, 1) << "the tap just after the close reached the city";
+  EXPECT_LE(swallowed, 3) << "steady taps never got through";
+}
+
+// Paused by the speed button or by a dialog, the city runs no tick; the bar still shows the gold
+// a purchase left.
+TEST(BuildPanel, APurchaseInAPauseShowsOnTheBarAtOnce) {
+  for (bool speedPause : {true, false}) {
+    RealCity city;
+    city.city().gold = 5000;
+    city.Frames(16);
+    if (speedPause)
+      city.scene().FindWithTag("Internal")->Get<GameSpeedControls>()->SetPaused(true);
+    else
+      city.city().PauseGame();
+    city.Frames(2);
+    city.OpenBuildPanel();
+    city.Click("LabBuildButton");
+    city.Frames(2);
+    EXPECT_EQ(city.TextOf("GoldText"), std::to_string(5000 - city.city().labPrice))
+        << (speedPause ? "speed pause" : "city paused");
   }
 }
 
@@ -285,8 +362,12 @@ TEST(PowerUpPanel, BuyingAtExactlyThePriceGreysOutItsButtonAndItsPartner) {
     RealCity city;
     city.Click("PowerupsButton");
     EXPECT_TRUE(city.Shown("CanvasPowerups"));
+    city.city().gold = float(city.city().*c.price) - 1;
+    city.Click(c.button);
+    EXPECT_EQ(city.TextOf("PowerupsInfoText"), city.texts().notEnoughGoldText);
     city.city().gold = float(city.city().*c.price);
     city.Click(c.button);
+    EXPECT_EQ(city.TextOf("PowerupsInfoText"), "") << "the refusal stayed after the purchase";
     EXPECT_FLOAT_EQ(city.city().gold, 0) << c.button;
     for (const std::string& button : all) {
       bool greyed = std::find(c.greyed.begin(), c.greyed.end(), button) != c.greyed.end();

@@ -312,6 +312,37 @@ TEST(EndOfLevelInTheCity, AWonLevelOffersTheNextLevelAndTheLastOneDoesNot) {
   }
 }
 
+// NEXT LEVEL offers only a level the map has open, and a win's unlock holds when the next level
+// is played and won before the map is seen again.
+TEST(EndOfLevelInTheCity, NextLevelOffersOnlyOpenLevelsAndNoWinLosesItsUnlock) {
+  auto winAndClaim = [](CityGame& city) {
+    WinTheLevel(city);
+    city.Frames(5);
+    city.scene().ui().ClickElement(*UiAccess::Element(city.scene(), "ButtonClaimDefault"));
+    return UiAccess::IsShown(city.scene(), "ButtonNextLevel");
+  };
+  {
+    CityGame city;  // level 26 started directly while only the first twenty are open
+    city.prefs.SetInt(PrefKeys::kMissionMax, 20);
+    city.prefs.SetInt(PrefKeys::kCurrentMission, 25);
+    city.Open();
+    EXPECT_FALSE(winAndClaim(city)) << "NEXT LEVEL offered the locked level 27";
+  }
+  CityGame city;
+  city.prefs.SetInt(PrefKeys::kMissionMax, 20);
+  city.prefs.SetInt(PrefKeys::kCurrentMission, 19);
+  city.Open();
+  ASSERT_TRUE(winAndClaim(city)) << "winning level 20 opens level 21";
+  EXPECT_EQ(city.prefs.GetInt(PrefKeys::kMissionMax), 30);
+  city.scene().ui().ClickElement(*UiAccess::Element(city.scene(), "ButtonNextLevel"));
+  city.Frames(2);  // the load, then the level's set-up
+  ASSERT_EQ(city.prefs.GetInt(PrefKeys::kCurrentMission), 20);
+  EXPECT_TRUE(winAndClaim(city));
+  // The map, next time it opens, takes the last win.
+  UnlockAfterWin(city.prefs, city.prefs.GetInt(PrefKeys::kMissionUnlockedNew));
+  EXPECT_EQ(city.prefs.GetInt(PrefKeys::kMissionMax), 30) << "levels 21 to 30 closed again";
+}
+
 TEST(EndOfLevelInTheCity, ALostLevelOffersTheRestartAtOnce) {
   CityGame city;
   city.Open();

@@ -89,6 +89,24 @@ TEST(CityPanels, ClosingThePanelClosesItsActionSetsAndUpgrades) {
   EXPECT_FALSE(c.camera().buildingCanvasActive);
 }
 
+TEST(CityPanels, OneActionSetOrTheUpgradesShowAtATime) {
+  InputCity c;
+  c.AddBuilding(kKindFlat, "FLAT 01", 10, 5);
+  c.Select("FLAT 01");
+  c.TapOn("CitizenButton");
+  ASSERT_TRUE(c.Shown("CitizenButtonBorder"));
+  c.TapOn("InfectedButton");
+  EXPECT_TRUE(c.Shown("InfectedHealButton"));
+  EXPECT_FALSE(c.Shown("CitizenButtonBorder")) << "the citizens' set stayed under the infected's";
+  c.TapOn("InfectedCancelButton");
+  c.TapOn("CitizenButton");
+  ASSERT_TRUE(c.Shown("CitizenButtonBorder"));
+  c.TapOn("BuildingUpgradesButton");
+  ASSERT_TRUE(c.Shown("UpgradesDialog"));
+  EXPECT_FALSE(c.Shown("CitizenButtonBorder")) << "the citizens' set stayed under the upgrades";
+  EXPECT_FALSE(c.Shown("CitizenCancelButton"));
+}
+
 TEST(CityPanels, APanelWhoseBuildingIsDestroyedCloses) {
   InputCity c;
   c.AddBuilding(kKindFlat, "FLAT 01", 10, 0);

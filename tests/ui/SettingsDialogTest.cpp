@@ -107,6 +107,29 @@ TEST(SettingsDialog, DraggingAlongTheVolumeBarSetsTheVolume) {
   EXPECT_EQ(c.device.audioVolume, 0) << "a press away from the bar changes nothing";
 }
 
+// Pressing + or - of the interface size again and again: the control stays under the pointer
+// while the dialog grows or shrinks round it, and the next opening is laid out as usual.
+TEST(SettingsDialog, TheInterfaceSizeControlStaysUnderThePointer) {
+  PanelCity c;
+  c.Click("SettingsOpenButton");
+  Rect panel = c.scene().ui().ScreenRect(*c.scene().Find("SettingsPanel"), c.device.screenSize);
+  for (const char* name : {"InterfaceScaleUpButton", "InterfaceScaleDownButton"}) {
+    Vec2 at = c.scene().ui().ScreenRect(*c.scene().Find(name), c.device.screenSize).Centre();
+    for (int press = 0; press < 3; ++press) {
+      c.game.input.Queue({InputEvent::Kind::TouchDown, 1, at});
+      c.Frames(1);
+      c.game.input.Queue({InputEvent::Kind::TouchUp, 1, at});
+      c.Frames(12);  // past the moment after a click that takes no presses
+      Vec2 now = c.scene().ui().ScreenRect(*c.scene().Find(name), c.device.screenSize).Centre();
+      EXPECT_LT(Distance(now, at), 2.0f) << name << " moved from under the pointer";
+    }
+  }
+  c.Click("SettingsCloseButton");
+  c.Click("SettingsOpenButton");
+  Rect again = c.scene().ui().ScreenRect(*c.scene().Find("SettingsPanel"), c.device.screenSize);
+  EXPECT_NEAR(again.Centre().x, panel.Centre().x, 0.5f) << "the next opening is centred again";
+}
+
 TEST(SettingsDialog, ALevelStartsWithTheStoredLooksAndTheBackKeyClosesTheDialogAlone) {
   PanelCity c;
   c.prefs.SetInt(PrefKeys::kInterfaceScale.key, 130);

@@ -40,6 +40,20 @@ TEST(Tooltips, AnIconButtonSaysWhatItDoesOnceThePointerRestsAndAMoveHidesIt) {
   EXPECT_FALSE(c.Shown(Tooltips::kElementName));
 }
 
+// The end of the level covers the building under the resting pointer: its line goes at once.
+TEST(Tooltips, ALineGoesWhenItsSubjectIsCoveredUnderTheRestingPointer) {
+  PanelCity c;
+  c.AddSelectable("POLICE 01", "police", {-30, -20, -60});
+  c.Frames(1);
+  c.MoveMouse(ScreenPointOf(c, {-30, 0, -60}));
+  Rest(c);
+  ASSERT_TRUE(c.Shown(Tooltips::kElementName));
+  c.city().PauseGame();  // as the level's end does, under its screen
+  c.controls().ShowWin();
+  c.Frames(2);
+  EXPECT_FALSE(c.Shown(Tooltips::kElementName)) << "the line stayed over the end screen";
+}
+
 TEST(Tooltips, APointerThatNeverMovedSinceTheLevelStartedShowsNothing) {
   PanelCity c;
   Vec2 speed =

@@ -22,8 +22,13 @@
 namespace mf::testing {
 namespace {
 
+// How the player came to the tutorial: through TUTORIAL or PLAY THE TUTORIAL AGAIN, which mark
+// the level as the tutorial's, or through the first Play after the calibration, which does not.
+enum class WayIn { Chosen, FirstPlay };
+
 struct TutorialCity : CityGame {
-  explicit TutorialCity(Vec2 screen = {1280, 720}, float interfaceScale = 1, bool phone = false) {
+  explicit TutorialCity(Vec2 screen = {1280, 720}, float interfaceScale = 1,
+                        WayIn way = WayIn::Chosen, bool phone = false) {
     device.screenSize = screen;
     device.interfaceScale = interfaceScale;
     device.phone = phone;
@@ -31,8 +36,11 @@ struct TutorialCity : CityGame {
     prefs.SetInt(PrefKeys::kLvlActual, 2);
     prefs.SetInt(PrefKeys::kTutorialCompleted, 0);
     // The tutorial level's own parameters: a 5 x 5 city with its first level's outbreak.
-    Open(LevelSetup{
-        .squaresSize = 5, .delayMin = 15, .delayMax = 18, .survivorTime = 50, .tutorial = true});
+    Open(LevelSetup{.squaresSize = 5,
+                    .delayMin = 15,
+                    .delayMax = 18,
+                    .survivorTime = 50,
+                    .tutorial = way == WayIn::Chosen});
   }
 
   Tutorial& tutorial() { return *scene().FindWithTag("Internal")->Get<Tutorial>(); }
@@ -77,6 +85,17 @@ struct TutorialCity : CityGame {
     for (int n = 1; n <= 16; ++n) GotIt();
     Select(First("police"));
   }
+  // A tap where the marker's arrow shows on the screen.
+  void TapMarker() {
+    Vec3 arrow = UiAccess::Element(scene(), Tutorial::kArrow)->position();
+    const Camera& cam = *scene().FindWithTag("MainCamera")->Get<Camera>();
+    Vec3 at = cam.WorldToScreenPoint(arrow, device.screenSize);
+    ASSERT_GT(at.z, 0) << "the arrow is behind the camera";
+    game.input.Queue({InputEvent::Kind::TouchDown, 1, {at.x, at.y}});
+    game.input.Queue({InputEvent::Kind::TouchUp, 1, {at.x, at.y}});
+    Frames(3);
+  }
+  int Count(const char* tag) { return int(scene().FindAllWithTag(tag).size()); }
   // Trains five policemen and lets them arrive, then selects the first skyscraper: step 19 opens.
   void ToFight() {
     ToTraining();
@@ -225,9 +244,72 @@ TEST(Tutorial, TheTourFliesToEachKindAndComesHomeBetween) {
   EXPECT_TRUE(city.city().pauseGame);
 }
 
+TEST(Tutorial, EitherWayInTheCityHasTheTutorialsBuildingsAndTheSecondBankEndsTheTask) {
+  for (WayIn way : {WayIn::Chosen, WayIn::FirstPlay}) {
+    std::string what = way == WayIn::Chosen ? "chosen" : "first Play";
+    TutorialCity city({1280, 720}, 1, way);
+    ASSERT_TRUE(city.tutorial().tutorialActive) << what;
+    // The tour's steps 10, 11 and 14 and the task of the second bank need these.
+    EXPECT_EQ(city.Count("bank"), 1) << what;
+    EXPECT_GE(city.Count("lab"), 1) << what;
+    EXPECT_GE(city.Count("military"), 1) << what;
+    EXPECT_GE(city.Count("empty"), 1) << what;
+
+    city.ToFight();
+    city.Click(Tutorial::kGotIt);
+    city.SetUnits(city.stats().building()->Get<Building>()->zombiesList, {});
+    city.Frames(2);
+    city.Click(Tutorial::kGotIt);
+    city.Frames(40);
+    ASSERT_EQ(city.OpenStep(), 21) << what;
+    city.Click(Tutorial::kGotIt);
+    city.Frames(40);  // the camera is home
+    city.TapMarker();
+    ASSERT_TRUE(UiAccess::IsShown(city.scene(), "BankBuildButton")) << what;
+    city.Click("BankBuildButton");
+    city.Frames(2);
+    EXPECT_EQ(city.Count("bank"), 2) << what;
+    EXPECT_EQ(city.OpenStep(), 22) << what;
+  }
+}
+
+TEST(Tutorial, TheMarkerLiesOnItsBuildingAndATapOnItsArrowSelectsThatBuilding) {
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{720, 1280}}) {
+    std::string what = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    TutorialCity city(screen);
+    for (int n = 1; n <= 16; ++n) city.GotIt();
+    SceneObject& station = city.First("police");
+    const Collider& box = *station.Get<Collider>();
+    float roof = station.position().y + box.center.y + box.size.y / 2;
+    float plane = city.scene().Find(Tutorial::kMarkerPlane)->position().y;
+    EXPECT_GT(plane, roof) << what;
+    EXPECT_LT(plane, roof + 5) << what << ": the marker floats over the neighbours";
+    city.Frames(15);  // past the moment after the dialog's close that takes no taps
+    city.TapMarker();
+    ASSERT_NE(city.stats().building(), nullptr) << what;
+    EXPECT_EQ(city.stats().building()->name(), station.name()) << what;
+    EXPECT_EQ(city.OpenStep(), 17) << what;
+
+    city.Frames(20);
+    city.Click(Tutorial::kGotIt);
+    for (int i = 0; i < 5; ++i) station.Get<Building>()->AddPolice(1);
+    city.city().CountUnits(5);
+    city.Frames(40);
+    ASSERT_EQ(city.OpenStep(), 18) << what;
+    city.Click(Tutorial::kGotIt);
+    city.Frames(40);
+    city.TapMarker();
+    ASSERT_NE(city.stats().building(), nullptr) << what;
+    EXPECT_EQ(city.stats().building()->name(), city.First("flat").name()) << what;
+    EXPECT_EQ(city.OpenStep(), 19) << what;
+  }
+}
+
 // The dialog's rectangle against the screen rectangle of what the step asks the player to touch:
 // the panel elements, and the building with the marker over it as the camera shows them.
-void ExpectDialogKeepsClear(TutorialCity& city, const std::string& what) {
+// `shown`: the building the step shows, when it is not one the step asks the player to touch.
+void ExpectDialogKeepsClear(TutorialCity& city, const std::string& what,
+                            SceneObject* shown = nullptr) {
   Vec2 screen = city.device.screenSize;
   Rect dialog =
       city.scene().ui().ScreenRect(*UiAccess::Element(city.scene(), Tutorial::kDialog), screen);
@@ -241,7 +323,7 @@ void ExpectDialogKeepsClear(TutorialCity& city, const std::string& what) {
     EXPECT_EQ(TutorialDialogPlacer::OverlapArea(dialog, r), 0) << what << ": covers " << name;
     EXPECT_EQ(TutorialDialogPlacer::OverlapArea(skip, r), 0) << what << ": skip covers " << name;
   }
-  SceneObject* building = city.tutorial().BuildingToKeepClear();
+  SceneObject* building = shown ? shown : city.tutorial().BuildingToKeepClear();
   if (!building) return;
   const Camera& cam = *city.scene().FindWithTag("MainCamera")->Get<Camera>();
   Vec3 marker = city.scene().Find(Tutorial::kMarkerPlane)->position();
@@ -272,6 +354,22 @@ void ExpectWaitingSkipKeepsClear(TutorialCity& city, const std::string& what) {
         << what << ": skip covers " << e->name();
 }
 
+TEST(Tutorial, TheTourDialogLeavesTheBuildingTheCameraFlewToInView) {
+  for (Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{720, 1280}, Vec2{1080, 1920}}) {
+    std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    TutorialCity city(screen);
+    for (int n = 1; n <= 7; ++n) city.GotIt();
+    for (const char* tag :
+         {"flat_8", "survival", "bank", "lab", "hospital", "police", "military"}) {
+      city.Frames(20);
+      for (int i = 0; i < 300 && city.camera().animateCamera; ++i) city.Frames(1);
+      ExpectDialogKeepsClear(city, size + " " + tag, &city.First(tag));
+      city.Click(Tutorial::kGotIt);
+      city.Frames(1);
+    }
+  }
+}
+
 TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
   struct Shape {
     Vec2 screen;
@@ -284,7 +382,7 @@ TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
     std::string size =
         std::to_string(int(shape.screen.x)) + "x" + std::to_string(int(shape.screen.y)) + " at " +
         std::to_string(int(shape.interfaceScale * 100)) + " %" + (shape.phone ? " on a phone" : "");
-    TutorialCity city(shape.screen, shape.interfaceScale, shape.phone);
+    TutorialCity city(shape.screen, shape.interfaceScale, WayIn::Chosen, shape.phone);
     for (int n = 1; n <= 15; ++n) city.GotIt();
     city.Frames(20);  // the camera is home again under the marker's dialog
     ASSERT_EQ(city.OpenStep(), 16);
