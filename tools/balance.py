@@ -39,7 +39,7 @@ FPS = 30  # the headless frame rate
 
 def campaign_squares():
     """The grid size of each campaign level, from the game's own table."""
-    with open(os.path.join(ROOT, "src", "menu", "LevelParameters.cpp")) as source:
+    with open(os.path.join(ROOT, "src", "campaign", "LevelParameters.cpp")) as source:
         text = source.read()
     table = text[text.index("kCampaignSquares = {"):]
     table = re.sub(r"//[^\n]*", "", table[:table.index("};")])

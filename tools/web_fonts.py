@@ -6,7 +6,7 @@ Writes NotoSans.ttf (Latin, Cyrillic and the rest of what Noto Sans has), NotoSa
 the minus sign and the arrows) and NotoSansCJKkr.otf (Hangul) into the folder given, the same faces
 the desktop build finds through fontconfig; the page has no other fonts to fall back on, so a
 character that none of the three has stops the build. The characters come
-from the text tables (src/text) and the scene data (data/), plus printable ASCII and the Latin-1
+from the translations (data/text/*.po) and the scene data (data/), plus printable ASCII and the Latin-1
 and Cyrillic letters a player's typing or a number may show. The fonts are made again only when
 that set of characters or a source font changed.
 """
@@ -26,7 +26,8 @@ CJK_JP_FACE, CJK_KR_FACE = 0, 1
 def text_characters():
     chars = {chr(c) for c in range(0x20, 0x7F)}
     chars |= {chr(c) for c in range(0xA0, 0x180)} | {chr(c) for c in range(0x400, 0x460)}
-    sources = sorted((ROOT / "src" / "text").glob("*.cpp")) + sorted((ROOT / "data").rglob("*.json"))
+    data = ROOT / "data"
+    sources = sorted(data.rglob("*.po")) + sorted(data.rglob("*.json"))
     for path in sources:
         chars |= set(path.read_text(encoding="utf-8"))
     return {c for c in chars if c.isprintable() or c == " "}

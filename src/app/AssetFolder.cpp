@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/TerminalText.h"
+#include "text/LanguageCodes.h"
 
 namespace mf {
 
@@ -35,7 +36,13 @@ const std::vector<std::string>& RequiredAssetFiles() {
       "city/46-tutorial.json",    "city/47-key-help.json",      "city/48-settings.json",
       "city/49-tooltip.json",     "city/50-level-result.json",
   };
-  return files;
+  static const std::vector<std::string> withTexts = [] {
+    std::vector<std::string> all = files;
+    for (std::string_view code : LanguageCodes::kCodes)
+      all.push_back("text/" + std::string(code) + ".po");
+    return all;
+  }();
+  return withTexts;
 }
 
 std::vector<std::string> MissingAssetFiles(const fs::path& folder) {

@@ -17,8 +17,9 @@ struct AssetFolder {
   std::string error;           // one line naming what is missing, when none was found
 };
 
-// Every layout file the scenes are built from, relative to the data folder: each one is required,
-// since a scene built without one would lack its controls.
+// Every layout file the scenes are built from and every language's texts (text/<code>.po),
+// relative to the data folder: each one is required, since a scene built without one would lack
+// its controls or its texts.
 const std::vector<std::string>& RequiredAssetFiles();
 
 // The files of RequiredAssetFiles() that `folder` lacks.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "city/Building.h"
+#include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "city/ThreatQuery.h"
 #include "platform/Camera.h"
@@ -49,19 +50,19 @@ bool Wounded(const std::vector<float>& units) {
 
 bool Station(const Building& b) {
   const std::string& tag = b.gameObject().tag();
-  return tag == "police" || tag == "military";
+  return tag == KindTag(kKindPolice) || tag == KindTag(kKindMilitary);
 }
 
 // The home buildings of the three human kinds, whose units "- N" sends home, and the card of each.
 struct Home {
-  const char* tag;
+  std::string_view tag;
   const char* card;
   std::vector<float> Building::*units;
 };
 constexpr Home kHomes[] = {
-    {"police", "Policeman", &Building::policemanList},
-    {"military", "Military", &Building::militaryList},
-    {"survival", "Citizen", &Building::citizensList},
+    {KindTag(kKindPolice), "Policeman", &Building::policemanList},
+    {KindTag(kKindMilitary), "Military", &Building::militaryList},
+    {KindTag(kKindSurvival), "Citizen", &Building::citizensList},
 };
 
 bool Held(const Building& b) { return !b.zombiesList.empty(); }
@@ -218,7 +219,7 @@ bool Bot::PlayTutorial(GameContext& game, CityManager& city, Tutorial& tutorial,
       if (target && !shown.count("CloseBuildingButton")) Seek(game, target->gameObject(), shown);
       return true;
     case 18: {  // train five policemen in the open police-station panel
-      SceneObject* o = game.scene()->FindWithTag("police");
+      SceneObject* o = game.scene()->FindWithTag(KindTag(kKindPolice));
       Building* station = o ? o->Get<Building>() : nullptr;
       if (station && station->GetPolicemanUnitsCountInBuilding() + station->policeTrainRequired <
                          kTutorialPolicemen)
@@ -381,7 +382,7 @@ void Bot::Idle(GameContext& game, CityManager& city, const Names& shown) {
   });
   if (taken.empty() && !spots.empty() && roll < 0.65f && Click(game, "NextThreatButton", shown))
     return;
-  std::vector<SceneObject*> lots = game.scene()->FindAllWithTag("empty");
+  std::vector<SceneObject*> lots = game.scene()->FindAllWithTag(kEmptyLot.tag);
   std::vector<Building*>* pool = &any;
   if (!taken.empty() && roll < 0.65f)
     pool = &taken;

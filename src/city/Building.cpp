@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "city/MessageLine.h"
 #include "platform/Game.h"
@@ -147,7 +148,7 @@ void Building::Start() {
   }
   sendEnemyTimeInit = Now();
   UpdateBuildingCanvasStats();
-  if (gameObject().tag() != "survival")
+  if (gameObject().tag() != KindTag(kKindSurvival))
     blowParticle = ChildComponent<ParticleEffect>(gameObject(), "BlowParticle");
 }
 

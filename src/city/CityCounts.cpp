@@ -14,10 +14,15 @@ namespace {
 
 constexpr const char* kNone = "none";
 
+// The order in which the target choosers walk the kinds.
+constexpr std::array<int, kBuildingKindCount> kChooserOrder{
+    kKindFlat,     kKindBank,     kKindFlat8,  kKindLab,
+    kKindSurvival, kKindHospital, kKindPolice, kKindMilitary};
+
 template <class Count>
 int Sweep(const CityManager& city, Count count) {
   int total = 0;
-  for (int kind = 0; kind < 8; ++kind)  // the city sweep order is the kind order
+  for (int kind = 0; kind < kBuildingKindCount; ++kind)  // the city sweep order is the kind order
     for (const Building* b : city.KindList(kind)) total += count(*b);
   return total;
 }
@@ -58,15 +63,14 @@ std::string CityManager::GetWeakBuilding(const std::string& excludeBuildingName)
   const Building* best = nullptr;
   int bestDefenders = 999999;
   // Every clean flat is taken in turn, so a tie among flats goes to the last of them...
-  for (const Building* b : flats) {
+  for (const Building* b : KindList(kKindFlat)) {
     if (!candidate(*b)) continue;
     best = b;
     bestDefenders = Defenders(*b);
   }
   // ...and from there on only strictly fewer defenders win, so the flats keep their ties.
-  for (const auto* list :
-       {&flats, &banks, &flats_8, &labs, &survivals, &hospitals, &police, &militaries}) {
-    for (const Building* b : *list) {
+  for (int kind : kChooserOrder) {
+    for (const Building* b : KindList(kind)) {
       if (!candidate(*b) || Defenders(*b) >= bestDefenders) continue;
       best = b;
       bestDefenders = Defenders(*b);
@@ -78,9 +82,8 @@ std::string CityManager::GetWeakBuilding(const std::string& excludeBuildingName)
 std::string CityManager::GetFirstAliveBuilding(const std::string& excludeBuildingName) const {
   std::string answer = kNone;
   // The first candidate of each list replaces the answer, so the last list with one wins.
-  for (const auto* list :
-       {&flats, &banks, &flats_8, &labs, &survivals, &hospitals, &police, &militaries}) {
-    for (const Building* b : *list) {
+  for (int kind : kChooserOrder) {
+    for (const Building* b : KindList(kind)) {
       if (b->GetNonInfectedUnitsCount() > 0 && NamedOtherThan(*b, excludeBuildingName) &&
           b->IsHasFreeBaricades()) {
         answer = b->gameObject().name();
@@ -92,10 +95,10 @@ std::string CityManager::GetFirstAliveBuilding(const std::string& excludeBuildin
 }
 
 std::string CityManager::GetBuildingRandom(const std::string& excludeBuildingName) {
-  const std::array<const std::vector<Building*>*, 5> lists{&flats, &flats_8, &survivals, &hospitals,
-                                                           &police};
+  constexpr std::array<int, 5> pools{kKindFlat, kKindFlat8, kKindSurvival, kKindHospital,
+                                     kKindPolice};
   int which = std::clamp(int(game().random.Range(1.0f, 5.9f)) - 1, 0, 4);
-  const std::vector<Building*>& list = *lists[which];
+  const std::vector<Building*>& list = KindList(pools[size_t(which)]);
   int n = int(list.size());
   float g = game().random.Range(1.0f, float(n));
   if (n == 0) return kNone;

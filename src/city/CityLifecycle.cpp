@@ -1,6 +1,7 @@
 // The building lifecycle: raising a building on an empty lot, pulling one down (which leaves an
 // empty lot and kills or turns away the hordes around it), and the blow controls.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "city/Building.h"
@@ -25,6 +26,17 @@ void EnableCollider(SceneObject& o) {
   if (auto* c = o.Get<Collider>()) c->enabled = true;
 }
 
+// The gold price of building each kind, by kind index; the two blocks of flats are not for sale.
+constexpr std::array<int CityManager::*, kBuildingKindCount> kBuildPrices{
+    nullptr,
+    &CityManager::policePrice,
+    &CityManager::labPrice,
+    &CityManager::hospitalPrice,
+    &CityManager::survivalPrice,
+    &CityManager::militaryPrice,
+    &CityManager::bankPrice,
+    nullptr};
+
 }  // namespace
 
 void CityManager::SetEmptyToDestroy(const std::string& name, Vec3 pos) {
@@ -41,12 +53,40 @@ std::string CityManager::NewBuildingName(int kind) const {
   return prefix + std::to_string(n);
 }
 
+SceneObject* CityManager::KindTemplate(int kind) const {
+  if (kind < 0 || kind >= kBuildingKindCount) return nullptr;
+  SceneObject* original = scene().Find(kBuildingKinds[kind].templateName);
+  return original && original->Get<Building>() ? original : nullptr;
+}
+
+PurchaseRefusal CityManager::BuyBuilding(int kind) {
+  if (kind < 0 || kind >= kBuildingKindCount || !kBuildPrices[kind])
+    return PurchaseRefusal::NotForSale;
+  float price = float(this->*kBuildPrices[kind]);
+  if (gold < price) return PurchaseRefusal::NotEnoughGold;
+  if (!scene().Find(emptyToDestroy) || !KindTemplate(kind)) return PurchaseRefusal::NoLotChosen;
+  RemoveGold(price);
+  CreateBuildingNew(std::string(kBuildingKinds[kind].tag));
+  return PurchaseRefusal::None;
+}
+
+PurchaseRefusal CityManager::BuyDefence(Building& building, int CityManager::*price,
+                                        void (Building::*build)()) {
+  if (!building.infectedList.empty() || !building.zombiesList.empty())
+    return PurchaseRefusal::InfectedInside;
+  const float cost = float(this->*price);
+  if (gold < cost) return PurchaseRefusal::NotEnoughGold;
+  RemoveGold(cost);
+  (building.*build)();
+  return PurchaseRefusal::None;
+}
+
 void CityManager::CreateBuildingNew(const std::string& tag) {
   int kind = KindIndexOfTag(tag);
   Scene& s = scene();
   SceneObject* lot = s.Find(emptyToDestroy);
-  SceneObject* original = kind < 0 ? nullptr : s.Find(kBuildingKinds[kind].templateName);
-  if (!lot || !original || !original->Get<Building>()) return;
+  SceneObject* original = KindTemplate(kind);
+  if (!lot || !original) return;
   buildingsSession += 1;
   Vec3 lotPosition = lot->position();
   s.Destroy(*lot);
@@ -57,8 +97,9 @@ void CityManager::CreateBuildingNew(const std::string& tag) {
   Building& b = *copy.Get<Building>();
   b.enabled = true;
   b.cityManagerRef = this;
-  auto [on, off, zombie] = KindWindowMaterials(kind);
-  b.SetUpBuilding(KindCapacity(kind), maxFloorsPerType[kind], on, off, zombie, 0, 0, 0, 0, 0,
+  const KindState& state = Kind(kind);
+  auto [on, off, zombie] = state.lights;
+  b.SetUpBuilding(state.maxUnits, maxFloorsPerType[kind], on, off, zombie, 0, 0, 0, 0, 0,
                   zombieChangeTime, healHumansPerTime, citizenKillsPerSec, militaryKillsPerSec,
                   policemanKillsPerSec, zombieInfectsCitizensPerSec, zombieInfectsMilitaryPerSec,
                   zombieInfectsPolicemanPerSec, militaryTrainPerSec, policemanTrainPerSec,
@@ -124,8 +165,9 @@ void CityManager::HideBlowButtons() { SetBlowButtons(false); }
 
 // Survival centres have no blow control.
 void CityManager::SetBlowButtons(bool shown) {
-  for (auto* list : {&flats, &banks, &flats_8, &labs, &hospitals, &police, &militaries})
-    for (Building* b : *list) shown ? b->ShowBlowButton() : b->HideBlowButton();
+  for (int kind :
+       {kKindFlat, kKindBank, kKindFlat8, kKindLab, kKindHospital, kKindPolice, kKindMilitary})
+    for (Building* b : KindList(kind)) shown ? b->ShowBlowButton() : b->HideBlowButton();
 }
 
 }  // namespace mf

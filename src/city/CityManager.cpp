@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "city/BuildingKind.h"
 #include "platform/Game.h"
@@ -22,7 +25,7 @@ void CityManager::ZombieKill() {
 }
 
 int CityManager::GetBuildingCountByTag(const std::string& tag) const {
-  return tag == "bank" ? int(banks.size()) : 0;
+  return tag == KindTag(kKindBank) ? int(KindList(kKindBank).size()) : 0;
 }
 
 int CityManager::GetBuildingCount() const {
@@ -50,69 +53,15 @@ int CityManager::GetSquareY(int m) const {
   return m % n != 0 ? m / n : std::max(m / n - 1, 0);
 }
 
-std::vector<Building*>& CityManager::KindList(int kind) {
-  return const_cast<std::vector<Building*>&>(std::as_const(*this).KindList(kind));
+KindState& CityManager::Kind(int kind) {
+  return const_cast<KindState&>(std::as_const(*this).Kind(kind));
 }
 
-const std::vector<Building*>& CityManager::KindList(int kind) const {
-  switch (kind) {
-    case kKindFlat:
-      return flats;
-    case kKindPolice:
-      return police;
-    case kKindLab:
-      return labs;
-    case kKindHospital:
-      return hospitals;
-    case kKindSurvival:
-      return survivals;
-    case kKindMilitary:
-      return militaries;
-    case kKindBank:
-      return banks;
-    default:
-      return flats_8;
-  }
-}
-
-int CityManager::KindCapacity(int kind) const {
-  switch (kind) {
-    case kKindFlat:
-      return maxUnitsFlat;
-    case kKindPolice:
-      return maxUnitsPolice;
-    case kKindLab:
-      return maxUnitsLab;
-    case kKindHospital:
-      return maxUnitsHospital;
-    case kKindSurvival:
-      return maxUnitsSurvival;
-    case kKindMilitary:
-      return maxUnitsMilitary;
-    case kKindBank:
-      return maxUnitsBank;
-    default:
-      return maxUnitsFlat_8;
-  }
-}
-
-std::array<const Material*, 3> CityManager::KindWindowMaterials(int kind) const {
-  switch (kind) {
-    case kKindPolice:
-      return {lightsOnPolice, lightsOffPolice, lightsZombiePolice};
-    case kKindLab:
-      return {lightsOnLab, lightsOffLab, lightsZombieLab};
-    case kKindHospital:
-      return {lightsOnHospital, lightsOffHospital, lightsZombieHospital};
-    case kKindSurvival:
-      return {lightsOnSurvival, lightsOffSurvival, lightsZombieSurvival};
-    case kKindMilitary:
-      return {lightsOnMilitary, lightsOffMilitary, lightsZombieMilitary};
-    case kKindBank:
-      return {lightsOnBank, lightsOffBank, lightsZombieBank};
-    default:
-      return {lightsOn, lightsOff, lightsZombie};  // both blocks of flats
-  }
+const KindState& CityManager::Kind(int kind) const {
+  if (kind < 0 || kind >= kBuildingKindCount)
+    throw std::out_of_range("unknown building kind " + std::to_string(kind) +
+                            " (the kinds are 0 .. " + std::to_string(kBuildingKindCount - 1) + ")");
+  return kinds[size_t(kind)];
 }
 
 }  // namespace mf

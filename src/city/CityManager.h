@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "city/BuildingKind.h"
+#include "city/KindState.h"
 #include "platform/Component.h"
 #include "platform/Materials.h"
 #include "platform/Math.h"
@@ -28,19 +30,26 @@ struct Slider;
 
 enum class LevelOutcome { Running, Won, Lost };
 
+// Why the city refused a purchase the player asked for (a building, a power-up); None when it
+// took the price and did it.
+enum class PurchaseRefusal {
+  None,
+  NotEnoughGold,
+  NotForSale,
+  NoLotChosen,
+  InfectedInside,
+  NoRoom,  // training: the queue or the stations are full
+};
+
 class CityManager final : public ComponentOf<CityManager> {
  public:
   using Grid = std::vector<std::vector<Vec2>>;
 
-  // ---- Capacities of healthy units per building, by kind ----
-  int maxUnitsSurvival = 80;
-  int maxUnitsLab = 60;
-  int maxUnitsFlat = 120;
-  int maxUnitsHospital = 60;
-  int maxUnitsMilitary = 50;
-  int maxUnitsPolice = 60;
-  int maxUnitsBank = 20;
-  int maxUnitsFlat_8 = 80;
+  // ---- Each building kind by kind index: capacity (the defaults in kind order), window
+  // materials, capacity bonuses and buildings ----
+  std::array<KindState, kBuildingKindCount> kinds{KindState(120), KindState(60), KindState(60),
+                                                  KindState(60),  KindState(80), KindState(50),
+                                                  KindState(20),  KindState(80)};
   int unitsIncreaseByStage = 50;
   // By kind index: flat, police, lab, hospital, survival, military, bank, flat_8.
   std::array<int, 8> maxFloorsPerType{12, 6, 6, 6, 8, 5, 1, 8};
@@ -49,39 +58,6 @@ class CityManager final : public ComponentOf<CityManager> {
   int squaresSize = 5;
   // Grid sides the set-up accepts; a stored value outside them is brought inside.
   static constexpr int kMinSquaresSize = 1, kMaxSquaresSize = 40;
-
-  // ---- Window materials: lit, dark and zombie of each kind ----
-  const Material* lightsOn = nullptr;  // "flat" and "flat_8"
-  const Material* lightsOff = nullptr;
-  const Material* lightsZombie = nullptr;
-  const Material* lightsOnHospital = nullptr;
-  const Material* lightsOffHospital = nullptr;
-  const Material* lightsZombieHospital = nullptr;
-  const Material* lightsOnMilitary = nullptr;
-  const Material* lightsOffMilitary = nullptr;
-  const Material* lightsZombieMilitary = nullptr;
-  const Material* lightsOnSurvival = nullptr;
-  const Material* lightsOffSurvival = nullptr;
-  const Material* lightsZombieSurvival = nullptr;
-  const Material* lightsOnPolice = nullptr;
-  const Material* lightsOffPolice = nullptr;
-  const Material* lightsZombiePolice = nullptr;
-  const Material* lightsOnBank = nullptr;
-  const Material* lightsOffBank = nullptr;
-  const Material* lightsZombieBank = nullptr;
-  const Material* lightsOnLab = nullptr;
-  const Material* lightsOffLab = nullptr;
-  const Material* lightsZombieLab = nullptr;
-
-  // ---- The buildings of each kind, in the order the scene lookup returned them ----
-  std::vector<Building*> flats;
-  std::vector<Building*> police;
-  std::vector<Building*> labs;
-  std::vector<Building*> hospitals;
-  std::vector<Building*> survivals;
-  std::vector<Building*> militaries;
-  std::vector<Building*> banks;
-  std::vector<Building*> flats_8;
 
   // ---- Fight rates (per fight), copied by every building ----
   float citizenKillsPerSec = 0.03f;
@@ -181,22 +157,6 @@ class CityManager final : public ComponentOf<CityManager> {
   float powerUpFasterGold2X = 0;
   float powerUpCitizensDamage2X = 0;
   float powerUpCitizensDamage3X = 0;
-  int powerUpMaxUnits2XSurvival = 0;
-  int powerUpMaxUnits2XLab = 0;
-  int powerUpMaxUnits2XFlat = 0;
-  int powerUpMaxUnits2XHospital = 0;
-  int powerUpMaxUnits2XMilitary = 0;
-  int powerUpMaxUnits2XPolice = 0;
-  int powerUpMaxUnits2XBank = 0;
-  int powerUpMaxUnits2XFlat_8 = 0;
-  int powerUpMaxUnits3XSurvival = 0;
-  int powerUpMaxUnits3XLab = 0;
-  int powerUpMaxUnits3XFlat = 0;
-  int powerUpMaxUnits3XHospital = 0;
-  int powerUpMaxUnits3XMilitary = 0;
-  int powerUpMaxUnits3XPolice = 0;
-  int powerUpMaxUnits3XBank = 0;
-  int powerUpMaxUnits3XFlat_8 = 0;
   int powerUpMaxUnits2XPrice = 2000;
   int powerUpMaxUnits3XPrice = 5000;
   int powerUpCure2XPrice = 6000;
@@ -306,12 +266,13 @@ class CityManager final : public ComponentOf<CityManager> {
   int GetFirstFreeSquare() const;
   int GetFreeSquareCount() const;
 
-  // ---- Per-kind tables, by kind index ----
-  std::vector<Building*>& KindList(int kind);
-  const std::vector<Building*>& KindList(int kind) const;
-  int KindCapacity(int kind) const;
-  // The lit, dark and zombie window materials of a kind.
-  std::array<const Material*, 3> KindWindowMaterials(int kind) const;
+  // ---- Per-kind records, by kind index ----
+  // A kind index outside 0 .. 7 is a fault of the caller: it throws std::out_of_range naming the
+  // index rather than answering some other kind's record.
+  KindState& Kind(int kind);
+  const KindState& Kind(int kind) const;
+  std::vector<Building*>& KindList(int kind) { return Kind(kind).buildings; }
+  const std::vector<Building*>& KindList(int kind) const { return Kind(kind).buildings; }
 
   // ---- The tick ----
   void Update() override;
@@ -377,6 +338,12 @@ class CityManager final : public ComponentOf<CityManager> {
   Building* TraineeStation(Building& trainedIn, const std::vector<Building*>& stations) const;
   // How many trainees of `trainedIn` the stations can take in all, by the same choice.
   int TraineePlaces(const Building& trainedIn, const std::vector<Building*>& stations) const;
+  // The player's order to train `amount` units in the station `trainedIn` of the kind
+  // `stationKind` at `price` each, `queueRoom` being how many more the queue takes. Refused when
+  // the queue or the stations have no room for them all, then when the gold falls short;
+  // otherwise takes the price and queues each trainee with `train` at the station it goes to.
+  PurchaseRefusal TrainUnits(Building& trainedIn, int stationKind, int amount, float price,
+                             int queueRoom, void (Building::*train)());
   // Sends at most `count` "citizen", "police" or "military" units of `building` back to the
   // type's home pool, the last unit first; stops when none is left and answers how many went.
   int ReturnUnitsToHome(Building& building, const std::string& unitType, int count);
@@ -401,6 +368,15 @@ class CityManager final : public ComponentOf<CityManager> {
   void SetEmptyToDestroy(const std::string& name, Vec3 pos);
   // Raises a new, empty building of that kind on the remembered lot.
   void CreateBuildingNew(const std::string& tag);
+  // The player's order to build: when the kind is for sale, the gold covers its price and the
+  // remembered lot and the kind's template are there, takes the price and raises the building;
+  // otherwise changes nothing and answers why.
+  PurchaseRefusal BuyBuilding(int kind);
+  // The player's order to fortify a building: `build` (a barricade or a pair of towers) at the
+  // price in the field `price`. Refused while any infected or zombie is inside, then when the
+  // gold falls short; otherwise takes the price and builds.
+  PurchaseRefusal BuyDefence(Building& building, int CityManager::*price,
+                             void (Building::*build)());
   // Replaces the building by an empty lot; hordes near it die, hordes heading for it turn away.
   void DestroyBuilding(const std::string& tag, const std::string& buildingName);
   void ShowBlowButtons();
@@ -408,17 +384,18 @@ class CityManager final : public ComponentOf<CityManager> {
 
   // ---- Power-ups (CityPowerUps.cpp) ----
   // Takes the price and applies the power-up ("maxUnits2X", "maxUnits3X", "cure2X", "gold2X",
-  // "citizensDamage2X", "citizensDamage3X"; "blow" only takes its price). Callers check the gold.
-  void PowerUp(const std::string& powerUp);
+  // "citizensDamage2X", "citizensDamage3X"; "blow" only takes its price). When the gold falls
+  // short of the price, or the name is none of these, changes nothing and answers why.
+  PurchaseRefusal PowerUp(const std::string& powerUp);
   void SetPowerUpPrices();
 
   // Every building of the eight kinds in the order hospitals, labs, militaries, police, flats,
   // banks, flats_8, survivals (the order of the city-wide switches).
   template <class F>
   void ForEachBuildingInSwitchOrder(F&& visit) {
-    for (auto* list :
-         {&hospitals, &labs, &militaries, &police, &flats, &banks, &flats_8, &survivals})
-      for (Building* b : *list) visit(*b);
+    for (int kind : {kKindHospital, kKindLab, kKindMilitary, kKindPolice, kKindFlat, kKindBank,
+                     kKindFlat8, kKindSurvival})
+      for (Building* b : KindList(kind)) visit(*b);
   }
 
  private:
@@ -427,6 +404,8 @@ class CityManager final : public ComponentOf<CityManager> {
   const std::vector<Building*>* ListByTag(const std::string& tag) const;
   // A name for a raised building of the kind that no standing object carries.
   std::string NewBuildingName(int kind) const;
+  // The kind's scene template, when it is there and carries a Building.
+  SceneObject* KindTemplate(int kind) const;
   void ReplaceByEmptyLot(const SceneObject& building);  // a new empty lot where it stands
   void SweepHordesAfterDestruction(Vec3 position, const std::string& buildingName);
   void SetBlowButtons(bool shown);

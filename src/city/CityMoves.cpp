@@ -38,20 +38,21 @@ bool IsHumanType(const std::string& unitType) {
 // The home kind of a movable type and the home type of a home kind.
 struct HomePair {
   const char* unitType;
-  const char* homeTag;
+  int homeKind;
 };
 constexpr HomePair kHomes[] = {
-    {"citizen", "survival"}, {"police", "police"}, {"military", "military"}};
+    {"citizen", kKindSurvival}, {"police", kKindPolice}, {"military", kKindMilitary}};
 
-const char* HomeTagOf(const std::string& unitType) {
+// The home kind's index, or -1 for a type without a home.
+int HomeKindOf(const std::string& unitType) {
   for (const HomePair& h : kHomes)
-    if (unitType == h.unitType) return h.homeTag;
-  return nullptr;
+    if (unitType == h.unitType) return h.homeKind;
+  return -1;
 }
 
 const char* HomeTypeOf(const std::string& tag) {
   for (const HomePair& h : kHomes)
-    if (tag == h.homeTag) return h.unitType;
+    if (tag == KindTag(h.homeKind)) return h.unitType;
   return nullptr;
 }
 
@@ -116,7 +117,7 @@ int CityManager::GetUnitsInBuildingByTag(const std::string& buildingTag,
 
 int CityManager::GetMaxUnitsByTag(const std::string& tag) const {
   int kind = KindIndexOfTag(tag);
-  return kind < 0 ? 0 : KindCapacity(kind);
+  return kind < 0 ? 0 : Kind(kind).maxUnits;
 }
 
 int CityManager::GetMaxUnitsByTagActual(const std::string& tag) const {
@@ -134,27 +135,27 @@ int CityManager::GetFreeSpaceByTagActual(const std::string& tag) const {
 }
 
 int CityManager::GetPolicemanTrainRequiredOverall() const {
-  return SumOf(police, &Building::policeTrainRequired);
+  return SumOf(KindList(kKindPolice), &Building::policeTrainRequired);
 }
 
 int CityManager::GetMilitaryTrainRequiredOverall() const {
-  return SumOf(militaries, &Building::militaryTrainRequired);
+  return SumOf(KindList(kKindMilitary), &Building::militaryTrainRequired);
 }
 
 float CityManager::GetPolicemanTrainRequiredActualOverall() const {
-  return SumOf(police, &Building::policeActual);
+  return SumOf(KindList(kKindPolice), &Building::policeActual);
 }
 
 float CityManager::GetMilitaryTrainRequiredActualOverall() const {
-  return SumOf(militaries, &Building::militaryActual);
+  return SumOf(KindList(kKindMilitary), &Building::militaryActual);
 }
 
 int CityManager::GetPolicemanTrainMax() const {
-  return int(police.size()) * trainLimited - GetPolicemanTrainRequiredOverall();
+  return int(KindList(kKindPolice).size()) * trainLimited - GetPolicemanTrainRequiredOverall();
 }
 
 int CityManager::GetMilitaryTrainMax() const {
-  return int(militaries.size()) * trainLimited - GetMilitaryTrainRequiredOverall();
+  return int(KindList(kKindMilitary).size()) * trainLimited - GetMilitaryTrainRequiredOverall();
 }
 
 namespace {
@@ -191,9 +192,26 @@ int CityManager::TraineePlaces(const Building& trainedIn,
   return places;
 }
 
+PurchaseRefusal CityManager::TrainUnits(Building& trainedIn, int stationKind, int amount,
+                                        float price, int queueRoom, void (Building::*train)()) {
+  const std::vector<Building*>& stations = KindList(stationKind);
+  if (queueRoom < amount || TraineePlaces(trainedIn, stations) < amount)
+    return PurchaseRefusal::NoRoom;
+  if (gold < price * float(amount)) return PurchaseRefusal::NotEnoughGold;
+  for (int i = 0; i < amount; ++i) {
+    Building* station = TraineeStation(trainedIn, stations);
+    if (!station) continue;
+    AddTrainedCount();
+    (station->*train)();
+  }
+  RemoveGold(price * float(amount));
+  return PurchaseRefusal::None;
+}
+
 int CityManager::ReturnUnitsToHome(Building& building, const std::string& unitType, int count) {
-  const char* home = HomeTagOf(unitType);
-  if (!home) return 0;
+  int homeKind = HomeKindOf(unitType);
+  if (homeKind < 0) return 0;
+  const std::string home(KindTag(homeKind));
   std::vector<float>& units = *UnitList(building, unitType);
   int moved = 0;
   for (; moved < count && !units.empty(); ++moved) {

@@ -35,8 +35,8 @@ void CityManager::AdjustSendEnemyTime() {
 }
 
 void CityManager::SetTutorialInfectedCounts() {
-  for (auto* list : {&flats, &flats_8}) {
-    for (Building* b : *list) {
+  for (int kind : {kKindFlat, kKindFlat8}) {
+    for (Building* b : KindList(kind)) {
       CountUnits(1 - int(b->infectedList.size() + b->zombiesList.size()));
       b->zombiesList.clear();
       b->infectedList.clear();

@@ -17,8 +17,9 @@ void SetCameraPaused(const Scene& scene, bool paused) {
 }  // namespace
 
 void CityManager::ForEachBuildingInPauseOrder(const std::function<void(Building&)>& visit) {
-  for (auto* list : {&survivals, &flats, &hospitals, &labs, &police, &militaries, &banks, &flats_8})
-    for (Building* b : *list) visit(*b);
+  for (int kind : {kKindSurvival, kKindFlat, kKindHospital, kKindLab, kKindPolice, kKindMilitary,
+                   kKindBank, kKindFlat8})
+    for (Building* b : KindList(kind)) visit(*b);
 }
 
 void CityManager::PauseGame() {

@@ -14,12 +14,6 @@ namespace mf {
 
 namespace {
 
-// The capacity fields in the order of the bonus keys' kind suffixes.
-constexpr int CityManager::*kCapacities[] = {
-    &CityManager::maxUnitsSurvival, &CityManager::maxUnitsLab,      &CityManager::maxUnitsFlat,
-    &CityManager::maxUnitsHospital, &CityManager::maxUnitsMilitary, &CityManager::maxUnitsPolice,
-    &CityManager::maxUnitsBank,     &CityManager::maxUnitsFlat_8};
-
 // The price labels of the power-up panel.
 struct PriceLabel {
   const char* label;
@@ -36,7 +30,7 @@ constexpr PriceLabel kPriceLabels[] = {
 
 }  // namespace
 
-void CityManager::PowerUp(const std::string& powerUp) {
+PurchaseRefusal CityManager::PowerUp(const std::string& powerUp) {
   struct Row {
     const char* name;
     int CityManager::*price;
@@ -71,8 +65,10 @@ void CityManager::PowerUp(const std::string& powerUp) {
   };
   for (const Row& row : kRows) {
     if (powerUp != row.name) continue;
-    gold -= float(this->*row.price);
-    if (!row.used) return;
+    const float price = float(this->*row.price);
+    if (gold < price) return PurchaseRefusal::NotEnoughGold;
+    gold -= price;
+    if (!row.used) return PurchaseRefusal::None;
     // The flag, its bonuses and the gold it cost reach the store together: a crash in between
     // must neither leave a power-up half bought nor give its price back.
     PreferencesStore& prefs = game().prefs;
@@ -81,23 +77,22 @@ void CityManager::PowerUp(const std::string& powerUp) {
     prefs.SetInt(row.flagKey, 1);
     row.apply(*this);
     prefs.SetFloat(PrefKeys::kGoldActual, gold);
-    return;
+    return PurchaseRefusal::None;
   }
+  return PurchaseRefusal::NotForSale;
 }
 
 // Writes each kind's bonus (what the next level adds to its own capacity to reach the same
 // multiple), multiplies the capacities and gives every building its kind's new capacity.
 void CityManager::MultiplyCapacities(int factor) {
-  for (size_t k = 0; k < std::size(kCapacities); ++k) {
-    int& capacity = this->*kCapacities[k];
-    game().prefs.SetInt(PrefKeys::PowerUpMaxUnitsKey(factor, PrefKeys::kPowerUpKindSuffixes[k]),
+  for (int k = 0; k < kBuildingKindCount; ++k) {
+    int& capacity = kinds[size_t(k)].maxUnits;
+    game().prefs.SetInt(PrefKeys::PowerUpMaxUnitsKey(factor, kBuildingKinds[size_t(k)].fieldSuffix),
                         capacity * (factor - 1));
     capacity *= factor;
   }
-  ForEachBuildingInSwitchOrder([&](Building& b) {
-    int kind = KindIndexOfTag(b.gameObject().tag());
-    if (kind >= 0) b.maxUnit = KindCapacity(kind);
-  });
+  for (KindState& kind : kinds)
+    for (Building* b : kind.buildings) b->maxUnit = kind.maxUnits;
 }
 
 void CityManager::MultiplyCitizenDamage(int factor, const char* bonusKey) {

@@ -179,26 +179,17 @@ void CityManager::SetLvlInit() {
 
 void CityManager::ReadPowerUps() {
   const PreferencesStore& prefs = game().prefs;
-  // The capacity bonus fields of each multiplier, in the order of the store's kind suffixes.
-  std::array<int*, 8> bonus2X{&powerUpMaxUnits2XSurvival, &powerUpMaxUnits2XLab,
-                              &powerUpMaxUnits2XFlat,     &powerUpMaxUnits2XHospital,
-                              &powerUpMaxUnits2XMilitary, &powerUpMaxUnits2XPolice,
-                              &powerUpMaxUnits2XBank,     &powerUpMaxUnits2XFlat_8};
-  std::array<int*, 8> bonus3X{&powerUpMaxUnits3XSurvival, &powerUpMaxUnits3XLab,
-                              &powerUpMaxUnits3XFlat,     &powerUpMaxUnits3XHospital,
-                              &powerUpMaxUnits3XMilitary, &powerUpMaxUnits3XPolice,
-                              &powerUpMaxUnits3XBank,     &powerUpMaxUnits3XFlat_8};
-  auto readBonuses = [&](int multiplier, const std::array<int*, 8>& fields) {
-    for (size_t k = 0; k < fields.size(); ++k)
-      *fields[k] =
-          prefs.GetInt(PrefKeys::PowerUpMaxUnitsKey(multiplier, PrefKeys::kPowerUpKindSuffixes[k]));
+  auto readBonuses = [&](int multiplier, int KindState::*bonus) {
+    for (int k = 0; k < kBuildingKindCount; ++k)
+      kinds[size_t(k)].*bonus = prefs.GetInt(
+          PrefKeys::PowerUpMaxUnitsKey(multiplier, kBuildingKinds[size_t(k)].fieldSuffix));
   };
   if (prefs.GetInt(PrefKeys::kPowerUpUsedMaxUnits3X) > 0) {
     powerUpUsedMaxUnits3X = true;
-    readBonuses(3, bonus3X);
+    readBonuses(3, &KindState::powerUpMaxUnits3X);
   } else if (prefs.GetInt(PrefKeys::kPowerUpUsedMaxUnits2X) > 0) {
     powerUpUsedMaxUnits2X = true;
-    readBonuses(2, bonus2X);
+    readBonuses(2, &KindState::powerUpMaxUnits2X);
   }
   if (prefs.GetInt(PrefKeys::kPowerUpUsedCure2X) > 0) {
     powerUpUsedCure2X = true;
@@ -218,18 +209,16 @@ void CityManager::ReadPowerUps() {
 }
 
 void CityManager::SetStageInit() {
-  auto capacity = [&](int& field, int stage, int bonus3X, int bonus2X) {
-    int bonus = powerUpUsedMaxUnits3X ? bonus3X : powerUpUsedMaxUnits2X ? bonus2X : 0;
-    field = field + unitsIncreaseByStage * stage + bonus;
-  };
-  capacity(maxUnitsFlat, flatStage, powerUpMaxUnits3XFlat, powerUpMaxUnits2XFlat);
-  capacity(maxUnitsPolice, policeStage, powerUpMaxUnits3XPolice, powerUpMaxUnits2XPolice);
-  capacity(maxUnitsLab, labStage, powerUpMaxUnits3XLab, powerUpMaxUnits2XLab);
-  capacity(maxUnitsHospital, hospitalStage, powerUpMaxUnits3XHospital, powerUpMaxUnits2XHospital);
-  capacity(maxUnitsSurvival, survivalStage, powerUpMaxUnits3XSurvival, powerUpMaxUnits2XSurvival);
-  capacity(maxUnitsMilitary, militaryStage, powerUpMaxUnits3XMilitary, powerUpMaxUnits2XMilitary);
-  capacity(maxUnitsBank, bankStage, powerUpMaxUnits3XBank, powerUpMaxUnits2XBank);
-  capacity(maxUnitsFlat_8, flat8Stage, powerUpMaxUnits3XFlat_8, powerUpMaxUnits2XFlat_8);
+  const std::array<int, kBuildingKindCount> stages{flatStage,     policeStage,   labStage,
+                                                   hospitalStage, survivalStage, militaryStage,
+                                                   bankStage,     flat8Stage};
+  for (int k = 0; k < kBuildingKindCount; ++k) {
+    KindState& kind = kinds[size_t(k)];
+    int bonus = powerUpUsedMaxUnits3X   ? kind.powerUpMaxUnits3X
+                : powerUpUsedMaxUnits2X ? kind.powerUpMaxUnits2X
+                                        : 0;
+    kind.maxUnits += unitsIncreaseByStage * stages[size_t(k)] + bonus;
+  }
 
   healHumansPerTime += healStepIncreaseByStage * float(hospitalStage);
   blueProductionStep += blueStepIncreaseByStage * float(hospitalStage);
@@ -385,7 +374,7 @@ void CityManager::CreateBuildingEntryPoints() {
 // ---- Population ----
 
 void CityManager::CalculatePopulation() {
-  float a = float(buildingsSet[kKindFlat] * maxUnitsFlat);
+  float a = float(buildingsSet[kKindFlat] * kinds[kKindFlat].maxUnits);
   citizensCount =
       int(game().random.Range(populationPercentageInitMin * a, populationPercentageInitMax * a));
   policeCount = citizensCount / 10;
@@ -414,19 +403,20 @@ int CityManager::GetRandomInfectedCount() {
 }
 
 void CityManager::SetUpKind(int kind) {
-  std::vector<Building*>& list = KindList(kind);
+  KindState& state = Kind(kind);
+  std::vector<Building*>& list = state.buildings;
   list.clear();
   scene().ForEachWithTag(kBuildingKinds[kind].tag, [&](SceneObject& o) {
     if (auto* b = o.Get<Building>()) list.push_back(b);
   });
   const KindShares shares = kSharesByKind[kind];
-  const auto materials = KindWindowMaterials(kind);
+  const auto& materials = state.lights;
   for (Building* b : list) {
     int citizens = 0, police = 0, infected = 0;
     if (shares.citizens) citizensCount -= citizens = GetRandomCitizenCount();
     if (shares.police) policeCount -= police = GetRandomPoliceCount();
     if (shares.infected) infectedCount -= infected = GetRandomInfectedCount();
-    b->SetUpBuilding(KindCapacity(kind), maxFloorsPerType[kind], materials[0], materials[1],
+    b->SetUpBuilding(state.maxUnits, maxFloorsPerType[kind], materials[0], materials[1],
                      materials[2], citizens, infected, 0, police, 0, zombieChangeTime,
                      healHumansPerTime, citizenKillsPerSec, militaryKillsPerSec,
                      policemanKillsPerSec, zombieInfectsCitizensPerSec, zombieInfectsMilitaryPerSec,
@@ -446,6 +436,7 @@ void CityManager::SetUpFlats8() { SetUpKind(kKindFlat8); }
 
 Building* CityManager::RandomFlat() {
   int f = int(game().random.Range(0.0f, float(buildingsSet[kKindFlat] - 1)));
+  const std::vector<Building*>& flats = KindList(kKindFlat);
   // A city too small for flats has nowhere to put leftovers.
   if (flats.empty()) return nullptr;
   return flats[std::clamp(f, 0, int(flats.size()) - 1)];
@@ -459,10 +450,10 @@ void CityManager::SetUpLikuciai() {
   }
   if (infectedCount > 0) {
     Building* receiver = nullptr;
-    std::string weak = GetWeakBuilding("survival");
+    std::string weak = GetWeakBuilding(std::string(KindTag(kKindSurvival)));
     if (weak != "none") {
       SceneObject* o = scene().Find(weak);
-      if (o && o->tag() != "police") receiver = o->Get<Building>();
+      if (o && o->tag() != KindTag(kKindPolice)) receiver = o->Get<Building>();
     }
     if (!receiver) receiver = RandomFlat();
     if (receiver) receiver->AddInfected(infectedCount);

@@ -53,9 +53,9 @@ void CityManager::Update() {
 void CityManager::RefreshDisplaysAndProduce() {
   initTimeUpdateStats = Now();
   ShowDisplays();
-  cure += WorkingProduction(hospitals, cureProductionStep);
-  blue += WorkingProduction(labs, blueProductionStep);
-  gold += WorkingProduction(banks, goldProductionStep);
+  cure += WorkingProduction(KindList(kKindHospital), cureProductionStep);
+  blue += WorkingProduction(KindList(kKindLab), blueProductionStep);
+  gold += WorkingProduction(KindList(kKindBank), goldProductionStep);
 }
 
 void CityManager::ShowDisplays() {
@@ -75,15 +75,15 @@ void CityManager::ShowDisplays() {
 
 void CityManager::BringSurvivors() {
   newSurvivalUnitTimeInit = Now();
-  for (Building* centre : survivals) {
+  for (Building* centre : KindList(kKindSurvival)) {
     float r = game().random.Range(0.0f, 1.49f);
     if (int(r) != 0) {
-      if (int(centre->citizensList.size()) < maxUnitsSurvival) {
+      if (int(centre->citizensList.size()) < kinds[kKindSurvival].maxUnits) {
         centre->AddCitizen(1);
         CountUnits(1);
         PlayChildEffect(*centre, "SurvivalCenterHumanParticle");
       }
-    } else if (int(centre->infectedList.size()) < maxUnitsSurvival) {
+    } else if (int(centre->infectedList.size()) < kinds[kKindSurvival].maxUnits) {
       centre->AddInfected(1);
       CountUnits(1);
       PlayChildEffect(*centre, "SurvivalCenterZombieParticle");

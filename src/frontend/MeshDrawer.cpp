@@ -71,6 +71,7 @@ void MeshDrawer::InitBaked() {
 }
 
 void MeshDrawer::Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look) {
+  lightCount_ = look.lightCount;
   baker_.Build(frame, look.viewpoint);
   for (const auto& byWindows : paths_) {
     for (const Path& path : byWindows) {
@@ -139,7 +140,10 @@ void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass) const {
   const Path& path = PathOf(baked, windows);
   glUseProgram(path.program.id());
   glBindVertexArray(baked ? bakedArray_ : instancedArray_);
-  if (path.shadowPass >= 0) glUniform1f(path.shadowPass, pass == RenderPass::Shadow ? 1.0f : 0.0f);
+  bool shadow = pass == RenderPass::Shadow;
+  if (path.shadowPass >= 0) glUniform1f(path.shadowPass, shadow ? 1.0f : 0.0f);
+  // A shadow is one flat colour: its vertices skip the loop over the lamps.
+  glUniform1i(path.look.lightCount, shadow ? 0 : lightCount_);
 }
 
 void MeshDrawer::DrawInstanced(const DrawRun& run) const {

@@ -57,6 +57,7 @@ class MeshDrawer {
   GLuint vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
   GLuint bakedVertexBuffer_ = 0, bakedIndexBuffer_ = 0;
   size_t bakedCapacity_ = 0;  // vertices the baked vertex buffer holds
+  int lightCount_ = 0;        // this frame's lamps
 };
 
 }  // namespace mf

@@ -342,6 +342,10 @@ void MenuControls::OnClickPrize() {
     ads->ShowAd(RewardedAdController::kRewardWheelSpin);
 }
 
+void MenuControls::RewardGranted(int type) {
+  if (type == RewardedAdController::kRewardWheelSpin) ShowWheelDialog();
+}
+
 void MenuControls::ShowWheelDialog() {
   for (const char* name : kWheelElements) UiAccess::Show(scene(), name);
   for (const char* name : kWheelSpinElements) UiAccess::Show(scene(), name);

@@ -11,13 +11,17 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "services/ConsentErrorSink.h"
+#include "services/RewardSink.h"
 
 namespace mf {
 
 class MenuManager;
 class PrizeWheel;
 
-class MenuControls final : public ComponentOf<MenuControls> {
+class MenuControls final : public ComponentOf<MenuControls>,
+                           public RewardSink,
+                           public ConsentErrorSink {
  public:
   enum class Dialog { Quit, Tutorial, Settings, Rate, SignIn, Language, Quality, ConsentError };
 
@@ -42,6 +46,7 @@ class MenuControls final : public ComponentOf<MenuControls> {
   void ShowDialog(Dialog dialog);
   void HideDialog(Dialog dialog);
   bool IsDialogShown(Dialog dialog) const;
+  void ShowConsentError() override { ShowDialog(Dialog::ConsentError); }
 
   void OnClickPlay();
   void OnClickTutorialYes();
@@ -54,6 +59,8 @@ class MenuControls final : public ComponentOf<MenuControls> {
   // The prize wheel: a rewarded video of type 0, whose reward opens the wheel dialog.
   void OnClickPrize();
   void ShowWheelDialog();
+  // The wheel video's reward opens the wheel dialog; other rewards are not the menu's.
+  void RewardGranted(int type) override;
   bool IsWheelDialogShown() const;
   void HideWheelDialog();
   void HidePrizeDialog();

@@ -11,6 +11,7 @@
 #include "scenes/TutorialMarker.h"
 #include "services/AppReview.h"
 #include "services/RewardedAdController.h"
+#include "text/GameTexts.h"
 #include "text/GameplayTranslate.h"
 #include "ui/CameraButtons.h"
 #include "ui/CityInterface.h"
@@ -20,6 +21,7 @@
 namespace mf {
 
 void BuildCityScene(Scene& scene, const Assets& assets) {
+  GameTexts::Use(assets.dataDir / "text");
   // The controller object comes first, so the city lays the level out before anything else starts.
   SceneObject& internal = scene.Create("Internal");
   internal.SetTag("Internal");

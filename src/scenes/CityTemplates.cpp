@@ -366,28 +366,11 @@ void DefineWindowMaterials(Scene& scene, CityManager& city) {
     m.Define("lightsOff" + s, kDarkWindow, {0, 0, 0, 0}, WindowPattern::Dark);
     m.Define("lightsZombie" + s, kZombieWindow, {0.3f, 0.85f, 0.15f, 1}, WindowPattern::Zombie);
   }
-  auto find = [&](const char* name) { return m.Find(name); };
-  city.lightsOn = find("lightsOn");
-  city.lightsOff = find("lightsOff");
-  city.lightsZombie = find("lightsZombie");
-  city.lightsOnHospital = find("lightsOnHospital");
-  city.lightsOffHospital = find("lightsOffHospital");
-  city.lightsZombieHospital = find("lightsZombieHospital");
-  city.lightsOnMilitary = find("lightsOnMilitary");
-  city.lightsOffMilitary = find("lightsOffMilitary");
-  city.lightsZombieMilitary = find("lightsZombieMilitary");
-  city.lightsOnSurvival = find("lightsOnSurvival");
-  city.lightsOffSurvival = find("lightsOffSurvival");
-  city.lightsZombieSurvival = find("lightsZombieSurvival");
-  city.lightsOnPolice = find("lightsOnPolice");
-  city.lightsOffPolice = find("lightsOffPolice");
-  city.lightsZombiePolice = find("lightsZombiePolice");
-  city.lightsOnBank = find("lightsOnBank");
-  city.lightsOffBank = find("lightsOffBank");
-  city.lightsZombieBank = find("lightsZombieBank");
-  city.lightsOnLab = find("lightsOnLab");
-  city.lightsOffLab = find("lightsOffLab");
-  city.lightsZombieLab = find("lightsZombieLab");
+  for (int k = 0; k < kBuildingKindCount; ++k) {
+    std::string s(kBuildingKinds[size_t(k)].windowSuffix);
+    city.kinds[size_t(k)].lights = {m.Find("lightsOn" + s), m.Find("lightsOff" + s),
+                                    m.Find("lightsZombie" + s)};
+  }
 }
 
 void BuildCityTemplates(Scene& scene) {

@@ -11,6 +11,7 @@
 #include "services/ConsentController.h"
 #include "services/Leaderboard.h"
 #include "services/RewardedAdController.h"
+#include "text/GameTexts.h"
 #include "text/MenuTranslate.h"
 #include "ui/SaveNotice.h"
 #include "ui/SettingsDialog.h"
@@ -45,6 +46,7 @@ void ConfigureMap(Scene& scene, MapManager& map) {
 }  // namespace
 
 void BuildMenuScene(Scene& scene, const Assets& assets) {
+  GameTexts::Use(assets.dataDir / "text");
   auto folder = assets.dataDir / "menu";
   if (std::filesystem::is_directory(folder)) LoadLayoutFolder(scene, folder);
 

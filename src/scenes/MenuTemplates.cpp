@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "menu/Dreifuoti.h"
 #include "menu/MapCube.h"
 #include "menu/MapManager.h"
 #include "platform/Blink.h"
+#include "platform/Dreifuoti.h"
 #include "platform/Physics.h"
 #include "platform/Renderers.h"
 #include "platform/Scene.h"

@@ -11,7 +11,7 @@ class Game;
 class Scene;
 
 struct Assets {
-  std::filesystem::path dataDir;  // holds menu/ and city/ layout folders
+  std::filesystem::path dataDir;  // holds menu/ and city/ layout folders and the texts, text/
 };
 
 void RegisterScenes(Game& game, const Assets& assets);

@@ -1,6 +1,6 @@
 #include "scenes/TutorialMarker.h"
 
-#include "menu/Dreifuoti.h"
+#include "platform/Dreifuoti.h"
 #include "platform/Physics.h"
 #include "platform/Renderers.h"
 #include "platform/Scene.h"

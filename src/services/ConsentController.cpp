@@ -1,9 +1,9 @@
 #include "services/ConsentController.h"
 
-#include "menu/MenuControls.h"
 #include "platform/Game.h"
 #include "platform/Services.h"
 #include "platform/UiElements.h"
+#include "services/ConsentErrorSink.h"
 #include "text/MenuTranslate.h"
 
 namespace mf {
@@ -52,12 +52,12 @@ void ConsentController::OpenPrivacyOptions() {
 void ConsentController::ShowError(const std::string& prefix, const std::string& error) {
   game().debugLog.Write(prefix + error);
   SceneObject* internal = scene().FindWithTag("Internal");
-  auto* menu = internal ? internal->Get<MenuControls>() : nullptr;
-  if (!menu) return;
+  auto* sink = internal ? internal->Get<ConsentErrorSink>() : nullptr;
+  if (!sink) return;
   if (SceneObject* label = scene().Find(errorLabel); label && label->Get<Text>())
     label->Get<Text>()->text =
         MenuTranslate::ActiveText(scene(), "consentErrorText") + "\n" + error;
-  menu->ShowDialog(MenuControls::Dialog::ConsentError);
+  sink->ShowConsentError();
 }
 
 }  // namespace mf

@@ -3,7 +3,8 @@
 // service's information and shows its form when the player has not answered it yet; the privacy
 // button ("PrivacyPolicyButton") is interactable only while the service has a privacy-options form
 // to show, and not before the refresh has answered. OpenPrivacyOptions() shows that form. Failures
-// are written to the debug log and shown in the menu's consent-error dialog.
+// are written to the debug log and shown in the menu's consent-error dialog (the ConsentErrorSink
+// on the scene's "Internal" object).
 
 #include <string>
 

@@ -1,10 +1,8 @@
 #include "services/RewardedAdController.h"
 
-#include "menu/MenuControls.h"
 #include "platform/Game.h"
 #include "platform/Services.h"
-#include "ui/FinishTextAnimation.h"
-#include "ui/GameplayControls.h"
+#include "services/RewardSink.h"
 
 namespace mf {
 
@@ -51,16 +49,8 @@ void RewardedAdController::DestroyAd() {
 
 void RewardedAdController::GrantReward(int type) {
   SceneObject* internal = scene().FindWithTag("Internal");
-  if (!internal) return;
-  if (type == kRewardWheelSpin) {
-    if (auto* menu = internal->Get<MenuControls>()) menu->ShowWheelDialog();
-  } else if (type == kRewardDoubleGold) {
-    if (auto* tally = internal->Get<FinishTextAnimation>()) {
-      tally->DoubleGold();
-      tally->SaveGold();
-    }
-    if (auto* controls = internal->Get<GameplayControls>()) controls->ShowSuccessButtons();
-  }
+  RewardSink* sink = internal ? internal->Get<RewardSink>() : nullptr;
+  if (sink) sink->RewardGranted(type);
 }
 
 }  // namespace mf

@@ -1,9 +1,10 @@
 #pragma once
 // Rewarded videos of one scene, on the scene object tagged "ads": one video is loaded when the
-// scene starts and can be shown once; when the service grants the reward, the game action of the
-// requested reward type runs: 0 opens the menu's prize wheel, 1 doubles the end screen's bonus
-// (doubled, stored in the city's gold, success buttons shown); any other type grants nothing. A
-// video closed before its reward runs nothing. What goes wrong is written to the debug log.
+// scene starts and can be shown once; when the service grants the reward, the RewardSink on the
+// scene's "Internal" object is told the requested reward type: 0 opens the menu's prize wheel, 1
+// doubles the end screen's bonus (doubled, stored in the city's gold, success buttons shown); any
+// other type grants nothing. A video closed before its reward runs nothing. What goes wrong is
+// written to the debug log.
 
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include "platform/Game.h"
 #include "platform/Scene.h"
 #include "store/PrefKeys.h"
+#include "text/GameTexts.h"
 #include "text/GameplayTranslate.h"
 #include "text/MenuTranslate.h"
 
@@ -120,11 +121,8 @@ std::string ServiceOverlay::TextOf(const Scene& scene, std::string_view key) {
   if (std::string text = GameplayTranslate::ActiveText(scene, key); !text.empty()) return text;
   // The reward clip plays in both scenes and its texts are the city's: in the menu they are read
   // from the city's table in the stored language.
-  const std::string lang = scene.game().prefs.GetString(PrefKeys::kLanguage);
-  const std::size_t column = LanguageCodes::ColumnOf(lang, LanguageCodes::kCityColumns).value_or(0);
-  for (const auto& row : GameplayTranslate::Rows())
-    if (row.key == key) return row.texts[column] ? row.texts[column] : row.texts[0];
-  return {};
+  return GameTexts::TextIn(GameplayTranslate::kTextTable, key,
+                           scene.game().prefs.GetString(PrefKeys::kLanguage));
 }
 
 }  // namespace mf

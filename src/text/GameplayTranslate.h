@@ -1,7 +1,7 @@
 #pragma once
-// The city's text table: for each of its keys one fixed text per language (the nine columns of
-// LanguageCodes) and the active text that the city shows and that the panels, buildings and
-// tutorial read. Lives on the city's "Internal" object.
+// The city's text table: for each of its keys the active text that the city shows and that the
+// panels, buildings and tutorial read, filled from the "city" entries of the translations
+// (data/text/<code>.po, one per code of LanguageCodes). Lives on the city's "Internal" object.
 
 #include <string>
 #include <string_view>
@@ -14,8 +14,9 @@ namespace mf {
 
 class GameplayTranslate final : public ComponentOf<GameplayTranslate> {
  public:
-  // One key: its active text, the labels it fills, and its text per language column.
-  using Table = TextTable<GameplayTranslate, LanguageCodes::kCityColumns>;
+  // One key: its active text and the labels it fills; its texts are the .po files' "city" entries.
+  static constexpr std::string_view kTextTable = "city";
+  using Table = TextTable<GameplayTranslate>;
   using Row = Table::Row;
   static const Table::Rows& Rows();
 

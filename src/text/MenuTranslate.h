@@ -1,7 +1,7 @@
 #pragma once
-// The menu's text table: for each of its keys one fixed text per language (nine columns) and the
-// active text that the menu shows. Lives on the menu's
-// "Internal" object. Choosing a language stores its code, copies its column into the active texts
+// The menu's text table: for each of its keys the active text that the menu shows, filled from
+// the "menu" entries of the translations (data/text/<code>.po). Lives on the menu's "Internal"
+// object. Choosing a language stores its code, copies its column into the active texts
 // and writes them into the menu's labels.
 
 #include <string>
@@ -15,8 +15,9 @@ namespace mf {
 
 class MenuTranslate final : public ComponentOf<MenuTranslate> {
  public:
-  // One key: its active text, the labels it fills, and its text per language column.
-  using Table = TextTable<MenuTranslate, LanguageCodes::kMenuColumns>;
+  // One key: its active text and the labels it fills; its texts are the .po files' "menu" entries.
+  static constexpr std::string_view kTextTable = "menu";
+  using Table = TextTable<MenuTranslate>;
   using Row = Table::Row;
   static const Table::Rows& Rows();
 

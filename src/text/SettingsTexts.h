@@ -1,7 +1,8 @@
 #pragma once
-// The texts of the settings dialog, which the menu and the city both show: one row per text,
-// one column per language code of LanguageCodes::kCodes.
+// The texts of the settings dialog, which the menu and the city both show: one key per text, its
+// translations the "settings" entries of data/text/<code>.po.
 
+#include <span>
 #include <string_view>
 
 namespace mf {
@@ -17,7 +18,13 @@ enum class SettingsText {
   Off
 };
 
-// The text in the language of `code` ("en", "ru", ...); English for the empty or an unknown code.
+inline constexpr std::string_view kSettingsTextTable = "settings";
+
+// The keys of the texts in the order of SettingsText (the enum's own names).
+std::span<const std::string_view> SettingsTextKeys();
+
+// The text in the language of `code` ("en", "ru", ...); English for the empty or an unknown code
+// and for a language without a text of its own.
 const char* SettingsTextFor(SettingsText text, std::string_view code);
 
 }  // namespace mf

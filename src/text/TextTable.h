@@ -1,9 +1,9 @@
 #pragma once
 // The shared workings of a text table component: rows that tie a key to the component's active
-// text field, to the labels it fills and to one fixed text per language column. Copying a column
-// into the active texts, writing the labels and looking a key up are the same for every table.
+// text field and to the labels it fills. The texts themselves are data (data/text/<code>.po,
+// under the table's name `Owner::kTextTable`); copying a language into the active texts,
+// writing the labels and looking a key up are the same for every table.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +11,7 @@
 
 #include "platform/Scene.h"
 #include "platform/UiElements.h"
+#include "text/GameTexts.h"
 
 namespace mf {
 
@@ -24,21 +25,26 @@ inline std::string WithNumber(std::string_view text, long long number) {
   return std::string(text.substr(0, at)) + digits + std::string(text.substr(at + kSlot.size()));
 }
 
-template <class Owner, std::size_t Columns>
+template <class Owner>
 class TextTable {
  public:
   struct Row {
     std::string Owner::*active;
     std::string_view key;
     std::vector<std::string_view> labels;
-    // One text per column; a null cell has no text of its own and leaves the active text as it was.
-    std::array<const char*, Columns> texts;
+
+    // The row's text in the language of `column`; null when that language has none of its own
+    // (it then leaves the active text as it was).
+    const char* Text(std::size_t column) const {
+      const std::string* text = GameTexts::Current().Find(Owner::kTextTable, key, column);
+      return text ? text->c_str() : nullptr;
+    }
   };
   using Rows = std::vector<Row>;
 
   static void ApplyColumn(Owner& owner, const Rows& rows, std::size_t column) {
     for (const Row& row : rows)
-      if (const char* text = row.texts[column]) owner.*row.active = text;
+      if (const char* text = row.Text(column)) owner.*row.active = text;
   }
 
   // Labels are found among all the scene's objects, hidden ones included, so that a dialog shown

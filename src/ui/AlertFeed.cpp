@@ -190,7 +190,7 @@ void AlertFeed::Refresh() {
     const Alert& alert = shown_[std::size_t(slot)];
     const AlertLook& look = LookOf(alert.kind);
     if (Image* icon = UiAccess::ImageOf(scene(), Suffixed(stem, "Icon"))) {
-      const bool soldiers = alert.kind == Kind::TrainingDone && alert.tag == "military";
+      const bool soldiers = alert.kind == Kind::TrainingDone && alert.tag == KindTag(kKindMilitary);
       icon->sprite = soldiers ? "military" : look.sprite;
     }
     if (Text* title = UiAccess::LabelOf(scene(), Suffixed(stem, "Title")))

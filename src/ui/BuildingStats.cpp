@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "city/Building.h"
+#include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
 #include "platform/Scene.h"
@@ -202,7 +203,7 @@ void BuildingStats::SetBuilding(const std::string& buildingName) {
   buildingSerial_ = building_ ? building_->serial() : 0;
   UiAccess::SetText(scene(), "UpgradesInfoText", "");
   std::string tag = building_ ? building_->tag() : std::string();
-  bool survival = tag == "survival";
+  bool survival = tag == KindTag(kKindSurvival);
   for (const char* name : {"BuildingUpgradesButton", "BuildingUpgradesText"})
     UiAccess::SetShown(scene(), name, !survival);
 
@@ -226,7 +227,7 @@ void BuildingStats::SetBuilding(const std::string& buildingName) {
     if (updatePolice && c->GetPolicemanTrainRequiredActualOverall() == 0)
       SetFill(policeTrainImage, 1);
   }
-  UiAccess::SetInteractable(scene(), "BuildingDestroyButton", tag != "survival" && tag != "empty");
+  UiAccess::SetInteractable(scene(), "BuildingDestroyButton", !survival && tag != kEmptyLot.tag);
   if (!b) return;
   SetLabel(zombieDamageText, NumberFormat::Strength(b->zombieInfectsCitizensPerSec));
   SetLabel(militaryDamageText, NumberFormat::Strength(b->militaryKillsPerSec));

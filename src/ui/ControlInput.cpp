@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "platform/Camera.h"
 #include "platform/Game.h"
@@ -384,7 +385,7 @@ bool ControlInput::TrySelect(Vec2 point) {
   if (mode == 0) animateCamera = true;
   cannotTouch = true;
   if (selectionLog) *selectionLog << "selected " << object.name() << std::endl;
-  if (object.tag() != "empty") {
+  if (object.tag() != kEmptyLot.tag) {
     SelectBuilding(object);
     return true;
   }

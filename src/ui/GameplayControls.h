@@ -17,6 +17,7 @@
 
 #include "city/LevelOutcomeSink.h"
 #include "platform/Component.h"
+#include "services/RewardSink.h"
 
 namespace mf {
 
@@ -30,7 +31,9 @@ class SceneObject;
 class Tutorial;
 struct MovableKind;
 
-class GameplayControls final : public ComponentOf<GameplayControls>, public LevelOutcomeSink {
+class GameplayControls final : public ComponentOf<GameplayControls>,
+                               public LevelOutcomeSink,
+                               public RewardSink {
  public:
   // Binds every handler name below to this component.
   void Awake() override;
@@ -149,6 +152,9 @@ class GameplayControls final : public ComponentOf<GameplayControls>, public Leve
   // Offers a rewarded video; when it is watched to the end the bonus is multiplied and claimed.
   void OnClickClaimDouble();
   void ShowSuccessButtons();
+  // The double-gold video's reward: the end screen's bonus doubled and stored, success buttons
+  // shown.
+  void RewardGranted(int type) override;
   void HideSuccessButtons();
   // After a won campaign level below the last: plays the next one, as the map's Play would,
   // with the resources saved first.

@@ -93,6 +93,15 @@ void GameplayControls::OnClickClaimDouble() {
   if (FinishTextAnimation* t = tally()) t->SetUnLoadedImage();
 }
 
+void GameplayControls::RewardGranted(int type) {
+  if (type != RewardedAdController::kRewardDoubleGold) return;
+  if (FinishTextAnimation* t = tally()) {
+    t->DoubleGold();
+    t->SaveGold();
+  }
+  ShowSuccessButtons();
+}
+
 void GameplayControls::ShowSuccessButtons() {
   for (const char* name : kSuccessButtons) UiAccess::Show(scene(), name);
   Tutorial* t = tutorial();

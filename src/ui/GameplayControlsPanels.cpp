@@ -8,6 +8,7 @@
 
 #include "campaign/SceneNumbers.h"
 #include "city/Building.h"
+#include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
 #include "platform/Scene.h"
@@ -21,8 +22,7 @@
 namespace mf {
 
 struct GameplayControls::BuildOffer {
-  const char* tag;
-  int CityManager::*price;
+  BuildingKindIndex kind;
 };
 
 struct GameplayControls::Fortification {
@@ -34,8 +34,7 @@ struct GameplayControls::Fortification {
 
 struct GameplayControls::PowerUpOffer {
   const char* button;
-  int CityManager::*price;
-  const char* argument;
+  const char* argument;  // the power-up's name for the city, which knows its price
 };
 
 namespace {
@@ -44,12 +43,12 @@ using BuildOffer = GameplayControls::BuildOffer;
 using Fortification = GameplayControls::Fortification;
 using PowerUpOffer = GameplayControls::PowerUpOffer;
 
-const BuildOffer kBank{"bank", &CityManager::bankPrice};
-const BuildOffer kHospital{"hospital", &CityManager::hospitalPrice};
-const BuildOffer kLab{"lab", &CityManager::labPrice};
-const BuildOffer kPolice{"police", &CityManager::policePrice};
-const BuildOffer kMilitary{"military", &CityManager::militaryPrice};
-const BuildOffer kSurvival{"survival", &CityManager::survivalPrice};
+const BuildOffer kBank{kKindBank};
+const BuildOffer kHospital{kKindHospital};
+const BuildOffer kLab{kKindLab};
+const BuildOffer kPolice{kKindPolice};
+const BuildOffer kMilitary{kKindMilitary};
+const BuildOffer kSurvival{kKindSurvival};
 
 const Fortification kBarricade{
     {"BarricadsUpgradeButton", "BarricadsImage", "BarricadsHeaderText", "BarricadsDescriptionText",
@@ -79,16 +78,12 @@ const Fortification* const kFortifications[] = {&kBarricade, &kTower, &kTowerFla
 const char* const kUpgradesFrame[] = {"UpgradesDialog", "CloseUpgradesButton", "UpgradesInfoText",
                                       "UpgradesDescHeaderText"};
 
-const PowerUpOffer kMaxUnits2X{"MaxUnits2XBuildButton", &CityManager::powerUpMaxUnits2XPrice,
-                               "maxUnits2X"};
-const PowerUpOffer kMaxUnits3X{"MaxUnits3XBuildButton", &CityManager::powerUpMaxUnits3XPrice,
-                               "maxUnits3X"};
-const PowerUpOffer kCure2X{"CureBuildButton", &CityManager::powerUpCure2XPrice, "cure2X"};
-const PowerUpOffer kGold2X{"GoldBuildButton", &CityManager::powerUpGold2XPrice, "gold2X"};
-const PowerUpOffer kCitizensDamage2X{
-    "CitizensDamage2XBuildButton", &CityManager::powerUpCitizensDamage2XPrice, "citizensDamage2X"};
-const PowerUpOffer kCitizensDamage3X{
-    "CitizensDamage3XBuildButton", &CityManager::powerUpCitizensDamage3XPrice, "citizensDamage3X"};
+const PowerUpOffer kMaxUnits2X{"MaxUnits2XBuildButton", "maxUnits2X"};
+const PowerUpOffer kMaxUnits3X{"MaxUnits3XBuildButton", "maxUnits3X"};
+const PowerUpOffer kCure2X{"CureBuildButton", "cure2X"};
+const PowerUpOffer kGold2X{"GoldBuildButton", "gold2X"};
+const PowerUpOffer kCitizensDamage2X{"CitizensDamage2XBuildButton", "citizensDamage2X"};
+const PowerUpOffer kCitizensDamage3X{"CitizensDamage3XBuildButton", "citizensDamage3X"};
 
 // Which bought power-up greys out which buttons: a pair of 2X and 3X excludes each other.
 struct PowerUpLock {
@@ -154,13 +149,10 @@ void GameplayControls::OnClickBuildSurvival() { Build(kSurvival); }
 void GameplayControls::Build(const BuildOffer& offer) {
   CityManager* c = city();
   if (!c) return;
-  float price = float(c->*offer.price);
-  if (c->gold < price) {
+  if (c->BuyBuilding(offer.kind) == PurchaseRefusal::NotEnoughGold) {
     UiAccess::SetText(scene(), "BuildInfoText", Message(&GameplayTranslate::notEnoughGoldText));
     return;
   }
-  c->RemoveGold(price);
-  c->CreateBuildingNew(offer.tag);
   OnClickCancelBuild();
 }
 
@@ -190,7 +182,7 @@ void GameplayControls::ShowUpgrades() {
   };
   for (const Fortification* group : kFortifications) showGroup(*group);
   SceneObject* selected = SelectedObject();
-  if (!selected || selected->tag() != "survival") showGroup(kBlowUp);
+  if (!selected || selected->tag() != KindTag(kKindSurvival)) showGroup(kBlowUp);
 }
 
 void GameplayControls::HideUpgrades() {
@@ -209,18 +201,18 @@ void GameplayControls::Fortify(const Fortification& fortification) {
   Building* b = SelectedBuilding();
   CityManager* c = city();
   if (!b || !c) return;
-  if (!b->infectedList.empty() || !b->zombiesList.empty()) {
-    UiAccess::SetText(scene(), "UpgradesInfoText",
-                      Message(&GameplayTranslate::infectedsRemoveText));
-    return;
+  switch (c->BuyDefence(*b, fortification.price, fortification.build)) {
+    case PurchaseRefusal::None:
+      break;
+    case PurchaseRefusal::InfectedInside:
+      UiAccess::SetText(scene(), "UpgradesInfoText",
+                        Message(&GameplayTranslate::infectedsRemoveText));
+      return;
+    default:
+      UiAccess::SetText(scene(), "UpgradesInfoText",
+                        Message(&GameplayTranslate::notEnoughGoldText));
+      return;
   }
-  float price = float(c->*fortification.price);
-  if (c->gold < price) {
-    UiAccess::SetText(scene(), "UpgradesInfoText", Message(&GameplayTranslate::notEnoughGoldText));
-    return;
-  }
-  c->RemoveGold(price);
-  (b->*fortification.build)();
   HideUpgrades();
   OnClickCancelBuilding();
 }
@@ -228,11 +220,10 @@ void GameplayControls::Fortify(const Fortification& fortification) {
 void GameplayControls::OnClickPowerupBlowBuilding() {
   CityManager* c = city();
   if (!c) return;
-  if (c->gold < float(c->blowBuildingPrice)) {
+  if (c->PowerUp("blow") == PurchaseRefusal::NotEnoughGold) {
     UiAccess::SetText(scene(), "UpgradesInfoText", Message(&GameplayTranslate::notEnoughGoldText));
     return;
   }
-  c->PowerUp("blow");
   HideUpgrades();
   OnClickCancelBuilding();
   if (SceneObject* building = SelectedObject())
@@ -278,9 +269,10 @@ void GameplayControls::OnClickAbandon() {
   Building* b = SelectedBuilding();
   CityManager* c = city();
   if (!b || !c) return;
-  bool room = c->GetMaxUnitsByTagActual("survival") >= int(b->citizensList.size()) &&
-              c->GetMaxUnitsByTagActual("military") >= int(b->militaryList.size()) &&
-              c->GetMaxUnitsByTagActual("police") >= int(b->policemanList.size());
+  auto homeRoom = [&](int kind) { return c->GetMaxUnitsByTagActual(std::string(KindTag(kind))); };
+  bool room = homeRoom(kKindSurvival) >= int(b->citizensList.size()) &&
+              homeRoom(kKindMilitary) >= int(b->militaryList.size()) &&
+              homeRoom(kKindPolice) >= int(b->policemanList.size());
   if (!room) {
     SetInfo(Message(&GameplayTranslate::noSpaceText));
     return;
@@ -337,11 +329,10 @@ void GameplayControls::OnClickPowerupMaxUnits3XCitizensMoreDamage() {
 void GameplayControls::BuyPowerUp(const PowerUpOffer& offer) {
   CityManager* c = city();
   if (!c) return;
-  if (c->gold < float(c->*offer.price)) {
+  if (c->PowerUp(offer.argument) == PurchaseRefusal::NotEnoughGold) {
     UiAccess::SetText(scene(), "PowerupsInfoText", Message(&GameplayTranslate::notEnoughGoldText));
     return;
   }
-  c->PowerUp(offer.argument);
   UiAccess::SetText(scene(), "PowerupsInfoText", "");  // an earlier refusal no longer holds
   CheckPowerUpStatus();
 }

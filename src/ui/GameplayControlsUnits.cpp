@@ -126,7 +126,8 @@ void GameplayControls::LayOutTraining(const MovableKind& kind, const Building& b
                                       const CityManager& c) {
   const float price = c.*kind.trainPrice;
   const int trainMax = (c.*kind.trainMax)();
-  const int free = c.TraineePlaces(b, c.*kind.stations);  // where this station's trainees can go
+  const int free =
+      c.TraineePlaces(b, c.KindList(kind.stationKind));  // where this station's trainees can go
   const std::string caption = Message(&GameplayTranslate::trainText);
   auto showTrain = [&](const ActionAmount& amount, bool offered, const std::string& priceText) {
     if (!offered) return;
@@ -239,26 +240,18 @@ void GameplayControls::Train(const MovableKind& kind, int amount) {
   Building* b = SelectedBuilding();
   CityManager* c = city();
   if (!b || !c || !kind.trains()) return;
-  const float price = c->*kind.trainPrice;
-  const std::vector<Building*>& stations = c->*kind.stations;
-  // Refused before any gold is looked at when the queue is full or the stations have no room.
-  if ((c->*kind.trainMax)() < amount || c->TraineePlaces(*b, stations) < amount) {
-    SetInfo(Message(&GameplayTranslate::limiteTrainText));
-    return;
+  switch (c->TrainUnits(*b, kind.stationKind, amount, c->*kind.trainPrice, (c->*kind.trainMax)(),
+                        kind.train)) {
+    case PurchaseRefusal::None:
+      SetInfo("");  // an earlier refusal no longer holds
+      HideButtons(kind);
+      return;
+    case PurchaseRefusal::NoRoom:
+      SetInfo(Message(&GameplayTranslate::limiteTrainText));
+      return;
+    default:
+      SetInfo(Message(&GameplayTranslate::notEnoughGoldText));
   }
-  if (c->gold < price * float(amount)) {
-    SetInfo(Message(&GameplayTranslate::notEnoughGoldText));
-    return;
-  }
-  for (int i = 0; i < amount; ++i) {
-    Building* station = c->TraineeStation(*b, stations);
-    if (!station) continue;
-    c->AddTrainedCount();
-    (station->*kind.train)();
-  }
-  c->RemoveGold(price * float(amount));
-  SetInfo("");  // an earlier refusal no longer holds
-  HideButtons(kind);
 }
 
 void GameplayControls::Heal(const MovableKind& kind) {

@@ -1,6 +1,7 @@
 #include "ui/MovableKind.h"
 
 #include "city/Building.h"
+#include "city/BuildingKind.h"
 #include "city/CityManager.h"
 #include "text/GameplayTranslate.h"
 
@@ -60,7 +61,7 @@ std::vector<std::string> MovableKind::ActionSetElements() const {
 const MovableKind& MovableKind::Citizens() {
   static const MovableKind kind{"Citizen",
                                 "citizen",
-                                "survival",
+                                KindTag(kKindSurvival),
                                 &GameplayTranslate::notEnoughCitizensText,
                                 &Building::citizensList,
                                 &Building::citizenKillsPerSec,
@@ -74,7 +75,7 @@ const MovableKind& MovableKind::Citizens() {
                                 "CitizensHealingImage",
                                 nullptr,
                                 nullptr,
-                                nullptr,
+                                -1,
                                 nullptr};
   return kind;
 }
@@ -82,7 +83,7 @@ const MovableKind& MovableKind::Citizens() {
 const MovableKind& MovableKind::Policemen() {
   static const MovableKind kind{"Policeman",
                                 "police",
-                                "police",
+                                KindTag(kKindPolice),
                                 &GameplayTranslate::notEnoughPoliceText,
                                 &Building::policemanList,
                                 &Building::policemanKillsPerSec,
@@ -96,7 +97,7 @@ const MovableKind& MovableKind::Policemen() {
                                 "PolicemanHealingImage",
                                 &CityManager::policeTrainPrice,
                                 &CityManager::GetPolicemanTrainMax,
-                                &CityManager::police,
+                                kKindPolice,
                                 &Building::TrainPolice};
   return kind;
 }
@@ -104,7 +105,7 @@ const MovableKind& MovableKind::Policemen() {
 const MovableKind& MovableKind::Soldiers() {
   static const MovableKind kind{"Military",
                                 "military",
-                                "military",
+                                KindTag(kKindMilitary),
                                 &GameplayTranslate::notEnoughMilitaryText,
                                 &Building::militaryList,
                                 &Building::militaryKillsPerSec,
@@ -118,7 +119,7 @@ const MovableKind& MovableKind::Soldiers() {
                                 "MilitaryHealingImage",
                                 &CityManager::militaryTrainPrice,
                                 &CityManager::GetMilitaryTrainMax,
-                                &CityManager::militaries,
+                                kKindMilitary,
                                 &Building::TrainMilitary};
   return kind;
 }

@@ -34,7 +34,7 @@ struct MovableKind {
   // Training; null for citizens.
   float CityManager::*trainPrice;
   int (CityManager::*trainMax)() const;
-  std::vector<Building*> CityManager::*stations;  // where the kind is trained
+  int stationKind;  // the kind index of the buildings where the kind is trained; -1 for citizens
   void (Building::*train)();
 
   bool trains() const { return trainPrice != nullptr; }

@@ -5,10 +5,10 @@
 // When the game ends with progress it could not save, the line says that it is lost.
 // Both scenes carry one; it makes its own canvas and label.
 
-#include <array>
 #include <string_view>
 
 #include "platform/Component.h"
+#include "text/NoticeTexts.h"
 
 namespace mf {
 
@@ -26,7 +26,7 @@ class SaveNotice final : public ComponentOf<SaveNotice> {
 
  private:
   // Shows the line of the stored language (English for a code it has no column for).
-  void Show(const std::array<const char*, 9>& texts);
+  void Show(NoticeText text);
 
   Text* label_ = nullptr;
   bool heldUp_ = false;  // what the label last said

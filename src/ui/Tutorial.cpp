@@ -4,9 +4,10 @@
 #include <limits>
 
 #include "city/Building.h"
+#include "city/BuildingKind.h"
 #include "city/CityManager.h"
-#include "menu/Dreifuoti.h"
 #include "platform/Camera.h"
+#include "platform/Dreifuoti.h"
 #include "platform/Game.h"
 #include "platform/Physics.h"
 #include "platform/Renderers.h"
@@ -78,8 +79,8 @@ struct Tutorial::Step {
   bool afterShown = false;  // `after` must have been shown (else ended)
   bool (Tutorial::*condition)() const = nullptr;
   void (Tutorial::*onOpen)() = nullptr;
-  const char* cameraTag = nullptr;    // the camera flies to the first building with this tag
-  const char* buildingTag = nullptr;  // the building the step asks for, kept clear of the dialog
+  std::string_view cameraTag = {};    // the camera flies to the first building with this tag
+  std::string_view buildingTag = {};  // the building the step asks for, kept clear of the dialog
   std::vector<std::string> elements = {};  // panel elements the step asks for, kept clear too
 };
 
@@ -101,37 +102,37 @@ const std::vector<Tutorial::Step>& Tutorial::Steps() {
        .opening = O::Timed,
        .text = &G::tutorialStep8Text,
        .header = &G::flatBuildingText,
-       .cameraTag = "flat_8"},
+       .cameraTag = KindTag(kKindFlat8)},
       {.number = 9,
        .opening = O::Timed,
        .text = &G::tutorialStep9Text,
        .header = &G::survivalBuildingText,
-       .cameraTag = "survival"},
+       .cameraTag = KindTag(kKindSurvival)},
       {.number = 10,
        .opening = O::Timed,
        .text = &G::tutorialStep10Text,
        .header = &G::bankBuildingText,
-       .cameraTag = "bank"},
+       .cameraTag = KindTag(kKindBank)},
       {.number = 11,
        .opening = O::Timed,
        .text = &G::tutorialStep11Text,
        .header = &G::labBuildingText,
-       .cameraTag = "lab"},
+       .cameraTag = KindTag(kKindLab)},
       {.number = 12,
        .opening = O::Timed,
        .text = &G::tutorialStep12Text,
        .header = &G::hospitalBuildingText,
-       .cameraTag = "hospital"},
+       .cameraTag = KindTag(kKindHospital)},
       {.number = 13,
        .opening = O::Timed,
        .text = &G::tutorialStep13Text,
        .header = &G::policeBuildingText,
-       .cameraTag = "police"},
+       .cameraTag = KindTag(kKindPolice)},
       {.number = 14,
        .opening = O::Timed,
        .text = &G::tutorialStep14Text,
        .header = &G::militaryBuildingText,
-       .cameraTag = "military"},
+       .cameraTag = KindTag(kKindMilitary)},
       {.number = 15,
        .opening = O::Timed,
        .text = &G::tutorialStep15Text,
@@ -140,7 +141,7 @@ const std::vector<Tutorial::Step>& Tutorial::Steps() {
        .opening = O::Timed,
        .text = &G::tutorialStep16Text,
        .onOpen = &T::MarkPoliceStation,
-       .buildingTag = "police"},
+       .buildingTag = KindTag(kKindPolice)},
       {.number = 17,
        .opening = O::Triggered,
        .text = &G::tutorialStep17Text,
@@ -157,7 +158,7 @@ const std::vector<Tutorial::Step>& Tutorial::Steps() {
        .afterShown = true,
        .condition = &T::PoliceTrained,
        .onOpen = &T::OpenSkyscraperAsk,
-       .buildingTag = "flat"},
+       .buildingTag = KindTag(kKindFlat)},
       {.number = 19,
        .opening = O::Triggered,
        .text = &G::tutorialStep19Text,
@@ -180,7 +181,7 @@ const std::vector<Tutorial::Step>& Tutorial::Steps() {
        .keepHeader = true,
        .after = 20,
        .onOpen = &T::OpenBuildAsk,
-       .buildingTag = "empty",
+       .buildingTag = kEmptyLot.tag,
        .elements = {"BankBuildButton"}},
       {.number = 22,
        .opening = O::Triggered,
@@ -223,7 +224,7 @@ SceneObject* Tutorial::SelectedObject() const {
   return o && !o->destroyed() ? o : nullptr;
 }
 
-Building* Tutorial::FirstBuilding(const char* tag) const {
+Building* Tutorial::FirstBuilding(std::string_view tag) const {
   SceneObject* o = scene().FindWithTag(tag);
   return o ? o->Get<Building>() : nullptr;
 }
@@ -294,17 +295,17 @@ bool Tutorial::ReadyToOpen(const Step& step) const {
 
 bool Tutorial::PoliceStationSelected() const {
   SceneObject* o = SelectedObject();
-  return o && o->tag() == "police";
+  return o && o->tag() == KindTag(kKindPolice);
 }
 
 bool Tutorial::PoliceTrained() const {
-  Building* station = FirstBuilding("police");
+  Building* station = FirstBuilding(KindTag(kKindPolice));
   return station && station->GetPolicemanUnitsCountInBuilding() >= 5;
 }
 
 bool Tutorial::SkyscraperSelected() const {
   SceneObject* o = SelectedObject();
-  return o && o->tag() == "flat";
+  return o && o->tag() == KindTag(kKindFlat);
 }
 
 bool Tutorial::SelectedCleared() const {
@@ -315,14 +316,14 @@ bool Tutorial::SelectedCleared() const {
 
 bool Tutorial::BankBuilt() const {
   CityManager* c = city();
-  return c && c->GetBuildingCountByTag("bank") >= kBanksAfterBuilding;
+  return c && c->GetBuildingCountByTag(std::string(KindTag(kKindBank))) >= kBanksAfterBuilding;
 }
 
 void Tutorial::ActivateTutorialStep(int step) {
   const Step* s = FindStep(step);
   if (!s) return;
   if (s->onOpen) (this->*s->onOpen)();
-  if (s->cameraTag) FlyTo(s->cameraTag);
+  if (!s->cameraTag.empty()) FlyTo(s->cameraTag);
   GameplayTranslate* t = texts();
   UiAccess::SetText(scene(), kText, t ? t->*s->text : std::string());
   if (!s->keepHeader)
@@ -424,14 +425,14 @@ void Tutorial::PauseAndHoldZombies() {
 }
 
 void Tutorial::MarkPoliceStation() {
-  MoveMarker("police");
+  MoveMarker(KindTag(kKindPolice));
   ShowMarker(true);
   SetDrift(true);
 }
 
 void Tutorial::OpenTrainingStep() {
   currentStep += 1;
-  if (Building* station = FirstBuilding("police")) EmptyUnits(*station);
+  if (Building* station = FirstBuilding(KindTag(kKindPolice))) EmptyUnits(*station);
   DisableAllButtonsExceptTrain();
 }
 
@@ -439,7 +440,7 @@ void Tutorial::OpenSkyscraperAsk() {
   stepEnded[18] = true;
   currentStep += 1;
   CancelBuilding();
-  MoveMarker("flat");
+  MoveMarker(KindTag(kKindFlat));
   EnableAllButtons();
   SetCannotTouch(true);
 }
@@ -471,7 +472,7 @@ void Tutorial::OpenBuildAsk() {
   stepEnded[21] = true;
   currentStep += 1;
   ResumeGame();
-  MoveMarker("empty");
+  MoveMarker(kEmptyLot.tag);
   ResetCamera();
   DisableBuildingButtonsExceptBank();
 }
@@ -520,7 +521,7 @@ void Tutorial::SetControlsCanvas(bool enabled) {
   UiAccess::SetCanvasByName(scene(), "CanvasControls", enabled);
 }
 
-void Tutorial::FlyTo(const char* tag) {
+void Tutorial::FlyTo(std::string_view tag) {
   SceneObject* o = scene().FindWithTag(tag);
   ControlInput* c = camera();
   if (o && c) c->SetCameraTargetPos(o->position());
@@ -557,7 +558,7 @@ void Tutorial::HideTutorialDialog() {
   for (const char* name : kDialogParts) UiAccess::Hide(scene(), name);
 }
 
-void Tutorial::MoveMarker(const char* tag) {
+void Tutorial::MoveMarker(std::string_view tag) {
   SceneObject* target = scene().FindWithTag(tag);
   if (!target) return;
   markedName_ = target->name();
@@ -605,8 +606,8 @@ SceneObject* Tutorial::BuildingToKeepClear() const {
   const Step* s = FindStep(lastOpened_);
   if (!s) return nullptr;
   // The tour's steps show the building the camera flew to; the later ones the one to touch.
-  const char* tag = s->buildingTag ? s->buildingTag : s->cameraTag;
-  return tag ? scene().FindWithTag(tag) : nullptr;
+  std::string_view tag = s->buildingTag.empty() ? s->cameraTag : s->buildingTag;
+  return tag.empty() ? nullptr : scene().FindWithTag(tag);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -97,7 +98,7 @@ class Tutorial final : public ComponentOf<Tutorial> {
   GameplayTranslate* texts() const;
   ControlInput* camera() const;
   SceneObject* SelectedObject() const;
-  Building* FirstBuilding(const char* tag) const;
+  Building* FirstBuilding(std::string_view tag) const;
   float Now() const;
 
   bool ReadyToOpen(const Step& step) const;
@@ -115,9 +116,9 @@ class Tutorial final : public ComponentOf<Tutorial> {
   void PauseGame();
   void ResumeGame();
   void SetControlsCanvas(bool enabled);
-  void FlyTo(const char* tag);
+  void FlyTo(std::string_view tag);
   // Puts the marker and its arrow over the roof of the first object with `tag`.
-  void MoveMarker(const char* tag);
+  void MoveMarker(std::string_view tag);
   void ShowMarker(bool shown);
   void SetDrift(bool on);
   // Empties the five unit lists of a building.

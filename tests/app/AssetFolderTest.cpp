@@ -57,12 +57,12 @@ TEST(AssetFolder, AMissingFolderOrFileIsOneLineNamingIt) {
   }
 }
 
-TEST(AssetFolder, EveryLayoutFileOfTheDataIsRequired) {
-  // A layout file the scenes build from but the list lacks could go missing unnoticed, leaving a
-  // scene without its controls.
+TEST(AssetFolder, EveryLayoutAndTextFileOfTheDataIsRequired) {
+  // A layout or text file the scenes build from but the list lacks could go missing unnoticed,
+  // leaving a scene without its controls or its texts.
   std::vector<std::string> shipped;
   for (const auto& entry : fs::recursive_directory_iterator(MURKFIELD_DATA_DIR))
-    if (entry.path().extension() == ".json")
+    if (entry.path().extension() == ".json" || entry.path().extension() == ".po")
       shipped.push_back(fs::relative(entry.path(), MURKFIELD_DATA_DIR).generic_string());
   std::vector<std::string> required = RequiredAssetFiles();
   std::sort(shipped.begin(), shipped.end());

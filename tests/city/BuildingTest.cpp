@@ -108,11 +108,11 @@ TEST(BuildingUnits, AttackPointsFormARowInFrontOfTheEntryPoint) {
 TEST(BuildingDisplay, ShowsHealthyCountAverageHealthAndTheWarning) {
   CityGame run;
   CityManager& city = run.Open();
-  Building& b = *city.flats[0];
+  Building& b = *city.KindList(kKindFlat)[0];
   ASSERT_NE(b.nonInfectedCanvas, nullptr);
   ASSERT_NE(b.warningImage, nullptr);
   // Each copy has its own display, not the template's.
-  EXPECT_NE(b.nonInfectedCanvas, city.flats[1]->nonInfectedCanvas);
+  EXPECT_NE(b.nonInfectedCanvas, city.KindList(kKindFlat)[1]->nonInfectedCanvas);
   EXPECT_EQ(b.nonInfectedCanvas->gameObject().parent(), &b.gameObject());
 
   b.citizensList = {1, 0.5f, 0.3f};
@@ -451,7 +451,7 @@ TEST_P(FloorWindows, ShowTheShareOfInfectedAndZombiesWithEvenRounding) {
   const FloorCase c = GetParam();
   CityGame run;
   CityManager& city = run.Open();
-  Building& b = *city.flats[0];
+  Building& b = *city.KindList(kKindFlat)[0];
   b.maxFloors = c.floors;
   b.infectedList.assign(c.infected, 1.0f);
   b.zombiesList.assign(c.zombies, 1.0f);
@@ -461,9 +461,9 @@ TEST_P(FloorWindows, ShowTheShareOfInfectedAndZombiesWithEvenRounding) {
   for (int f = 1; f <= 12; ++f) {
     SceneObject* floor = b.gameObject().FindChild("Floor" + std::to_string(f));
     ASSERT_NE(floor, nullptr);
-    const Material* want = f <= c.zombieFloors                 ? city.lightsZombie
-                           : f <= c.zombieFloors + c.litFloors ? city.lightsOn
-                                                               : city.lightsOff;
+    const Material* want = f <= c.zombieFloors                 ? city.kinds[kKindFlat].lights[2]
+                           : f <= c.zombieFloors + c.litFloors ? city.kinds[kKindFlat].lights[0]
+                                                               : city.kinds[kKindFlat].lights[1];
     EXPECT_EQ(floor->Get<MeshRenderer>()->material, want) << "floor " << f;
   }
   EXPECT_FLOAT_EQ(b.floorMaterialTimeInit, run.game.clock.now);

@@ -28,10 +28,10 @@ TEST(WeakBuilding, TiesGoToTheLastCleanFlatAndOnlyFewerDefendersBeatIt) {
   // Excluding a building skips it.
   EXPECT_EQ(city.GetWeakBuilding("FLAT 02"), "FLAT 01");
 
-  city.flats[0]->AddPolice(1);
-  city.flats[0]->AddPolice(1);
-  city.flats[1]->AddMilitary(1);
-  city.flats[1]->AddMilitary(1);
+  city.KindList(kKindFlat)[0]->AddPolice(1);
+  city.KindList(kKindFlat)[0]->AddPolice(1);
+  city.KindList(kKindFlat)[1]->AddMilitary(1);
+  city.KindList(kKindFlat)[1]->AddMilitary(1);
   EXPECT_EQ(city.GetWeakBuilding("x"), "BANK 01");  // flats with 2 defenders each lose to 0
 
   bank.AddZombie(1);  // no longer clean
@@ -58,7 +58,7 @@ TEST(WeakBuilding, NoneWhenEveryCleanBuildingIsFullyBesieged) {
   ReserveAllAttackPoints(run.AddBuilding(kKindHospital, "HOSPITAL 01", 5));
   run.AddBuilding(kKindFlat8, "FLAT 8 01", 0, 1);  // not clean
   EXPECT_EQ(city.GetWeakBuilding("x"), "none");
-  city.hospitals[0]->attackPointsBusy[19] = false;
+  city.KindList(kKindHospital)[0]->attackPointsBusy[19] = false;
   EXPECT_EQ(city.GetWeakBuilding("x"), "HOSPITAL 01");
 }
 
@@ -75,8 +75,8 @@ TEST(FirstAliveBuilding, BarracksFirstThenPoliceThenTheOtherKinds) {
   run.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, 2);
   EXPECT_EQ(city.GetFirstAliveBuilding("x"), "MILITARY 02");
   EXPECT_EQ(city.GetFirstAliveBuilding("MILITARY 02"), "MILITARY 03");
-  ReserveAllAttackPoints(*city.militaries[1]);
-  ReserveAllAttackPoints(*city.militaries[2]);
+  ReserveAllAttackPoints(*city.KindList(kKindMilitary)[1]);
+  ReserveAllAttackPoints(*city.KindList(kKindMilitary)[2]);
   EXPECT_EQ(city.GetFirstAliveBuilding("x"), "POLICE 01");
 }
 
@@ -119,7 +119,7 @@ TEST(EntryPoints, AnEntryPointNamesItsSquare) {
   EXPECT_EQ(city.GetBuildingEntryPoint({240, 330}), Vec2(4, 5));
   EXPECT_EQ(city.GetBuildingEntryPoint({0, 30}), Vec2(0, 0));
   EXPECT_EQ(city.GetBuildingEntryPoint({240, 331}), Vec2(0, 0));  // not an entry point
-  for (const Building* b : city.flats) {
+  for (const Building* b : city.KindList(kKindFlat)) {
     Vec2 square = city.GetBuildingEntryPoint(b->buildingEntryPoint);
     EXPECT_EQ(b->gameObject().position(), Vec3(square.x * 60, 0, square.y * 60));
   }

@@ -87,10 +87,10 @@ TEST(CityGeneration, FirstSurvivalCentreStandsOnTheMiddleSquareNumber) {
   for (Case c : {Case{5, 2, 2}, Case{10, 5, 0}, Case{8, 4, 0}}) {
     CityGame run;
     CityManager& city = run.Open({.squaresSize = c.n});
-    ASSERT_FALSE(city.survivals.empty());
-    Vec3 p = city.survivals[0]->gameObject().position();
+    ASSERT_FALSE(city.KindList(kKindSurvival).empty());
+    Vec3 p = city.KindList(kKindSurvival)[0]->gameObject().position();
     EXPECT_EQ(p, Vec3(float(c.row) * 60, 0, float(c.col) * 60)) << "n=" << c.n;
-    EXPECT_EQ(city.survivals[0]->buildingEntryPoint,
+    EXPECT_EQ(city.KindList(kKindSurvival)[0]->buildingEntryPoint,
               Vec2(float(c.row) * 60, float(c.col) * 60 + 30));
   }
 }
@@ -99,8 +99,8 @@ TEST(CityGeneration, TutorialLevelHasOneOfEachAndFewerFlats) {
   CityGame run;
   CityManager& city = run.Open({.squaresSize = 5, .tutorial = true});
   EXPECT_EQ(city.buildingsSet, (std::array<int, 8>{8, 1, 1, 1, 1, 1, 1, 7}));
-  EXPECT_EQ(city.labs.size(), 1u);
-  EXPECT_EQ(city.banks.size(), 1u);
+  EXPECT_EQ(city.KindList(kKindLab).size(), 1u);
+  EXPECT_EQ(city.KindList(kKindBank).size(), 1u);
   EXPECT_EQ(run.scene().FindAllWithTag("empty").size(), 4u);
 }
 
@@ -125,10 +125,12 @@ TEST(CityGeneration, LevelAndStageStepsGiveTheBuiltInTuning) {
   EXPECT_FLOAT_EQ(city.zombieInfectsCitizensPerSec, 0.27f);
   EXPECT_FLOAT_EQ(city.zombieInfectsMilitaryPerSec, 0.27f);
   EXPECT_FLOAT_EQ(city.zombieInfectsPolicemanPerSec, 0.27f);
-  EXPECT_EQ((std::array<int, 8>{city.maxUnitsFlat, city.maxUnitsFlat_8, city.maxUnitsSurvival,
-                                city.maxUnitsLab, city.maxUnitsHospital, city.maxUnitsMilitary,
-                                city.maxUnitsPolice, city.maxUnitsBank}),
-            (std::array<int, 8>{170, 130, 130, 110, 110, 100, 110, 70}));
+  EXPECT_EQ(
+      (std::array<int, 8>{city.kinds[kKindFlat].maxUnits, city.kinds[kKindFlat8].maxUnits,
+                          city.kinds[kKindSurvival].maxUnits, city.kinds[kKindLab].maxUnits,
+                          city.kinds[kKindHospital].maxUnits, city.kinds[kKindMilitary].maxUnits,
+                          city.kinds[kKindPolice].maxUnits, city.kinds[kKindBank].maxUnits}),
+      (std::array<int, 8>{170, 130, 130, 110, 110, 100, 110, 70}));
   EXPECT_FLOAT_EQ(city.healHumansPerTime, 0.251f);
   EXPECT_FLOAT_EQ(city.cureProductionStep, 0.031f);
   EXPECT_FLOAT_EQ(city.blueProductionStep, 0.031f);
@@ -139,12 +141,12 @@ TEST(CityGeneration, LevelAndStageStepsGiveTheBuiltInTuning) {
   EXPECT_FLOAT_EQ(city.militaryTrainPerSec, 0.101f);
   EXPECT_FLOAT_EQ(city.policemanTrainPerSec, 0.201f);
   // Every building copies the city's values.
-  Building& flat = *city.flats[0];
+  Building& flat = *city.KindList(kKindFlat)[0];
   EXPECT_EQ(flat.maxUnit, 170);
   EXPECT_EQ(flat.maxFloors, 12);
   EXPECT_FLOAT_EQ(flat.zombieInfectsCitizensPerSec, 0.27f);
-  EXPECT_EQ(flat.lightsOn, city.lightsOn);
-  EXPECT_EQ(city.hospitals[0]->lightsZombie, city.lightsZombieHospital);
+  EXPECT_EQ(flat.lightsOn, city.kinds[kKindFlat].lights[0]);
+  EXPECT_EQ(city.KindList(kKindHospital)[0]->lightsZombie, city.kinds[kKindHospital].lights[2]);
   EXPECT_FLOAT_EQ(flat.sendEnemyTimeDelayMax, 5.0f);
 }
 
@@ -178,13 +180,13 @@ TEST(CityGeneration, PowerUpsBoughtEarlierAreReadBackAndAbsentKeysGiveNoBonus) {
     run.prefs.SetFloat(PrefKeys::kPowerUpCitizensDamage2X, 0.03f);
     CityManager& city = run.Open();
     EXPECT_TRUE(city.powerUpUsedMaxUnits3X);
-    EXPECT_EQ(city.maxUnitsFlat, 170 + 340);
-    EXPECT_EQ(city.maxUnitsBank, 70 + 140);
-    EXPECT_EQ(city.maxUnitsPolice, 110);
+    EXPECT_EQ(city.kinds[kKindFlat].maxUnits, 170 + 340);
+    EXPECT_EQ(city.kinds[kKindBank].maxUnits, 70 + 140);
+    EXPECT_EQ(city.kinds[kKindPolice].maxUnits, 110);
     EXPECT_FLOAT_EQ(city.goldProductionStep, 0.601f);
     EXPECT_FLOAT_EQ(city.cureProductionStep, 0.031f);
     EXPECT_FLOAT_EQ(city.citizenKillsPerSec, 0.061f);
-    EXPECT_EQ(city.flats[0]->maxUnit, 510);
+    EXPECT_EQ(city.KindList(kKindFlat)[0]->maxUnit, 510);
   }
   {
     CityGame run;
@@ -192,7 +194,7 @@ TEST(CityGeneration, PowerUpsBoughtEarlierAreReadBackAndAbsentKeysGiveNoBonus) {
     EXPECT_FALSE(city.powerUpUsedMaxUnits2X || city.powerUpUsedMaxUnits3X ||
                  city.powerUpUsedCure2X || city.powerUpUsedGold2X ||
                  city.powerUpUsedCitizensDamage2X || city.powerUpUsedCitizensDamage3X);
-    EXPECT_EQ(city.maxUnitsFlat, 170);
+    EXPECT_EQ(city.kinds[kKindFlat].maxUnits, 170);
   }
 }
 
@@ -212,7 +214,7 @@ TEST(CityGeneration, StartingPopulationIsSharedOutWithinCapacities) {
       EXPECT_TRUE(b->militaryList.empty());
       EXPECT_TRUE(b->zombiesList.empty());
     }
-  for (const Building* p : city.police)
+  for (const Building* p : city.KindList(kKindPolice))
     EXPECT_EQ(p->GetNonInfectedUnitsCount() + p->infectedList.size(), 0u);
   EXPECT_GT(city.GetInfectedCountOverall(), 100);
 }
@@ -244,14 +246,14 @@ TEST(CityGeneration, SharesComeFromTheRemainderAndOverflowIsLost) {
   Building& first = run.AddBuilding(kKindFlat, "FLAT 01");
   Building& second = run.AddBuilding(kKindFlat, "FLAT 02");
   city.buildingsSet = {2, 0, 0, 0, 0, 0, 0, 2};  // shares are taken over four buildings
-  city.maxUnitsFlat = 50;
+  city.kinds[kKindFlat].maxUnits = 50;
   city.citizensCount = 400;
   city.policeCount = 40;
   city.infectedCount = 20;
   // Per flat: citizen, police and infected draws; the first flat gets 80 citizens but holds 50.
   run.game.random.Script({80.7f, 9, 5, 30, 4, 2});
   city.SetUpFlats();
-  EXPECT_EQ(city.flats, (std::vector<Building*>{&first, &second}));
+  EXPECT_EQ(city.KindList(kKindFlat), (std::vector<Building*>{&first, &second}));
   EXPECT_EQ(first.citizensList.size(), 50u);
   EXPECT_EQ(first.policemanList.size(), 0u);  // the capacity went to the citizens first
   EXPECT_EQ(first.infectedList.size(), 5u);

@@ -54,7 +54,7 @@ TEST(CityTick, SurvivorsArriveAtEachCentreWithinTheirOwnLimits) {
   run.AddKeeper();
   CityManager& city = run.city();
   city.newSurvivalUnitTime = 0.1f;
-  city.maxUnitsSurvival = 3;
+  city.kinds[kKindSurvival].maxUnits = 3;
   Building& fullOfCitizens = run.AddBuilding(kKindSurvival, "SURVIVAL 01", 3, 0, 0, 0, 0, 3);
   Building& fullOfInfected = run.AddBuilding(kKindSurvival, "SURVIVAL 02", 0, 3);
   fullOfInfected.zombieChangeTime = fullOfCitizens.zombieChangeTime = 1e9f;
@@ -74,16 +74,16 @@ TEST(CityTick, SurvivorsArriveAtEachCentreWithinTheirOwnLimits) {
 TEST(CityTick, SurvivorArrivalPlaysTheCentresEffect) {
   CityGame run;
   CityManager& city = run.Open({.survivorTime = 0.1f});
-  ASSERT_FALSE(city.survivals.empty());
-  Building& centre = *city.survivals[0];
+  ASSERT_FALSE(city.KindList(kKindSurvival).empty());
+  Building& centre = *city.KindList(kKindSurvival)[0];
   size_t before = centre.citizensList.size();
   run.game.random.Script(1.4f);
   run.RunToTickFrame();
   EXPECT_EQ(centre.citizensList.size(),
-            std::min<size_t>(before + 1, size_t(city.maxUnitsSurvival)));
+            std::min<size_t>(before + 1, size_t(city.kinds[kKindSurvival].maxUnits)));
   auto* effect =
       centre.gameObject().FindChild("SurvivalCenterHumanParticle")->Get<ParticleEffect>();
-  EXPECT_EQ(effect->playing, before < size_t(city.maxUnitsSurvival));
+  EXPECT_EQ(effect->playing, before < size_t(city.kinds[kKindSurvival].maxUnits));
 }
 
 struct ScoreCase {
@@ -169,7 +169,7 @@ TEST(CityTick, AWonCityHandsItsTallyToTheEndOfLevelScreen) {
       b->infectedList.clear();
       b->infectedCreating = false;
     }
-  city.flats[0]->AddCitizenNew(2);
+  city.KindList(kKindFlat)[0]->AddCitizenNew(2);
   city.killsSession = 4;
   run.RunToTickFrame();
   ASSERT_EQ(city.outcome, LevelOutcome::Won);
@@ -186,7 +186,7 @@ TEST(CityTick, BuildingsTalkThroughThePanelInTheirLanguage) {
   CityGame run;
   CityManager& city = run.Open();
   run.Frames(1);  // the buildings' own start
-  Building& b = *city.flats[0];
+  Building& b = *city.KindList(kKindFlat)[0];
   auto* stats = run.scene().Find("CanvasBuilding")->Get<BuildingStats>();
   ASSERT_NE(stats, nullptr);
   EXPECT_EQ(b.infoText, stats->infoText);
@@ -242,7 +242,7 @@ TEST(CityPause, ReachesEveryBuildingAndResumeFreesThem) {
   EXPECT_TRUE(input->pauseGame);  // touches are blocked while paused
   city.ResumeGame();
   EXPECT_FALSE(city.pauseGame);
-  EXPECT_FALSE(city.flats_8.back()->pauseGame);
+  EXPECT_FALSE(city.KindList(kKindFlat8).back()->pauseGame);
   EXPECT_FALSE(input->pauseGame);
 }
 

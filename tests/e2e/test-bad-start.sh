@@ -26,6 +26,19 @@ mkdir -p "$work/broken"
 cp -r "$data"/. "$work/broken"
 rm "$work/broken/city/40-building-panel.json"
 expect 1 "lacks city/40-building-panel.json" -- --assets "$work/broken"
+# The texts: a missing language file, a damaged one and one that lacks a key are named.
+cp "$data/city/40-building-panel.json" "$work/broken/city/"
+mv "$work/broken/text/jp.po" "$work/jp.po"
+expect 1 "lacks text/jp.po" -- --assets "$work/broken"
+mv "$work/jp.po" "$work/broken/text/jp.po"
+printf 'msgid "oops\n' >>"$work/broken/text/de.po"
+expect 1 "$work/broken/text/de.po:" -- --assets "$work/broken"
+cp "$data/text/de.po" "$work/broken/text/de.po"
+sed -i '/^msgctxt "city"$/{N;N;/okText/d}' "$work/broken/text/fr.po"
+expect 1 "$work/broken/text/fr.po lacks the city text okText" -- --assets "$work/broken"
+cp "$data/text/fr.po" "$work/broken/text/fr.po"
+grep -q 'PlayButton' <<<"$(timeout 60 "$game" --headless --data-dir "$work/store" --frames 3 --dump-ui --assets "$work/broken")" ||
+  { echo "the mended copy of the data shows no menu"; exit 1; }
 
 # A copy of the program with its data beside it, or installed, runs from that data: a broken data
 # folder beside it stops it, even though the folder it was built from is whole.

@@ -46,6 +46,10 @@ bool HasDisplay() {
 }
 
 void InEachGlContext(const std::function<void()>& check) {
+  // Mesa's software rasteriser draws in the test's own thread: with its worker threads alive at
+  // exit, the leak check's stop of every thread has crashed on a loaded machine, failing a test
+  // that had passed. The pictures are the same either way.
+  setenv("LP_NUM_THREADS", "0", 0);
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   for (const Profile& p : kProfiles) {
     SCOPED_TRACE(p.name);

@@ -3,8 +3,9 @@
 // fresh renderer draws of the same view, at the quality levels that draw scaled down, straight
 // into the window, and multisampled with bloom; a walking figure changes the picture from one
 // frame to the next near and far; a thing behind a wall stays hidden and a moved wall shows at
-// once in its new place; a building built, destroyed, grown or with its lights out shows at once,
-// as a fresh renderer draws it. Needs a display (`make test` gives one); skipped without.
+// once in its new place; a building built, destroyed, grown or with its lights out, and a lamp
+// moved, show at once, as a fresh renderer draws it; a lamp lights only what it reaches. Needs a
+// display (`make test` gives one); skipped without.
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,12 @@ SceneObject& AddWall(Scene& s, float left) {
                   &s.materials.Define("grey", {0.5f, 0.5f, 0.5f, 1}));
 }
 
+// Where the street's lamp stands: before the building's front, which it lights.
+constexpr Vec3 kStreetLamp{5, 20, -14};
+
 // A small street: ground, a lit building, a roof, translucent glass, a walking figure near and
-// one far, all lit and fogged; the camera looks at it from above, as the city's camera does.
+// one far, all lit and fogged, a lamp; the camera looks at it from above, as the city's camera
+// does.
 SceneObject& BuildStreet(Scene& s) {
   s.renderSettings.fog = true;
   s.renderSettings.fogDensity = 0.004f;
@@ -107,6 +112,11 @@ SceneObject& BuildStreet(Scene& s) {
   AddThing(s, {25, 5, 5}, {8, 10, 8}, MeshShape::Cylinder, &glass);
   AddFigure(s, {-15, 0, 12}, 4, true);
   AddFigure(s, {120, 0, 160}, 6, true);
+  SceneObject& lamp = s.Create("Lamp");
+  lamp.SetPosition(kStreetLamp);
+  auto& light = lamp.Add<PointLight>();
+  light.range = 30;
+  light.intensity = 3;
   SceneObject& camera = AddCamera(s, {40, 60, -80}, {0, 10, 0});
   camera.Get<Camera>()->bloom = true;  // drawn only where the level has bloom
   return camera;
@@ -158,6 +168,11 @@ const SceneChange kChanges[] = {
      [](Scene& s) {
        StreetBuilding(s).localScale = {20, 50, 20};
        StreetBuilding(s).SetPosition({0, 25, 0});
+     }},
+    {"LampMoved",
+     [](Scene& s) {
+       for (SceneObject* o : s.Objects())
+         if (o->Get<PointLight>()) o->SetPosition({-40, 4, 40});
      }},
     {"LightsOut",
      [](Scene& s) {
@@ -271,6 +286,47 @@ INSTANTIATE_TEST_SUITE_P(Renderer3D, WalkingFigure, ::testing::Values(40.0f, 400
                          [](const auto& info) {
                            return std::string(info.param < 150 ? "Near" : "Far");
                          });
+
+// A lamp lights the walls it reaches and leaves the picture of the others as it is: only what a
+// lamp may reach is drawn with the lamps.
+TEST(Renderer3D, LampLightsWhatItReachesAndNothingElse) {
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
+  testing::InEachGlContext([] {
+    testing::TestGame t;
+    PointLight* lamp = nullptr;
+    Scene& scene = t.Load([&](Scene& s) {
+      AddCamera(s, {0, 10, -60}, {0, 10, 0});
+      const Material* grey = &s.materials.Define("grey", {0.5f, 0.5f, 0.5f, 1});
+      AddThing(s, {-16, 10, 0}, {14, 20, 1}, MeshShape::Box, grey);  // the left half of the view
+      AddThing(s, {20, 10, 0}, {10, 20, 1}, MeshShape::Box, grey);   // the right half
+      // Lit per vertex: the near wall's corners lie 17 units away, the far one's 29.
+      SceneObject& at = s.Create("Lamp");
+      at.SetPosition({-16, 10, -12});
+      lamp = &at.Add<PointLight>();
+      lamp->range = 24;
+      lamp->intensity = 3;
+    });
+    Renderer3D renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Init(&error)) << error;
+    renderer.Draw(scene, t.game, kFrame, 2, 0);
+    std::vector<uint8_t> lit = ReadFrame();
+    lamp->enabled = false;
+    renderer.Draw(scene, t.game, kFrame, 2, 0);
+    std::vector<uint8_t> dark = ReadFrame();
+    auto half = [](const std::vector<uint8_t>& px, bool left) {
+      std::vector<uint8_t> out;
+      for (int y = 0; y < kSize; ++y) {
+        auto row = px.begin() + (y * kSize + (left ? 0 : kSize / 2)) * 4;
+        out.insert(out.end(), row, row + kSize / 2 * 4);
+      }
+      return out;
+    };
+    EXPECT_GT(ChangedPixels(half(lit, true), half(dark, true)), 40) << "the near wall is lit";
+    EXPECT_EQ(ChangedPixels(half(lit, false), half(dark, false)), 0) << "the far one is not";
+    renderer.Shutdown();
+  });
+}
 
 // At every way of drawing: scaled down, straight into the window, multisampled, with bloom.
 class Wall : public ::testing::TestWithParam<int> {};

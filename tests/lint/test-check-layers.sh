@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layer check (scripts/check-layers) on copies of src/ with one fault planted in each: an
-# upward include, a folder without a row in the table, an include of benchmark code and a known
+# upward include (the city's or the services' into the panels), a folder without a row in the table, an include of benchmark code and a known
 # exception that is no longer needed all fail it and are named; an include down the layers and
 # the tree as it stands pass.
 set -euo pipefail
@@ -34,6 +34,8 @@ expect() {
 expect "the tree as it stands" 0 "every include points down" true
 expect "the city includes a panel" 1 'src/city/CityTick.cpp:1: city/ may not include ui/' \
   "sed -i '1i #include \"ui/GameplayControls.h\"' src/city/CityTick.cpp"
+expect "the services include a panel" 1 'src/services/RewardedAdController.cpp:1: services/ may not include ui/' \
+  "sed -i '1i #include \"ui/GameplayControls.h\"' src/services/RewardedAdController.cpp"
 expect "the engine includes the store" 1 'platform/ may not include store/' \
   "echo '#include \"store/PrefKeys.h\"' >>src/platform/Game.cpp"
 expect "the front end includes the application" 1 'frontend/ may not include app/' \

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "menu/Dreifuoti.h"
 #include "platform/Blink.h"
+#include "platform/Dreifuoti.h"
 #include "platform/Renderers.h"
 #include "platform/TestGame.h"
 

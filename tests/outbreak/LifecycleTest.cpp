@@ -1,7 +1,9 @@
 // Raising buildings on empty lots, pulling them down, evacuating and blowing them up.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "outbreak/OutbreakCity.h"
@@ -27,8 +29,8 @@ TEST(RaiseBuilding, TheFirstLabOfALevelIsLab01AndJoinsTheCity) {
   EXPECT_EQ(Raise(c, "lab", 1, 2), "LAB 01");
   c.Frames(1);
   EXPECT_EQ(c.scene().Find("EMPTY 01"), nullptr) << "the lot is gone";
-  ASSERT_EQ(c.city().labs.size(), 1u);
-  Building& lab = *c.city().labs.front();
+  ASSERT_EQ(c.city().KindList(kKindLab).size(), 1u);
+  Building& lab = *c.city().KindList(kKindLab).front();
   SceneObject& o = lab.gameObject();
   EXPECT_EQ(o.tag(), "lab");
   EXPECT_EQ(o.layer, 8);
@@ -36,13 +38,142 @@ TEST(RaiseBuilding, TheFirstLabOfALevelIsLab01AndJoinsTheCity) {
   EXPECT_TRUE(lab.enabled);
   EXPECT_TRUE(o.Get<Collider>()->enabled);
   EXPECT_EQ(lab.cityManagerRef, &c.city());
-  EXPECT_EQ(lab.maxUnit, c.city().maxUnitsLab);
+  EXPECT_EQ(lab.maxUnit, c.city().kinds[kKindLab].maxUnits);
   EXPECT_EQ(lab.GetNonInfectedUnitsCount() + lab.infectedList.size() + lab.zombiesList.size(), 0u);
   EXPECT_EQ(lab.buildingEntryPoint, (Vec2{60, 150}));
   EXPECT_EQ(lab.attackPoints.size(), 20u);
   EXPECT_EQ(lab.sendEnemyTimeDelayMax, 3) << "new buildings take the city's current bounds";
   EXPECT_EQ(c.city().buildingsSession, 1);
   EXPECT_EQ(c.city().GetFirstAliveBuilding(""), "none") << "an empty building is no target yet";
+}
+
+// The player's order to build: the city checks the gold and takes the price itself, and refuses
+// without taking anything when the gold falls short, the kind is not for sale or no lot is chosen.
+TEST(BuyBuilding, ChargesThePriceOrRefusesWithTheReasonAndChangesNothing) {
+  struct Case {
+    const char* what;
+    int kind;
+    float goldBelowPrice;  // the gold the city holds, less the kind's price (labs for flats)
+    bool lotChosen;
+    PurchaseRefusal refusal;
+  };
+  const Case cases[] = {
+      {"exactly the price", kKindLab, 0, true, PurchaseRefusal::None},
+      {"more than the price", kKindMilitary, -500, true, PurchaseRefusal::None},
+      {"one coin short", kKindBank, 1, true, PurchaseRefusal::NotEnoughGold},
+      {"short and no lot", kKindHospital, 1, false, PurchaseRefusal::NotEnoughGold},
+      {"no lot chosen", kKindPolice, 0, false, PurchaseRefusal::NoLotChosen},
+      {"flats are not sold", kKindFlat, -5000, true, PurchaseRefusal::NotForSale},
+      {"unknown kind", kBuildingKindCount, -5000, true, PurchaseRefusal::NotForSale},
+  };
+  const std::array<int, kBuildingKindCount> prices{0, 1000, 300, 500, 1000, 2000, 1000, 0};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    OutbreakCity c;
+    SceneObject& lot = c.PlaceLot(1, 1);
+    std::string lotName = lot.name();
+    if (k.lotChosen) c.city().SetEmptyToDestroy(lotName, lot.position());
+    int price = k.kind < kBuildingKindCount ? prices[k.kind] : 0;
+    float gold = float(price) - k.goldBelowPrice;
+    c.city().gold = gold;
+    EXPECT_EQ(c.city().BuyBuilding(k.kind), k.refusal);
+    bool built = k.refusal == PurchaseRefusal::None;
+    EXPECT_FLOAT_EQ(c.city().gold, built ? gold - float(price) : gold);
+    EXPECT_EQ(c.city().buildingsSession, built ? 1 : 0);
+    if (k.kind < kBuildingKindCount) {
+      EXPECT_EQ(c.city().KindList(k.kind).size(), built ? 1u : 0u);
+    }
+    c.Frames(1);
+    EXPECT_EQ(c.scene().Find(lotName) == nullptr, built) << "the lot stays unless built on";
+  }
+}
+
+// Fortifying is refused while anyone infected is inside, before the gold is looked at, then when
+// the gold falls short; the exact price builds.
+TEST(BuyDefence, RefusesWhileInfectedAreInsideThenWithoutTheGoldAndBuildsAtThePrice) {
+  struct Case {
+    const char* what;
+    int infected, zombies;
+    float goldBelowPrice;
+    PurchaseRefusal refusal;
+  };
+  const Case cases[] = {
+      {"exactly the price", 0, 0, 0, PurchaseRefusal::None},
+      {"one coin short", 0, 0, 1, PurchaseRefusal::NotEnoughGold},
+      {"an infected inside", 1, 0, -5000, PurchaseRefusal::InfectedInside},
+      {"a zombie inside and short", 0, 1, 1, PurchaseRefusal::InfectedInside},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    OutbreakCity c;
+    Building& flat = c.Place(kKindFlat, 0, 0, {.infected = k.infected, .zombies = k.zombies});
+    const float gold = float(c.city().baricadePrice) - k.goldBelowPrice;
+    c.city().gold = gold;
+    EXPECT_EQ(c.city().BuyDefence(flat, &CityManager::baricadePrice, &Building::BuildBarricade),
+              k.refusal);
+    const bool built = k.refusal == PurchaseRefusal::None;
+    EXPECT_EQ(flat.hasBaricade, built);
+    EXPECT_FLOAT_EQ(c.city().gold, built ? gold - float(c.city().baricadePrice) : gold);
+  }
+}
+
+// The player's order to train: the city checks the room (the queue, then the stations) before
+// the gold, takes the price of every trainee and queues them; a refusal changes nothing.
+TEST(TrainUnits, ChecksTheRoomThenTheGoldAndQueuesEveryTraineeAtThePrice) {
+  struct Case {
+    const char* what;
+    int amount, queueRoom;
+    float goldBelowPrice;  // the gold the city holds, less the price of them all
+    PurchaseRefusal refusal;
+  };
+  const Case cases[] = {
+      {"exactly the price", 5, 10, 0, PurchaseRefusal::None},
+      {"one coin short", 5, 10, 1, PurchaseRefusal::NotEnoughGold},
+      {"the queue is full, gold or not", 5, 4, -5000, PurchaseRefusal::NoRoom},
+      {"more than the stations hold", 500, 1000, -50000, PurchaseRefusal::NoRoom},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    OutbreakCity c;
+    Building& station = c.Place(kKindPolice, 0, 0);
+    const float price = c.city().policeTrainPrice;
+    const float gold = price * float(k.amount) - k.goldBelowPrice;
+    c.city().gold = gold;
+    EXPECT_EQ(c.city().TrainUnits(station, kKindPolice, k.amount, price, k.queueRoom,
+                                  &Building::TrainPolice),
+              k.refusal);
+    const bool trained = k.refusal == PurchaseRefusal::None;
+    EXPECT_EQ(station.policeTrainRequired, trained ? k.amount : 0);
+    EXPECT_FLOAT_EQ(c.city().gold, trained ? gold - price * float(k.amount) : gold);
+  }
+}
+
+// A kind the table does not have is refused, never taken for another kind: an index outside the
+// table throws with the index in the message, and a tag of no kind selects nothing.
+TEST(UnknownKind, IsRefusedAndNeverTakenForAnotherKind) {
+  OutbreakCity c;
+  for (int kind : {-1, kBuildingKindCount, 100}) {
+    SCOPED_TRACE(kind);
+    try {
+      c.city().Kind(kind);
+      ADD_FAILURE() << "an unknown kind index answered a record";
+    } catch (const std::out_of_range& e) {
+      EXPECT_NE(std::string(e.what()).find("unknown building kind " + std::to_string(kind)),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_THROW(c.city().KindList(kind), std::out_of_range);
+  }
+  c.Place(kKindFlat8, 0, 0);
+  EXPECT_EQ(KindIndexOfTag("tower"), -1);
+  EXPECT_EQ(c.city().GetMaxUnitsByTag("tower"), 0) << "not the capacity of flat_8";
+  c.city().AddUnitToBuilding("tower", "citizen", 1);
+  EXPECT_EQ(c.city().GetUnitsInBuildingByTag("flat_8", "citizen"), 0);
+  SceneObject& lot = c.PlaceLot(1, 1);
+  c.city().SetEmptyToDestroy(lot.name(), lot.position());
+  c.city().CreateBuildingNew("tower");
+  EXPECT_EQ(c.city().buildingsSession, 0);
+  EXPECT_EQ(c.city().KindList(kKindFlat8).size(), 1u);
 }
 
 TEST(RaiseBuilding, NamesStayUniqueAfterADestruction) {
@@ -57,10 +188,10 @@ TEST(RaiseBuilding, NamesStayUniqueAfterADestruction) {
       << "a destroyed building's name is free at once: no look-up finds the lingering one";
   c.Frames(25);
   EXPECT_EQ(Raise(c, "hospital", 1, 1), "HOSPITAL 04") << "the count plus one is taken, moved on";
-  EXPECT_EQ(c.scene().Find("HOSPITAL 02")->Get<Building>(), c.city().hospitals[1])
+  EXPECT_EQ(c.scene().Find("HOSPITAL 02")->Get<Building>(), c.city().KindList(kKindHospital)[1])
       << "the old one's removal leaves the new one listed";
   EXPECT_EQ(c.city().buildingsSession, 5);
-  EXPECT_EQ(c.city().hospitals.size(), 3u);
+  EXPECT_EQ(c.city().KindList(kKindHospital).size(), 3u);
 }
 
 // Every kind but the two blocks of flats carries a sign of its own over its floating display. The
@@ -92,7 +223,7 @@ TEST(DestroyBuilding, LeavesANumberedLotAndIsGoneTwoSecondsLater) {
   c.city().emptySequence = 4;  // four lots were made at set-up
   Building& flat = c.Place(kKindFlat, 1, 1);
   c.city().DestroyBuilding("flat", "FLAT 01");
-  EXPECT_TRUE(c.city().flats.empty());
+  EXPECT_TRUE(c.city().KindList(kKindFlat).empty());
   SceneObject* lot = c.scene().Find("EMPTY 05");
   ASSERT_NE(lot, nullptr);
   EXPECT_EQ(lot->tag(), "empty");
@@ -152,7 +283,7 @@ TEST(DestroyBuilding, TheLastStationGoneNoPolicemanCanBeDrawnOrTrained) {
   ASSERT_EQ(c.city().GetPolicemanTrainMax(), 15);
   c.city().DestroyBuilding("police", "POLICE 01");
   EXPECT_EQ(c.city().GetPolicemanTrainMax(), 0);
-  EXPECT_EQ(c.city().TraineeStation(station, c.city().police), nullptr);
+  EXPECT_EQ(c.city().TraineeStation(station, c.city().KindList(kKindPolice)), nullptr);
   EXPECT_EQ(c.city().RemoveUnitFromBuilding("police", "police"), 0);
   EXPECT_EQ(c.city().GetNonInfectedCountOverall(), 0) << "its units count nowhere any more";
 }
@@ -198,7 +329,7 @@ TEST(BlowBuilding, TakesTheBarricadeAndTowersWithIt) {
   c.Frames(1);
   EXPECT_EQ(c.scene().FindAllWithTag("baricade").size(), 1u) << "only the template is left";
   EXPECT_EQ(c.scene().FindAllWithTag("tower_flames").size(), 1u);
-  EXPECT_TRUE(c.city().banks.empty());
+  EXPECT_TRUE(c.city().KindList(kKindBank).empty());
 }
 
 TEST(BlowButtons, ShowAndHideOnEveryKindButSurvivalCentres) {

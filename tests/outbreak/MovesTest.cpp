@@ -18,7 +18,7 @@ TEST(HomePool, DrawsFromTheFirstCentreUntilEmptyAndFillsTheFirstCentreFirst) {
     EXPECT_EQ(city.RemoveUnitFromBuilding("survival", "citizen"), expected);
   EXPECT_EQ(city.RemoveUnitFromBuilding("survival", "citizen"), 0) << "an empty pool answers 0";
 
-  city.maxUnitsSurvival = 2;
+  city.kinds[kKindSurvival].maxUnits = 2;
   for (float h : {0.5f, 0.6f, 0.7f, 0.8f}) city.AddUnitToBuilding("survival", "citizen", h);
   EXPECT_EQ(first.citizensList, (std::vector<float>{0.5f, 0.6f}));
   EXPECT_EQ(second.citizensList, (std::vector<float>{0.7f, 0.8f}));
@@ -29,7 +29,7 @@ TEST(HomePool, DrawsFromTheFirstCentreUntilEmptyAndFillsTheFirstCentreFirst) {
 TEST(HomePool, OnlyTheTypesOwnListCountsAgainstTheCap) {
   OutbreakCity c;
   CityManager& city = c.city();
-  city.maxUnitsPolice = 3;
+  city.kinds[kKindPolice].maxUnits = 3;
   Building& station = c.Place(kKindPolice, 0, 0);
   station.citizensList.assign(2, 1.0f);
   station.policemanList.assign(2, 1.0f);
@@ -61,9 +61,9 @@ TEST(HomePool, UnknownTagsAndTypesChangeNothing) {
 TEST(Capacity, FreePlacesOfTheHomeKindsOnly) {
   OutbreakCity c;
   CityManager& city = c.city();
-  city.maxUnitsPolice = 60;
-  city.maxUnitsSurvival = 80;
-  city.maxUnitsMilitary = 50;
+  city.kinds[kKindPolice].maxUnits = 60;
+  city.kinds[kKindSurvival].maxUnits = 80;
+  city.kinds[kKindMilitary].maxUnits = 50;
   c.Place(kKindPolice, 0, 0, {.citizens = 5, .police = 10});
   c.Place(kKindPolice, 0, 1, {.police = 20});
   c.Place(kKindSurvival, 0, 2, {.citizens = 30});
@@ -87,7 +87,7 @@ TEST(Capacity, FreePlacesOfTheHomeKindsOnly) {
     EXPECT_EQ(city.GetMaxUnitsByTagActual(k.tag), k.ownTypePlaces) << k.tag;
     EXPECT_EQ(city.GetFreeSpaceByTagActual(k.tag), k.humanPlaces) << k.tag;
   }
-  EXPECT_EQ(city.GetMaxUnitsByTag("flat_8"), city.maxUnitsFlat_8);
+  EXPECT_EQ(city.GetMaxUnitsByTag("flat_8"), city.kinds[kKindFlat8].maxUnits);
   EXPECT_EQ(city.GetMaxUnitsByTag("empty"), 0);
 }
 
@@ -98,21 +98,23 @@ TEST(Training, TheTrainingStationFirstThenOneWithRoomAndNoZombiesAndTheQueueLimi
   CityManager& city = c.city();
   EXPECT_EQ(city.GetPolicemanTrainMax(), 0) << "no police station";
 
-  city.maxUnitsPolice = 10;
+  city.kinds[kKindPolice].maxUnits = 10;
   Building& taken = c.Place(kKindPolice, 0, 0, {.police = 1, .zombies = 2});
   Building& full = c.Place(kKindPolice, 0, 1, {.police = 10});
   Building& open = c.Place(kKindPolice, 1, 0, {.police = 7});
-  EXPECT_EQ(city.TraineeStation(open, city.police), &open);
-  EXPECT_EQ(city.TraineeStation(full, city.police), &open) << "never into the station zombies hold";
-  EXPECT_EQ(city.TraineePlaces(full, city.police), 3);
-  EXPECT_EQ(city.TraineePlaces(taken, city.police), 9 + 3) << "its own room, then the clean ones'";
-  for (int i = 0; i < 3; ++i) city.TraineeStation(full, city.police)->TrainPolice();
+  EXPECT_EQ(city.TraineeStation(open, city.KindList(kKindPolice)), &open);
+  EXPECT_EQ(city.TraineeStation(full, city.KindList(kKindPolice)), &open)
+      << "never into the station zombies hold";
+  EXPECT_EQ(city.TraineePlaces(full, city.KindList(kKindPolice)), 3);
+  EXPECT_EQ(city.TraineePlaces(taken, city.KindList(kKindPolice)), 9 + 3)
+      << "its own room, then the clean ones'";
+  for (int i = 0; i < 3; ++i) city.TraineeStation(full, city.KindList(kKindPolice))->TrainPolice();
   EXPECT_EQ(open.policeTrainRequired, 3);
   EXPECT_TRUE(open.trainStatePoliceman);
-  EXPECT_EQ(city.TraineeStation(full, city.police), nullptr);
-  EXPECT_EQ(city.TraineePlaces(open, city.police), 0);
-  EXPECT_EQ(city.TraineeStation(taken, city.police), &taken);
-  EXPECT_EQ(city.TraineeStation(open, city.militaries), nullptr) << "not a barracks";
+  EXPECT_EQ(city.TraineeStation(full, city.KindList(kKindPolice)), nullptr);
+  EXPECT_EQ(city.TraineePlaces(open, city.KindList(kKindPolice)), 0);
+  EXPECT_EQ(city.TraineeStation(taken, city.KindList(kKindPolice)), &taken);
+  EXPECT_EQ(city.TraineeStation(open, city.KindList(kKindMilitary)), nullptr) << "not a barracks";
 
   EXPECT_EQ(city.GetPolicemanTrainRequiredOverall(), 3);
   EXPECT_EQ(city.GetPolicemanTrainMax(), 3 * 15 - 3);

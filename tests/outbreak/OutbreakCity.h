@@ -103,11 +103,11 @@ class OutbreakCity : public GameHarness {
     Building& b = *copy.Get<Building>();
     b.cityManagerRef = &c;
     b.SetBuildingLineCol(Entry(row, col));
-    auto [on, off, zombie] = c.KindWindowMaterials(kind);
-    b.SetUpBuilding(c.KindCapacity(kind), c.maxFloorsPerType[kind], on, off, zombie, units.citizens,
-                    units.infected, units.military, units.police, units.zombies, c.zombieChangeTime,
-                    c.healHumansPerTime, c.citizenKillsPerSec, c.militaryKillsPerSec,
-                    c.policemanKillsPerSec, c.zombieInfectsCitizensPerSec,
+    auto [on, off, zombie] = c.Kind(kind).lights;
+    b.SetUpBuilding(c.Kind(kind).maxUnits, c.maxFloorsPerType[kind], on, off, zombie,
+                    units.citizens, units.infected, units.military, units.police, units.zombies,
+                    c.zombieChangeTime, c.healHumansPerTime, c.citizenKillsPerSec,
+                    c.militaryKillsPerSec, c.policemanKillsPerSec, c.zombieInfectsCitizensPerSec,
                     c.zombieInfectsMilitaryPerSec, c.zombieInfectsPolicemanPerSec,
                     c.militaryTrainPerSec, c.policemanTrainPerSec, c.sendEnemyTimeDelayMin,
                     c.sendEnemyTimeDelayMax);

@@ -19,14 +19,14 @@ struct StagedCity {
   Building& centre = c.Place(kKindSurvival, 0, 1);
 
   StagedCity() {
-    city.maxUnitsSurvival = 130;
-    city.maxUnitsLab = 110;
-    city.maxUnitsFlat = 170;
-    city.maxUnitsHospital = 110;
-    city.maxUnitsMilitary = 100;
-    city.maxUnitsPolice = 110;
-    city.maxUnitsBank = 70;
-    city.maxUnitsFlat_8 = 130;
+    city.kinds[kKindSurvival].maxUnits = 130;
+    city.kinds[kKindLab].maxUnits = 110;
+    city.kinds[kKindFlat].maxUnits = 170;
+    city.kinds[kKindHospital].maxUnits = 110;
+    city.kinds[kKindMilitary].maxUnits = 100;
+    city.kinds[kKindPolice].maxUnits = 110;
+    city.kinds[kKindBank].maxUnits = 70;
+    city.kinds[kKindFlat8].maxUnits = 130;
     city.cureProductionStep = 0.031f;
     city.goldProductionStep = 0.301f;
     city.citizenKillsPerSec = 0.031f;
@@ -47,7 +47,7 @@ TEST_F(Bought, EachPowerUpTakesItsPriceSetsItsFlagAndActsAtOnce) {
   } cases[] = {
       {"maxUnits2X", 2000, PrefKeys::kPowerUpUsedMaxUnits2X, &CityManager::powerUpUsedMaxUnits2X,
        [](StagedCity& t) {
-         EXPECT_EQ(t.city.maxUnitsFlat, 340);
+         EXPECT_EQ(t.city.kinds[kKindFlat].maxUnits, 340);
          EXPECT_EQ(t.flat.maxUnit, 340) << "also a building that holds units";
          EXPECT_EQ(t.centre.maxUnit, 260);
          EXPECT_EQ(t.c.prefs.GetInt("vir_powerUpMaxUnits2XFlat"), 170);
@@ -56,7 +56,7 @@ TEST_F(Bought, EachPowerUpTakesItsPriceSetsItsFlagAndActsAtOnce) {
        }},
       {"maxUnits3X", 5000, PrefKeys::kPowerUpUsedMaxUnits3X, &CityManager::powerUpUsedMaxUnits3X,
        [](StagedCity& t) {
-         EXPECT_EQ(t.city.maxUnitsFlat, 510);
+         EXPECT_EQ(t.city.kinds[kKindFlat].maxUnits, 510);
          EXPECT_EQ(t.flat.maxUnit, 510);
          EXPECT_EQ(t.c.prefs.GetInt("vir_powerUpMaxUnits3XFlat"), 340);
          EXPECT_EQ(t.c.prefs.GetInt("vir_powerUpMaxUnits3XSurvival"), 260);
@@ -98,12 +98,33 @@ TEST_F(Bought, EachPowerUpTakesItsPriceSetsItsFlagAndActsAtOnce) {
 }
 
 TEST_F(Bought, BlowTakesOnlyItsPriceAndAnUnknownNameNothing) {
-  city.PowerUp("blow");
+  EXPECT_EQ(city.PowerUp("blow"), PurchaseRefusal::None);
   EXPECT_EQ(city.gold, 95000);
-  city.PowerUp("maxUnits4X");
+  EXPECT_EQ(city.PowerUp("maxUnits4X"), PurchaseRefusal::NotForSale);
   EXPECT_EQ(city.gold, 95000);
   EXPECT_TRUE(c.prefs.All().empty()) << "nothing is written";
-  EXPECT_EQ(city.maxUnitsFlat, 170);
+  EXPECT_EQ(city.kinds[kKindFlat].maxUnits, 170);
+}
+
+// The city checks the gold itself: one coin short of a price buys nothing and writes nothing, the
+// exact price buys.
+TEST_F(Bought, TooLittleGoldIsRefusedAndTheExactPriceBuys) {
+  for (const char* name : {"maxUnits2X", "gold2X", "citizensDamage3X", "blow"}) {
+    SCOPED_TRACE(name);
+    StagedCity fresh;
+    const float price = float(fresh.city.powerUpMaxUnits2XPrice);
+    fresh.city.powerUpGold2XPrice = fresh.city.powerUpCitizensDamage3XPrice =
+        fresh.city.blowBuildingPrice = int(price);
+    fresh.city.gold = price - 1;
+    EXPECT_EQ(fresh.city.PowerUp(name), PurchaseRefusal::NotEnoughGold);
+    EXPECT_FLOAT_EQ(fresh.city.gold, price - 1);
+    EXPECT_TRUE(fresh.c.prefs.All().empty()) << "nothing is written";
+    EXPECT_EQ(fresh.city.kinds[kKindFlat].maxUnits, 170);
+    EXPECT_FLOAT_EQ(fresh.city.goldProductionStep, 0.301f);
+    fresh.city.gold = price;
+    EXPECT_EQ(fresh.city.PowerUp(name), PurchaseRefusal::None);
+    EXPECT_FLOAT_EQ(fresh.city.gold, 0);
+  }
 }
 
 TEST_F(Bought, PricesAreShownInThePanelsLabels) {
@@ -131,12 +152,12 @@ TEST_F(Bought, TheNextLevelStartsWithTheSameMultiples) {
   next.Frame(1.0f / 30);
   CityManager& level = *next.scene()->FindWithTag("Internal")->Get<CityManager>();
   EXPECT_TRUE(level.powerUpUsedMaxUnits2X);
-  EXPECT_EQ(level.maxUnitsFlat, 340);
-  EXPECT_EQ(level.maxUnitsFlat_8, 260);
+  EXPECT_EQ(level.kinds[kKindFlat].maxUnits, 340);
+  EXPECT_EQ(level.kinds[kKindFlat8].maxUnits, 260);
   EXPECT_FLOAT_EQ(level.citizenKillsPerSec, 0.062f);
   EXPECT_FLOAT_EQ(level.goldProductionStep, 0.602f);
-  ASSERT_FALSE(level.flats.empty());
-  EXPECT_EQ(level.flats.front()->maxUnit, 340);
+  ASSERT_FALSE(level.KindList(kKindFlat).empty());
+  EXPECT_EQ(level.KindList(kKindFlat).front()->maxUnit, 340);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(SavedTogether, APowerUpIsSavedWithAllItsBonusesAndItsPriceOrNotAtAll) {
         store.SetFloat(PrefKeys::kGoldActual, 5000);  // carried into the level
         OutbreakCity c(3, &store);
         c.Place(kKindFlat, 0, 0, {.citizens = 3});
-        c.city().maxUnitsFlat = 170;
+        c.city().kinds[kKindFlat].maxUnits = 170;
         c.city().gold = 5000;
         store.Arm();
         c.city().PowerUp("maxUnits2X");

@@ -161,7 +161,7 @@ TEST(HordeSource, AGoneSourceIsSkippedWhenTheHordeEnds) {
   OutbreakCity c;
   Building& source = c.Place(kKindFlat, 0, 0);
   HordeRef horde = c.Send(source, c.Place(kKindFlat, 2, 2, {.citizens = 1}));
-  auto& flats = c.city().flats;
+  auto& flats = c.city().KindList(kKindFlat);
   flats.erase(flats.begin());
   c.scene().Destroy(source.gameObject());
   c.Frames(1);

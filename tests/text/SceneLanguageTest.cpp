@@ -47,7 +47,7 @@ TEST_F(SceneLanguage, CityLabelsAreAllInTheLayoutAndInGerman) {
     for (auto label : row.labels) {
       auto found = Labels(scene, label);
       EXPECT_FALSE(found.empty()) << "the city layout has no label " << label;
-      for (Text* text : found) EXPECT_EQ(text->text, row.texts[4]) << label;
+      for (Text* text : found) EXPECT_EQ(text->text, row.Text(4)) << label;
     }
   EXPECT_EQ(prefs.GetString("vir_language"), "de");
 }
@@ -58,7 +58,7 @@ TEST_F(SceneLanguage, MenuLabelsAreAllInTheLayoutAndInJapanese) {
   ASSERT_NE(texts, nullptr);
   for (const auto& row : MenuTranslate::Rows()) {
     for (auto label : row.labels)
-      for (Text* text : Labels(scene, label)) EXPECT_EQ(text->text, row.texts[7]) << label;
+      for (Text* text : Labels(scene, label)) EXPECT_EQ(text->text, row.Text(7)) << label;
   }
   ASSERT_FALSE(Labels(scene, "QuitText").empty());
   EXPECT_EQ(Labels(scene, "QuitText")[0]->text, "ゲームを終了しますか？");

@@ -109,8 +109,8 @@ void ExpectEveryLanguageWritten(const Rows& rows) {
     EXPECT_TRUE(keys.insert(row.key).second) << "key twice: " << row.key;
     for (auto label : row.labels)
       EXPECT_TRUE(labels.insert(label).second) << "label twice: " << label;
-    for (std::size_t column = 0; column < row.texts.size(); ++column) {
-      const char* text = row.texts[column];
+    for (std::size_t column = 0; column < LanguageCodes::kCodes.size(); ++column) {
+      const char* text = row.Text(column);
       ASSERT_NE(text, nullptr) << row.key << " has no text in column " << column;
       std::string_view t = text;
       EXPECT_FALSE(t.empty()) << row.key << " column " << column;
@@ -118,22 +118,22 @@ void ExpectEveryLanguageWritten(const Rows& rows) {
       EXPECT_EQ(t.find('\\'), std::string_view::npos)
           << row.key << " column " << column << ": " << t;
       if (column == 0) continue;
-      bool same = t == row.texts[0];
+      bool same = t == row.Text(0);
       EXPECT_EQ(same, kSameWordOnPurpose.count({row.key, column}) > 0)
           << row.key << " column " << column
           << (same ? " is still English: " : " is listed but differs: ") << t;
     }
-    EXPECT_TRUE(HasCyrillic(row.texts[kRu])) << row.key << ": " << row.texts[kRu];
+    EXPECT_TRUE(HasCyrillic(row.Text(kRu))) << row.key << ": " << row.Text(kRu);
     for (std::size_t column : {kEs, kPr, kDe, kFr, kIt})
-      EXPECT_FALSE(HasCyrillic(row.texts[column]) || HasKanaOrKanji(row.texts[column]) ||
-                   HasHangul(row.texts[column]))
-          << row.key << " column " << column << ": " << row.texts[column];
+      EXPECT_FALSE(HasCyrillic(row.Text(column)) || HasKanaOrKanji(row.Text(column)) ||
+                   HasHangul(row.Text(column)))
+          << row.key << " column " << column << ": " << row.Text(column);
     bool latinOnPurpose = kSameWordOnPurpose.count({row.key, kJp}) > 0;
-    EXPECT_TRUE(latinOnPurpose || HasKanaOrKanji(row.texts[kJp]))
-        << row.key << ": " << row.texts[kJp];
-    EXPECT_TRUE(HasHangul(row.texts[kKr])) << row.key << ": " << row.texts[kKr];
+    EXPECT_TRUE(latinOnPurpose || HasKanaOrKanji(row.Text(kJp)))
+        << row.key << ": " << row.Text(kJp);
+    EXPECT_TRUE(HasHangul(row.Text(kKr))) << row.key << ": " << row.Text(kKr);
     // French sets ? ! : ; after a space that does not break, so that no line starts with one.
-    std::string_view french = row.texts[kFr];
+    std::string_view french = row.Text(kFr);
     for (std::string_view mark : {" ?", " !", " :", " ;"})
       EXPECT_EQ(french.find(mark), std::string_view::npos) << row.key << ": " << french;
   }
@@ -169,9 +169,9 @@ TEST(CityTextTable, TutorialBuildingDescriptionsTellMoreThanTheEnglish) {
   for (const auto& row : GameplayTranslate::Rows()) {
     if (!IsTutorialStep(row.key, 8, 14)) continue;
     ++described;
-    std::string_view english = row.texts[0];
-    for (std::size_t column = 1; column < row.texts.size(); ++column)
-      EXPECT_GT(std::string_view(row.texts[column]).size(), english.size())
+    std::string_view english = row.Text(0);
+    for (std::size_t column = 1; column < LanguageCodes::kCodes.size(); ++column)
+      EXPECT_GT(std::string_view(row.Text(column)).size(), english.size())
           << row.key << " column " << column;
   }
   EXPECT_EQ(described, 7);
@@ -186,9 +186,9 @@ namespace {
 // A cell of either table by key; null for a key neither has.
 const char* CellOf(std::string_view key, std::size_t column) {
   for (const auto& row : MenuTranslate::Rows())
-    if (row.key == key) return row.texts[column];
+    if (row.key == key) return row.Text(column);
   for (const auto& row : GameplayTranslate::Rows())
-    if (row.key == key) return row.texts[column];
+    if (row.key == key) return row.Text(column);
   return nullptr;
 }
 

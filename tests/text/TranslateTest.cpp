@@ -264,7 +264,7 @@ TEST_F(MenuTexts, KoreanAfterGermanRewritesEveryLabel) {
   EXPECT_EQ(LabelText(*scene, "TutorialText"), "튜토리얼을 시작하시겠습니까?");
   for (const auto& row : MenuTranslate::Rows())
     for (auto label : row.labels)
-      EXPECT_EQ(LabelText(*scene, std::string(label)), row.texts[8]) << row.key;
+      EXPECT_EQ(LabelText(*scene, std::string(label)), row.Text(8)) << row.key;
   EXPECT_EQ(t.prefs.GetString("vir_language"), "kr");
 }
 

@@ -178,8 +178,8 @@ TEST(BuildingPanel, AddRefusalsShowTheirMessageAndMoveNobody) {
     PanelCity city;
     Building& home = city.AddBuilding(kKindSurvival, "SURVIVAL 01", c.waiting);
     Building& target = city.AddBuilding(c.kind, c.name, c.residents);
-    city.city().maxUnitsFlat = 120;
-    city.city().maxUnitsBank = 20;
+    city.city().kinds[kKindFlat].maxUnits = 120;
+    city.city().kinds[kKindBank].maxUnits = 20;
     city.Select(c.name);
     UiAccess::SetText(city.scene(), "BuildingInfoText", "old message");
     city.controls().ShowCitizenButtons();
@@ -242,7 +242,7 @@ TEST(BuildingPanel, TrainingQueuesAtTheTrainingStationAndTakesThePrice) {
 // zombies do not hold; with no room left anywhere the training is refused before any gold goes.
 TEST(BuildingPanel, TraineesGoWhereTheyWereTrainedOrToACleanStationAndNoRoomTakesNoGold) {
   PanelCity city;
-  city.city().maxUnitsPolice = 10;
+  city.city().kinds[kKindPolice].maxUnits = 10;
   Building& held = city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, 1, 4, /*capacity=*/10);
   Building& fresh = city.AddBuilding(kKindPolice, "POLICE 02", 0, 0, 0, 6, 0, /*capacity=*/10);
   Building& spare = city.AddBuilding(kKindPolice, "POLICE 03", 0, 0, 0, 8, 0, /*capacity=*/10);
@@ -282,7 +282,7 @@ TEST(BuildingPanel, TrainingRefusals) {
     Building& station =
         city.AddBuilding(kKindPolice, "POLICE 01", 0, 0, 0, c.inStation, 0, /*capacity=*/60);
     station.policeTrainRequired = c.queued;
-    city.city().maxUnitsPolice = 60;
+    city.city().kinds[kKindPolice].maxUnits = 60;
     city.city().gold = c.gold;
     city.Select("POLICE 01");
     city.controls().ShowPolicemanButtons();

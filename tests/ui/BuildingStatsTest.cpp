@@ -200,7 +200,7 @@ TEST(BuildingStats, SelectionOfARemovedBuildingIsForgotten) {
   Building& flat = city.AddBuilding(kKindFlat, "FLAT 01", 3);
   city.Select("FLAT 01");
   ASSERT_EQ(city.stats().building(), &flat.gameObject());
-  city.city().flats.clear();
+  city.city().KindList(kKindFlat).clear();
   city.scene().Destroy(flat.gameObject());
   city.Frames(1);
   EXPECT_EQ(city.stats().building(), nullptr);

@@ -174,7 +174,7 @@ TEST(BuildPanel, TooLittleGoldIsRefusedWithTheMessageAndBuildsNothing) {
 
 TEST(UpgradesDialog, FortificationIsRefusedWhileAnyInfectedIsInsideBeforeTheGoldIsLookedAt) {
   RealCity city;
-  Building& flat = *city.city().flats.front();
+  Building& flat = *city.city().KindList(kKindFlat).front();
   city.Empty(flat);
   flat.infectedList = {1};
   city.city().gold = 0;
@@ -199,11 +199,11 @@ TEST(UpgradesDialog, FortificationIsRefusedWhileAnyInfectedIsInsideBeforeTheGold
 
 TEST(UpgradesDialog, SurvivalCentresAreNotOfferedTheBlowUp) {
   RealCity city;
-  city.Select(*city.city().survivals.front());
+  city.Select(*city.city().KindList(kKindSurvival).front());
   city.controls().ShowUpgrades();
   EXPECT_FALSE(city.Shown("BlowBuildingButton"));
   EXPECT_TRUE(city.Shown("TowerUpgradeButtonPlazma"));
-  city.Select(*city.city().flats.front());
+  city.Select(*city.city().KindList(kKindFlat).front());
   city.controls().ShowUpgrades();
   EXPECT_TRUE(city.Shown("BlowBuildingButton"));
   EXPECT_EQ(city.TextOf("BlowBuildingCostText"), std::to_string(city.city().blowBuildingPrice));
@@ -211,17 +211,17 @@ TEST(UpgradesDialog, SurvivalCentresAreNotOfferedTheBlowUp) {
 
 TEST(UpgradesDialog, BlowUpTakesTheBuildingWithItsInfectedAndZombies) {
   RealCity city;
-  Building& flat = *city.city().flats.front();
+  Building& flat = *city.city().KindList(kKindFlat).front();
   city.SetUnits(flat.infectedList, {1, 1});
   city.SetUnits(flat.zombiesList, {1});
   std::string name = flat.gameObject().name();
-  size_t flats = city.city().flats.size();
+  size_t flats = city.city().KindList(kKindFlat).size();
   city.city().gold = float(city.city().blowBuildingPrice);
   city.Select(flat);
   city.controls().ShowUpgrades();
   city.Click("BlowBuildingButton");
   EXPECT_FLOAT_EQ(city.city().gold, 0);
-  EXPECT_EQ(city.city().flats.size(), flats - 1);
+  EXPECT_EQ(city.city().KindList(kKindFlat).size(), flats - 1);
   city.Frames(70);  // a destroyed building goes after two seconds
   EXPECT_EQ(city.scene().Find(name), nullptr);
 }
@@ -280,7 +280,7 @@ TEST(UpgradesDialog, BlownUpBuildingsSendNoHordeAndNoLevelIsWonWhileOneWalks) {
 
 TEST(BuildingPanel, DestroyIsRefusedWithOneZombieAndSendsTheCameraHomeWhenDone) {
   RealCity city;
-  Building& block = *city.city().flats_8.front();
+  Building& block = *city.city().KindList(kKindFlat8).front();
   city.Empty(block);
   city.SetUnits(block.zombiesList, {0.1f});
   std::string name = block.gameObject().name();
@@ -303,7 +303,7 @@ TEST(BuildingPanel, DestroyAndBlowUpTakeTheBarricadeAndTheTowersAlong) {
   for (const char* button : {"BuildingDestroyButton", "BlowBuildingButton"}) {
     SCOPED_TRACE(button);
     RealCity city;
-    Building& flat = *city.city().flats.front();
+    Building& flat = *city.city().KindList(kKindFlat).front();
     city.Empty(flat);
     flat.BuildBarricade();
     flat.BuildTowerPlazma();
@@ -319,7 +319,7 @@ TEST(BuildingPanel, DestroyAndBlowUpTakeTheBarricadeAndTheTowersAlong) {
 
 TEST(BuildingPanel, AbandonIsRefusedWhenTheSurvivalCentresCannotTakeTheCitizens) {
   RealCity city;
-  Building& flat = *city.city().flats.front();
+  Building& flat = *city.city().KindList(kKindFlat).front();
   city.Empty(flat);
   int room = city.city().GetMaxUnitsByTagActual("survival");
   flat.citizensList.assign(size_t(room + 1), 1.0f);
@@ -386,7 +386,7 @@ TEST(PowerUpPanel, OpeningShowsPricesAndHoldsTheCityClosingReleases) {
   EXPECT_TRUE(city.camera().powerUpCanvasActive);
   EXPECT_TRUE(city.camera().cannotTouch);
   EXPECT_FALSE(city.Shown("CanvasControls"));
-  EXPECT_TRUE(city.city().flats.front()->stopMoving) << "zombie dispatch is held";
+  EXPECT_TRUE(city.city().KindList(kKindFlat).front()->stopMoving) << "zombie dispatch is held";
   city.Click("MaxUnits2XBuildButton");
   EXPECT_EQ(city.TextOf("PowerupsInfoText"), city.texts().notEnoughGoldText);
   EXPECT_FALSE(city.city().powerUpUsedMaxUnits2X);
@@ -394,7 +394,7 @@ TEST(PowerUpPanel, OpeningShowsPricesAndHoldsTheCityClosingReleases) {
   EXPECT_FALSE(city.Shown("CanvasPowerups"));
   EXPECT_TRUE(city.Shown("CanvasControls"));
   EXPECT_FALSE(city.camera().cannotTouch);
-  EXPECT_FALSE(city.city().flats.front()->stopMoving);
+  EXPECT_FALSE(city.city().KindList(kKindFlat).front()->stopMoving);
 }
 
 TEST(QuitDialog, PausesTheCityAndQuittingSavesTheLevelsGold) {
@@ -433,11 +433,11 @@ namespace {
 
 TEST(UpgradesDialog, ADialogLeftOpenDoesNotFollowTheNextSelection) {
   RealCity city;
-  city.Select(*city.city().flats.front());
+  city.Select(*city.city().KindList(kKindFlat).front());
   city.Click("BuildingUpgradesButton");
   ASSERT_TRUE(city.Shown("BlowBuildingButton"));
   city.Click("CloseBuildingButton");
-  city.Select(*city.city().survivals.front());
+  city.Select(*city.city().KindList(kKindSurvival).front());
   EXPECT_FALSE(city.Shown("UpgradesDialog"));
   EXPECT_FALSE(city.Shown("BlowBuildingButton")) << "a survival centre can never be blown up";
 }
@@ -450,7 +450,7 @@ namespace {
 
 TEST(BuildingBlowControl, BlowsUpTheBuildingItBelongsToWithoutAPrice) {
   RealCity city;
-  Building& flat = *city.city().flats.front();
+  Building& flat = *city.city().KindList(kKindFlat).front();
   std::string name = flat.gameObject().name();
   SceneObject& holder = city.scene().Create("BlowCanvas", &flat.gameObject());
   SceneObject& control = city.scene().Create("BlowButton", &holder);
@@ -460,7 +460,9 @@ TEST(BuildingBlowControl, BlowsUpTheBuildingItBelongsToWithoutAPrice) {
   city.scene().ui().ClickElement(control);
   EXPECT_FLOAT_EQ(city.city().gold, 10);
   EXPECT_FALSE(city.camera().pauseGame);
-  EXPECT_EQ(std::count(city.city().flats.begin(), city.city().flats.end(), &flat), 0);
+  EXPECT_EQ(std::count(city.city().KindList(kKindFlat).begin(),
+                       city.city().KindList(kKindFlat).end(), &flat),
+            0);
   city.Frames(70);
   EXPECT_EQ(city.scene().Find(name), nullptr);
 }

@@ -34,7 +34,7 @@ void FightNext(CityGame& run, Building& b, std::vector<float> citizens, int zomb
 TEST(FightMarks, AFightSparksAndAFallShowsTheSkullForAMomentOfGameTime) {
   CityGame run;
   CityManager& city = run.Open();
-  Building& b = *city.flats[0];
+  Building& b = *city.KindList(kKindFlat)[0];
   run.Frames(2);
   Marks m = MarksOf(b);
   ASSERT_NE(m.sparks, nullptr);
@@ -56,7 +56,7 @@ TEST(FightMarks, AFightSparksAndAFallShowsTheSkullForAMomentOfGameTime) {
 TEST(FightMarks, NoFightNoMarks) {
   CityGame run;
   CityManager& city = run.Open();
-  Building& b = *city.flats[0];
+  Building& b = *city.KindList(kKindFlat)[0];
   run.Frames(2);
   FightNext(run, b, std::vector<float>(20, 0.001f), 0);
   run.Frames(2);

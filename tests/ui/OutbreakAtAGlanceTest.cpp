@@ -41,7 +41,7 @@ Building& Calm(CityGame& run) {
       b->fightTimeInit = 1e9f;
       b->stopMoving = true;
     }
-  Building& keeper = *city.flats.back();
+  Building& keeper = *city.KindList(kKindFlat).back();
   run.SetUnits(keeper.infectedList, {1});
   keeper.zombieChangeTime = 1e9f;
   return keeper;
@@ -88,7 +88,7 @@ TEST(BuildingThreat, TheDisplayShowsTheZombiesAndInfectedInsideAndClearsWithThem
   CityGame run;
   run.Open();
   Calm(run);
-  Building& b = Peopled(run, *run.city().flats[0], 12);
+  Building& b = Peopled(run, *run.city().KindList(kKindFlat)[0], 12);
   run.SetUnits(b.zombiesList, {1, 1, 1});
   run.SetUnits(b.infectedList, {1, 1});
   b.zombieChangeTime = 1e9f;
@@ -124,8 +124,8 @@ TEST(AlertFeed, EachEventIsToldOnceNewestFirstAtMostThreeAndATapFliesToItsBuildi
   const int look = AlertFeed::kLookEveryFrames;
   run.Frames(look);  // the feed sees the city as it starts
   Building& keeper = Calm(run);
-  Building& flat = Peopled(run, *city.flats[0], 5);
-  Building& station = Peopled(run, *city.police[0], 5);
+  Building& flat = Peopled(run, *city.KindList(kKindFlat)[0], 5);
+  Building& station = Peopled(run, *city.KindList(kKindPolice)[0], 5);
   run.Frames(look);
   AlertFeed& feed = Feed(run);
   // The city went from many zombies and infected to the keeper's one.
@@ -244,7 +244,7 @@ TEST(LevelResult, AWinShowsItsStarsAndKeepsThem) {
   run.game.services.levelResults = results;
   CityManager& city = run.Open();
   Calm(run);
-  Building& keeper = *city.flats.back();
+  Building& keeper = *city.KindList(kKindFlat).back();
   run.SetUnits(keeper.infectedList, {});
   // Four in five of the starting population left: two stars.
   city.populationSession = city.GetNonInfectedCountOverall() * 5 / 4;

@@ -193,7 +193,7 @@ TEST(Tutorial, AfterASkipNoStepOpensEvenWhenItsConditionHolds) {
   city.Click(Tutorial::kSkip);
   EXPECT_EQ(city.prefs.GetInt(PrefKeys::kTutorialCompleted), 1);
   EXPECT_EQ(city.prefs.GetInt(PrefKeys::kCurrentTutorialLvl), 0);
-  for (Building* flat : city.city().flats) {
+  for (Building* flat : city.city().KindList(kKindFlat)) {
     EXPECT_EQ(flat->zombiesList, std::vector<float>{1.0f});
     EXPECT_TRUE(flat->infectedList.empty());
   }

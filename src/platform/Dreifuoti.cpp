@@ -1,4 +1,4 @@
-#include "menu/Dreifuoti.h"
+#include "platform/Dreifuoti.h"
 
 #include <cmath>
 
