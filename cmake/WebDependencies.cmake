@@ -49,7 +49,10 @@ function(add_web_programs)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/WebLibraryFunctions.json"
     "--preload-file=${CMAKE_SOURCE_DIR}/data@/data"
     "--preload-file=${MURKFIELD_WEB_FONTS}@/fonts")
-  set_property(TARGET murkfield APPEND PROPERTY LINK_DEPENDS "${MURKFIELD_WEB_FONTS}/NotoSans.ttf")
+  # The package is made at the link, so a changed layout or level file links the page again.
+  file(GLOB_RECURSE web_data_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/*")
+  set_property(TARGET murkfield APPEND PROPERTY LINK_DEPENDS "${MURKFIELD_WEB_FONTS}/NotoSans.ttf"
+                                                             ${web_data_files})
 
   add_executable(murkfield-headless src/app/main.cpp)
   target_link_libraries(murkfield-headless PRIVATE murkfield_app)

@@ -45,6 +45,14 @@ NARROW_ROW_2 = 110
 NARROW_ROW_3 = 200
 NARROW_RIGHT_TOP = 346
 TALL_LOWER_TOP = 1140
+# On an upright phone (1080 units across, 2337 high at 390 x 844 points) the panels stand at the
+# bottom, in reach of the thumb: the building panel against the bottom edge, the right-hand panels
+# just above it.
+BUILDING_PANEL_HEIGHT = 930
+PHONE_ABOVE_BUILDING_PANEL = -(20 + BUILDING_PANEL_HEIGHT + 10)
+# The smallest side of a button: 44 points on a phone held sideways (0.54 points a unit), what
+# the phones' own guidance asks of a touch target.
+TOUCH = 82
 
 
 def placed_at(e, key, ax, ay, x, y):
@@ -56,9 +64,15 @@ def placed_at(e, key, ax, ay, x, y):
 
 def right_column(e):
     """A panel of the right-hand column: under the paused mark on a narrow screen, under the
-    building panel on a tall one."""
+    building panel on a tall one, above it on an upright phone."""
     placed_at(e, "narrow", 1, 0, -20, NARROW_RIGHT_TOP)
+    placed_at(e, "uprightPhone", 0, 1, 20, PHONE_ABOVE_BUILDING_PANEL)
     return placed_at(e, "tall", 0, 0, 20, TALL_LOWER_TOP)
+
+
+def close_button(name, right, handler, hidden=False, top=0):
+    """A panel's close button in its top right corner, `right` units from the panel's left edge."""
+    return button(name, right - TOUCH, top, TOUCH, TOUCH, handler, color=RED, sprite="close", hidden=hidden)
 
 
 def el(name, x, y, w, h, children=None, hidden=False, tag=None, **blocks):
@@ -201,10 +215,9 @@ def amount_button(stem, verb, word, suffix, caption, x, y, color):
 def action_set(stem, trains):
     sign = {"Add": "+ ", "Remove": "- "}
     children = [
-        button(stem + "CancelButton", 650, 10, 60, 60, "Hide" + stem + "Buttons", color=RED,
-               sprite="close", hidden=True),
+        close_button(stem + "CancelButton", 710, "Hide" + stem + "Buttons", hidden=True),
         label(stem + "AddHeaderText", 20, 16, 320, 56, "", 32, GREEN, "left", hidden=True),
-        label(stem + "RemoveHeaderText", 380, 16, 260, 56, "", 32, RED, "left", hidden=True),
+        label(stem + "RemoveHeaderText", 380, 16, 240, 56, "", 32, RED, "left", hidden=True),
     ]
     for row, (word, suffix, count) in enumerate(AMOUNTS):
         y = 82 + row * 102
@@ -237,8 +250,7 @@ def action_set(stem, trains):
 
 def infected_set():
     return right_column(pinned(image("InfectedButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, 230, color=PANEL, hidden=True, children=[
-        button("InfectedCancelButton", 650, 10, 60, 60, "HideInfectedButtons", color=RED, sprite="close",
-               hidden=True),
+        close_button("InfectedCancelButton", 710, "HideInfectedButtons", hidden=True),
         button("InfectedHealButton", 20, 84, 680, 110, "OnClickInfectedHeal", color=HEAL, hidden=True,
                children=[
                    label("InfectedHealText", 16, 0, 340, 110, "", 38, WHITE, "left", hidden=True),
@@ -271,7 +283,7 @@ UPGRADES = [
 def upgrades_dialog():
     children = [
         label("UpgradesDescHeaderText", 20, 8, 860, 64, "", 40, WHITE, "left", hidden=True),
-        button("CloseUpgradesButton", 920, 10, 60, 60, "HideUpgrades", color=RED, sprite="close", hidden=True),
+        close_button("CloseUpgradesButton", 980, "HideUpgrades", hidden=True),
     ]
     for i, (names, sprite, handler, price) in enumerate(UPGRADES):
         y = 82 + i * 156
@@ -292,8 +304,8 @@ def upgrades_dialog():
 def building_panel():
     panel = [
         label("BuildingHeaderText", 20, 8, 470, 64, "", 40, WHITE, "left"),
-        label("BuildQtyText", 490, 8, 160, 64, "", 32, GREY, "right"),
-        button("CloseBuildingButton", 666, 10, 60, 60, "OnClickCancelBuilding", color=RED, sprite="close"),
+        label("BuildQtyText", 490, 8, 146, 64, "", 32, GREY, "right"),
+        close_button("CloseBuildingButton", 726, "OnClickCancelBuilding"),
         # Strength of the two sides and the time to the next fight.
         centred(image("ZombieStrengthImage", 20, 80, 72, 72, "zombie")),
         label("ZombieStrengthText", 98, 80, 200, 72, "0", 36, RED, "left"),
@@ -327,8 +339,9 @@ def building_panel():
             label("BuildingAbandonText", 0, 0, 220, 110, "", 24, WHITE)]),
         button("BuildingDestroyButton", 500, 800, 220, 110, "OnClickDestroy", color=REMOVE, sprite="minus"),
     ]
-    children = [placed_at(image("BuildingPanel", 20, TOP_BAR_BOTTOM, 740, 930, color=PANEL, children=panel),
-                          "narrow", 0, 0, 20, NARROW_ROW_3)]
+    building = placed_at(image("BuildingPanel", 20, TOP_BAR_BOTTOM, 740, BUILDING_PANEL_HEIGHT, color=PANEL,
+                               children=panel), "narrow", 0, 0, 20, NARROW_ROW_3)
+    children = [placed_at(building, "uprightPhone", 0, 1, 20, -20)]
     children += [action_set(stem, trains) for stem, _, _, _, _, trains in KINDS]
     children += [infected_set(), upgrades_dialog()]
     return [canvas("CanvasBuilding", "CanvasBuilding", children, sort=5)]
@@ -363,13 +376,15 @@ def offer_card(button_name, handler, x, y, w, h, icon, sprite, header, desc, cos
 def build_panel():
     cards = []
     for i, (stem, header, sprite, handler, price) in enumerate(BUILD_KINDS):
-        cards.append(offer_card(stem + "BuildButton", handler, 20 + i * 296, 80, 280, 340, stem + "BuildImage",
+        cards.append(offer_card(stem + "BuildButton", handler, 20 + i * 296, 92, 280, 340, stem + "BuildImage",
                                 sprite, header, stem + "DescriptionText", stem + "BuildCostImage",
                                 stem + "BuildCostText", price))
-    panel = [label("BuildHeaderText", 20, 8, 1000, 64, "", 40, WHITE, "left"),
-             button("CloseBuildButton", 1720, 10, 60, 60, "OnClickCancelBuild", color=RED, sprite="close")]
+    # The close button at the left end of the header: the right end lies under the speed buttons
+    # when a screen held sideways is only 720 units high (a phone).
+    panel = [close_button("CloseBuildButton", 20 + TOUCH, "OnClickCancelBuild", top=6),
+             label("BuildHeaderText", 40 + TOUCH, 8, 1000, 64, "", 40, WHITE, "left")]
     panel += cards
-    panel.append(label("BuildInfoText", 20, 428, 1760, 60, "", 30, YELLOW))
+    panel.append(label("BuildInfoText", 20, 436, 1760, 60, "", 30, YELLOW))
     return [canvas("CanvasBuild", "CanvasBuild", [pinned(image("BuildPanel", 60, 560, 1800, 500, color=PANEL,
                                                                 children=panel), 0.5, 1)], sort=5)]
 
@@ -387,7 +402,7 @@ POWERUPS = [
 
 def powerup_panel():
     panel = [image("PowerupsHeaderImage", 20, 8, 64, 64, "star"),
-             button("ClosePowerupsButton", 1520, 10, 60, 60, "OnClickCancelPowerups", color=RED, sprite="close")]
+             close_button("ClosePowerupsButton", 1580, "OnClickCancelPowerups")]
     for i, (stem, sprite, handler, price) in enumerate(POWERUPS):
         x, y = 20 + (i % 3) * 525, 84 + (i // 3) * 320
         panel.append(offer_card(stem + "BuildButton", handler, x, y, 505, 304, stem + "Image", sprite,
@@ -405,9 +420,11 @@ def powerup_panel():
 def overlay_buttons():
     # Along the top edge, between the population bar and the level number.
     return [
-        button("PowerupsButton", 1426, 20, 80, 80, "OnClickPowerups", color=TRAIN, sprite="star"),
-        button("StageInfoButton", 1516, 20, 80, 80, "OnClickStageInfo", color=CARD, sprite="trophy"),
-        button("PauseButton", 1606, 20, 80, 80, "OnClickPause", color=CARD, sprite="pause"),
+        button("PowerupsButton", 1686 - 3 * TOUCH - 16, 20, TOUCH, TOUCH, "OnClickPowerups", color=TRAIN,
+               sprite="star"),
+        button("StageInfoButton", 1686 - 2 * TOUCH - 8, 20, TOUCH, TOUCH, "OnClickStageInfo", color=CARD,
+               sprite="trophy"),
+        button("PauseButton", 1686 - TOUCH, 20, TOUCH, TOUCH, "OnClickPause", color=CARD, sprite="pause"),
     ]
 
 
@@ -415,14 +432,25 @@ def speed_bar():
     # Pause, 1x, 2x, 3x under the top bar's right end; the paused mark below them.
     buttons = [("SpeedPauseButton", "OnClickSpeedPause", "II"), ("Speed1Button", "OnClickSpeed1", "1x"),
                ("Speed2Button", "OnClickSpeed2", "2x"), ("Speed3Button", "OnClickSpeed3", "3x")]
-    side, gap = 70, 6
+    side, gap = TOUCH, 6
     x0 = 1920 - 20 - 4 * side - 3 * gap
     bar = [button(name, x0 + i * (side + gap), TOP_BAR_BOTTOM, side, side, handler, color=CARD,
-                  children=[label(name + "Text", 0, 0, side, side, caption, 32, WHITE)])
+                  children=[dict(label(name + "Text", 0, 0, side, side, caption, 34, WHITE), rect={"stretch": True})])
            for i, (name, handler, caption) in enumerate(buttons)]
-    bar.append(el("PausedMark", x0, TOP_BAR_BOTTOM + side + 8, 4 * side + 3 * gap, 56, hidden=True,
+    bar.append(el("PausedMark", x0, TOP_BAR_BOTTOM + side + 6, 4 * side + 3 * gap, 50, hidden=True,
                   image={"sprite": "", "color": "#000000c0"},
-                  text={"text": "PAUSED", "fontSize": 36, "color": YELLOW, "align": "centre"}))
+                  text={"text": "PAUSED", "fontSize": 34, "color": YELLOW, "align": "centre"}))
+    return bar
+
+
+def tall_speed_bar(bar):
+    """On a tall screen the speed buttons stand in the third row beside the building panel, where
+    only smaller ones fit: 70 units a side."""
+    side, gap = 70, 6
+    for i, e in enumerate(bar[:4]):
+        placed_at(e, "tall", 1, 0, -20 - (3 - i) * (side + gap), NARROW_ROW_3)["rect"]["tall"]["size"] = [side, side]
+    mark = placed_at(bar[4], "tall", 1, 0, -20, NARROW_ROW_3 + side + 8)
+    mark["rect"]["tall"]["size"] = [4 * side + 3 * gap, 56]
     return bar
 
 
@@ -440,49 +468,58 @@ def narrow_rows(elements, y):
 def key_help_button():
     # In the gap between the population bar and the overlay buttons; on a narrow screen in the
     # first row, left of the level number.
-    e = pinned(button("KeyHelpButton", 1336, 20, 80, 80, "OnClickKeyHelp", color=CARD,
-                      children=[label("KeyHelpButtonText", 0, 0, 80, 80, "?", 44, WHITE)]), 1, 0)
+    left_of_overlay = 1686 - 3 * TOUCH - 16
+    e = pinned(button("KeyHelpButton", left_of_overlay - 8 - TOUCH, 20, TOUCH, TOUCH, "OnClickKeyHelp", color=CARD,
+                      children=[label("KeyHelpButtonText", 0, 0, TOUCH, TOUCH, "?", 44, WHITE)]), 1, 0)
     return placed_at(e, "narrow", 1, 0, -230, 20)
 
 
 def settings_button():
     # Left of the speed buttons; on a narrow screen in the first row, left of the key help.
-    e = pinned(button("SettingsOpenButton", 1526, TOP_BAR_BOTTOM, 70, 70, "OnClickSettingsOpen", sprite="gear"), 1, 0)
-    return placed_at(e, "narrow", 1, 0, -320, 20)
+    speed_bar_left = 1920 - 20 - 4 * TOUCH - 3 * 6
+    e = pinned(button("SettingsOpenButton", speed_bar_left - 10 - TOUCH, TOP_BAR_BOTTOM, TOUCH, TOUCH,
+                      "OnClickSettingsOpen", sprite="gear"), 1, 0)
+    return placed_at(e, "narrow", 1, 0, -324, 20)
 
 
 def stepper(stem, y):
     """A value between a minus and a plus button."""
     return [
-        button(stem + "DownButton", 620, y + 10, 80, 80, "OnClick" + stem + "Down", color=CARD,
-               children=[label(stem + "DownText", 0, 0, 80, 80, "−", 44, WHITE)]),
+        button(stem + "DownButton", 700 - TOUCH, y + 10, TOUCH, TOUCH, "OnClick" + stem + "Down", color=CARD,
+               children=[label(stem + "DownText", 0, 0, TOUCH, TOUCH, "−", 44, WHITE)]),
         label(stem + "ValueText", 712, y + 10, 236, 50, "", 32, WHITE),
-        button(stem + "UpButton", 960, y + 10, 80, 80, "OnClick" + stem + "Up", color=CARD,
-               children=[label(stem + "UpText", 0, 0, 80, 80, "+", 44, WHITE)]),
+        button(stem + "UpButton", 960, y + 10, TOUCH, TOUCH, "OnClick" + stem + "Up", color=CARD,
+               children=[label(stem + "UpText", 0, 0, TOUCH, TOUCH, "+", 44, WHITE)]),
     ]
 
 
 def switch(stem, y):
-    return [button(stem + "Button", 712, y + 10, 328, 80, "OnClick" + stem, color=BUTTON,
-                   children=[label(stem + "ButtonText", 0, 0, 328, 80, "", 32, WHITE)])]
+    return [button(stem + "Button", 712, y + 10, 328, TOUCH, "OnClick" + stem, color=BUTTON,
+                   children=[label(stem + "ButtonText", 0, 0, 328, TOUCH, "", 32, WHITE)])]
 
 
+# The rows of the settings dialog: the whole dialog (700 units) stands in a screen 720 units high (a
+# phone held sideways) without shrinking its buttons.
+SETTINGS_FIRST_ROW = 100
+SETTINGS_ROW_PITCH = 112
 SETTING_ROWS = [("Volume", stepper), ("InterfaceScale", stepper), ("WindowPatterns", switch),
                 ("Fullscreen", switch), ("FrameRate", switch)]
 
 
 def settings_dialog():
     children = [label("SettingsTitleText", 40, 24, 900, 64, "", 40, GOLD, "left"),
-                button("SettingsCloseButton", 1020, 20, 60, 60, "OnClickSettingsClose", color=RED, sprite="close")]
+                close_button("SettingsCloseButton", 1080, "OnClickSettingsClose")]
     for i, (stem, control) in enumerate(SETTING_ROWS):
-        y = 110 + i * 120
+        y = SETTINGS_FIRST_ROW + i * SETTINGS_ROW_PITCH
         children.append(label(stem + "LabelText", 40, y, 560, 100, "", 30, WHITE, "left"))
         children += control(stem, y)
     # The volume as a bar under its value.
     children.append({"name": "VolumeSlider",
-                     "rect": {"anchor": [0, 0], "pivot": [0, 0], "offset": [724, 172], "size": [212, 18]},
+                     "rect": {"anchor": [0, 0], "pivot": [0, 0], "offset": [724, SETTINGS_FIRST_ROW + 64],
+                              "size": [212, 18]},
                      "slider": {"value": 1, "fillColor": GREEN, "backColor": DARK, "interactable": True}})
-    panel = image("SettingsPanel", 410, 170, 1100, 740, color="#101c2afa", children=children)
+    height = SETTINGS_FIRST_ROW + len(SETTING_ROWS) * SETTINGS_ROW_PITCH + 8
+    panel = image("SettingsPanel", 410, 540 - height // 2, 1100, height, color="#101c2afa", children=children)
     shade = {"name": "SettingsShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
     dialog = canvas("CanvasSettings", "CanvasSettings", [shade, pinned(panel, 0.5, 0.5)], sort=45)
     counter = canvas("CanvasFrameRate", "CanvasFrameRate", [
@@ -501,7 +538,7 @@ def tooltip():
 def key_help():
     panel = image("KeyHelpPanel", 360, 230, 1200, 620, color="#101c2afa", children=[
         label("KeyHelpTitleText", 40, 24, 1000, 64, "", 40, GOLD, "left"),
-        button("KeyHelpCloseButton", 1120, 20, 60, 60, "HideKeyHelp", color=RED, sprite="close"),
+        close_button("KeyHelpCloseButton", 1180, "HideKeyHelp"),
         label("KeyHelpText", 40, 100, 1120, 500, "", 32, WHITE, "left"),
     ])
     # The shade is a button without a handler: it takes the clicks meant for what lies under it.
@@ -616,7 +653,7 @@ if __name__ == "__main__":
                                       for e in narrow_rows([pinned(e, 1, 0) for e in overlay_buttons()], NARROW_ROW_2)])
     write("44-dialogs.json", dialogs())
     write("46-speed-bar.json", [dict(e, parent="CanvasResources")
-                                for e in narrow_rows([pinned(e, 1, 0) for e in speed_bar()], NARROW_ROW_3)])
+                                for e in tall_speed_bar(narrow_rows([pinned(e, 1, 0) for e in speed_bar()], NARROW_ROW_3))])
     write("47-key-help.json", [dict(key_help_button(), parent="CanvasResources")] + key_help())
     write("48-settings.json", [dict(settings_button(), parent="CanvasResources")] + settings_dialog())
     write("49-tooltip.json", tooltip())

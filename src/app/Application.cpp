@@ -117,6 +117,7 @@ int Application::Prepare(std::unique_ptr<Device> device, std::unique_ptr<Prefere
   if (std::string locale = MessagesLocale(std::getenv); !locale.empty())
     device_->systemLanguage = LanguageNameFromLocale(locale);
   if (!device) device_->screenSize = {float(options_.windowWidth), float(options_.windowHeight)};
+  if (options_.phone) device_->phone = true;
   // The first-run set-up belongs to the store, not to the menu: a first start straight into the
   // city must not leave it for a later menu visit to reset the progress made meanwhile.
   PrefKeys::WriteFirstRunDefaults(*checkedPrefs_,

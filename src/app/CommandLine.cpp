@@ -110,6 +110,8 @@ const std::vector<OptionSpec>& Specs() {
        Flag(&Options::dumpCity)},
       {"--window", "WxH", "window size in pixels (default 1280x720)", ParseWindowSize},
       {"--fullscreen", "", "start full screen", Flag(&Options::fullscreen)},
+      {"--phone", "", "lay the interface out as on a phone (the browser build tells by itself)",
+       Flag(&Options::phone)},
       {"--data-dir", "DIR", "folder for saved progress and settings", Text(&Options::dataDir)},
       {"--assets", "DIR", "folder of the scene data", Text(&Options::assetsDir)},
       {"--prefs", "", "list the saved keys and exit", Flag(&Options::listPrefs)},

@@ -20,6 +20,7 @@ struct Options {
   bool dumpCity = false;
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
+  bool phone = false;     // the interface as on a phone (Device::phone)
   std::string dataDir;    // where preferences are saved; empty: the user's data folder
   std::string assetsDir;  // scene data; empty: the data folder beside the program
   bool listPrefs = false;

@@ -1,6 +1,7 @@
 #include "frontend/Renderer3D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontend/FarFigureDrawer.h"
 #include "frontend/FrameLook.h"
@@ -103,9 +104,11 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
 
   bool offscreen =
       r.post.Begin(width, height, q.renderScale, q.msaaSamples, q.bloom && camera->bloom);
-  GLint viewport[4] = {};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  look.viewport = {float(viewport[2]), float(viewport[3])};
+  // The viewport Begin set, known here without asking OpenGL (a read-back stalls a browser frame):
+  // the window, or the offscreen picture at the render scale.
+  const float drawScale = offscreen ? q.renderScale : 1.0f;
+  look.viewport = {std::max(1.0f, std::round(float(width) * drawScale)),
+                   std::max(1.0f, std::round(float(height) * drawScale))};
   const RenderSettings& settings = scene.renderSettings;
   r.DrawScene(look, look.fogDensity > 0 ? settings.fogColor : settings.clearColor);
   r.stats.instances = int(r.collector.instances().size());

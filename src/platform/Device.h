@@ -34,7 +34,10 @@ class Device {
   int refreshRate = 60;      // hertz
   float audioVolume = 1;     // 0 mutes every sound of the game
   float interfaceScale = 1;  // the player's size of the interface, 0.8 .. 1.5 of the standard
-  bool fullscreen = false;   // the window fills the screen (the front end follows it)
+  // A phone: a small screen played by touch. Its interface is drawn larger (UiSystem), so text
+  // stays readable and every button takes a fingertip.
+  bool phone = false;
+  bool fullscreen = false;  // the window fills the screen (the front end follows it)
   bool showFrameRate = false;
   int targetFrameRate = -1;  // -1: the platform's default
   int qualityLevel = 0;      // 0 fastest .. 5 fantastic

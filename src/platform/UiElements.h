@@ -24,8 +24,9 @@ void RegisterUiElement(Component& element);
 // parent (0..1 on each axis), the pivot the matching point of this element. `stretch` fills the
 // parent instead, inset by `offset` on every side. A top-level element (the child of a screen
 // canvas) may name other placements for a narrow screen, where the wide layout's row along the
-// top does not fit side by side, and for a tall one (a window held upright), where the panels
-// stack rather than stand side by side.
+// top does not fit side by side, for a tall one (a window held upright), where the panels
+// stack rather than stand side by side, and for an upright phone, where the panels stand at the
+// bottom, in reach of the thumb of the hand that holds it.
 struct RectPlacement {
   Vec2 anchor, pivot, offset;
   std::optional<Vec2> size;  // none: the rectangle's own size
@@ -36,7 +37,7 @@ struct RectTransform final : UiElement<RectTransform> {
   Vec2 offset;
   Vec2 size{100, 100};
   bool stretch = false;
-  std::optional<RectPlacement> narrow, tall;
+  std::optional<RectPlacement> narrow, tall, uprightPhone;
 };
 
 // A layer of the interface, shown or hidden as a whole by `enabled`.

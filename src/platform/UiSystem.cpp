@@ -20,19 +20,22 @@ bool UiSystem::Invoke(const std::string& handler) {
   return true;
 }
 
-float UiSystem::ScaleFor(Vec2 screenSize, float interfaceScale) {
+float UiSystem::ScaleFor(Vec2 screenSize, float interfaceScale, bool phone) {
+  const float enlargement = phone ? kPhoneEnlargement : 1;
   float scale = std::min(screenSize.x, screenSize.y) / kReferenceHeight * interfaceScale;
-  return std::min(scale, screenSize.x / kMinimumWidth);
+  return std::min(scale * enlargement, screenSize.x / kMinimumWidth);
 }
 
 float UiSystem::ScaleOf(Vec2 screenSize) const {
-  return ScaleFor(screenSize, scene_.game().device.interfaceScale);
+  const Device& device = scene_.game().device;
+  return ScaleFor(screenSize, device.interfaceScale, device.phone);
 }
 
 UiSystem::ScreenShape UiSystem::ShapeOf(Vec2 screenSize) const {
   float scale = ScaleOf(screenSize);
   if (scale <= 0 || screenSize.x / scale >= kNarrowWidth) return ScreenShape::Wide;
-  return screenSize.y > screenSize.x ? ScreenShape::Tall : ScreenShape::Narrow;
+  if (screenSize.y <= screenSize.x) return ScreenShape::Narrow;
+  return scene_.game().device.phone ? ScreenShape::UprightPhone : ScreenShape::Tall;
 }
 
 namespace {
@@ -47,6 +50,8 @@ struct Placed {
 };
 
 RectPlacement PlacementOf(const RectTransform& rt, ScreenShape shape) {
+  if (shape == ScreenShape::UprightPhone && rt.uprightPhone) return *rt.uprightPhone;
+  if (shape == ScreenShape::UprightPhone) shape = ScreenShape::Tall;
   if (shape == ScreenShape::Tall && rt.tall) return *rt.tall;
   if (shape != ScreenShape::Wide && rt.narrow) return *rt.narrow;
   return {rt.anchor, rt.pivot, rt.offset, std::nullopt};

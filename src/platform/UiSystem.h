@@ -21,9 +21,9 @@ class UiSystem {
   static constexpr float kReferenceWidth = 1920;
   static constexpr float kReferenceHeight = 1080;
   // A screen narrower than this many reference units takes the narrow placements; one taller
-  // than wide the tall ones.
+  // than wide the tall ones, and on a phone the upright phone's where an element has them.
   static constexpr float kNarrowWidth = 1900;
-  enum class ScreenShape { Wide, Narrow, Tall };
+  enum class ScreenShape { Wide, Narrow, Tall, UprightPhone };
 
   explicit UiSystem(Scene& scene) : scene_(scene) {}
 
@@ -51,10 +51,15 @@ class UiSystem {
   // The panels need this many reference units side by side: a larger interface scale stops
   // where the screen would be narrower.
   static constexpr float kMinimumWidth = 1080;
+  // On a phone the interface is this much larger: its shorter side spans 720 units at the
+  // standard interface scale (a phone held sideways, 390 points high, then gives 0.54 points per
+  // unit, so a 24-unit text is 13 points and an 84-unit button 45). The panels still need
+  // kMinimumWidth units side by side, so an upright phone keeps its 1080 units across.
+  static constexpr float kPhoneEnlargement = 1.5f;
   // Pixels per reference unit for a screen of that size: the shorter side spans 1080 units at
   // the standard interface scale, so text keeps its size on a wide or an upright window.
-  static float ScaleFor(Vec2 screenSize, float interfaceScale = 1);
-  // The same with the player's interface scale of this scene's device.
+  static float ScaleFor(Vec2 screenSize, float interfaceScale = 1, bool phone = false);
+  // The same with the player's interface scale of this scene's device (and its phone flag).
   float ScaleOf(Vec2 screenSize) const;
   ScreenShape ShapeOf(Vec2 screenSize) const;
   bool IsShown(const SceneObject& element) const;

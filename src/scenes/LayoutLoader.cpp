@@ -52,8 +52,8 @@ FillMethod ParseFill(const std::string& s) {
   throw LayoutError("bad fillMethod " + s);
 }
 
-// Another placement of a rectangle under `key` ("narrow", "tall"), perhaps with a size of its
-// own; what it leaves out is the rectangle's own (the pivot follows the anchor).
+// Another placement of a rectangle under `key` ("narrow", "tall", "uprightPhone"), perhaps with a
+// size of its own; what it leaves out is the rectangle's own (the pivot follows the anchor).
 std::optional<RectPlacement> ParsePlacement(const json& r, const char* key,
                                             const RectTransform& rt) {
   if (!r.contains(key)) return std::nullopt;
@@ -80,6 +80,7 @@ void BuildComponents(SceneObject& o, const json& j) {
     ReadIf(r, "stretch", rt.stretch);
     rt.narrow = ParsePlacement(r, "narrow", rt);
     rt.tall = ParsePlacement(r, "tall", rt);
+    rt.uprightPhone = ParsePlacement(r, "uprightPhone", rt);
   }
   if (j.contains("canvas")) {
     const json& c = j.at("canvas");

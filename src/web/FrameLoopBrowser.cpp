@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frontend/FrameLoop.h"
+#include "platform/Game.h"
 #include "web/PageQueries.h"
 
 namespace mf {
@@ -15,6 +16,11 @@ FrameLoop* running = nullptr;
 // clang-format off
 EM_JS(void, TellPageGameEnded, (), {
   if (Module.onGameEnded) Module.onGameEnded();
+});
+
+// A phone: a touch screen whose shorter side is under 600 CSS pixels (a tablet's is larger).
+EM_JS(bool, PageIsPhone, (), {
+  return matchMedia("(pointer: coarse)").matches && Math.min(screen.width, screen.height) < 600;
 });
 // clang-format on
 
@@ -36,6 +42,7 @@ Game* RunningGame() { return running ? running->game : nullptr; }
 // page's animation frames call OneFrame from then on.
 int RunFrameLoop(FrameLoop loop) {
   running = new FrameLoop(std::move(loop));
+  if (running->game) running->game->device.phone |= PageIsPhone();
   emscripten_set_main_loop_arg(OneFrame, running, 0, false);
   return 0;
 }

@@ -69,6 +69,26 @@ TEST_F(UiFixture, ScalesTheReferenceLayoutToTheWindow) {
   EXPECT_FALSE(scene->ui().RectangleContainsScreenPoint(button(), {100, 100}, {1280, 720}));
 }
 
+// On a phone the interface is half as large again, where the screen's width leaves room for it:
+// a phone held sideways (points, as the page gives them) takes the larger interface, an upright one
+// keeps the 1080 units across that the panels need side by side.
+TEST_F(UiFixture, APhoneDrawsTheInterfaceLargerWhereItsWidthAllows) {
+  struct Case {
+    Vec2 screen;
+    bool phone;
+    float pointsPerUnit;
+  };
+  for (const Case& c :
+       {Case{{844, 390}, false, 390.0f / 1080}, Case{{844, 390}, true, 390.0f / 720},
+        Case{{390, 844}, true, 390.0f / 1080}, Case{{1280, 720}, true, 1.0f}}) {
+    t.device.phone = c.phone;
+    SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) +
+                 (c.phone ? " phone" : ""));
+    EXPECT_NEAR(scene->ui().ScaleOf(c.screen), c.pointsPerUnit, 1e-4);
+    EXPECT_NEAR(scene->ui().ScreenRect(button(), c.screen).width, 200 * c.pointsPerUnit, 1e-3);
+  }
+}
+
 TEST_F(UiFixture, TapFiresPressReleaseAndClickAndTheTopmostButtonWins) {
   Tap({1200, 680});
   EXPECT_EQ(calls, (std::vector<std::string>{"OnPress", "OnRelease", "OnClick"}));
@@ -219,6 +239,49 @@ TEST(UiLayout, PanelsTooBigForTheScreenShrinkToFitAndNarrowScreensTakeTheirOwnPl
                 1e-2);
     EXPECT_NEAR(side.width, (c.shape == Tall ? 1040 : 720) * c.pixelsPerUnit, 1e-2);
     EXPECT_NEAR(side.height, (c.shape == Tall ? 300 : 600) * c.pixelsPerUnit, 1e-2);
+  }
+}
+
+// An upright phone takes an element's upright-phone placement (the panels at the bottom), and
+// its tall one for an element without; an upright window on the desktop and a phone held sideways
+// never take it.
+TEST(UiLayout, AnUprightPhoneTakesItsOwnPlacementsWhereAnElementHasThem) {
+  TestGame t;
+  Scene& scene = t.Load([](Scene& s) {
+    SceneObject& canvas = s.Create("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Add<RectTransform>().stretch = true;
+    SceneObject& panel = Element(s, "Panel", &canvas, {0, 0}, {20, 110}, {740, 930});
+    panel.Add<Image>();
+    panel.Get<RectTransform>()->tall = RectPlacement{{0, 0}, {0, 0}, {20, 200}, std::nullopt};
+    panel.Get<RectTransform>()->uprightPhone =
+        RectPlacement{{0, 1}, {0, 1}, {20, -20}, std::nullopt};
+    SceneObject& other = Element(s, "Other", &canvas, {1, 0}, {-20, 110}, {300, 80});
+    other.Add<Image>();
+    other.Get<RectTransform>()->tall = RectPlacement{{0, 0}, {0, 0}, {20, 20}, std::nullopt};
+  });
+  struct Case {
+    Vec2 screen;
+    bool phone;
+    bool panelAtTheBottom;
+  };
+  for (const Case& c : {Case{{390, 844}, true, true}, Case{{720, 1280}, false, false},
+                        Case{{844, 390}, true, false}}) {
+    t.device.phone = c.phone;
+    SCOPED_TRACE(::testing::Message()
+                 << c.screen.x << "x" << c.screen.y << (c.phone ? " phone" : ""));
+    const UiSystem& ui = scene.ui();
+    const float unit = ui.ScaleOf(c.screen);
+    const Rect panel = ui.ScreenRect(*scene.Find("Canvas/Panel"), c.screen);
+    if (c.panelAtTheBottom) {
+      EXPECT_NEAR(panel.y + panel.height, c.screen.y - 20 * unit, 1e-2);
+    } else {
+      EXPECT_LT(panel.y, c.screen.y / 2);
+    }
+    const Rect other = ui.ScreenRect(*scene.Find("Canvas/Other"), c.screen);
+    const bool upright = c.screen.y > c.screen.x;
+    EXPECT_NEAR(other.x, upright ? 20 * unit : c.screen.x - 320 * unit, 1e-2)
+        << "the tall placement stands in for an upright phone's own";
   }
 }
 

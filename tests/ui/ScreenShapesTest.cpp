@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,11 +26,13 @@ using testing::PanelCity;
 struct Shape {
   Vec2 screen;
   float interfaceScale;
+  bool phone = false;  // the screen's size in points, on a phone (a larger interface)
 };
 
 std::string Describe(const Shape& s) {
   std::ostringstream out;
-  out << s.screen.x << "x" << s.screen.y << " at " << s.interfaceScale * 100 << " %";
+  out << s.screen.x << "x" << s.screen.y << " at " << s.interfaceScale * 100 << " %"
+      << (s.phone ? " on a phone" : "");
   return out.str();
 }
 
@@ -98,6 +101,7 @@ TEST_P(ScreenShapesTest, EveryPanelFitsAndEveryButtonIsReachableAndApart) {
   for (const PanelState& state : States()) {
     PanelCity c;
     c.device.interfaceScale = shape.interfaceScale;
+    c.device.phone = shape.phone;
     c.device.screenSize = shape.screen;
     state.open(c);
     c.Frames(1);
@@ -183,6 +187,7 @@ TEST_P(ScreenShapesTest, TheCameraButtonsLeaveTheBuildingsFreeAtTheHomeViews) {
   constexpr int kSquares = 5;
   PanelCity c;
   c.device.interfaceScale = shape.interfaceScale;
+  c.device.phone = shape.phone;
   c.device.screenSize = shape.screen;
   c.prefs.SetInt("vir_squaresSize", kSquares);
   for (int mode : {0, 1}) {
@@ -217,6 +222,7 @@ TEST_P(ScreenShapesTest, ATapOnAnyBuildingOpensItAndShowsItBesideItsPanel) {
                  std::to_string(int(at.z)));
     PanelCity c;
     c.device.interfaceScale = shape.interfaceScale;
+    c.device.phone = shape.phone;
     c.device.screenSize = shape.screen;
     c.prefs.SetInt("vir_squaresSize", 5);
     c.prefs.SetInt("vir_mode", 0);
@@ -244,10 +250,37 @@ TEST_P(ScreenShapesTest, ATapOnAnyBuildingOpensItAndShowsItBesideItsPanel) {
   }
 }
 
+// On a phone held sideways (844 x 390 points) every button the player can use in the city, its
+// dialogs and its settings is at least 44 x 44 points, what the phones' own guidance asks of a
+// touch target. (The building, build and power-up panels are taller than such a screen and shrink
+// to fit it; they have no layout of their own for a phone yet.)
+TEST(PhoneScreen, HeldSidewaysEveryButtonOfTheCityItsDialogsAndItsSettingsTakesAFingertip) {
+  constexpr float kSmallestTarget = 44;
+  const Vec2 screen{844, 390};
+  const std::set<std::string> checked = {"the city", "stage information", "quit question",
+                                         "victory",  "key help",          "settings"};
+  for (const PanelState& state : States()) {
+    if (!checked.count(state.name)) continue;
+    PanelCity c;
+    c.device.phone = true;
+    c.device.screenSize = screen;
+    state.open(c);
+    c.Frames(1);
+    SCOPED_TRACE(state.name);
+    for (const auto& shown : c.scene().ui().ShownElements(screen)) {
+      if (!HasHandler(*shown.object) || !shown.object->Get<Button>()->enabled) continue;
+      if (!c.scene().ui().TakesPresses(*shown.object)) continue;
+      EXPECT_TRUE(shown.rect.width >= kSmallestTarget && shown.rect.height >= kSmallestTarget)
+          << shown.object->name() << " is " << shown.rect.width << " x " << shown.rect.height;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
                          ::testing::Values(Shape{{1280, 720}, 1}, Shape{{720, 1280}, 1},
                                            Shape{{2560, 1080}, 1}, Shape{{1280, 720}, 0.8f},
-                                           Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f}));
+                                           Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f},
+                                           Shape{{844, 390}, 1, true}, Shape{{390, 844}, 1, true}));
 
 }  // namespace
 }  // namespace mf

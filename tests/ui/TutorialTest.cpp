@@ -28,9 +28,10 @@ enum class WayIn { Chosen, FirstPlay };
 
 struct TutorialCity : CityGame {
   explicit TutorialCity(Vec2 screen = {1280, 720}, float interfaceScale = 1,
-                        WayIn way = WayIn::Chosen) {
+                        WayIn way = WayIn::Chosen, bool phone = false) {
     device.screenSize = screen;
     device.interfaceScale = interfaceScale;
+    device.phone = phone;
     game.random.Seed(11);
     prefs.SetInt(PrefKeys::kLvlActual, 2);
     prefs.SetInt(PrefKeys::kTutorialCompleted, 0);
@@ -373,13 +374,15 @@ TEST(Tutorial, TheDialogKeepsClearOfWhatItsStepAsksForOnEveryShapeOfScreen) {
   struct Shape {
     Vec2 screen;
     float interfaceScale;
+    bool phone = false;  // the screen in points, on a phone
   };
   for (Shape shape : {Shape{{1280, 720}, 1}, Shape{{1920, 1080}, 1}, Shape{{720, 1280}, 1},
-                      Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f}}) {
-    std::string size = std::to_string(int(shape.screen.x)) + "x" +
-                       std::to_string(int(shape.screen.y)) + " at " +
-                       std::to_string(int(shape.interfaceScale * 100)) + " %";
-    TutorialCity city(shape.screen, shape.interfaceScale);
+                      Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f},
+                      Shape{{844, 390}, 1, true}, Shape{{390, 844}, 1, true}}) {
+    std::string size =
+        std::to_string(int(shape.screen.x)) + "x" + std::to_string(int(shape.screen.y)) + " at " +
+        std::to_string(int(shape.interfaceScale * 100)) + " %" + (shape.phone ? " on a phone" : "");
+    TutorialCity city(shape.screen, shape.interfaceScale, WayIn::Chosen, shape.phone);
     for (int n = 1; n <= 15; ++n) city.GotIt();
     city.Frames(20);  // the camera is home again under the marker's dialog
     ASSERT_EQ(city.OpenStep(), 16);
