@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FrameBudget.h"
-#include "LevelSetup.h"
+#include "MidFightLevel.h"
 #include "city/CityManager.h"
 #include "platform/Game.h"
 #include "scenes/SceneRegistry.h"
@@ -17,20 +17,11 @@ namespace mf {
 namespace {
 
 constexpr float kFrame = 1.0f / 30;
-constexpr int kWarmUpFrames = 90 * 30;
 
 class MidFightCity {
  public:
   MidFightCity() {
-    testing::LevelSetup{.squaresSize = 10,
-                        .difficulty = 7,
-                        .delayMin = 3,
-                        .delayMax = 6,
-                        .survivorTime = 5,
-                        .gold = 3000,
-                        .cure = 0,
-                        .blue = 0}
-        .WriteTo(prefs_);
+    kMidFightLevel.WriteTo(prefs_);
     game_.random.Seed(7);
     RegisterScenes(game_, Assets{MURKFIELD_DATA_DIR});
     game_.LoadSceneNow(kCityScene);

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "LevelSetup.h"
+#include "MidFightLevel.h"
 #include "app/Application.h"
 #include "app/PreferencesSetup.h"
 #include "platform/SqlitePreferences.h"
@@ -23,7 +23,6 @@ namespace mf {
 namespace {
 
 constexpr float kFrame = 1.0f / 30;
-constexpr int kWarmUpFrames = 90 * 30;
 // A little under the ten seconds after which the game saves by itself, so that each timed save
 // writes the whole stretch.
 constexpr int kFramesPerSave = 285;
@@ -40,16 +39,7 @@ void BM_SaveLevel(benchmark::State& state) {
   {
     auto opened = SqlitePreferences::Open((folder / kPreferencesFileName).string());
     if (!opened.store) std::abort();
-    testing::LevelSetup{.squaresSize = 10,
-                        .difficulty = 7,
-                        .delayMin = 3,
-                        .delayMax = 6,
-                        .survivorTime = 5,
-                        .gold = 3000,
-                        .cure = 0,
-                        .blue = 0}
-        .WriteTo(*opened.store);
-    opened.store->SetInt("vir_QualityTested", 1);
+    kMidFightLevel.WriteTo(*opened.store);
     opened.store->SetInt("vir_tutorialCompleted", 1);
   }
   Options options;

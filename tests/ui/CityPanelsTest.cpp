@@ -83,26 +83,36 @@ TEST(BuildPanel, EachBuildButtonRaisesItsKindAtExactlyThePrice) {
   }
 }
 
-TEST(BuildPanel, ATripleClickBuildsOnceAndTheLaterClicksReachNothingBehind) {
-  RealCity city;
-  size_t labs = city.city().KindList(kKindLab).size();
-  city.OpenBuildPanel();
-  city.Frames(1);
-  Vec2 lab =
-      city.scene()
-          .ui()
-          .ScreenRect(*UiAccess::Element(city.scene(), "LabBuildButton"), city.device.screenSize)
-          .Centre();
-  // Whether the touch pressed at the button's place went to the interface (so that nothing of
-  // the city behind takes it).
-  auto click = [&] {
+// Taps on the place of the build panel's LAB button, with the panel open at first.
+struct LabButtonTaps {
+  RealCity& city;
+  Vec2 lab;
+  explicit LabButtonTaps(RealCity& c) : city(c) {
+    city.OpenBuildPanel();
+    city.Frames(1);
+    lab =
+        city.scene()
+            .ui()
+            .ScreenRect(*UiAccess::Element(city.scene(), "LabBuildButton"), city.device.screenSize)
+            .Centre();
+  }
+  // One tap there, then `framesAfter` frames; whether its press went to the interface (so that
+  // nothing of the city behind took it).
+  bool Tap(int framesAfter) {
     city.game.input.Queue({InputEvent::Kind::TouchDown, 1, lab});
     city.Frames(1);
     bool onInterface = city.scene().ui().PressBeganOnInterface();
     city.game.input.Queue({InputEvent::Kind::TouchUp, 1, lab});
-    city.Frames(2);  // a tenth of a second between the clicks
+    city.Frames(framesAfter);
     return onInterface;
-  };
+  }
+};
+
+TEST(BuildPanel, ATripleClickBuildsOnceAndTheLaterClicksReachNothingBehind) {
+  RealCity city;
+  size_t labs = city.city().KindList(kKindLab).size();
+  LabButtonTaps taps(city);
+  auto click = [&] { return taps.Tap(2); };  // a tenth of a second between the clicks
   EXPECT_TRUE(click());
   EXPECT_TRUE(click()) << "the second click reached the city";
   EXPECT_TRUE(click()) << "the third click reached the city";
@@ -117,22 +127,9 @@ TEST(BuildPanel, ATripleClickBuildsOnceAndTheLaterClicksReachNothingBehind) {
 // tap extending the quiet moment) gets through to what lies behind within a second.
 TEST(BuildPanel, SteadyTapsOnAClosedButtonsPlaceGetThroughWithinASecond) {
   RealCity city;
-  city.OpenBuildPanel();
-  city.Frames(1);
-  Vec2 lab =
-      city.scene()
-          .ui()
-          .ScreenRect(*UiAccess::Element(city.scene(), "LabBuildButton"), city.device.screenSize)
-          .Centre();
-  auto tap = [&] {
-    city.game.input.Queue({InputEvent::Kind::TouchDown, 1, lab});
-    city.Frames(1);
-    bool onInterface = city.scene().ui().PressBeganOnInterface();
-    city.game.input.Queue({InputEvent::Kind::TouchUp, 1, lab});
-    city.Frames(9);  // a third of a second between the taps
-    return onInterface;
-  };
-  ASSERT_TRUE(tap());  // builds the lab and closes the panel
+  LabButtonTaps taps(city);
+  auto tap = [&] { return taps.Tap(9); };  // a third of a second between the taps
+  ASSERT_TRUE(tap());                      // builds the lab and closes the panel
   int swallowed = 0;
   while (swallowed < 10 && tap()) ++swallowed;
   EXPECT_GE(swallowed, 1) << "the tap just after the close reached the city";
