@@ -13,16 +13,21 @@
 namespace mf {
 namespace {
 
+// The scene's main camera, above and behind the origin, looking at it.
+void AddCamera(Scene& s) {
+  SceneObject& cam = s.Create("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.SetPosition({0, 100, -200});
+  cam.LookAt({0, 0, 0});
+  cam.Add<Camera>();
+}
+
 TEST(WorldCanvasPlacer, CanvasesOnWorldObjectsFollowTheirObjectOnScreen) {
   MemoryPreferences prefs;
   Device device;
   Game game(prefs, device);
   game.RegisterScene(0, [](Scene& s) {
-    SceneObject& cam = s.Create("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.SetPosition({0, 100, -200});
-    cam.LookAt({0, 0, 0});
-    cam.Add<Camera>();
+    AddCamera(s);
     for (auto [name, at] :
          {std::pair{"InFront", Vec3{30, 20, 0}}, std::pair{"Behind", Vec3{0, 100, -400}},
           std::pair{"Parked", Vec3{0, -1000, 400}}}) {
@@ -82,11 +87,7 @@ TEST(WorldCanvasPlacer, FramesLeaveThePlacingToTheNextLayout) {
   device.screenSize = {1280, 720};
   Game game(prefs, device);
   game.RegisterScene(0, [](Scene& s) {
-    SceneObject& cam = s.Create("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.SetPosition({0, 100, -200});
-    cam.LookAt({0, 0, 0});
-    cam.Add<Camera>();
+    AddCamera(s);
     SceneObject& building = s.Create("Building");
     building.SetPosition({30, 20, 0});
     SceneObject& display = s.Create("Display", &building);
