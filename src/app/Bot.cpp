@@ -81,9 +81,12 @@ size_t HomePool(CityManager& city, const Home& home) {
 // last few zombies of a hold rather than wait for ever: ten to a zombie, so the zombies do not
 // simply feed on them.
 constexpr size_t kCitizensPerZombie = 10;
+bool CitizensMayStorm(size_t fightersAtHome, size_t citizensAtHome, const Building& hold) {
+  return fightersAtHome == 0 && citizensAtHome >= kCitizensPerZombie * hold.zombiesList.size();
+}
 bool CitizensMayStorm(CityManager& city, const Building& hold) {
-  return HomePool(city, kHomes[0]) + HomePool(city, kHomes[1]) == 0 &&
-         HomePool(city, kHomes[2]) >= kCitizensPerZombie * hold.zombiesList.size();
+  return CitizensMayStorm(HomePool(city, kHomes[0]) + HomePool(city, kHomes[1]),
+                          HomePool(city, kHomes[2]), hold);
 }
 
 }  // namespace
@@ -251,6 +254,7 @@ Building* Bot::Goal(CityManager& city) const {
   Building* hold = nullptr;
   size_t mostInfected = 0, fewestZombies = 0;
   size_t fighters = HomePool(city, kHomes[0]) + HomePool(city, kHomes[1]);
+  size_t citizens = HomePool(city, kHomes[2]);
   city.ForEachBuildingInSwitchOrder([&](Building& b) {
     if (Infected(b) && !Held(b) && !b.healStateInfected &&
         city.cure >= b.healingRequiredInfected() && b.infectedList.size() > mostInfected) {
@@ -258,7 +262,7 @@ Building* Bot::Goal(CityManager& city) const {
       mostInfected = b.infectedList.size();
     }
     // A hold is worth attacking with at least as many fighters as it has zombies.
-    if (Held(b) && (fighters >= b.zombiesList.size() || CitizensMayStorm(city, b)) &&
+    if (Held(b) && (fighters >= b.zombiesList.size() || CitizensMayStorm(fighters, citizens, b)) &&
         (!hold || b.zombiesList.size() < fewestZombies)) {
       hold = &b;
       fewestZombies = b.zombiesList.size();
@@ -305,7 +309,7 @@ void Bot::ActOnPanel(GameContext& game, CityManager& city, const Names& shown) {
     size_t police = HomePool(city, kHomes[0]), soldiers = HomePool(city, kHomes[1]);
     if (police + soldiers >= b->zombiesList.size())
       done = Click(game, soldiers >= police ? "MilitaryButton" : "PolicemanButton", shown);
-    else if (CitizensMayStorm(city, *b))
+    else if (CitizensMayStorm(police + soldiers, HomePool(city, kHomes[2]), *b))
       done = Click(game, "CitizenButton", shown);
   }
   if (!done &&
