@@ -20,8 +20,6 @@ constexpr float kMaxScreenSide = 100000;
 constexpr int kLastEventKind = int(InputEvent::Kind::KeyUp);
 constexpr int kLastKey = int(Key::Help);
 
-std::string Hex(float v) { return FloatText::Hex(v); }
-
 // A text as one word: "=" and the text with every byte outside the printable ASCII range, and
 // every "%", written as %XX.
 std::string Word(const std::string& text) {
@@ -100,7 +98,7 @@ class Words {
 };
 
 std::string ClockLine(const char* name, const Clock& c) {
-  return std::string(name) + " " + Hex(c.now) + " " + Hex(c.deltaTime) + " " +
+  return std::string(name) + " " + FloatText::Hex(c.now) + " " + FloatText::Hex(c.deltaTime) + " " +
          std::to_string(c.frameCount) + "\n";
 }
 
@@ -117,7 +115,8 @@ std::string PrefLine(const PreferenceEntry& entry) {
   if (auto* i = std::get_if<std::int32_t>(&entry.value))
     line += "i " + Word(entry.key) + " " + std::to_string(*i);
   else if (auto* f = std::get_if<float>(&entry.value))
-    line += "f " + Word(entry.key) + " " + (std::isnan(*f) ? std::string("nan") : Hex(*f));
+    line +=
+        "f " + Word(entry.key) + " " + (std::isnan(*f) ? std::string("nan") : FloatText::Hex(*f));
   else
     line += "s " + Word(entry.key) + " " + Word(std::get<std::string>(entry.value));
   return line + "\n";
@@ -172,10 +171,11 @@ std::string SavedLevel::FramesText(long afterFrame, long upto) const {
   // frame only the events' order matters.
   std::string out;
   WriteItems(out, deltas, afterFrame, upto, [](const Delta& d) {
-    return "dt " + std::to_string(d.frame) + " " + Hex(d.dt) + "\n";
+    return "dt " + std::to_string(d.frame) + " " + FloatText::Hex(d.dt) + "\n";
   });
   WriteItems(out, screens, afterFrame, upto, [](const ScreenSize& s) {
-    return "screen " + std::to_string(s.frame) + " " + Hex(s.size.x) + " " + Hex(s.size.y) + "\n";
+    return "screen " + std::to_string(s.frame) + " " + FloatText::Hex(s.size.x) + " " +
+           FloatText::Hex(s.size.y) + "\n";
   });
   WriteItems(out, visibility, afterFrame, upto, [](const Visibility& v) {
     return "hidden " + std::to_string(v.frame) + " " + (v.hidden ? "1" : "0") + "\n";
@@ -184,8 +184,8 @@ std::string SavedLevel::FramesText(long afterFrame, long upto) const {
     const InputEvent& ev = e.event;
     return "ev " + std::to_string(e.frame) + " " + char(e.source) + " " +
            std::to_string(int(ev.kind)) + " " + std::to_string(ev.fingerId) + " " +
-           Hex(ev.position.x) + " " + Hex(ev.position.y) + " " + Hex(ev.wheel) + " " +
-           std::to_string(int(ev.key)) + "\n";
+           FloatText::Hex(ev.position.x) + " " + FloatText::Hex(ev.position.y) + " " +
+           FloatText::Hex(ev.wheel) + " " + std::to_string(int(ev.key)) + "\n";
   });
   out += "upto " + std::to_string(upto) + "\n";
   return out;
