@@ -4,14 +4,17 @@
 // full screen, Play starts a level once the first-run calibration is over, a tap on a building
 // opens its panel, a drag that starts on a button clicks nothing, the screen leaves full screen
 // and the game still answers; a reload keeps the progress, and a reload with no network plays
-// from the service worker's copy; QUIT shows the page's closing screen.
+// from the service worker's copy; QUIT shows the page's closing screen. A new build on the server
+// reaches a player who has the old one: the next start fetches it behind the running game, and the
+// start after that plays it, with the network or without.
 // Fails on: a blank or frozen picture (read from the canvas), a character no font has, a shown
 // text under 12 CSS px or a touch target under 44 x 44 CSS px (on the sideways phone's menu and
 // city; elsewhere they are only measured, see checkSizes), a console error, and a GL read-back
 // (glGet*, readPixels) inside a frame, counted through a wrapper in the page.
 // Usage: node page-test.mjs WEB_FOLDER SCREENSHOT_FOLDER
 import { execFileSync, spawn } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
@@ -24,8 +27,8 @@ const kMinTextCssPixels = 12;
 const kMinTargetCssPixels = 44;
 
 // The page's files as `make serve-web` sends them, on a loopback port of the system's choosing.
-function serve() {
-  const server = spawn("python3", [join(root, "scripts", "serve-web"), webFolder, "--port", "0"],
+function serve(folder = webFolder) {
+  const server = spawn("python3", [join(root, "scripts", "serve-web"), folder, "--port", "0"],
                        { stdio: ["ignore", "pipe", "inherit"] });
   return new Promise((resolve) => {
     createInterface({ input: server.stdout }).once("line", (url) => resolve({ server, url }));
@@ -355,6 +358,70 @@ async function reloadOfflineAndQuit(context, page, phone) {
   check((await waitForElement(page, "PlayButton", 90)) !== null, "its button starts the game again");
 }
 
+// What a new build changes for the service worker: its files' hash (so a new worker with a cache of
+// its own) and the page. The edited files' compressed copies go, so the server sends the edits.
+function publishUpdate(folder, mark) {
+  const edit = (file, change) => {
+    writeFileSync(join(folder, file), change(readFileSync(join(folder, file), "utf8")));
+    for (const suffix of [".gz", ".br"]) rmSync(join(folder, file + suffix), { force: true });
+  };
+  edit("service-worker.js", (text) => text.replace(/const CACHE = "murkfield-([^"]*)"/, 'const CACHE = "murkfield-$1-next"'));
+  edit("index.html", (text) => text.replace("</body>", `<!-- ${mark} -->\n</body>`));
+}
+
+// The service worker's caches and whether a worker is active, once the page has one.
+function workerState(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    return { active: registration.active !== null, caches: await caches.keys() };
+  });
+}
+
+async function pageHasMark(page, mark) {
+  return page.evaluate((text) => document.documentElement.innerHTML.includes(text), mark);
+}
+
+// A player who has the game installed comes back after a new build went up: this start still plays
+// the kept build and fetches the new one meanwhile, the next start plays the new one, and so does a
+// start without a network; the old build's cache is gone.
+async function checkUpdateReachesThePlayer(browser) {
+  const folder = mkdtempSync(join(tmpdir(), "murkfield-update-"));
+  cpSync(webFolder, folder, { recursive: true });
+  const served = await serve(folder);
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3,
+                                             isMobile: true, hasTouch: true });
+  try {
+    const page = await context.newPage();
+    await page.goto(served.url);
+    const starts = async (what) => check((await waitForElement(page, "ConsentDenyButton", 90)) !== null, what);
+    await starts("update: the first visit starts the game");
+    const before = await workerState(page);
+    check(before.active && before.caches.length === 1, `update: the first visit keeps one copy (${before.caches})`);
+    const mark = `update ${Date.now()}`;
+    publishUpdate(folder, mark);
+    await page.reload();
+    await starts("update: the start after a new build went up plays (the kept build)");
+    let after = before;
+    for (let waited = 0; waited < 120 && !(after.caches.length === 1 && after.caches[0].endsWith("-next")); ++waited) {
+      await page.waitForTimeout(500);
+      after = await workerState(page);
+    }
+    check(after.active && after.caches.length === 1 && after.caches[0] === `${before.caches[0]}-next`,
+          `update: the new build's worker takes over and drops the old copy (${after.caches})`);
+    await page.reload();
+    await starts("update: the next start plays");
+    check(await pageHasMark(page, mark), "update: the next start plays the new build");
+    await context.setOffline(true);
+    await page.reload();
+    await starts("update: with no network the new build still starts");
+    check(await pageHasMark(page, mark), "update: with no network the kept copy is the new build");
+  } finally {
+    await context.close();
+    served.server.kill();
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const served = await serve();
   server = served.server;
@@ -373,6 +440,7 @@ async function main() {
   const second = await playOnPhone(browser, url, phones[1], state);
   await reloadOfflineAndQuit(second.context, second.page, phones[1]);
   await second.context.close();
+  await checkUpdateReachesThePlayer(browser);
   await browser.close();
   server.kill();
   console.log(`web page: ${failures.length === 0 ? "passed" : failures.length + " failed"}`);
