@@ -212,6 +212,13 @@ def amount_button(stem, verb, word, suffix, caption, x, y, color):
                   ])
 
 
+def blocker(e):
+    """Makes a set's plate a button without a handler: a press on it goes to nothing under it (on a
+    phone a set stands over part of the building panel and its buttons)."""
+    e["button"] = {"enabled": e["image"].get("enabled", True)}
+    return e
+
+
 def action_set(stem, trains):
     sign = {"Add": "+ ", "Remove": "- "}
     children = [
@@ -244,12 +251,12 @@ def action_set(stem, trains):
                                              GOLD, "left", hidden=True),
                                    ]))
         height = 716
-    return right_column(pinned(image(stem + "ButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, height, color=PANEL,
-                                     hidden=True, children=children), 1, 0))
+    return right_column(pinned(blocker(image(stem + "ButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, height,
+                                             color=PANEL, hidden=True, children=children)), 1, 0))
 
 
 def infected_set():
-    return right_column(pinned(image("InfectedButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, 230, color=PANEL, hidden=True, children=[
+    return right_column(pinned(blocker(image("InfectedButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, 230, color=PANEL, hidden=True, children=[
         close_button("InfectedCancelButton", 710, "HideInfectedButtons", hidden=True),
         button("InfectedHealButton", 20, 84, 680, 110, "OnClickInfectedHeal", color=HEAL, hidden=True,
                children=[
@@ -257,7 +264,7 @@ def infected_set():
                    image("InfectedHealPriceImage", 450, 35, 40, 40, "elixir", hidden=True),
                    label("InfectedHealPriceText", 496, 0, 170, 110, "", 38, WHITE, "left", hidden=True),
                ]),
-    ]), 1, 0))
+    ])), 1, 0))
 
 
 UPGRADES = [
@@ -365,7 +372,6 @@ def building_panel():
 SIDEWAYS_PANEL = (20, 200)  # under the top bar's first two rows, beside the speed buttons
 SIDEWAYS_PANEL_SIZE = (1040, 480)
 UPRIGHT_PANEL_WIDTH = 680
-PHONE_SET_WIDTH = 680
 PHONE_CARD_HEIGHT = 90
 PAD = 12
 
@@ -451,36 +457,39 @@ def phone_panel_buttons(t, x, y, width):
     t["BuildingDestroyButtonIcon"] = ((w - side) // 2, 12, side, side)
 
 
-def phone_action_set(t, stem, trains):
-    """The amounts in two rows of four after the row's heading, the heal button with the close
-    button beside it, then the training buttons."""
-    t[stem + "CancelButton"] = (PHONE_SET_WIDTH - PAD - TOUCH, PAD + 2 * (TOUCH + 8), TOUCH, TOUCH)
-    heading = 150
-    w = (PHONE_SET_WIDTH - 2 * PAD - heading - 3 * 6) // 4
-    sign_rows = (("Add", 0), ("Remove", 1))
-    for verb, row in sign_rows:
-        y = PAD + row * (TOUCH + 8)
-        t[stem + verb + "HeaderText"] = (PAD, y, heading - 8, TOUCH)
+def phone_action_set(t, stem, trains, width):
+    """The amounts in two rows of four, each row under its heading or, on a wide set, after it;
+    the heal button with the close button beside it; then the training buttons."""
+    heading = 150 if width >= 600 else 0  # beside the row, else a strip above it
+    strip = 0 if heading else 36
+    w = (width - 2 * PAD - heading - 3 * 6) // 4
+    y = 6 if strip else PAD
+    for verb in ("Add", "Remove"):
+        if strip:
+            t[stem + verb + "HeaderText"] = (PAD, y, width - 2 * PAD, strip - 2)
+            y += strip
+        else:
+            t[stem + verb + "HeaderText"] = (PAD, y, heading - 8, TOUCH)
         for i, (word, suffix, _) in enumerate(AMOUNTS):
             t[stem + verb + "Button" + suffix] = (PAD + heading + i * (w + 6), y, w, TOUCH)
             t[stem + verb + word + "Text"] = (6, 0, w - 12, 46)
             t[stem + verb + word + "DamageImage"] = (6, 48, 28, 28)
             t[stem + verb + word + "DamageText"] = (38, 42, w - 42, 40)
-    heal = PHONE_SET_WIDTH - 2 * PAD - TOUCH - 10
-    y = PAD + 2 * (TOUCH + 8)
+        y += TOUCH + (4 if strip else 8)
+    y += 4 if strip else 0
+    heal = width - 2 * PAD - TOUCH - 10
     t[stem + "HealButton"] = (PAD, y, heal, TOUCH)
     phone_heal_contents(t, stem + "Heal", heal)
-    height = y + TOUCH + PAD
+    t[stem + "CancelButton"] = (width - PAD - TOUCH, y, TOUCH, TOUCH)
     if trains:
         y += TOUCH + 8
-        w = (PHONE_SET_WIDTH - 2 * PAD - 2 * 10) // 3
+        w = (width - 2 * PAD - 2 * 10) // 3
         for i, (word, suffix, _) in enumerate(AMOUNTS[:3]):
             t[stem + "TrainButton" + suffix] = (PAD + i * (w + 10), y, w, TOUCH)
             t[stem + "Train" + word + "Text"] = (0, 2, w, 38)
             t[stem + "Train" + word + "PriceImage"] = (w // 2 - 60, 46, 30, 30)
             t[stem + "Train" + word + "PriceText"] = (w // 2 - 26, 40, 120, 40)
-        height = y + TOUCH + PAD
-    return height
+    return y + TOUCH + (10 if strip else PAD)
 
 
 def phone_heal_contents(t, stem, w):
@@ -489,11 +498,11 @@ def phone_heal_contents(t, stem, w):
     t[stem + "PriceText"] = (w - 154, 0, 150, TOUCH)
 
 
-def phone_infected_set(t):
-    heal = PHONE_SET_WIDTH - 2 * PAD - TOUCH - 10
+def phone_infected_set(t, width):
+    heal = width - 2 * PAD - TOUCH - 10
     t["InfectedHealButton"] = (PAD, PAD, heal, TOUCH)
     phone_heal_contents(t, "InfectedHeal", heal)
-    t["InfectedCancelButton"] = (PHONE_SET_WIDTH - PAD - TOUCH, PAD, TOUCH, TOUCH)
+    t["InfectedCancelButton"] = (width - PAD - TOUCH, PAD, TOUCH, TOUCH)
     return TOUCH + 2 * PAD
 
 
@@ -521,16 +530,16 @@ def phone_upgrades(t, width, columns):
     return y + 60 + PAD
 
 
-def at(ax, ay, x, y, w, h):
-    """A top-level element's place on the screen: its point (ax, ay) at that point of the screen,
-    offset by (x, y)."""
-    return {"anchor": [ax, ay], "pivot": [ax, ay], "offset": [x, y], "size": [w, h]}
+def at(ax, ay, x, y, w, h, pivot=None):
+    """A top-level element's place on the screen: its point `pivot` (by default (ax, ay)) at the
+    point (ax, ay) of the screen, offset by (x, y)."""
+    return {"anchor": [ax, ay], "pivot": pivot or [ax, ay], "offset": [x, y], "size": [w, h]}
 
 
-def phone_sets(t, set_at):
+def phone_sets(t, set_at, width):
     for stem, _, _, _, _, trains in KINDS:
-        t[stem + "ButtonBorder"] = set_at(phone_action_set(t, stem, trains))
-    t["InfectedButtonBorder"] = set_at(phone_infected_set(t))
+        t[stem + "ButtonBorder"] = set_at(phone_action_set(t, stem, trains, width), width)
+    t["InfectedButtonBorder"] = set_at(phone_infected_set(t, width), width)
 
 
 def sideways_phone_places():
@@ -547,9 +556,11 @@ def sideways_phone_places():
     y = bottom + 10
     phone_panel_buttons(t, PAD, y, 3 * 212 + 20)
     t["BuildingInfoText"] = (PAD + 3 * 212 + 40, y, width - 2 * PAD - 3 * 212 - 40, TOUCH)
-    # The sets a card opens stand over the panel's right-hand column, the card in view beside them.
-    x, y = SIDEWAYS_PANEL[0] + right, SIDEWAYS_PANEL[1] + TOUCH + 8
-    phone_sets(t, lambda h: at(0, 0, x, y, PHONE_SET_WIDTH, h))
+    # The sets a card opens stand over the panel's right-hand column, the card in view beside them,
+    # and end short enough of the screen's right edge to leave room for the tutorial's narrow
+    # dialog there.
+    x = SIDEWAYS_PANEL[0] + right
+    phone_sets(t, lambda h, w: at(0, 0, x, SIDEWAYS_PANEL[1], w, h), 496)
     upgrades_width = 1160
     t["UpgradesDialog"] = at(0, 0, *SIDEWAYS_PANEL, upgrades_width, phone_upgrades(t, upgrades_width, 2))
     return t
@@ -568,8 +579,12 @@ def upright_phone_places():
     phone_panel_buttons(t, PAD, bottom + 76, inner)
     height = bottom + 76 + TOUCH + PAD
     t["BuildingPanel"] = at(0, 1, 20, -20, width, height)
-    # The sets a card opens stand just above the panel.
-    phone_sets(t, lambda h: at(0, 1, 20, -(20 + height + 10), PHONE_SET_WIDTH, h))
+    # The sets a card opens stand over the top of the panel, down to the first card: a set opens
+    # only its own card, which stays in view under it, and the screen above the panel stays free
+    # for the city (and the tutorial's dialog).
+    phone_sets(t, lambda h, w: at(0, 1, 20, -(20 + height), w, h, pivot=[0, 0]), width)
+    for stem, _, _, _, _, _ in KINDS:
+        assert t[stem + "ButtonBorder"]["size"][1] <= t[stem + "Button"][1] - 6, stem
     upgrades_height = phone_upgrades(t, width, 1)
     t["UpgradesDialog"] = at(0, 1, 20, -20, width, upgrades_height)
     return t
