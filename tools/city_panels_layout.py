@@ -13,6 +13,9 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "data", "city")
 MENU_OUT = os.path.join(os.path.dirname(__file__), "..", "data", "menu")
 
 PANEL = "#0d1621e8"
+# The sets a unit card opens stand over the building panel on a phone: opaque, so that nothing of
+# the panel shows through them.
+SET_PLATE = "#0d1621ff"
 CARD = "#1f3347ff"
 BUTTON = "#2f6f9fff"
 ADD = "#2e7d4fff"
@@ -252,11 +255,11 @@ def action_set(stem, trains):
                                    ]))
         height = 716
     return right_column(pinned(blocker(image(stem + "ButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, height,
-                                             color=PANEL, hidden=True, children=children)), 1, 0))
+                                             color=SET_PLATE, hidden=True, children=children)), 1, 0))
 
 
 def infected_set():
-    return right_column(pinned(blocker(image("InfectedButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, 230, color=PANEL, hidden=True, children=[
+    return right_column(pinned(blocker(image("InfectedButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, 230, color=SET_PLATE, hidden=True, children=[
         close_button("InfectedCancelButton", 710, "HideInfectedButtons", hidden=True),
         button("InfectedHealButton", 20, 84, 680, 110, "OnClickInfectedHeal", color=HEAL, hidden=True,
                children=[
@@ -304,7 +307,7 @@ def upgrades_dialog():
             ]),
         ]
     children.append(label("UpgradesInfoText", 20, 870, 960, 70, "", 28, YELLOW, hidden=True))
-    return right_column(pinned(image("UpgradesDialog", 520, TOP_BAR_BOTTOM, 1000, 960, color="#101c2af4", hidden=True,
+    return right_column(pinned(image("UpgradesDialog", 520, TOP_BAR_BOTTOM, 1000, 960, color="#101c2aff", hidden=True,
                                      children=children), 0.5, 0.5))
 
 
