@@ -438,9 +438,10 @@ def phone_card(t, kind, x, y, w):
     phone_bar_and_damage(t, "BackgroundSlider" + stem, damage_image, stem + "DamageText", x, y, w)
     t[healing_image] = (x + w - 270, y + 42, 160, 14)
     if trains:
+        # The training bar, and the count in training after it (a word before the first count).
         for name in (stem + "TrainStatsImage", stem + "TrainStateImage"):
-            t[name] = (x + w - 270, y + 62, 160, 20)
-        t[stem + "TrainText"] = (x + w - 104, y + 46, 100, 42)
+            t[name] = (x + w - 270, y + 62, 110, 20)
+        t[stem + "TrainText"] = (x + w - 154, y + 46, 150, 42)
 
 
 def phone_cards(t, x, y, w):
@@ -484,15 +485,18 @@ def phone_action_set(t, stem, trains, width):
     t[stem + "HealButton"] = (PAD, y, heal, TOUCH)
     phone_heal_contents(t, stem + "Heal", heal)
     t[stem + "CancelButton"] = (width - PAD - TOUCH, y, TOUCH, TOUCH)
-    if trains:
-        y += TOUCH + 8
-        w = (width - 2 * PAD - 2 * 10) // 3
-        for i, (word, suffix, _) in enumerate(AMOUNTS[:3]):
-            t[stem + "TrainButton" + suffix] = (PAD + i * (w + 10), y, w, TOUCH)
-            t[stem + "Train" + word + "Text"] = (0, 2, w, 38)
-            t[stem + "Train" + word + "PriceImage"] = (w // 2 - 60, 46, 30, 30)
-            t[stem + "Train" + word + "PriceText"] = (w // 2 - 26, 40, 120, 40)
-    return y + TOUCH + (10 if strip else PAD)
+    if not trains:
+        return y + TOUCH + (10 if strip else PAD)
+    # On a narrow set a training caption takes two lines ("TRAIN" over the count) where it is long.
+    y += TOUCH + 8
+    w = (width - 2 * PAD - 2 * 10) // 3
+    caption = 64 if strip else 38
+    for i, (word, suffix, _) in enumerate(AMOUNTS[:3]):
+        t[stem + "TrainButton" + suffix] = (PAD + i * (w + 10), y, w, caption + 44)
+        t[stem + "Train" + word + "Text"] = (0, 2, w, caption)
+        t[stem + "Train" + word + "PriceImage"] = (w // 2 - 60, caption + 8, 30, 30)
+        t[stem + "Train" + word + "PriceText"] = (w // 2 - 26, caption + 2, 120, 40)
+    return y + caption + 44 + (10 if strip else PAD)
 
 
 def phone_heal_contents(t, stem, w):
@@ -519,12 +523,12 @@ def phone_upgrades(t, width, columns):
     for i in range(len(UPGRADES) + 1):
         places.append((PAD + (i % columns) * (w + 16), TOUCH + 8 + (i // columns) * (h + 6)))
     for (names, _, _, _), (x, y) in zip(UPGRADES, places):
-        t[names["image"]] = (x, y + 22, 80, 80)
-        t[names["header"]] = (x + 92, y, w - 92 - 194, 36)
-        t[names["desc"]] = (x + 92, y + 36, w - 92 - 194, 88)
-        t[names["button"]] = (x + w - 182, y + 20, 182, 84)
-        t[names["coin"]] = (16, 22, 40, 40)
-        t[names["cost"]] = (62, 0, 116, 84)
+        t[names["image"]] = (x, y + 30, 64, 64)
+        t[names["header"]] = (x + 72, y, w - 72 - 168, 36)
+        t[names["desc"]] = (x + 72, y + 36, w - 72 - 168, 88)
+        t[names["button"]] = (x + w - 164, y + 20, 164, 84)
+        t[names["coin"]] = (12, 24, 36, 36)
+        t[names["cost"]] = (54, 0, 106, 84)
     x, y = places[-1]
     if len(UPGRADES) % columns:
         t["UpgradesInfoText"] = (x, y, w, h)
@@ -564,7 +568,7 @@ def sideways_phone_places():
     # dialog there.
     x = SIDEWAYS_PANEL[0] + right
     phone_sets(t, lambda h, w: at(0, 0, x, SIDEWAYS_PANEL[1], w, h), 496)
-    upgrades_width = 1160
+    upgrades_width = 1170  # up to the speed buttons
     t["UpgradesDialog"] = at(0, 0, *SIDEWAYS_PANEL, upgrades_width, phone_upgrades(t, upgrades_width, 2))
     return t
 
