@@ -48,7 +48,8 @@ void TextAnimation::StopAnimation() {
 void TextAnimation::ApplyToRect() {
   SceneObject& o = gameObject();
   if (auto* rect = o.Get<RectTransform>())
-    resting_.Apply(*rect, {o.localPosition.x, -o.localPosition.y}, {o.localScale.x, o.localScale.y});
+    resting_.Apply(*rect, {o.localPosition.x, -o.localPosition.y},
+                   {o.localScale.x, o.localScale.y});
   if (auto* label = o.Get<Text>()) label->fontSize = restingFontSize_ * o.localScale.y;
 }
 
