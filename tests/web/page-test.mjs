@@ -252,7 +252,10 @@ async function checkBuildingPanel(page, phone, shot) {
     }
   }
   const upgrades = (await shownUi(page)).find((e) => e.name === "BuildingUpgradesButton");
-  if (!upgrades) return;  // a building with nothing to build on it
+  if (!upgrades) {
+    console.log(`${where("building panel")}: no upgrades on this building, not checked`);
+    return;
+  }
   await tapElement(page, upgrades);
   const dialog = await waitForElement(page, "UpgradesDialog", 5);
   check(dialog !== null, where("a tap on UPGRADES opens the upgrades"));
