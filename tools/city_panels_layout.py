@@ -13,6 +13,9 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "data", "city")
 MENU_OUT = os.path.join(os.path.dirname(__file__), "..", "data", "menu")
 
 PANEL = "#0d1621e8"
+# The sets a unit card opens stand over the building panel on a phone: opaque, so that nothing of
+# the panel shows through them.
+SET_PLATE = "#0d1621ff"
 CARD = "#1f3347ff"
 BUTTON = "#2f6f9fff"
 ADD = "#2e7d4fff"
@@ -212,6 +215,13 @@ def amount_button(stem, verb, word, suffix, caption, x, y, color):
                   ])
 
 
+def blocker(e):
+    """Makes a set's plate a button without a handler: a press on it goes to nothing under it (on a
+    phone a set stands over part of the building panel and its buttons)."""
+    e["button"] = {"enabled": e["image"].get("enabled", True)}
+    return e
+
+
 def action_set(stem, trains):
     sign = {"Add": "+ ", "Remove": "- "}
     children = [
@@ -244,12 +254,12 @@ def action_set(stem, trains):
                                              GOLD, "left", hidden=True),
                                    ]))
         height = 716
-    return right_column(pinned(image(stem + "ButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, height, color=PANEL,
-                                     hidden=True, children=children), 1, 0))
+    return right_column(pinned(blocker(image(stem + "ButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, height,
+                                             color=SET_PLATE, hidden=True, children=children)), 1, 0))
 
 
 def infected_set():
-    return right_column(pinned(image("InfectedButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, 230, color=PANEL, hidden=True, children=[
+    return right_column(pinned(blocker(image("InfectedButtonBorder", 1180, RIGHT_COLUMN_TOP, 720, 230, color=SET_PLATE, hidden=True, children=[
         close_button("InfectedCancelButton", 710, "HideInfectedButtons", hidden=True),
         button("InfectedHealButton", 20, 84, 680, 110, "OnClickInfectedHeal", color=HEAL, hidden=True,
                children=[
@@ -257,7 +267,7 @@ def infected_set():
                    image("InfectedHealPriceImage", 450, 35, 40, 40, "elixir", hidden=True),
                    label("InfectedHealPriceText", 496, 0, 170, 110, "", 38, WHITE, "left", hidden=True),
                ]),
-    ]), 1, 0))
+    ])), 1, 0))
 
 
 UPGRADES = [
@@ -297,7 +307,7 @@ def upgrades_dialog():
             ]),
         ]
     children.append(label("UpgradesInfoText", 20, 870, 960, 70, "", 28, YELLOW, hidden=True))
-    return right_column(pinned(image("UpgradesDialog", 520, TOP_BAR_BOTTOM, 1000, 960, color="#101c2af4", hidden=True,
+    return right_column(pinned(image("UpgradesDialog", 520, TOP_BAR_BOTTOM, 1000, 960, color="#101c2aff", hidden=True,
                                      children=children), 0.5, 0.5))
 
 
@@ -341,10 +351,265 @@ def building_panel():
     ]
     building = placed_at(image("BuildingPanel", 20, TOP_BAR_BOTTOM, 740, BUILDING_PANEL_HEIGHT, color=PANEL,
                                children=panel), "narrow", 0, 0, 20, NARROW_ROW_3)
-    children = [placed_at(building, "uprightPhone", 0, 1, 20, -20)]
+    children = [building]
     children += [action_set(stem, trains) for stem, _, _, _, _, trains in KINDS]
     children += [infected_set(), upgrades_dialog()]
+    for key, places in (("sidewaysPhone", sideways_phone_places()), ("uprightPhone", upright_phone_places())):
+        for child in children:
+            place_on_phone(child, key, places)
+        assert not places, f"{key} places elements the panel does not have: {sorted(places)}"
     return [canvas("CanvasBuilding", "CanvasBuilding", children, sort=5)]
+
+
+# ---------------------------------------------------------------------------------------------
+# The building panel on a phone. Its texts are large enough there only at full size, so the panel
+# and the sets it opens are laid out anew for each way of holding the phone, to fit the screen
+# without shrinking: held sideways (720 units high) the panel stands under the top bar at the left
+# in two columns, the unit cards beside the strengths and the zombies; held upright (720 units
+# across) it stands in one column against the bottom edge, in reach of the thumb. The sets a card
+# opens share one compact layout on both: the amounts in two rows of four.
+#
+# The tables below give every element of the building canvas its place on each phone: the top-level
+# ones by a placement on the screen, the others by (x, y, width, height) in their parent.
+
+SIDEWAYS_PANEL = (20, 200)  # under the top bar's first two rows, beside the speed buttons
+SIDEWAYS_PANEL_SIZE = (1040, 480)
+UPRIGHT_PANEL_WIDTH = 680
+PHONE_CARD_HEIGHT = 90
+PAD = 12
+
+
+def phone_header(t, width):
+    t["BuildingHeaderText"] = (PAD, 8, width - 2 * PAD - TOUCH - 150, 66)
+    t["BuildQtyText"] = (width - PAD - TOUCH - 150, 8, 140, 66)
+    t["CloseBuildingButton"] = (width - TOUCH, 0, TOUCH, TOUCH)
+
+
+def phone_strength(t, x, y, w, h=72):
+    side = h - 8
+    t["ZombieStrengthImage"] = (x, y + 4, side, side)
+    t["ZombieStrengthText"] = (x + side + 8, y, 120, h)
+    for name in ("FightTimerBack", "FightTimerImage"):
+        t[name] = (x + (w - side) // 2, y + 4, side, side)
+    t["HumanStrengthText"] = (x + w - side - 128, y, 120, h)
+    t["HumanStrengthImage"] = (x + w - side, y + 4, side, side)
+
+
+def phone_bar_and_damage(t, bar, skull, damage, x, y, w, stacked=False):
+    """A health bar at the right end of a row `w` wide, with the skull and the damage after it or,
+    `stacked` (a narrow row), under it."""
+    if stacked:
+        t[bar] = (x + w - 170, y + 10, 170, 24)
+        t[skull] = (x + w - 170, y + 40, 30, 30)
+        t[damage] = (x + w - 134, y + 34, 100, 38)
+    else:
+        t[bar] = (x + w - 270, y + 14, 160, 24)
+        t[skull] = (x + w - 104, y + 10, 32, 32)
+        t[damage] = (x + w - 70, y + 4, 66, 42)
+
+
+def phone_zombies(t, x, y, w, stacked):
+    bar = w - (170 if stacked else 270)
+    t["ZombiesIcon"] = (x, y + 4, 64, 64)
+    t["ZombiesHeaderText"] = (x + 76, y, bar - 84, 32)
+    t["ZombiesQtyText"] = (x + 76, y + 30, 100, 44)
+    t["ZombiesQtyTextLoss"] = (x + 176, y + 30, 90, 44)
+    phone_bar_and_damage(t, "BackgroundSliderZombie", "ZombieDamageImage", "ZombieDamageText", x, y, w,
+                         stacked)
+
+
+def phone_infected(t, x, y, w, stacked):
+    bar = w - (170 if stacked else 270)
+    t["InfectedButton"] = (x, y, TOUCH, TOUCH)
+    t["InfectedHeaderText"] = (x + 94, y + 4, bar - 102, 32)
+    t["InfectedQtyText"] = (x + 94, y + 34, 100, 44)
+    t["InfectedQtyTextIncrease"] = (x + 194, y + 34, 90, 44)
+    for name in ("InfectedCureBack", "InfectedCureImage"):
+        t[name] = (x + bar, y + 28, 170 if stacked else 160, 26)
+
+
+def phone_card(t, kind, x, y, w):
+    stem, icon, _, damage_image, healing_image, trains = kind
+    t[stem + "Button"] = (x, y, w, PHONE_CARD_HEIGHT)
+    t[icon] = (x + 10, y + 13, 64, 64)
+    t[stem + "HeaderText"] = (x + 84, y + 4, 200, 36)
+    t[stem + "QtyText"] = (x + 84, y + 40, 100, 46)
+    t[stem + "QtyTextLoss"] = (x + 184, y + 42, 90, 44)
+    phone_bar_and_damage(t, "BackgroundSlider" + stem, damage_image, stem + "DamageText", x, y, w)
+    t[healing_image] = (x + w - 270, y + 42, 160, 14)
+    if trains:
+        # The training bar, and the count in training after it (a word before the first count).
+        for name in (stem + "TrainStatsImage", stem + "TrainStateImage"):
+            t[name] = (x + w - 270, y + 62, 110, 20)
+        t[stem + "TrainText"] = (x + w - 154, y + 46, 150, 42)
+
+
+def phone_cards(t, x, y, w):
+    for i, kind in enumerate(KINDS):
+        phone_card(t, kind, x, y + i * (PHONE_CARD_HEIGHT + 6), w)
+    return y + len(KINDS) * (PHONE_CARD_HEIGHT + 6) - 6
+
+
+def phone_panel_buttons(t, x, y, width):
+    """The upgrades, abandon and destroy buttons side by side, each a third of `width`."""
+    w = (width - 2 * 10) // 3
+    for i, stem in enumerate(("Upgrades", "Abandon")):
+        t["Building" + stem + "Button"] = (x + i * (w + 10), y, w, TOUCH)
+        t["Building" + stem + "Text"] = (0, 0, w, TOUCH)
+    t["BuildingDestroyButton"] = (x + 2 * (w + 10), y, w, TOUCH)
+    side = TOUCH - 24
+    t["BuildingDestroyButtonIcon"] = ((w - side) // 2, 12, side, side)
+
+
+def phone_action_set(t, stem, trains, width):
+    """The amounts in two rows of four, each row under its heading or, on a wide set, after it;
+    the heal button with the close button beside it; then the training buttons."""
+    heading = 150 if width >= 600 else 0  # beside the row, else a strip above it
+    strip = 0 if heading else 36
+    w = (width - 2 * PAD - heading - 3 * 6) // 4
+    y = 6 if strip else PAD
+    for verb in ("Add", "Remove"):
+        if strip:
+            t[stem + verb + "HeaderText"] = (PAD, y, width - 2 * PAD, strip - 2)
+            y += strip
+        else:
+            t[stem + verb + "HeaderText"] = (PAD, y, heading - 8, TOUCH)
+        for i, (word, suffix, _) in enumerate(AMOUNTS):
+            t[stem + verb + "Button" + suffix] = (PAD + heading + i * (w + 6), y, w, TOUCH)
+            t[stem + verb + word + "Text"] = (6, 0, w - 12, 46)
+            t[stem + verb + word + "DamageImage"] = (6, 48, 28, 28)
+            t[stem + verb + word + "DamageText"] = (38, 42, w - 42, 40)
+        y += TOUCH + (4 if strip else 8)
+    y += 4 if strip else 0
+    heal = width - 2 * PAD - TOUCH - 10
+    t[stem + "HealButton"] = (PAD, y, heal, TOUCH)
+    phone_heal_contents(t, stem + "Heal", heal)
+    t[stem + "CancelButton"] = (width - PAD - TOUCH, y, TOUCH, TOUCH)
+    if not trains:
+        return y + TOUCH + (10 if strip else PAD)
+    # On a narrow set a training caption takes two lines ("TRAIN" over the count) where it is long.
+    y += TOUCH + 8
+    w = (width - 2 * PAD - 2 * 10) // 3
+    caption = 64 if strip else 38
+    for i, (word, suffix, _) in enumerate(AMOUNTS[:3]):
+        t[stem + "TrainButton" + suffix] = (PAD + i * (w + 10), y, w, caption + 44)
+        t[stem + "Train" + word + "Text"] = (0, 2, w, caption)
+        t[stem + "Train" + word + "PriceImage"] = (w // 2 - 60, caption + 8, 30, 30)
+        t[stem + "Train" + word + "PriceText"] = (w // 2 - 26, caption + 2, 120, 40)
+    return y + caption + 44 + (10 if strip else PAD)
+
+
+def phone_heal_contents(t, stem, w):
+    t[stem + "Text"] = (16, 0, w - 230, TOUCH)
+    t[stem + "PriceImage"] = (w - 200, 21, 40, 40)
+    t[stem + "PriceText"] = (w - 154, 0, 150, TOUCH)
+
+
+def phone_infected_set(t, width):
+    heal = width - 2 * PAD - TOUCH - 10
+    t["InfectedHealButton"] = (PAD, PAD, heal, TOUCH)
+    phone_heal_contents(t, "InfectedHeal", heal)
+    t["InfectedCancelButton"] = (width - PAD - TOUCH, PAD, TOUCH, TOUCH)
+    return TOUCH + 2 * PAD
+
+
+def phone_upgrades(t, width, columns):
+    """The upgrades in `columns` columns, the message in the place after the last."""
+    t["UpgradesDescHeaderText"] = (PAD, 8, width - 3 * PAD - TOUCH, 66)
+    t["CloseUpgradesButton"] = (width - TOUCH, 0, TOUCH, TOUCH)
+    w = (width - 2 * PAD - (columns - 1) * 16) // columns
+    h = 124
+    places = []
+    for i in range(len(UPGRADES) + 1):
+        places.append((PAD + (i % columns) * (w + 16), TOUCH + 8 + (i // columns) * (h + 6)))
+    for (names, _, _, _), (x, y) in zip(UPGRADES, places):
+        t[names["image"]] = (x, y + 30, 64, 64)
+        t[names["header"]] = (x + 72, y, w - 72 - 168, 36)
+        t[names["desc"]] = (x + 72, y + 36, w - 72 - 168, 88)
+        t[names["button"]] = (x + w - 164, y + 20, 164, 84)
+        t[names["coin"]] = (12, 24, 36, 36)
+        t[names["cost"]] = (54, 0, 106, 84)
+    x, y = places[-1]
+    if len(UPGRADES) % columns:
+        t["UpgradesInfoText"] = (x, y, w, h)
+        return y + h + PAD
+    t["UpgradesInfoText"] = (x, y, width - 2 * PAD, 60)
+    return y + 60 + PAD
+
+
+def at(ax, ay, x, y, w, h, pivot=None):
+    """A top-level element's place on the screen: its point `pivot` (by default (ax, ay)) at the
+    point (ax, ay) of the screen, offset by (x, y)."""
+    return {"anchor": [ax, ay], "pivot": pivot or [ax, ay], "offset": [x, y], "size": [w, h]}
+
+
+def phone_sets(t, set_at, width):
+    for stem, _, _, _, _, trains in KINDS:
+        t[stem + "ButtonBorder"] = set_at(phone_action_set(t, stem, trains, width), width)
+    t["InfectedButtonBorder"] = set_at(phone_infected_set(t, width), width)
+
+
+def sideways_phone_places():
+    t = {}
+    width, height = SIDEWAYS_PANEL_SIZE
+    t["BuildingPanel"] = at(0, 0, *SIDEWAYS_PANEL, width, height)
+    phone_header(t, width)
+    cards_width = 560
+    bottom = phone_cards(t, PAD, TOUCH + 8, cards_width)
+    right, right_width = PAD + cards_width + 20, width - 2 * PAD - cards_width - 20
+    phone_strength(t, right, TOUCH + 8, right_width)
+    phone_zombies(t, right, TOUCH + 88, right_width, True)
+    phone_infected(t, right, TOUCH + 168, right_width, True)
+    y = bottom + 10
+    phone_panel_buttons(t, PAD, y, 3 * 212 + 20)
+    t["BuildingInfoText"] = (PAD + 3 * 212 + 40, y, width - 2 * PAD - 3 * 212 - 40, TOUCH)
+    # The sets a card opens stand over the panel's right-hand column, the card in view beside them,
+    # and end short enough of the screen's right edge to leave room for the tutorial's narrow
+    # dialog there.
+    x = SIDEWAYS_PANEL[0] + right
+    phone_sets(t, lambda h, w: at(0, 0, x, SIDEWAYS_PANEL[1], w, h), 496)
+    upgrades_width = 1170  # up to the speed buttons
+    t["UpgradesDialog"] = at(0, 0, *SIDEWAYS_PANEL, upgrades_width, phone_upgrades(t, upgrades_width, 2))
+    return t
+
+
+def upright_phone_places():
+    t = {}
+    width = UPRIGHT_PANEL_WIDTH
+    phone_header(t, width)
+    inner = width - 2 * PAD
+    phone_strength(t, PAD, TOUCH + 6, inner, 64)
+    phone_zombies(t, PAD, TOUCH + 76, inner, False)
+    phone_infected(t, PAD, TOUCH + 154, inner, False)
+    bottom = phone_cards(t, PAD, TOUCH + 244, inner)
+    t["BuildingInfoText"] = (PAD, bottom + 6, inner, 64)
+    phone_panel_buttons(t, PAD, bottom + 76, inner)
+    height = bottom + 76 + TOUCH + PAD
+    t["BuildingPanel"] = at(0, 1, 20, -20, width, height)
+    # The sets a card opens stand over the top of the panel, down to the first card: a set opens
+    # only its own card, which stays in view under it, and the screen above the panel stays free
+    # for the city (and the tutorial's dialog).
+    phone_sets(t, lambda h, w: at(0, 1, 20, -(20 + height), w, h, pivot=[0, 0]), width)
+    for stem, _, _, _, _, _ in KINDS:
+        assert t[stem + "ButtonBorder"]["size"][1] <= t[stem + "Button"][1] - 6, stem
+    upgrades_height = phone_upgrades(t, width, 1)
+    t["UpgradesDialog"] = at(0, 1, 20, -20, width, upgrades_height)
+    return t
+
+
+def place_on_phone(e, key, places):
+    """Gives `e` and everything in it the placement `key` from `places`; every element with a
+    rectangle of its own must have one there."""
+    r = e["rect"]
+    if not r.get("stretch"):
+        place = places.pop(e["name"])
+        if isinstance(place, tuple):
+            x, y, w, h = place
+            px, py = r["pivot"]
+            place = {"anchor": [0, 0], "pivot": [px, py], "offset": [x + px * w, y + py * h], "size": [w, h]}
+        r[key] = place
+    for child in e.get("children", []):
+        place_on_phone(child, key, places)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -25,8 +25,9 @@ void RegisterUiElement(Component& element);
 // parent instead, inset by `offset` on every side. A top-level element (the child of a screen
 // canvas) may name other placements for a narrow screen, where the wide layout's row along the
 // top does not fit side by side, for a tall one (a window held upright), where the panels
-// stack rather than stand side by side, and for an upright phone, where the panels stand at the
-// bottom, in reach of the thumb of the hand that holds it.
+// stack rather than stand side by side, for an upright phone, where the panels stand at the
+// bottom, in reach of the thumb of the hand that holds it, and for a phone held sideways, whose
+// 720 units of height take the panels in columns rather than shrunk.
 struct RectPlacement {
   Vec2 anchor, pivot, offset;
   std::optional<Vec2> size;  // none: the rectangle's own size
@@ -37,7 +38,7 @@ struct RectTransform final : UiElement<RectTransform> {
   Vec2 offset;
   Vec2 size{100, 100};
   bool stretch = false;
-  std::optional<RectPlacement> narrow, tall, uprightPhone;
+  std::optional<RectPlacement> narrow, tall, uprightPhone, sidewaysPhone;
 };
 
 // A layer of the interface, shown or hidden as a whole by `enabled`.

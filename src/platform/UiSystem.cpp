@@ -34,8 +34,9 @@ float UiSystem::ScaleOf(Vec2 screenSize) const {
 UiSystem::ScreenShape UiSystem::ShapeOf(Vec2 screenSize) const {
   float scale = ScaleOf(screenSize);
   if (scale <= 0 || screenSize.x / scale >= kNarrowWidth) return ScreenShape::Wide;
-  if (screenSize.y <= screenSize.x) return ScreenShape::Narrow;
-  return scene_.game().device.phone ? ScreenShape::UprightPhone : ScreenShape::Tall;
+  const bool phone = scene_.game().device.phone;
+  if (screenSize.y <= screenSize.x) return phone ? ScreenShape::SidewaysPhone : ScreenShape::Narrow;
+  return phone ? ScreenShape::UprightPhone : ScreenShape::Tall;
 }
 
 namespace {
@@ -52,6 +53,7 @@ struct Placed {
 RectPlacement PlacementOf(const RectTransform& rt, ScreenShape shape) {
   if (shape == ScreenShape::UprightPhone && rt.uprightPhone) return *rt.uprightPhone;
   if (shape == ScreenShape::UprightPhone) shape = ScreenShape::Tall;
+  if (shape == ScreenShape::SidewaysPhone && rt.sidewaysPhone) return *rt.sidewaysPhone;
   if (shape == ScreenShape::Tall && rt.tall) return *rt.tall;
   if (shape != ScreenShape::Wide && rt.narrow) return *rt.narrow;
   return {rt.anchor, rt.pivot, rt.offset, std::nullopt};

@@ -21,9 +21,10 @@ class UiSystem {
   static constexpr float kReferenceWidth = 1920;
   static constexpr float kReferenceHeight = 1080;
   // A screen narrower than this many reference units takes the narrow placements; one taller
-  // than wide the tall ones, and on a phone the upright phone's where an element has them.
+  // than wide the tall ones. On a phone an element may have placements of its own: the upright
+  // phone's (falling back to the tall ones) and the sideways phone's (falling back to the narrow).
   static constexpr float kNarrowWidth = 1900;
-  enum class ScreenShape { Wide, Narrow, Tall, UprightPhone };
+  enum class ScreenShape { Wide, Narrow, Tall, UprightPhone, SidewaysPhone };
 
   explicit UiSystem(Scene& scene) : scene_(scene) {}
 

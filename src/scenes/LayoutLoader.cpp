@@ -52,8 +52,9 @@ FillMethod ParseFill(const std::string& s) {
   throw LayoutError("bad fillMethod " + s);
 }
 
-// Another placement of a rectangle under `key` ("narrow", "tall", "uprightPhone"), perhaps with a
-// size of its own; what it leaves out is the rectangle's own (the pivot follows the anchor).
+// Another placement of a rectangle under `key` ("narrow", "tall", "uprightPhone",
+// "sidewaysPhone"), perhaps with a size of its own; what it leaves out is the rectangle's own (the
+// pivot follows the anchor).
 std::optional<RectPlacement> ParsePlacement(const json& r, const char* key,
                                             const RectTransform& rt) {
   if (!r.contains(key)) return std::nullopt;
@@ -81,6 +82,7 @@ void BuildComponents(SceneObject& o, const json& j) {
     rt.narrow = ParsePlacement(r, "narrow", rt);
     rt.tall = ParsePlacement(r, "tall", rt);
     rt.uprightPhone = ParsePlacement(r, "uprightPhone", rt);
+    rt.sidewaysPhone = ParsePlacement(r, "sidewaysPhone", rt);
   }
   if (j.contains("canvas")) {
     const json& c = j.at("canvas");

@@ -144,18 +144,16 @@ void SetValue(Slider* slider, float value) {
 
 std::string Count(size_t n) { return std::to_string(n); }
 
-Vec2 LaidOutSize(Image* image) {
-  if (!image) return {};
-  auto* rect = image->gameObject().Get<RectTransform>();
-  return rect ? rect->size : Vec2{};
+RestingRect LaidOut(Image* image) {
+  auto* rect = image ? image->gameObject().Get<RectTransform>() : nullptr;
+  return rect ? RestingRect(*rect) : RestingRect();
 }
 
 // Scales an icon's object and its drawn rectangle alike.
-void ScaleIcon(Image* image, Vec2 laidOut, float q) {
+void ScaleIcon(Image* image, const RestingRect& laidOut, float q) {
   if (!image) return;
   image->gameObject().localScale = {q, q, 1};
-  if (auto* rect = image->gameObject().Get<RectTransform>())
-    rect->size = {laidOut.x * q, laidOut.y * q};
+  if (auto* rect = image->gameObject().Get<RectTransform>()) laidOut.Apply(*rect, {}, {q, q});
 }
 
 }  // namespace
@@ -169,8 +167,8 @@ void BuildingStats::Awake() {
     SceneObject* o = UiAccess::Element(s, name);
     this->*field = o ? o->Get<Button>() : nullptr;
   }
-  zombieIconSize_ = LaidOutSize(zombiesDamageOverallImage);
-  humanIconSize_ = LaidOutSize(ZombiesDamageOverallImage);
+  zombieIconRect_ = LaidOut(zombiesDamageOverallImage);
+  humanIconRect_ = LaidOut(ZombiesDamageOverallImage);
 }
 
 void BuildingStats::Start() {
@@ -358,8 +356,8 @@ void BuildingStats::ShowStrengths(const Building& b) {
   // The weaker side's icon shrinks, down to 0.8 of its size; the stronger one stays whole.
   float z = std::max(zombies, 0.01f);
   float h = std::max(humans, 0.01f);
-  ScaleIcon(zombiesDamageOverallImage, zombieIconSize_, std::clamp(z / h, 0.8f, 1.0f));
-  ScaleIcon(ZombiesDamageOverallImage, humanIconSize_, std::clamp(h / z, 0.8f, 1.0f));
+  ScaleIcon(zombiesDamageOverallImage, zombieIconRect_, std::clamp(z / h, 0.8f, 1.0f));
+  ScaleIcon(ZombiesDamageOverallImage, humanIconRect_, std::clamp(h / z, 0.8f, 1.0f));
 }
 
 }  // namespace mf

@@ -10,6 +10,7 @@
 #include "city/MessageLine.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/RestingRect.h"
 
 namespace mf {
 
@@ -114,8 +115,8 @@ class BuildingStats final : public ComponentOf<BuildingStats>, public MessageLin
   SceneObject* building_ = nullptr;
   std::string buildingName_;
   unsigned long long buildingSerial_ = 0;
-  // The strength icons' laid-out sizes, which the ratio of the strengths scales.
-  Vec2 zombieIconSize_, humanIconSize_;
+  // The strength icons' laid-out rectangles, which the ratio of the strengths scales.
+  RestingRect zombieIconRect_, humanIconRect_;
 };
 
 }  // namespace mf

@@ -8,10 +8,7 @@ namespace mf {
 
 void TextAnimation::Awake() {
   initScale = gameObject().localScale;
-  if (auto* rect = gameObject().Get<RectTransform>()) {
-    restingOffset_ = rect->offset;
-    restingSize_ = rect->size;
-  }
+  if (auto* rect = gameObject().Get<RectTransform>()) resting_ = RestingRect(*rect);
   if (auto* label = gameObject().Get<Text>()) restingFontSize_ = label->fontSize;
 }
 
@@ -50,10 +47,9 @@ void TextAnimation::StopAnimation() {
 
 void TextAnimation::ApplyToRect() {
   SceneObject& o = gameObject();
-  if (auto* rect = o.Get<RectTransform>()) {
-    rect->offset = {restingOffset_.x + o.localPosition.x, restingOffset_.y - o.localPosition.y};
-    rect->size = {restingSize_.x * o.localScale.x, restingSize_.y * o.localScale.y};
-  }
+  if (auto* rect = o.Get<RectTransform>())
+    resting_.Apply(*rect, {o.localPosition.x, -o.localPosition.y},
+                   {o.localScale.x, o.localScale.y});
   if (auto* label = o.Get<Text>()) label->fontSize = restingFontSize_ * o.localScale.y;
 }
 

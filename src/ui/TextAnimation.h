@@ -5,10 +5,12 @@
 // change within that time updates the text without restarting the motion.
 //
 // The interface lays elements out by their rectangles, so the object's local position and scale
-// are carried over to its rectangle and font size (up on the screen is up in the object's axes).
+// are carried over to its rectangle, in every placement it has, and to its font size (up on the
+// screen is up in the object's axes).
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/RestingRect.h"
 
 namespace mf {
 
@@ -28,7 +30,7 @@ class TextAnimation final : public ComponentOf<TextAnimation> {
 
  private:
   void ApplyToRect();
-  Vec2 restingOffset_, restingSize_;
+  RestingRect resting_;
   float restingFontSize_ = 0;
 };
 

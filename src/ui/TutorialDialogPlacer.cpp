@@ -42,9 +42,13 @@ std::vector<Rect> TutorialDialogPlacer::DialogSpots(Rect screen) {
 
 std::vector<Rect> TutorialDialogPlacer::SkipSpots(Rect screen) {
   float x = screen.x + (screen.width - kSkipSize.x) / 2;
-  // Below the top bar of the city's displays, and lower down above where the build panel starts.
+  // Below the top bar of the city's displays, and lower down above where the build panel starts;
+  // there at the right edge too, for a screen whose middle the building panel's sets take (a
+  // phone held sideways).
+  float right = screen.x + screen.width - kMargin - kSkipSize.x;
   return {{x, screen.y + 120, kSkipSize.x, kSkipSize.y},
-          {x, screen.y + 440, kSkipSize.x, kSkipSize.y}};
+          {x, screen.y + 440, kSkipSize.x, kSkipSize.y},
+          {right, screen.y + 440, kSkipSize.x, kSkipSize.y}};
 }
 
 Rect TutorialDialogPlacer::Place(const std::vector<Rect>& spots, const std::vector<Rect>& keepClear,

@@ -7,7 +7,8 @@
 //
 // The dialog's spots: a wide dialog in the middle, at the top, at the bottom; then a narrow column
 // in the middle, at the left, at the right. The skip button, while no dialog shows, waits in the
-// middle of the screen between the building panel and its action sets: at the top, or lower down.
+// middle of the screen between the building panel and its action sets: at the top, or lower down,
+// or lower down at the right edge.
 
 #include <vector>
 

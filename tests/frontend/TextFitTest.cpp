@@ -70,11 +70,13 @@ class TextFit : public ::testing::Test {
     ASSERT_GE(fonts.LoadSystemFonts(), 2) << "Noto Sans and Noto Sans CJK are needed";
   }
 
-  Scene& Open(int index, std::string_view language, Vec2 screen, float interfaceScale = 1) {
+  Scene& Open(int index, std::string_view language, Vec2 screen, float interfaceScale = 1,
+              bool phone = false) {
     prefs.SetString("vir_language", std::string(language));
     prefs.SetInt("vir_notFirstTime", 1);  // not the first run: the stored language stands
     device.screenSize = screen;
     device.interfaceScale = interfaceScale;
+    device.phone = phone;
     RegisterScenes(game, Assets{MURKFIELD_DATA_DIR});
     game.LoadSceneNow(index);
     game.Frame(1.0f / 30);
@@ -99,6 +101,12 @@ class TextFit : public ::testing::Test {
     }
     if (long at = BreakInsideAWord(decoded, laid.lines); at >= 0)
       problems.push_back({place, text, "breaks a word at character " + std::to_string(at)});
+    const float units = laid.pixelSize / scene.ui().ScaleOf(screen);
+    if (units < smallestUnits) {
+      std::ostringstream size;
+      size << "shrinks to " << units << " units, under " << smallestUnits;
+      problems.push_back({place, text, size.str()});
+    }
   }
 
   // Every label of the scene with a text, the hidden ones (closed panels and dialogs) included.
@@ -120,9 +128,9 @@ class TextFit : public ::testing::Test {
     return *found;
   }
 
-  // The texts that the city writes into its panels while it runs: the building panel's title of
-  // every kind, every refusal in the panel's message line and the training captions.
-  void CheckCityRuntimeTexts(const Scene& scene, Vec2 screen, const std::string& where) {
+  // The texts that the city writes into its building panel while it runs: its title of every
+  // kind, every refusal in its message line and the training captions.
+  void CheckBuildingPanelRuntimeTexts(const Scene& scene, Vec2 screen, const std::string& where) {
     const auto& texts = *scene.FindWithTag("Internal")->Get<GameplayTranslate>();
     const SceneObject& header = Label(scene, "BuildingHeaderText");
     for (const char* kind :
@@ -139,6 +147,13 @@ class TextFit : public ::testing::Test {
       for (auto [word, count] : {std::pair{"One", "1"}, {"5", "5"}, {"10", "10"}})
         Check(scene, Label(scene, (std::string(kind) + "Train" + word + "Text").c_str()),
               texts.trainText + " " + count, screen, where);
+  }
+
+  // The texts that the city writes into its panels while it runs: the building panel's and the
+  // alerts'.
+  void CheckCityRuntimeTexts(const Scene& scene, Vec2 screen, const std::string& where) {
+    CheckBuildingPanelRuntimeTexts(scene, screen, where);
+    const auto& texts = *scene.FindWithTag("Internal")->Get<GameplayTranslate>();
     // The alerts: a title of each kind, and the building's title or the streets under it.
     const SceneObject& alertTitle = Label(scene, "Alert1Title");
     for (const char* key : {"alertOverrunText", "alertRetakenText", "alertTrainedText",
@@ -155,6 +170,7 @@ class TextFit : public ::testing::Test {
   Game game{prefs, device};
   FontAtlas fonts;
   std::vector<Problem> problems;
+  float smallestUnits = 0;  // the smallest a text may shrink to, in reference units
 };
 
 // The common landscape windows and phones held upright, each at the smallest, the usual and the
@@ -200,6 +216,27 @@ TEST_F(TextFit, EveryCityTextFitsInEveryLanguage) {
       std::string where = "city " + std::string(language) + " " + ShapeName(shape);
       CheckEveryLabel(scene, shape.screen, where);
       CheckCityRuntimeTexts(scene, shape.screen, where);
+    }
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+// On a phone the building panel and everything it opens keeps its texts at 12 points or more in
+// every language: at the phones' 0.54 points a unit, a text may shrink to fit its box down to 22.3
+// units, not to the readable floor of the desktop. The screens are a 390 x 844 point phone's
+// pixels, both ways round.
+TEST_F(TextFit, OnEitherPhoneTheBuildingPanelReadsAtTwelvePointsInEveryLanguage) {
+  smallestUnits = 12 / 0.54f;
+  for (std::string_view language : LanguageCodes::kCodes)
+    for (Vec2 screen : {Vec2{2532, 1170}, Vec2{1170, 2532}}) {
+      Scene& scene = Open(kCityScene, language, screen, 1, true);
+      std::string where = "city " + std::string(language) + " phone " +
+                          std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+      const SceneObject* panel = scene.Find("CanvasBuilding");
+      ASSERT_NE(panel, nullptr);
+      for (const SceneObject* label : Labels(scene))
+        for (const SceneObject* p = label; p; p = p->parent())
+          if (p == panel) Check(scene, *label, label->Get<Text>()->text, screen, where);
+      CheckBuildingPanelRuntimeTexts(scene, screen, where);
     }
   EXPECT_TRUE(problems.empty()) << Describe(problems);
 }

@@ -285,5 +285,44 @@ TEST(UiLayout, AnUprightPhoneTakesItsOwnPlacementsWhereAnElementHasThem) {
   }
 }
 
+// A phone held sideways takes an element's sideways-phone placement, and its narrow one for an
+// element without; a desktop window of the same shape in units (a large interface scale) never
+// takes it.
+TEST(UiLayout, ASidewaysPhoneTakesItsOwnPlacementsWhereAnElementHasThem) {
+  TestGame t;
+  Scene& scene = t.Load([](Scene& s) {
+    SceneObject& canvas = s.Create("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Add<RectTransform>().stretch = true;
+    SceneObject& panel = Element(s, "Panel", &canvas, {0, 0}, {20, 110}, {740, 930});
+    panel.Add<Image>();
+    panel.Get<RectTransform>()->narrow = RectPlacement{{0, 0}, {0, 0}, {20, 200}, std::nullopt};
+    panel.Get<RectTransform>()->sidewaysPhone =
+        RectPlacement{{0, 0}, {0, 0}, {20, 200}, Vec2{1040, 480}};
+    SceneObject& other = Element(s, "Other", &canvas, {1, 0}, {-20, 110}, {300, 80});
+    other.Add<Image>();
+    other.Get<RectTransform>()->narrow = RectPlacement{{0, 0}, {0, 0}, {20, 20}, std::nullopt};
+  });
+  struct Case {
+    Vec2 screen;
+    float interfaceScale;
+    bool phone;
+  };
+  for (const Case& c : {Case{{844, 390}, 1, true}, Case{{1280, 720}, 1.5f, false}}) {
+    t.device.phone = c.phone;
+    t.device.interfaceScale = c.interfaceScale;
+    SCOPED_TRACE(c.phone ? "phone" : "desktop");
+    const UiSystem& ui = scene.ui();
+    const float unit = ui.ScaleOf(c.screen);
+    EXPECT_EQ(ui.ShapeOf(c.screen),
+              c.phone ? UiSystem::ScreenShape::SidewaysPhone : UiSystem::ScreenShape::Narrow);
+    const Rect panel = ui.ScreenRect(*scene.Find("Canvas/Panel"), c.screen);
+    EXPECT_NEAR(panel.width, (c.phone ? 1040 : 740 * 520.f / 930) * unit, 1e-2)
+        << "the phone's own size, or the narrow placement's shrunk to fit";
+    const Rect other = ui.ScreenRect(*scene.Find("Canvas/Other"), c.screen);
+    EXPECT_NEAR(other.x, 20 * unit, 1e-2) << "the narrow placement stands in for the phone's own";
+  }
+}
+
 }  // namespace
 }  // namespace mf

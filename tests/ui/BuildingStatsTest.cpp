@@ -117,6 +117,41 @@ TEST(TextAnimation, RisesAndGrowsForOneAndAHalfSecondsThenRests) {
   EXPECT_EQ(label.Get<RectTransform>()->offset.y, restingOffset.y);
 }
 
+// On a phone the panel's elements take placements of their own; the change number still rises
+// and grows from its place there, and the weaker side's strength icon is drawn smaller there.
+TEST(TextAnimation, OnAPhoneTheChangeNumberMovesFromItsPhonePlaceAndTheWeakerIconShrinks) {
+  for (Vec2 screen : {Vec2{844, 390}, Vec2{390, 844}}) {
+    SCOPED_TRACE(screen.x > screen.y ? "sideways" : "upright");
+    StatsCity city;
+    city.device.phone = true;
+    city.device.screenSize = screen;
+    const UiSystem& ui = city.scene().ui();
+    TextAnimation& anim = city.Animation("plc_lost");
+    const SceneObject& label = anim.gameObject();
+    const Rect rest = ui.ScreenRect(label, screen);
+    anim.StartAnimation();
+    city.Frames(10, 0.1f);  // one second: 50 units up, 1.5 times the size
+    const Rect risen = ui.ScreenRect(label, screen);
+    const float unit = ui.ScaleOf(screen);
+    EXPECT_NEAR(rest.Centre().y - risen.Centre().y, 50 * unit, 1);
+    EXPECT_NEAR(risen.height, rest.height * 1.5f, 0.5f);
+    city.Frames(6, 0.1f);
+    const Rect back = ui.ScreenRect(label, screen);
+    EXPECT_FLOAT_EQ(back.y, rest.y);
+    EXPECT_FLOAT_EQ(back.height, rest.height);
+
+    Building& flat = city.AddBuilding(kKindFlat, "FLAT 02", 0, 0, 0, 0);
+    flat.militaryKillsPerSec = 0.5f;
+    flat.militaryList = {1, 1, 1, 1, 1};
+    city.Select("FLAT 02");
+    city.RunToTickFrame();
+    const SceneObject& zombie = *UiAccess::Element(city.scene(), "ZombieStrengthImage");
+    const SceneObject& human = *UiAccess::Element(city.scene(), "HumanStrengthImage");
+    EXPECT_NEAR(ui.ScreenRect(zombie, screen).width, 0.8f * ui.ScreenRect(human, screen).width,
+                1e-3);
+  }
+}
+
 TEST(BuildingStats, StrengthsAndTheirIconsCompareTheTwoSides) {
   PanelCity city;
   Building& flat = city.AddBuilding(kKindFlat, "FLAT 01", 0, 0, 0, 0);

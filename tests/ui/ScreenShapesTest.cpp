@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -272,6 +273,58 @@ TEST(PhoneScreen, HeldSidewaysEveryButtonOfTheCityItsDialogsAndItsSettingsTakesA
       if (!c.scene().ui().TakesPresses(*shown.object)) continue;
       EXPECT_TRUE(shown.rect.width >= kSmallestTarget && shown.rect.height >= kSmallestTarget)
           << shown.object->name() << " is " << shown.rect.width << " x " << shown.rect.height;
+    }
+  }
+}
+
+// On either phone the building panel, the sets its cards open and the upgrades dialog stand in
+// the window at full size, with placements of their own: no shrinking to fit, every text at least
+// 23 units and every button at least 82 units on a side (12 and 44 points at the phones' 0.54
+// points a unit). Held upright the panel stands against the bottom edge, at most 680 units wide.
+// Every element is checked, the hidden ones too, where its state would show it.
+TEST(PhoneScreen, TheBuildingPanelAndWhatItOpensKeepTheirFullSizeOnEitherPhone) {
+  constexpr float kSmallestText = 23, kSmallestTarget = 82;
+  for (Vec2 screen : {Vec2{844, 390}, Vec2{390, 844}}) {
+    const bool upright = screen.y > screen.x;
+    SCOPED_TRACE(upright ? "upright" : "sideways");
+    PanelCity c;
+    c.device.phone = true;
+    c.device.screenSize = screen;
+    c.Select("KEEPER");
+    c.Frames(1);
+    const UiSystem& ui = c.scene().ui();
+    const float unit = ui.ScaleOf(screen);
+    const SceneObject* canvas = UiAccess::Element(c.scene(), "CanvasBuilding");
+    ASSERT_NE(canvas, nullptr);
+    for (const SceneObject* top : canvas->children()) {
+      const auto* rt = top->Get<RectTransform>();
+      const auto& placement = upright ? rt->uprightPhone : rt->sidewaysPhone;
+      ASSERT_TRUE(placement && placement->size) << top->name() << " has no place of its own";
+      const Rect r = ui.ScreenRect(*top, screen);
+      EXPECT_NEAR(r.width, placement->size->x * unit, 1e-2) << top->name() << " shrinks";
+      EXPECT_NEAR(r.height, placement->size->y * unit, 1e-2) << top->name() << " shrinks";
+    }
+    std::vector<const SceneObject*> pending(canvas->children().begin(), canvas->children().end());
+    while (!pending.empty()) {
+      const SceneObject* o = pending.back();
+      pending.pop_back();
+      for (const SceneObject* child : o->children()) pending.push_back(child);
+      const Rect r = ui.ScreenRect(*o, screen);
+      const auto* rt = o->Get<RectTransform>();
+      if (!rt || rt->stretch) continue;
+      EXPECT_TRUE(testing::InsideWindow(r, screen)) << o->name() << " leaves the window";
+      if (const Text* text = o->Get<Text>()) {
+        EXPECT_GE(text->fontSize, kSmallestText) << o->name();
+      }
+      if (HasHandler(*o)) {
+        EXPECT_GE(std::min(r.width, r.height) / unit, kSmallestTarget - 0.01f)
+            << o->name() << " is " << r.width / unit << " x " << r.height / unit << " units";
+      }
+    }
+    const Rect panel = ui.ScreenRect(*UiAccess::Element(c.scene(), "BuildingPanel"), screen);
+    if (upright) {
+      EXPECT_LE(panel.width / unit, 680 + 0.01f);
+      EXPECT_NEAR(panel.y + panel.height, screen.y - 20 * unit, 1e-2) << "it stands at the bottom";
     }
   }
 }

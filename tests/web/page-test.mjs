@@ -9,7 +9,8 @@
 // start after that plays it, with the network or without.
 // Fails on: a blank or frozen picture (read from the canvas), a character no font has, a shown
 // text under 12 CSS px or a touch target under 44 x 44 CSS px (on the sideways phone's menu and
-// city; elsewhere they are only measured, see checkSizes), a console error, and a GL read-back
+// city and the building panel on both phones; elsewhere they are only measured, see checkSizes),
+// a console error, and a GL read-back
 // (glGet*, readPixels) inside a frame, counted through a wrapper in the page.
 // Usage: node page-test.mjs WEB_FOLDER SCREENSHOT_FOLDER
 import { execFileSync, spawn } from "node:child_process";
@@ -178,12 +179,24 @@ async function checkNoReadBacks(page, where) {
 }
 
 // Every shown text at least 12 CSS px, every shown button at least 44 x 44 CSS px. The sizes hold
-// on a phone held sideways, in the menu and the city; the upright phone and the building panel
-// still fall short of them (their phone layouts are still to come), so there they are measured
-// and printed but do not fail the run (`enforced` false).
-async function checkSizes(page, where, enforced = true) {
+// on a phone held sideways, in the menu and the city, and in the building panel and what it
+// opens on both phones; the rest of the upright phone still falls short of them (its phone layout
+// is still to come), so there they are measured and printed but do not fail the run (`enforced`
+// false). `within` names the elements whose rectangles bound the check (all of the screen for
+// none): an element counts when its middle lies inside one of them.
+async function checkSizes(page, where, enforced = true, within = []) {
   const verdict = enforced ? check : notYet;
-  const ui = await shownUi(page);
+  let ui = await shownUi(page);
+  if (within.length) {
+    const bounds = ui.filter((e) => within.includes(e.name));
+    const inside = (e) => bounds.some((b) => e.x + e.width / 2 >= b.x && e.x + e.width / 2 <= b.x + b.width &&
+                                             e.y + e.height / 2 >= b.y && e.y + e.height / 2 <= b.y + b.height);
+    ui = ui.filter(inside);
+  }
+  // The building panel's change numbers ("+4") grow from nothing to twice their size while they
+  // rise, by design: they pass 12 CSS px a third of the way up and are not measured.
+  const growing = /QtyText(Loss|Increase)$/;
+  const names = new Set(ui.map((e) => e.name).filter((name) => !growing.test(name)));
   const { sizes, ratio } = await page.evaluate(() => {
     const canvas = document.getElementById("canvas");
     const text = Module.ccall("murkfield_shown_text_sizes", "string", ["number", "number"],
@@ -191,6 +204,7 @@ async function checkSizes(page, where, enforced = true) {
     return { sizes: text, ratio: canvas.width / canvas.clientWidth };
   });
   const small = sizes.split("\n").filter(Boolean).map((line) => line.split("\t"))
+    .filter(([name]) => names.has(name))
     .map(([name, size]) => ({ name, css: Number(size) / ratio })).filter((t) => t.css < kMinTextCssPixels)
     .sort((a, b) => a.css - b.css);
   // Each name once, at its smallest.
@@ -215,6 +229,45 @@ async function checkScreen(page, where, move, sizesEnforced) {
 
 async function isFullscreen(page) {
   return page.evaluate(() => document.fullscreenElement !== null);
+}
+
+// The open building panel, a unit card's set and the upgrades dialog: each opens and closes to a
+// tap and is readable and hittable, with a screenshot of each. The rest of the screen is checked
+// elsewhere.
+async function checkBuildingPanel(page, phone, shot) {
+  const where = (what) => `${phone.name}, ${what}`;
+  const panel = ["BuildingPanel"];
+  await checkSizes(page, where("building panel"), true, panel);
+  const ui = await shownUi(page);
+  const card = ui.find((e) => ["CitizenButton", "PolicemanButton", "MilitaryButton"].includes(e.name));
+  check(card !== undefined, where("the building panel shows a unit card"));
+  if (card) {
+    const stem = card.name.replace(/Button$/, "");
+    await tapElement(page, card);
+    const set = await waitForElement(page, `${stem}ButtonBorder`, 5);
+    check(set !== null, where(`a tap on the ${stem} card opens its set`));
+    await shot("panel-set");
+    if (set) {
+      await checkSizes(page, where(`the ${stem} set`), true, [...panel, set.name]);
+      const cancel = await waitForElement(page, `${stem}CancelButton`, 2);
+      if (cancel) await tapElement(page, cancel);
+      check(await waitWhileShown(page, set.name, 5), where(`the ${stem} set closes`));
+    }
+  }
+  const upgrades = (await shownUi(page)).find((e) => e.name === "BuildingUpgradesButton");
+  if (!upgrades) {
+    console.log(`${where("building panel")}: no upgrades on this building, not checked`);
+    return;
+  }
+  await tapElement(page, upgrades);
+  const dialog = await waitForElement(page, "UpgradesDialog", 5);
+  check(dialog !== null, where("a tap on UPGRADES opens the upgrades"));
+  await shot("panel-upgrades");
+  if (!dialog) return;
+  await checkSizes(page, where("upgrades"), true, ["UpgradesDialog"]);
+  const close = await waitForElement(page, "CloseUpgradesButton", 2);
+  if (close) await tapElement(page, close);
+  check(await waitWhileShown(page, "UpgradesDialog", 5), where("the upgrades close"));
 }
 
 // One phone: from the first start (or the saved progress of the phone before) to QUIT.
@@ -297,7 +350,7 @@ async function playOnPhone(browser, url, phone, storageState) {
   }
   check(panel !== null, where("a tap on a building opens its panel (not full screen)"));
   await shot("panel");
-  if (panel) await checkSizes(page, where("building panel"), false);
+  if (panel) await checkBuildingPanel(page, phone, shot);
   check(missingGlyphs.length === 0, where(`every character has a glyph${missingGlyphs.length ? ": " + [...new Set(missingGlyphs)].slice(0, 5).join(" | ") : ""}`));
   check(consoleErrors.length === 0, where(`the console has no errors${consoleErrors.length ? ": " + [...new Set(consoleErrors)].slice(0, 5).join(" | ") : ""}`));
   return { context, page };
