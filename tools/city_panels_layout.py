@@ -402,8 +402,8 @@ def offer_card_on_phone(card, x, y, w, h, title_lines):
     icon, header, desc, coin, cost = card["children"]
     title_height = 36 * title_lines
     on_phone(icon, (w - 64) // 2, 8, 64, 64)
-    on_phone(header, 8, 74, w - 16, title_height)
-    on_phone(desc, 10, 78 + title_height, w - 20, h - 142 - title_height)
+    on_phone(header, 4, 74, w - 8, title_height)
+    on_phone(desc, 6, 78 + title_height, w - 12, h - 142 - title_height)
     on_phone(coin, w // 2 - 80, h - 54, 40, 40)
     on_phone(cost, w // 2 - 34, h - 62, 140, 56)
     return card
@@ -422,13 +422,13 @@ def build_panel():
     panel += cards
     panel.append(label("BuildInfoText", 20, 436, 1760, 60, "", 30, YELLOW))
     # On an upright phone the six cards stand in two rows of three, the panel against the bottom.
-    card_w, card_h = (PHONE_WIDTH - 40 - 2 * 12) // 3, 300
+    card_w, card_h, gap = (PHONE_WIDTH - 24 - 2 * 6) // 3, 330, 6
     for i, card in enumerate(cards):
-        offer_card_on_phone(card, 20 + (i % 3) * (card_w + 12), 92 + (i // 3) * (card_h + 12), card_w, card_h, 2)
+        offer_card_on_phone(card, 12 + (i % 3) * (card_w + gap), 92 + (i // 3) * (card_h + gap), card_w, card_h, 2)
     on_phone(panel[1], 40 + TOUCH, 8, PHONE_WIDTH - 60 - TOUCH)
-    on_phone(panel[-1], 20, 92 + 2 * (card_h + 12), PHONE_WIDTH - 40)
+    on_phone(panel[-1], 20, 92 + 2 * (card_h + gap), PHONE_WIDTH - 40)
     build = pinned(image("BuildPanel", 60, 560, 1800, 500, color=PANEL, children=panel), 0.5, 1)
-    placed_at(build, "uprightPhone", 0.5, 1, 0, -20, [PHONE_WIDTH, 92 + 2 * (card_h + 12) + 70])
+    placed_at(build, "uprightPhone", 0.5, 1, 0, -20, [PHONE_WIDTH, 92 + 2 * (card_h + gap) + 70])
     return [canvas("CanvasBuild", "CanvasBuild", [build], sort=5)]
 
 
@@ -737,13 +737,18 @@ def tutorial_layer():
             block["enabled"] = False
         return {"name": name, "rect": {"stretch": True}, "text": block}
 
+    # Where the dialog starts on an upright phone: as wide as the screen allows, taller, and the
+    # got-it button across its bottom.
+    w, h = PHONE_WIDTH, 830
     dialog = image("TutorialDialog", 400, 240, 1120, 600, color="#101c2afa", hidden=True, children=[
-        label("TutorialHeaderText", 28, 18, 914, 72, "", 40, GOLD, "left", hidden=True),
-        label("TutorialStepText", 942, 18, 150, 72, "", 30, GREY, "right", hidden=True),
-        label("TutorialText", 28, 100, 1064, 356, "", 34, WHITE, "left", hidden=True),
-        button("GotItButton", 752, 472, 340, 100, "OnClickNextStepTutorial", color=ADD, hidden=True,
-               children=[stretched_label("GotItText", "", 38, True)]),
+        on_phone(label("TutorialHeaderText", 28, 18, 914, 72, "", 40, GOLD, "left", hidden=True), 28, 18, w - 206),
+        on_phone(label("TutorialStepText", 942, 18, 150, 72, "", 30, GREY, "right", hidden=True), w - 178, 18),
+        on_phone(label("TutorialText", 28, 100, 1064, 356, "", 34, WHITE, "left", hidden=True), 28, 100, w - 56,
+                 h - 356),
+        on_phone(button("GotItButton", 752, 472, 340, 100, "OnClickNextStepTutorial", color=ADD, hidden=True,
+                        children=[stretched_label("GotItText", "", 38, True)]), 28, h - 128, w - 56),
     ])
+    placed_at(dialog, "uprightPhone", 0.5, 0.5, 0, 0, [w, h])
     skip = button("SkipTutorialButton", 810, 120, 300, 84, "OnClickSkipTutorial", color=REMOVE,
                   children=[stretched_label("SkipTutorialText", "", 24, False)])
     return [canvas("CanvasTutorial", "CanvasTutorial", [dialog, skip], sort=25)]

@@ -66,15 +66,19 @@ struct Problem {
 
 class TextFit : public ::testing::Test {
  protected:
+  static constexpr float kSmallestPhoneText = 12;
+
   void SetUp() override {
     ASSERT_GE(fonts.LoadSystemFonts(), 2) << "Noto Sans and Noto Sans CJK are needed";
   }
 
-  Scene& Open(int index, std::string_view language, Vec2 screen, float interfaceScale = 1) {
+  Scene& Open(int index, std::string_view language, Vec2 screen, float interfaceScale = 1,
+              bool phone = false) {
     prefs.SetString("vir_language", std::string(language));
     prefs.SetInt("vir_notFirstTime", 1);  // not the first run: the stored language stands
     device.screenSize = screen;
     device.interfaceScale = interfaceScale;
+    device.phone = phone;
     RegisterScenes(game, Assets{MURKFIELD_DATA_DIR});
     game.LoadSceneNow(index);
     game.Frame(1.0f / 30);
@@ -95,6 +99,13 @@ class TextFit : public ::testing::Test {
     if (laid.belowFloor) {
       std::ostringstream size;
       size << "shrinks below the readable floor, to " << laid.pixelSize << " px of " << pixelSize;
+      problems.push_back({place, text, size.str()});
+    }
+    // On a phone (the screen in points) at the usual interface size or larger, no text shrinks
+    // below the 12 points the phones' own guidance asks.
+    if (device.phone && device.interfaceScale >= 1 && laid.pixelSize < kSmallestPhoneText) {
+      std::ostringstream size;
+      size << "shrinks to " << laid.pixelSize << " points on a phone";
       problems.push_back({place, text, size.str()});
     }
     if (long at = BreakInsideAWord(decoded, laid.lines); at >= 0)
@@ -157,18 +168,24 @@ class TextFit : public ::testing::Test {
   std::vector<Problem> problems;
 };
 
-// The common landscape windows and phones held upright, each at the smallest, the usual and the
-// largest interface size the settings offer.
+// The common landscape windows and windows held upright, and a phone's screen (in points) held
+// upright, each at the smallest, the usual and the largest interface size the settings offer.
 struct Shape {
   Vec2 screen;
   float interfaceScale;
+  bool phone = false;
 };
-constexpr Vec2 kScreens[] = {{1280, 720}, {1920, 1080}, {720, 1280}, {1080, 1920}};
+struct Screen {
+  Vec2 size;
+  bool phone;
+};
+constexpr Screen kScreens[] = {{{1280, 720}, false}, {{1920, 1080}, false}, {{720, 1280}, false},
+                               {{1080, 1920}, false}, {{390, 844}, true}};
 constexpr float kInterfaceScales[] = {0.8f, 1.0f, 1.5f};
 std::vector<Shape> Shapes() {
   std::vector<Shape> shapes;
-  for (Vec2 screen : kScreens)
-    for (float scale : kInterfaceScales) shapes.push_back({screen, scale});
+  for (Screen screen : kScreens)
+    for (float scale : kInterfaceScales) shapes.push_back({screen.size, scale, screen.phone});
   return shapes;
 }
 
@@ -180,13 +197,14 @@ std::string Describe(const std::vector<Problem>& problems) {
 
 std::string ShapeName(Shape shape) {
   return std::to_string(int(shape.screen.x)) + "x" + std::to_string(int(shape.screen.y)) + " at " +
-         std::to_string(int(shape.interfaceScale * 100 + 0.5f)) + " %";
+         std::to_string(int(shape.interfaceScale * 100 + 0.5f)) + " %" +
+         (shape.phone ? " on a phone" : "");
 }
 
 TEST_F(TextFit, EveryMenuTextFitsInEveryLanguage) {
   for (std::string_view language : LanguageCodes::kCodes)
     for (Shape shape : Shapes()) {
-      Scene& scene = Open(kMenuScene, language, shape.screen, shape.interfaceScale);
+      Scene& scene = Open(kMenuScene, language, shape.screen, shape.interfaceScale, shape.phone);
       CheckEveryLabel(scene, shape.screen,
                       "menu " + std::string(language) + " " + ShapeName(shape));
     }
@@ -196,7 +214,7 @@ TEST_F(TextFit, EveryMenuTextFitsInEveryLanguage) {
 TEST_F(TextFit, EveryCityTextFitsInEveryLanguage) {
   for (std::string_view language : LanguageCodes::kCodes)
     for (Shape shape : Shapes()) {
-      Scene& scene = Open(kCityScene, language, shape.screen, shape.interfaceScale);
+      Scene& scene = Open(kCityScene, language, shape.screen, shape.interfaceScale, shape.phone);
       std::string where = "city " + std::string(language) + " " + ShapeName(shape);
       CheckEveryLabel(scene, shape.screen, where);
       CheckCityRuntimeTexts(scene, shape.screen, where);
@@ -261,9 +279,9 @@ TEST_F(TextFit, EveryShownTextWithWordsComesFromATable) {
   for (std::string_view language : LanguageCodes::kCodes) {
     if (language == "en") continue;  // English texts would pass as the layouts' own placeholders
     std::string code(language);
-    Scene& menu = Open(kMenuScene, language, kScreens[0]);
+    Scene& menu = Open(kMenuScene, language, kScreens[0].size);
     ExpectEveryTextFromTheTable<MenuTranslate>(menu, Labels(menu), device, code + " menu");
-    Scene& city = Open(kCityScene, language, kScreens[0]);
+    Scene& city = Open(kCityScene, language, kScreens[0].size);
     ExpectEveryTextFromTheTable<GameplayTranslate>(city, Labels(city), device, code + " city");
   }
 }
