@@ -624,9 +624,9 @@ def key_help():
     panel = image("KeyHelpPanel", 360, 230, 1200, 620, color="#101c2afa", children=[
         on_phone(label("KeyHelpTitleText", 40, 24, 1000, 64, "", 40, GOLD, "left"), 30, 24, 520),
         on_phone(close_button("KeyHelpCloseButton", 1180, "HideKeyHelp"), PHONE_WIDTH - 20 - TOUCH, 0),
-        on_phone(label("KeyHelpText", 40, 100, 1120, 500, "", 32, WHITE, "left"), 30, 100, PHONE_WIDTH - 60, 860),
+        on_phone(label("KeyHelpText", 40, 100, 1120, 500, "", 32, WHITE, "left"), 30, 100, PHONE_WIDTH - 60, 640),
     ])
-    placed_at(panel, "uprightPhone", 0.5, 0.5, 0, 0, [PHONE_WIDTH, 980])
+    placed_at(panel, "uprightPhone", 0.5, 0.5, 0, 0, [PHONE_WIDTH, 760])
     # The shade is a button without a handler: it takes the clicks meant for what lies under it.
     shade = {"name": "KeyHelpShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
     return [canvas("CanvasKeyHelp", "CanvasKeyHelp", [shade, pinned(panel, 0.5, 0.5)], sort=40)]

@@ -175,9 +175,9 @@ async function checkNoReadBacks(page, where) {
 }
 
 // Every shown text at least 12 CSS px, every shown button at least 44 x 44 CSS px. The sizes hold
-// on a phone held sideways, in the menu and the city; the upright phone and the building panel
-// still fall short of them (their phone layouts are still to come), so there they are measured
-// and printed but do not fail the run (`enforced` false).
+// on both phones, in the menu and the city; the building panel still falls short of them (its
+// phone layout is still to come), so there they are measured and printed but do not fail the run
+// (`enforced` false).
 async function checkSizes(page, where, enforced = true) {
   const verdict = enforced ? check : notYet;
   const ui = await shownUi(page);
@@ -204,9 +204,9 @@ async function checkSizes(page, where, enforced = true) {
 }
 
 // Everything a shown screen must be: drawn, moving, readable, hittable, free of read-backs.
-async function checkScreen(page, where, move, sizesEnforced) {
+async function checkScreen(page, where, move) {
   await checkPicture(page, where, move);
-  await checkSizes(page, where, sizesEnforced);
+  await checkSizes(page, where);
   await checkNoReadBacks(page, where);
 }
 
@@ -254,10 +254,11 @@ async function playOnPhone(browser, url, phone, storageState) {
   await page.waitForTimeout(1000);
   check(await isFullscreen(page), where("the first tap takes the page full screen"));
   await shot("menu");
-  // A sideways drag over the lower half of the screen moves the map.
-  const sideways = () => drag(cdp, [phone.width * 0.8, phone.height * 0.7], [phone.width * 0.2, phone.height * 0.7]);
-  const heldSideways = phone.width > phone.height;
-  await checkScreen(page, where("menu, full screen"), sideways, heldSideways);
+  // A sideways drag over the lower half of the map moves it: low on a phone held sideways, about
+  // the middle of an upright one, whose buttons take the bottom third.
+  const dragY = phone.height * (phone.width > phone.height ? 0.7 : 0.5);
+  const sideways = () => drag(cdp, [phone.width * 0.8, dragY], [phone.width * 0.2, dragY]);
+  await checkScreen(page, where("menu, full screen"), sideways);
 
   // A drag that starts on Play and ends far away clicks nothing.
   const playNow = await waitForElement(page, "PlayButton", 5);
@@ -278,7 +279,7 @@ async function playOnPhone(browser, url, phone, storageState) {
   if (skip) await tapElement(page, skip);
   await page.waitForTimeout(1500);
   await shot("city");
-  await checkScreen(page, where("city, full screen"), undefined, heldSideways);
+  await checkScreen(page, where("city, full screen"), undefined);
 
   // Out of full screen, as a player who swipes the browser's bar back: touch works the same.
   await page.evaluate(() => document.exitFullscreen());
