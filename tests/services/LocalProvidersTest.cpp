@@ -388,7 +388,7 @@ void ExpectTheFormFitsAnUprightPhone(MenuGame& t, const char* form) {
   EXPECT_GT(checked, 3u) << "the form is not shown";
 }
 
-TEST(LocalForms, OnAnUprightPhoneTheConsentLeaderboardAndReviewFormsKeepWhole) {
+TEST(LocalForms, OnAnUprightPhoneTheConsentLeaderboardReviewAndClipFormsKeepWhole) {
   LocalMenu local;
   MenuGame& t = local.t;
   t.device.phone = true;
@@ -407,6 +407,9 @@ TEST(LocalForms, OnAnUprightPhoneTheConsentLeaderboardAndReviewFormsKeepWhole) {
   review->LaunchReviewFlow(std::make_shared<ReviewTicket>(), [] {});
   t.Frames(1);
   ExpectTheFormFitsAnUprightPhone(t, "ReviewDialogPanel");
+  RewardClip::Open(t.scene(), [] {});
+  t.Frames(1);
+  ExpectTheFormFitsAnUprightPhone(t, "RewardClipPanel");
 }
 
 }  // namespace
