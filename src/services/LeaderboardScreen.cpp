@@ -66,9 +66,10 @@ void LeaderboardScreen::Open(Scene& scene, const ServiceDatabase& database,
           {0, kPhoneAchievementsRow - kPhoneRowStep}, {620, 70});
   std::vector<ServiceDatabase::Score> scores = database.BestScores(leaderboardId, kScoresShown);
   if (scores.empty())
-    onPhone(ServiceOverlay::AddText(panel, "LeaderboardNoScoresText", text("leaderboardNoScoresText"),
-                                    {-400, kFirstRow}, {620, 70}, 32),
-            {0, kPhoneFirstRow}, {620, 70});
+    onPhone(
+        ServiceOverlay::AddText(panel, "LeaderboardNoScoresText", text("leaderboardNoScoresText"),
+                                {-400, kFirstRow}, {620, 70}, 32),
+        {0, kPhoneFirstRow}, {620, 70});
   for (size_t i = 0; i < scores.size(); ++i) {
     const std::string row = std::to_string(i + 1);
     const float y = kFirstRow + kRowStep * float(i);
@@ -77,10 +78,10 @@ void LeaderboardScreen::Open(Scene& scene, const ServiceDatabase& database,
                                     row + ".  " + std::to_string(scores[i].score), {-540, y},
                                     {340, 70}, 34, TextAlign::Left),
             {-150, phoneY}, {340, 60});
-    onPhone(ServiceOverlay::AddText(panel, "LeaderboardScoreDate" + row,
-                                    DateOf(scores[i].reportedAt), {-270, y}, {280, 70}, 30,
-                                    TextAlign::Right),
-            {170, phoneY}, {280, 60});
+    onPhone(
+        ServiceOverlay::AddText(panel, "LeaderboardScoreDate" + row, DateOf(scores[i].reportedAt),
+                                {-270, y}, {280, 70}, 30, TextAlign::Right),
+        {170, phoneY}, {280, 60});
   }
   const long long best = scores.empty() ? 0 : scores.front().score;
   for (int rule = 0; rule < int(std::size(kAchievementRules)); ++rule) {
@@ -94,8 +95,8 @@ void LeaderboardScreen::Open(Scene& scene, const ServiceDatabase& database,
                                      {-20, y}, {56, 56}),
             {-300, phoneY}, {56, 56});
     Text& name = ServiceOverlay::AddText(panel, "LeaderboardAchievement" + row,
-                                         text(kAchievementRules[rule].nameKey), {170, y},
-                                         {300, 70}, 32, TextAlign::Left);
+                                         text(kAchievementRules[rule].nameKey), {170, y}, {300, 70},
+                                         32, TextAlign::Left);
     name.color = earned ? kEarned : kPending;
     onPhone(name, {-110, phoneY}, {300, 66});
     Text& line = ServiceOverlay::AddText(panel, "LeaderboardAchievementStatus" + row, status,

@@ -58,9 +58,9 @@ void LocalConsent::ShowForm(const Done& done, std::function<void()> onBack) {
   SceneObject& allow = ServiceOverlay::AddButton(
       panel, "ConsentAllowButton", text("consentAllowText"), {-240, 220}, {400, 110},
       {0.18f, 0.56f, 0.25f, 1}, [this, done] { Answer(true, done); });
-  SceneObject& deny = ServiceOverlay::AddButton(
-      panel, "ConsentDenyButton", text("consentDenyText"), {240, 220}, {400, 110},
-      {0.45f, 0.2f, 0.2f, 1}, [this, done] { Answer(false, done); });
+  SceneObject& deny = ServiceOverlay::AddButton(panel, "ConsentDenyButton", text("consentDenyText"),
+                                                {240, 220}, {400, 110}, {0.45f, 0.2f, 0.2f, 1},
+                                                [this, done] { Answer(false, done); });
   // On an upright phone the form is taller and its answers stand one above the other.
   ServiceOverlay::OnUprightPhone(panel, {}, {680, 900});
   ServiceOverlay::OnUprightPhone(title.gameObject(), {0, -360}, {620, 80});

@@ -30,9 +30,9 @@ void LocalReviewPrompt::LaunchReviewFlow(std::shared_ptr<ReviewTicket> ticket,
                                         {900, 80}, 48);
   Text& body = ServiceOverlay::AddText(panel, "ReviewBodyText", text("reviewBodyText"), {0, 40},
                                        {900, 120}, 34);
-  SceneObject& rate = ServiceOverlay::AddButton(
-      panel, "ReviewRateButton", text("reviewRateText"), {-220, 190}, {380, 110},
-      {0.18f, 0.56f, 0.25f, 1}, [this, done] { Finish(true, done); });
+  SceneObject& rate = ServiceOverlay::AddButton(panel, "ReviewRateButton", text("reviewRateText"),
+                                                {-220, 190}, {380, 110}, {0.18f, 0.56f, 0.25f, 1},
+                                                [this, done] { Finish(true, done); });
   SceneObject& later = ServiceOverlay::AddButton(
       panel, "ReviewLaterButton", text("reviewLaterText"), {220, 190}, {380, 110},
       {0.3f, 0.3f, 0.33f, 1}, [this, done] { Finish(false, done); });

@@ -45,11 +45,11 @@ RewardClip& RewardClip::Open(Scene& scene, std::function<void()> rewarded) {
     ServiceOverlay::OnUprightPhone(c.gameObject(), offset, size);
   };
   ServiceOverlay::OnUprightPhone(panel, {}, kPhonePanelSize);
-  onPhone(ServiceOverlay::AddImage(panel, "RewardClipBanner", "", {0.7f, 0.1f, 0.1f, 1},
-                                   {0, -370}, {1500, 120}),
+  onPhone(ServiceOverlay::AddImage(panel, "RewardClipBanner", "", {0.7f, 0.1f, 0.1f, 1}, {0, -370},
+                                   {1500, 120}),
           {0, -470}, {720, 160});
-  onPhone(ServiceOverlay::AddText(panel, "RewardClipHeadline", text("clipHeadlineText"),
-                                  {0, -370}, {1300, 100}, 56),
+  onPhone(ServiceOverlay::AddText(panel, "RewardClipHeadline", text("clipHeadlineText"), {0, -370},
+                                  {1300, 100}, 56),
           {-40, -470}, {560, 150});
   for (int i = 0; i < kMapCells * kMapCells; ++i) {
     // NOLINTNEXTLINE(bugprone-integer-division): the row

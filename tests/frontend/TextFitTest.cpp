@@ -179,8 +179,11 @@ struct Screen {
   Vec2 size;
   bool phone;
 };
-constexpr Screen kScreens[] = {{{1280, 720}, false}, {{1920, 1080}, false}, {{720, 1280}, false},
-                               {{1080, 1920}, false}, {{390, 844}, true}};
+constexpr Screen kScreens[] = {{{1280, 720}, false},
+                               {{1920, 1080}, false},
+                               {{720, 1280}, false},
+                               {{1080, 1920}, false},
+                               {{390, 844}, true}};
 constexpr float kInterfaceScales[] = {0.8f, 1.0f, 1.5f};
 std::vector<Shape> Shapes() {
   std::vector<Shape> shapes;

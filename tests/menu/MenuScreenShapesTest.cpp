@@ -134,8 +134,8 @@ TEST_P(MenuOnAPhone, EveryTextReadsAndEveryButtonTakesAFingertip) {
     }
     if (state.wheel) menu.controls().ShowWheelDialog();
     menu.Frames(1);
-    SCOPED_TRACE(::testing::Message() << phone.screen.x << "x" << phone.screen.y << ", "
-                                      << state.name);
+    SCOPED_TRACE(::testing::Message()
+                 << phone.screen.x << "x" << phone.screen.y << ", " << state.name);
     const UiSystem& ui = menu.scene().ui();
     const float unit = ui.ScaleOf(phone.screen);
     const auto all = ui.ShownElements(phone.screen);
@@ -162,8 +162,8 @@ TEST_P(MenuOnAPhone, EveryTextReadsAndEveryButtonTakesAFingertip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, MenuOnAPhone,
-                         ::testing::Values(Phone{{390, 844}}, Phone{{414, 896}},
-                                           Phone{{430, 932}}, Phone{{360, 740}, false}));
+                         ::testing::Values(Phone{{390, 844}}, Phone{{414, 896}}, Phone{{430, 932}},
+                                           Phone{{360, 740}, false}));
 
 }  // namespace
 }  // namespace mf::testing

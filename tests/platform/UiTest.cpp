@@ -79,10 +79,9 @@ TEST_F(UiFixture, APhoneDrawsTheInterfaceLargerWhereItsWidthAllows) {
     bool phone;
     float pointsPerUnit;
   };
-  for (const Case& c :
-       {Case{{844, 390}, false, 390.0f / 1080}, Case{{844, 390}, true, 390.0f / 720},
-        Case{{390, 844}, true, 390.0f / 720}, Case{{390, 844}, false, 390.0f / 1080},
-        Case{{1280, 720}, true, 1.0f}}) {
+  for (const Case& c : {Case{{844, 390}, false, 390.0f / 1080},
+                        Case{{844, 390}, true, 390.0f / 720}, Case{{390, 844}, true, 390.0f / 720},
+                        Case{{390, 844}, false, 390.0f / 1080}, Case{{1280, 720}, true, 1.0f}}) {
     t.device.phone = c.phone;
     SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) +
                  (c.phone ? " phone" : ""));

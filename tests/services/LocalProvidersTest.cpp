@@ -380,10 +380,12 @@ void ExpectTheFormFitsAnUprightPhone(MenuGame& t, const char* form) {
     ++checked;
     EXPECT_GE(shown.scale, ui.ScaleOf(screen) - 1e-4f) << o.name() << " shrinks to fit";
     EXPECT_TRUE(testing::InsideWindow(shown.rect, screen)) << o.name() << " leaves the screen";
-    if (const Text* text = o.Get<Text>(); text && !text->text.empty())
+    if (const Text* text = o.Get<Text>(); text && !text->text.empty()) {
       EXPECT_GE(text->fontSize * shown.scale, 12) << o.name() << " is too small to read";
-    if (o.Get<Button>() && !o.Get<Button>()->onClick.empty())
+    }
+    if (o.Get<Button>() && !o.Get<Button>()->onClick.empty()) {
       EXPECT_TRUE(shown.rect.width >= 44 && shown.rect.height >= 44) << o.name() << " is small";
+    }
   }
   EXPECT_GT(checked, 3u) << "the form is not shown";
 }

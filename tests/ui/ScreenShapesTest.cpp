@@ -267,8 +267,8 @@ struct Phone {
 };
 
 bool CheckedOn(const Phone& phone, const PanelState& state) {
-  static const std::set<std::string> sideways = {"the city",   "stage information", "quit question",
-                                                 "victory",    "key help",          "settings"};
+  static const std::set<std::string> sideways = {"the city", "stage information", "quit question",
+                                                 "victory",  "key help",          "settings"};
   return phone.everyPanel || sideways.count(state.name) > 0;
 }
 
@@ -295,8 +295,9 @@ TEST_P(PhoneScreen, EveryTextReadsAndEveryButtonTakesAFingertip) {
     for (const auto& shown : ui.ShownElements(screen)) {
       const SceneObject& o = *shown.object;
       if (OfTheBuildingPanel(o) || o.name() == "BannerAdArea") continue;
-      if (phone.everyPanel)
+      if (phone.everyPanel) {
         EXPECT_GE(shown.scale, unit - 1e-4f) << o.name() << " shrinks to fit the screen";
+      }
       if (!phone.fullSize) continue;
       if (const Text* text = o.Get<Text>(); phone.everyPanel && text && !text->text.empty()) {
         EXPECT_GE(text->fontSize * shown.scale, kSmallestText)
@@ -320,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
                                            Shape{{2560, 1080}, 1}, Shape{{1280, 720}, 0.8f},
                                            Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f},
                                            Shape{{844, 390}, 1, true}, Shape{{390, 844}, 1, true},
-                                           Shape{{360, 740}, 1, true}, Shape{{390, 844}, 1.5f, true}));
+                                           Shape{{360, 740}, 1, true},
+                                           Shape{{390, 844}, 1.5f, true}));
 
 }  // namespace
 }  // namespace mf
