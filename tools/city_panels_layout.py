@@ -616,7 +616,6 @@ def tooltip():
     # Placed under the pointer by the game; a plate with the line on it.
     line = el("TooltipText", 0, 0, 760, 60, hidden=True, image={"sprite": "", "color": "#05090ee8"},
               text={"text": "", "fontSize": 26, "color": WHITE, "align": "centre"})
-    line["rect"]["uprightPhone"] = {"size": [PHONE_WIDTH, 60]}
     return [canvas("CanvasTooltip", "CanvasTooltip", [line], sort=60, enabled=True)]
 
 
