@@ -67,6 +67,7 @@ struct Problem {
 class TextFit : public ::testing::Test {
  protected:
   static constexpr float kSmallestPhoneText = 12;
+  static constexpr int kTutorialSteps = 26;
 
   void SetUp() override {
     ASSERT_GE(fonts.LoadSystemFonts(), 2) << "Noto Sans and Noto Sans CJK are needed";
@@ -150,6 +151,13 @@ class TextFit : public ::testing::Test {
       for (auto [word, count] : {std::pair{"One", "1"}, {"5", "5"}, {"10", "10"}})
         Check(scene, Label(scene, (std::string(kind) + "Train" + word + "Text").c_str()),
               texts.trainText + " " + count, screen, where);
+    // On a phone every step of the tutorial in its dialog: the layout starts the dialog there
+    // where and as large as the game places it (elsewhere the game sizes it to the screen).
+    if (device.phone) {
+      const SceneObject& step = Label(scene, "TutorialText");
+      for (int n = 1; n <= kTutorialSteps; ++n)
+        Check(scene, step, texts.Text("tutorialStep" + std::to_string(n) + "Text"), screen, where);
+    }
     // The alerts: a title of each kind, and the building's title or the streets under it.
     const SceneObject& alertTitle = Label(scene, "Alert1Title");
     for (const char* key : {"alertOverrunText", "alertRetakenText", "alertTrainedText",
