@@ -322,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
                                            Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f},
                                            Shape{{844, 390}, 1, true}, Shape{{390, 844}, 1, true},
                                            Shape{{360, 740}, 1, true},
-                                           Shape{{390, 844}, 1.5f, true}));
+                                           Shape{{390, 844}, 1.5f, true},
+                                           Shape{{390, 844}, 0.8f, true}));
 
 }  // namespace
 }  // namespace mf
