@@ -55,10 +55,11 @@ PHONE_ABOVE_BUILDING_PANEL = -(20 + BUILDING_PANEL_HEIGHT + 10)
 TOUCH = 82
 # An upright phone's top bar takes five rows of PHONE_ROW units: resources and the gear, the
 # population, the threats and the key help, the level and the overlay buttons, the speed buttons
-# with the paused mark. Panels and dialogs are at most PHONE_WIDTH units wide.
+# with the paused mark; it ends at phone_row(5). Panels and dialogs are at most PHONE_WIDTH units
+# wide, PHONE_SCREEN less the margins.
 PHONE_ROW = 90
-PHONE_TOP_BAR_BOTTOM = 20 + 5 * PHONE_ROW
-PHONE_WIDTH = 680
+PHONE_SCREEN = 720
+PHONE_WIDTH = PHONE_SCREEN - 40
 
 
 def placed_at(e, key, ax, ay, x, y, size=None):
@@ -516,7 +517,7 @@ def phone_speed_bar(bar):
     left."""
     for i, e in enumerate(bar[:4]):
         placed_at(e, "uprightPhone", 1, 0, -20 - (3 - i) * (TOUCH + 6), phone_row(4))
-    speed_left = 720 - 20 - 4 * TOUCH - 3 * 6
+    speed_left = PHONE_SCREEN - 20 - 4 * TOUCH - 3 * 6
     placed_at(bar[4], "uprightPhone", 0, 0, 20, phone_row(4) + 16, [speed_left - 40, 50])
     return bar
 
