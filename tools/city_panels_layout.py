@@ -54,7 +54,7 @@ PHONE_ABOVE_BUILDING_PANEL = -(20 + BUILDING_PANEL_HEIGHT + 10)
 # guidance asks of a touch target.
 TOUCH = 82
 # An upright phone's top bar takes five rows of PHONE_ROW units: resources and the gear, the
-# population, the threats and the key help, the level and the overlay buttons, the speed buttons
+# population, the threats, the level with the key help and the overlay buttons, the speed buttons
 # with the paused mark; it ends at phone_row(5). Panels and dialogs are at most PHONE_WIDTH units
 # wide, PHONE_SCREEN less the margins.
 PHONE_ROW = 90
