@@ -48,21 +48,44 @@ NARROW_ROW_2 = 110
 NARROW_ROW_3 = 200
 NARROW_RIGHT_TOP = 346
 TALL_LOWER_TOP = 1140
-# On an upright phone (1080 units across, 2337 high at 390 x 844 points) the panels stand at the
-# bottom, in reach of the thumb: the building panel against the bottom edge, the right-hand panels
-# just above it.
+# On an upright phone (720 units across, 1480 to 1560 high) the panels stand at the bottom, in
+# reach of the thumb: the building panel against the bottom edge, the right-hand panels just above
+# it.
 BUILDING_PANEL_HEIGHT = 930
 PHONE_ABOVE_BUILDING_PANEL = -(20 + BUILDING_PANEL_HEIGHT + 10)
-# The smallest side of a button: 44 points on a phone held sideways (0.54 points a unit), what
-# the phones' own guidance asks of a touch target.
+# The smallest side of a button: 44 points on a phone (0.54 points a unit), what the phones' own
+# guidance asks of a touch target.
 TOUCH = 82
+# An upright phone's top bar takes five rows of PHONE_ROW units: resources and the gear, the
+# population, the threats, the level with the key help and the overlay buttons, the speed buttons
+# with the paused mark; it ends at phone_row(5). Panels and dialogs are at most PHONE_WIDTH units
+# wide, PHONE_SCREEN less the margins.
+PHONE_ROW = 90
+PHONE_SCREEN = 720
+PHONE_WIDTH = PHONE_SCREEN - 40
 
 
-def placed_at(e, key, ax, ay, x, y):
-    """Gives a top-level element another placement for a narrow or a tall screen: its anchor and
-    pivot at (ax, ay) of the screen, offset by (x, y)."""
+def placed_at(e, key, ax, ay, x, y, size=None):
+    """Gives an element another placement for a narrow or a tall screen or an upright phone: its
+    anchor and pivot at (ax, ay) of its parent, offset by (x, y), and its own size if given."""
     e["rect"][key] = {"anchor": [ax, ay], "pivot": [ax, ay], "offset": [x, y]}
+    if size:
+        e["rect"][key]["size"] = list(size)
     return e
+
+
+def on_phone(e, x, y, w=None, h=None):
+    """The element's place in its parent on an upright phone, by its top-left corner; its size
+    there where given (w, h or both)."""
+    size = None
+    if w is not None or h is not None:
+        size = [w if w is not None else e["rect"]["size"][0], h if h is not None else e["rect"]["size"][1]]
+    return placed_at(e, "uprightPhone", 0, 0, x, y, size)
+
+
+def phone_row(row):
+    """The top of the upright phone's top bar's row (0 for the first)."""
+    return 20 + row * PHONE_ROW
 
 
 def right_column(e):
@@ -632,10 +655,24 @@ def offer_card(button_name, handler, x, y, w, h, icon, sprite, header, desc, cos
         # Room for a title of two lines, which a long name takes where the panel shrinks to fit
         # an upright screen.
         label(header, 8, 106, w - 16, 72, "", 26, GOLD),
-        label(desc, 12, 180, w - 24, h - 250, "", 22, GREY),
+        label(desc, 12, 180, w - 24, h - 250, "", 24, GREY),
         image(cost_image, w // 2 - 80, h - 60, 40, 40, "coin"),
         label(cost, w // 2 - 34, h - 70, 140, 60, price, 32, GOLD, "left"),
     ])
+
+
+def offer_card_on_phone(card, x, y, w, h, title_lines):
+    """The card's place and inside on an upright phone: a card `w` x `h` at (x, y) with a smaller
+    icon, a title of `title_lines` lines and the description under it."""
+    on_phone(card, x, y, w, h)
+    icon, header, desc, coin, cost = card["children"]
+    title_height = 36 * title_lines
+    on_phone(icon, (w - 64) // 2, 8, 64, 64)
+    on_phone(header, 4, 74, w - 8, title_height)
+    on_phone(desc, 6, 78 + title_height, w - 12, h - 142 - title_height)
+    on_phone(coin, w // 2 - 80, h - 54, 40, 40)
+    on_phone(cost, w // 2 - 34, h - 62, 140, 56)
+    return card
 
 
 def build_panel():
@@ -650,8 +687,15 @@ def build_panel():
              label("BuildHeaderText", 40 + TOUCH, 8, 1000, 64, "", 40, WHITE, "left")]
     panel += cards
     panel.append(label("BuildInfoText", 20, 436, 1760, 60, "", 30, YELLOW))
-    return [canvas("CanvasBuild", "CanvasBuild", [pinned(image("BuildPanel", 60, 560, 1800, 500, color=PANEL,
-                                                                children=panel), 0.5, 1)], sort=5)]
+    # On an upright phone the six cards stand in two rows of three, the panel against the bottom.
+    card_w, card_h, gap = (PHONE_WIDTH - 24 - 2 * 6) // 3, 330, 6
+    for i, card in enumerate(cards):
+        offer_card_on_phone(card, 12 + (i % 3) * (card_w + gap), 92 + (i // 3) * (card_h + gap), card_w, card_h, 2)
+    on_phone(panel[1], 40 + TOUCH, 8, PHONE_WIDTH - 60 - TOUCH)
+    on_phone(panel[-1], 20, 92 + 2 * (card_h + gap), PHONE_WIDTH - 40)
+    build = pinned(image("BuildPanel", 60, 560, 1800, 500, color=PANEL, children=panel), 0.5, 1)
+    placed_at(build, "uprightPhone", 0.5, 1, 0, -20, [PHONE_WIDTH, 92 + 2 * (card_h + gap) + 70])
+    return [canvas("CanvasBuild", "CanvasBuild", [build], sort=5)]
 
 
 POWERUPS = [
@@ -674,9 +718,16 @@ def powerup_panel():
                                 stem + "HeaderText", stem + "DescriptionText", stem + "BuildCostImage",
                                 stem + "BuildCostText", price))
     panel.append(label("PowerupsInfoText", 20, 728, 1560, 60, "", 30, YELLOW))
-    return [canvas("CanvasPowerups", "CanvasPowerups", [right_column(pinned(image("PowerupsPanel", 160, RIGHT_COLUMN_TOP, 1600, 800,
-                                                                      color=PANEL, children=panel), 0.5, 0.5))],
-                   sort=5)]
+    # On an upright phone the six cards stand in three rows of two, the panel against the bottom.
+    card_w, card_h = (PHONE_WIDTH - 40 - 12) // 2, 260
+    for i, card in enumerate(panel[2:-1]):
+        offer_card_on_phone(card, 20 + (i % 2) * (card_w + 12), 84 + (i // 2) * (card_h + 12), card_w, card_h, 1)
+    on_phone(panel[1], PHONE_WIDTH - 20 - TOUCH, 0)
+    on_phone(panel[-1], 20, 84 + 3 * (card_h + 12), PHONE_WIDTH - 40)
+    powerups = right_column(pinned(image("PowerupsPanel", 160, RIGHT_COLUMN_TOP, 1600, 800, color=PANEL,
+                                         children=panel), 0.5, 0.5))
+    placed_at(powerups, "uprightPhone", 0.5, 1, 0, -20, [PHONE_WIDTH, 84 + 3 * (card_h + 12) + 70])
+    return [canvas("CanvasPowerups", "CanvasPowerups", [powerups], sort=5)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -691,6 +742,13 @@ def overlay_buttons():
                sprite="trophy"),
         button("PauseButton", 1686 - TOUCH, 20, TOUCH, TOUCH, "OnClickPause", color=CARD, sprite="pause"),
     ]
+
+
+def overlay_buttons_on_phone(elements):
+    """On an upright phone the overlay buttons end the fourth row, right of the level number."""
+    for i, e in enumerate(elements):
+        placed_at(e, "uprightPhone", 1, 0, -20 - (2 - i) * (TOUCH + 8), phone_row(3))
+    return elements
 
 
 def speed_bar():
@@ -719,6 +777,16 @@ def tall_speed_bar(bar):
     return bar
 
 
+def phone_speed_bar(bar):
+    """On an upright phone the speed buttons fill the right of the fifth row, the paused mark its
+    left."""
+    for i, e in enumerate(bar[:4]):
+        placed_at(e, "uprightPhone", 1, 0, -20 - (3 - i) * (TOUCH + 6), phone_row(4))
+    speed_left = PHONE_SCREEN - 20 - 4 * TOUCH - 3 * 6
+    placed_at(bar[4], "uprightPhone", 0, 0, 20, phone_row(4) + 16, [speed_left - 40, 50])
+    return bar
+
+
 def narrow_rows(elements, y):
     """Moves a group of elements pinned to the top right corner down to row `y` on a narrow screen
     and against the right edge, keeping their places within the group."""
@@ -736,6 +804,7 @@ def key_help_button():
     left_of_overlay = 1686 - 3 * TOUCH - 16
     e = pinned(button("KeyHelpButton", left_of_overlay - 8 - TOUCH, 20, TOUCH, TOUCH, "OnClickKeyHelp", color=CARD,
                       children=[label("KeyHelpButtonText", 0, 0, TOUCH, TOUCH, "?", 44, WHITE)]), 1, 0)
+    placed_at(e, "uprightPhone", 1, 0, -20 - 3 * (TOUCH + 8), phone_row(3))
     return placed_at(e, "narrow", 1, 0, -230, 20)
 
 
@@ -744,23 +813,36 @@ def settings_button():
     speed_bar_left = 1920 - 20 - 4 * TOUCH - 3 * 6
     e = pinned(button("SettingsOpenButton", speed_bar_left - 10 - TOUCH, TOP_BAR_BOTTOM, TOUCH, TOUCH,
                       "OnClickSettingsOpen", sprite="gear"), 1, 0)
+    placed_at(e, "uprightPhone", 1, 0, -20, phone_row(0))
     return placed_at(e, "narrow", 1, 0, -324, 20)
+
+
+# On an upright phone the settings' controls start this far from the dialog's left edge, and a
+# switch is this wide.
+PHONE_CONTROLS_LEFT = 330
+PHONE_SWITCH_WIDTH = PHONE_WIDTH - 20 - PHONE_CONTROLS_LEFT
 
 
 def stepper(stem, y):
     """A value between a minus and a plus button."""
+    value_width = PHONE_SWITCH_WIDTH - 2 * TOUCH - 12
     return [
-        button(stem + "DownButton", 700 - TOUCH, y + 10, TOUCH, TOUCH, "OnClick" + stem + "Down", color=CARD,
-               children=[label(stem + "DownText", 0, 0, TOUCH, TOUCH, "−", 44, WHITE)]),
-        label(stem + "ValueText", 712, y + 10, 236, 50, "", 32, WHITE),
-        button(stem + "UpButton", 960, y + 10, TOUCH, TOUCH, "OnClick" + stem + "Up", color=CARD,
-               children=[label(stem + "UpText", 0, 0, TOUCH, TOUCH, "+", 44, WHITE)]),
+        on_phone(button(stem + "DownButton", 700 - TOUCH, y + 10, TOUCH, TOUCH, "OnClick" + stem + "Down", color=CARD,
+                        children=[label(stem + "DownText", 0, 0, TOUCH, TOUCH, "−", 44, WHITE)]),
+                 PHONE_CONTROLS_LEFT, y + 10),
+        on_phone(label(stem + "ValueText", 712, y + 10, 236, 50, "", 32, WHITE),
+                 PHONE_CONTROLS_LEFT + TOUCH + 6, y + 10, value_width),
+        on_phone(button(stem + "UpButton", 960, y + 10, TOUCH, TOUCH, "OnClick" + stem + "Up", color=CARD,
+                        children=[label(stem + "UpText", 0, 0, TOUCH, TOUCH, "+", 44, WHITE)]),
+                 PHONE_WIDTH - 20 - TOUCH, y + 10),
     ]
 
 
 def switch(stem, y):
-    return [button(stem + "Button", 712, y + 10, 328, TOUCH, "OnClick" + stem, color=BUTTON,
-                   children=[label(stem + "ButtonText", 0, 0, 328, TOUCH, "", 32, WHITE)])]
+    e = button(stem + "Button", 712, y + 10, 328, TOUCH, "OnClick" + stem, color=BUTTON,
+               children=[label(stem + "ButtonText", 0, 0, 328, TOUCH, "", 32, WHITE)])
+    on_phone(e["children"][0], 0, 0, PHONE_SWITCH_WIDTH)
+    return [on_phone(e, PHONE_CONTROLS_LEFT, y + 10, PHONE_SWITCH_WIDTH)]
 
 
 # The rows of the settings dialog: the whole dialog (700 units) stands in a screen 720 units high (a
@@ -772,19 +854,22 @@ SETTING_ROWS = [("Volume", stepper), ("InterfaceScale", stepper), ("WindowPatter
 
 
 def settings_dialog():
-    children = [label("SettingsTitleText", 40, 24, 900, 64, "", 40, GOLD, "left"),
-                close_button("SettingsCloseButton", 1080, "OnClickSettingsClose")]
+    children = [on_phone(label("SettingsTitleText", 40, 24, 900, 64, "", 40, GOLD, "left"), 30, 24, 520),
+                on_phone(close_button("SettingsCloseButton", 1080, "OnClickSettingsClose"), PHONE_WIDTH - 20 - TOUCH, 0)]
     for i, (stem, control) in enumerate(SETTING_ROWS):
         y = SETTINGS_FIRST_ROW + i * SETTINGS_ROW_PITCH
-        children.append(label(stem + "LabelText", 40, y, 560, 100, "", 30, WHITE, "left"))
+        children.append(on_phone(label(stem + "LabelText", 40, y, 560, 100, "", 30, WHITE, "left"),
+                                 30, y, PHONE_CONTROLS_LEFT - 40))
         children += control(stem, y)
     # The volume as a bar under its value.
     children.append({"name": "VolumeSlider",
                      "rect": {"anchor": [0, 0], "pivot": [0, 0], "offset": [724, SETTINGS_FIRST_ROW + 64],
                               "size": [212, 18]},
                      "slider": {"value": 1, "fillColor": GREEN, "backColor": DARK, "interactable": True}})
+    on_phone(children[-1], PHONE_CONTROLS_LEFT + TOUCH + 12, SETTINGS_FIRST_ROW + 64, PHONE_SWITCH_WIDTH - 2 * TOUCH - 24)
     height = SETTINGS_FIRST_ROW + len(SETTING_ROWS) * SETTINGS_ROW_PITCH + 8
     panel = image("SettingsPanel", 410, 540 - height // 2, 1100, height, color="#101c2afa", children=children)
+    placed_at(panel, "uprightPhone", 0.5, 0.5, 0, 0, [PHONE_WIDTH, height])
     shade = {"name": "SettingsShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
     dialog = canvas("CanvasSettings", "CanvasSettings", [shade, pinned(panel, 0.5, 0.5)], sort=45)
     counter = canvas("CanvasFrameRate", "CanvasFrameRate", [
@@ -802,10 +887,11 @@ def tooltip():
 
 def key_help():
     panel = image("KeyHelpPanel", 360, 230, 1200, 620, color="#101c2afa", children=[
-        label("KeyHelpTitleText", 40, 24, 1000, 64, "", 40, GOLD, "left"),
-        close_button("KeyHelpCloseButton", 1180, "HideKeyHelp"),
-        label("KeyHelpText", 40, 100, 1120, 500, "", 32, WHITE, "left"),
+        on_phone(label("KeyHelpTitleText", 40, 24, 1000, 64, "", 40, GOLD, "left"), 30, 24, 520),
+        on_phone(close_button("KeyHelpCloseButton", 1180, "HideKeyHelp"), PHONE_WIDTH - 20 - TOUCH, 0),
+        on_phone(label("KeyHelpText", 40, 100, 1120, 500, "", 32, WHITE, "left"), 30, 100, PHONE_WIDTH - 60, 640),
     ])
+    placed_at(panel, "uprightPhone", 0.5, 0.5, 0, 0, [PHONE_WIDTH, 760])
     # The shade is a button without a handler: it takes the clicks meant for what lies under it.
     shade = {"name": "KeyHelpShade", "rect": {"stretch": True}, "image": {"color": "#000000a0"}, "button": {}}
     return [canvas("CanvasKeyHelp", "CanvasKeyHelp", [shade, pinned(panel, 0.5, 0.5)], sort=40)]
@@ -818,18 +904,25 @@ STAGE_TEXT = ("Stop the outbreak. Cure every infected and kill every zombie in t
 
 def dialogs():
     quit_dialog = image("QuitDialog", 560, 330, 800, 420, color="#101c2af8", hidden=True, children=[
-        label("QuitText", 40, 30, 720, 220, "", 32, WHITE, hidden=True),
-        button("QuitYesButton", 80, 280, 280, 110, "OnClickYesQuitToMenu", color=CONFIRM, sprite="check",
-               hidden=True),
-        button("QuitNoButton", 440, 280, 280, 110, "OnClickNoQuitToMenu", color=REFUSE, sprite="close", hidden=True),
+        on_phone(label("QuitText", 40, 30, 720, 220, "", 32, WHITE, hidden=True), 30, 30, PHONE_WIDTH - 60),
+        on_phone(button("QuitYesButton", 80, 280, 280, 110, "OnClickYesQuitToMenu", color=CONFIRM, sprite="check",
+                        hidden=True), 40, 280),
+        on_phone(button("QuitNoButton", 440, 280, 280, 110, "OnClickNoQuitToMenu", color=REFUSE, sprite="close",
+                        hidden=True), PHONE_WIDTH - 40 - 280, 280),
     ])
+    placed_at(quit_dialog, "uprightPhone", 0.5, 0.5, 0, 0, [PHONE_WIDTH, 420])
+    # On an upright phone the trophy stands above the description.
     stage = image("StageInfoDialog", 460, 180, 1000, 720, color="#101c2af8", hidden=True, children=[
-        label("StageDescHeaderText", 20, 10, 960, 64, "", 40, GOLD, hidden=True),
-        image("StageDataImage", 30, 100, 200, 200, "trophy", hidden=True),
-        label("StageDescText", 260, 100, 700, 460, STAGE_TEXT, 30, WHITE, "left", hidden=True),
-        button("CloseStageInfoButton", 350, 590, 300, 100, "OnClickCancelStageInfo", color=BUTTON, hidden=True,
-               children=[label("CloseStageInfoText", 0, 0, 300, 100, "OK", 40, WHITE, hidden=True)]),
+        on_phone(label("StageDescHeaderText", 20, 10, 960, 64, "", 40, GOLD, hidden=True), 20, 10, PHONE_WIDTH - 40),
+        on_phone(image("StageDataImage", 30, 100, 200, 200, "trophy", hidden=True), (PHONE_WIDTH - 160) // 2, 90, 160,
+                 160),
+        on_phone(label("StageDescText", 260, 100, 700, 460, STAGE_TEXT, 30, WHITE, "left", hidden=True),
+                 30, 270, PHONE_WIDTH - 60, 560),
+        on_phone(button("CloseStageInfoButton", 350, 590, 300, 100, "OnClickCancelStageInfo", color=BUTTON,
+                        hidden=True, children=[label("CloseStageInfoText", 0, 0, 300, 100, "OK", 40, WHITE,
+                                                     hidden=True)]), (PHONE_WIDTH - 300) // 2, 850),
     ])
+    placed_at(stage, "uprightPhone", 0.5, 0.5, 0, 0, [PHONE_WIDTH, 970])
     # Under an open dialog: dims the city and, being a button without a handler, takes the clicks
     # that would otherwise reach the controls and buildings behind the dialog.
     shade = {"name": "DialogShade", "rect": {"stretch": True},
@@ -848,34 +941,52 @@ TALLY = [
 ]
 
 
+# On an upright phone the end screen's two claim buttons stand one above the other, and the
+# panel is this high.
+PHONE_WIN_HEIGHT = 1110
+
+
 def end_screen():
     panel = [
-        label("WinText", 0, 24, 900, 100, "", 72, GOLD),
-        label("DefeatText", 0, 24, 900, 100, "", 72, RED, hidden=True),
+        on_phone(label("WinText", 0, 24, 900, 100, "", 72, GOLD), 0, 24, PHONE_WIDTH),
+        on_phone(label("DefeatText", 0, 24, 900, 100, "", 72, RED, hidden=True), 0, 24, PHONE_WIDTH),
     ]
     for i, (header, value) in enumerate(TALLY):
         y = 150 + i * 84
-        panel += [label(header, 60, y, 460, 76, "", 34, GREY, "left"),
-                  label(value, 520, y, 220, 76, "0", 40, WHITE, "right")]
+        panel += [on_phone(label(header, 60, y, 460, 76, "", 34, GREY, "left"), 30, y, 390),
+                  on_phone(label(value, 520, y, 220, 76, "0", 40, WHITE, "right"), 420, y, 160)]
+    claim = [image("ImageCoinsClaimDouble", 24, 32, 56, 56, "coin"),
+             label("TextClaimDouble", 84, 6, 168, 72, "", 42, WHITE),
+             label("TextClaimDoubleAd", 84, 76, 168, 40, "video", 24, GREY)]
+    double = button("ButtonClaimDouble", 470, 700, 370, 120, "OnClickClaimDouble", color=TRAIN, sprite="video",
+                    children=claim)
+    on_phone(double["children"][0], PHONE_WIDTH - 60 - 96 - 16, 12)  # the video icon at the right end
+    on_phone(claim[1], 100, 6, 300)
+    on_phone(claim[2], 100, 76, 300)
     panel += [
-        label("PopulationStatsZeroValueText", 750, 150 + 2 * 84, 120, 76, "", 34, RED, "left"),
-        image("GoldStatsImage", 60, 150 + 5 * 84 + 10, 56, 56, "coin"),
-        label("GoldStatsValueText", 520, 150 + 5 * 84, 220, 76, "", 40, GOLD, "right"),
-        button("ButtonClaimDefault", 60, 700, 370, 120, "OnClickClaim", color=ADD, children=[
+        on_phone(label("PopulationStatsZeroValueText", 750, 150 + 2 * 84, 120, 76, "", 34, RED, "left"),
+                 590, 150 + 2 * 84, 80),
+        on_phone(image("GoldStatsImage", 60, 150 + 5 * 84 + 10, 56, 56, "coin"), 30, 150 + 5 * 84 + 10),
+        on_phone(label("GoldStatsValueText", 520, 150 + 5 * 84, 220, 76, "", 40, GOLD, "right"), 420, 150 + 5 * 84,
+                 160),
+        on_phone(button("ButtonClaimDefault", 60, 700, 370, 120, "OnClickClaim", color=ADD, children=[
             image("ImageCoinsClaimDefault", 24, 32, 56, 56, "coin"),
-            label("TextClaimDefault", 90, 0, 260, 120, "", 46, WHITE)]),
-        button("ButtonClaimDouble", 470, 700, 370, 120, "OnClickClaimDouble", color=TRAIN, sprite="video",
-               children=[
-                   image("ImageCoinsClaimDouble", 24, 32, 56, 56, "coin"),
-                   label("TextClaimDouble", 84, 6, 168, 72, "", 42, WHITE),
-                   label("TextClaimDoubleAd", 84, 76, 168, 40, "video", 24, GREY)]),
-        button("ButtonRestart", 40, 850, 260, 110, "OnClickRestart", color=BUTTON, sprite="rotate_left", hidden=True),
-        button("ButtonMenu", 320, 850, 260, 110, "OnClickMenu", color=BUTTON, sprite="home", hidden=True),
-        button("ButtonNextLevel", 600, 850, 260, 110, "OnClickNextLevel", color=ADD, sprite="arrow_right",
-               hidden=True),
+            on_phone(label("TextClaimDefault", 90, 0, 260, 120, "", 46, WHITE), 100, 0, 300)]),
+                 30, 710, PHONE_WIDTH - 60),
+        on_phone(double, 30, 710 + 132, PHONE_WIDTH - 60),
     ]
+    for i, (name, handler, color, sprite) in enumerate([
+            ("ButtonRestart", "OnClickRestart", BUTTON, "rotate_left"), ("ButtonMenu", "OnClickMenu", BUTTON, "home"),
+            ("ButtonNextLevel", "OnClickNextLevel", ADD, "arrow_right")]):
+        e = on_phone(button(name, 40 + i * 280, 850, 260, 110, handler, color=color, sprite=sprite, hidden=True),
+                     30 + i * 214, 710 + 2 * 132 + 6, 192)
+        on_phone(e["children"][0], (192 - 86) // 2, 12)  # its icon in the middle
+        panel.append(e)
     shade = {"name": "WinShade", "rect": {"stretch": True}, "image": {"color": "#000000b0"}}
-    root = [shade, pinned(image("WinPanel", 510, 50, 900, 980, color="#101c2afa", children=panel), 0.5, 0.5)]
+    win = pinned(image("WinPanel", 510, 50, 900, 980, color="#101c2afa", children=panel), 0.5, 0.5)
+    # Above the middle, leaving room under it for the tutorial's restart button.
+    placed_at(win, "uprightPhone", 0.5, 0.5, 0, -70, [PHONE_WIDTH, PHONE_WIN_HEIGHT])
+    root = [shade, win]
     e = canvas("CanvasWin", "CanvasWin", root, sort=30)
     return [e]
 
@@ -891,23 +1002,30 @@ def tutorial_layer():
             block["enabled"] = False
         return {"name": name, "rect": {"stretch": True}, "text": block}
 
+    # Where the dialog starts on an upright phone: as wide as the screen allows, taller, and the
+    # got-it button across its bottom.
+    w, h = PHONE_WIDTH, 830
     dialog = image("TutorialDialog", 400, 240, 1120, 600, color="#101c2afa", hidden=True, children=[
-        label("TutorialHeaderText", 28, 18, 914, 72, "", 40, GOLD, "left", hidden=True),
-        label("TutorialStepText", 942, 18, 150, 72, "", 30, GREY, "right", hidden=True),
-        label("TutorialText", 28, 100, 1064, 356, "", 34, WHITE, "left", hidden=True),
-        button("GotItButton", 752, 472, 340, 100, "OnClickNextStepTutorial", color=ADD, hidden=True,
-               children=[stretched_label("GotItText", "", 38, True)]),
+        on_phone(label("TutorialHeaderText", 28, 18, 914, 72, "", 40, GOLD, "left", hidden=True), 28, 18, w - 206),
+        on_phone(label("TutorialStepText", 942, 18, 150, 72, "", 30, GREY, "right", hidden=True), w - 178, 18),
+        on_phone(label("TutorialText", 28, 100, 1064, 356, "", 34, WHITE, "left", hidden=True), 28, 100, w - 56,
+                 h - 356),
+        on_phone(button("GotItButton", 752, 472, 340, 100, "OnClickNextStepTutorial", color=ADD, hidden=True,
+                        children=[stretched_label("GotItText", "", 38, True)]), 28, h - 128, w - 56),
     ])
+    placed_at(dialog, "uprightPhone", 0.5, 0.5, 0, 0, [w, h])
     skip = button("SkipTutorialButton", 810, 120, 300, 84, "OnClickSkipTutorial", color=REMOVE,
                   children=[stretched_label("SkipTutorialText", "", 24, False)])
     return [canvas("CanvasTutorial", "CanvasTutorial", [dialog, skip], sort=25)]
 
 
 def restart_tutorial_button():
-    # Beside the end screen's panel, level with its restart and menu buttons.
-    return button("ButtonRestartTutorial", 1430, 900, 370, 110, "OnClickRestartTutorial", color=BUTTON,
-                  sprite="rotate_left", hidden=True,
-                  children=[label("RestartTutorialText", 12, 0, 250, 110, "", 26, WHITE, hidden=True)])
+    # Beside the end screen's panel, level with its restart and menu buttons; on an upright phone
+    # under the panel.
+    e = button("ButtonRestartTutorial", 1430, 900, 370, 110, "OnClickRestartTutorial", color=BUTTON,
+               sprite="rotate_left", hidden=True,
+               children=[label("RestartTutorialText", 12, 0, 250, 110, "", 26, WHITE, hidden=True)])
+    return placed_at(e, "uprightPhone", 0.5, 1, 0, -20)
 
 
 if __name__ == "__main__":
@@ -915,16 +1033,19 @@ if __name__ == "__main__":
     write("41-build-panel.json", build_panel())
     write("42-powerup-panel.json", powerup_panel())
     write("43-overlay-buttons.json", [dict(e, parent="CanvasControls")
-                                      for e in narrow_rows([pinned(e, 1, 0) for e in overlay_buttons()], NARROW_ROW_2)])
+                                      for e in overlay_buttons_on_phone(
+                                          narrow_rows([pinned(e, 1, 0) for e in overlay_buttons()], NARROW_ROW_2))])
     write("44-dialogs.json", dialogs())
     write("46-speed-bar.json", [dict(e, parent="CanvasResources")
-                                for e in tall_speed_bar(narrow_rows([pinned(e, 1, 0) for e in speed_bar()], NARROW_ROW_3))])
+                                for e in phone_speed_bar(tall_speed_bar(
+                                    narrow_rows([pinned(e, 1, 0) for e in speed_bar()], NARROW_ROW_3)))])
     write("47-key-help.json", [dict(key_help_button(), parent="CanvasResources")] + key_help())
     write("48-settings.json", [dict(settings_button(), parent="CanvasResources")] + settings_dialog())
     write("49-tooltip.json", tooltip())
     # The menu opens the same dialog from its own settings dialog, beside the sound button.
     menu_button = {"name": "SettingsOpenButton", "parent": "SettingsDialog",
-                   "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "offset": [-440, 335], "size": [90, 90]},
+                   "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "offset": [-440, 335], "size": [90, 90],
+                            "uprightPhone": {"offset": [-240, 455]}},
                    "image": {"sprite": "gear", "color": WHITE, "enabled": False},
                    "button": {"onClick": "OnClickSettingsOpen", "enabled": False}}
     write("30-settings.json", [menu_button] + settings_dialog(), MENU_OUT)

@@ -55,11 +55,6 @@ bool ControlMenu::PointerOver(const std::string& element, Vec2 point) const {
   return o && scene().ui().RectangleContainsScreenPoint(*o, point, game().device.screenSize);
 }
 
-float ControlMenu::LeftStripWidth() const {
-  SceneObject* o = scene().Find(leftButton);
-  return o ? scene().ui().ScreenRect(*o, game().device.screenSize).width : 0;
-}
-
 void ControlMenu::Update() {
   std::vector<Touch> touches = Touches();
   lastMousePosition_ = game().input.mousePosition();
@@ -74,11 +69,12 @@ void ControlMenu::Update() {
   // A press on any button (an open dialog or form covers the map with one) is not for the map.
   if (scene().ui().ButtonAt(pointer, game().device.screenSize)) return;
   const Vec2 screen = game().device.screenSize;
-  const float leftWidth = LeftStripWidth();
   const float dt = game().clock.deltaTime;
   std::optional<Ray> tapRay;
   for (const Touch& touch : touches) {
-    if (touch.position.x <= leftWidth || areaClicked) continue;
+    // The side panel's touches are its own, wherever the screen's shape puts it (a strip down the
+    // left edge, a corner, or the bottom of an upright phone).
+    if (PointerOver(leftButton, touch.position) || areaClicked) continue;
     // Drags count screen y upwards, so dragging up moves the camera forward as dragging right
     // moves it right.
     const Vec3 point{touch.position.x, screen.y - touch.position.y, 0};

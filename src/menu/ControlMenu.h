@@ -56,7 +56,6 @@ class ControlMenu final : public ComponentOf<ControlMenu> {
   // This frame's touches; with none, the mouse's primary button as one touch.
   std::vector<Touch> Touches();
   bool PointerOver(const std::string& element, Vec2 point) const;
-  float LeftStripWidth() const;
   void SelectTapped(const Ray& ray);
 
   Vec2 lastMousePosition_;

@@ -23,7 +23,7 @@ bool UiSystem::Invoke(const std::string& handler) {
 float UiSystem::ScaleFor(Vec2 screenSize, float interfaceScale, bool phone) {
   const float enlargement = phone ? kPhoneEnlargement : 1;
   float scale = std::min(screenSize.x, screenSize.y) / kReferenceHeight * interfaceScale;
-  return std::min(scale * enlargement, screenSize.x / kMinimumWidth);
+  return std::min(scale * enlargement, screenSize.x / (phone ? kPhoneMinimumWidth : kMinimumWidth));
 }
 
 float UiSystem::ScaleOf(Vec2 screenSize) const {

@@ -53,10 +53,11 @@ class UiSystem {
   // where the screen would be narrower.
   static constexpr float kMinimumWidth = 1080;
   // On a phone the interface is this much larger: its shorter side spans 720 units at the
-  // standard interface scale (a phone held sideways, 390 points high, then gives 0.54 points per
-  // unit, so a 24-unit text is 13 points and an 84-unit button 45). The panels still need
-  // kMinimumWidth units side by side, so an upright phone keeps its 1080 units across.
+  // standard interface scale (a phone 390 points across, sideways or upright, then gives 0.54
+  // points per unit, so a 24-unit text is 13 points and an 84-unit button 45). An upright phone
+  // has layouts of its own for a screen kPhoneMinimumWidth units across.
   static constexpr float kPhoneEnlargement = 1.5f;
+  static constexpr float kPhoneMinimumWidth = 720;
   // Pixels per reference unit for a screen of that size: the shorter side spans 1080 units at
   // the standard interface scale, so text keeps its size on a wide or an upright window.
   static float ScaleFor(Vec2 screenSize, float interfaceScale = 1, bool phone = false);

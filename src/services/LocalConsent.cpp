@@ -51,16 +51,22 @@ void LocalConsent::ShowForm(const Done& done, std::function<void()> onBack) {
   auto text = [scene](const char* key) { return ServiceOverlay::TextOf(*scene, key); };
   SceneObject& panel = ServiceOverlay::Open(*scene, kFormName, {1100, 640},
                                             {0.09f, 0.13f, 0.18f, 1}, std::move(onBack));
-  ServiceOverlay::AddText(panel, "ConsentTitleText", text("consentTitleText"), {0, -230},
-                          {1000, 80}, 48);
-  ServiceOverlay::AddText(panel, "ConsentBodyText", text("consentBodyText"), {0, -40}, {980, 260},
-                          34);
-  ServiceOverlay::AddButton(panel, "ConsentAllowButton", text("consentAllowText"), {-240, 220},
-                            {400, 110}, {0.18f, 0.56f, 0.25f, 1},
-                            [this, done] { Answer(true, done); });
-  ServiceOverlay::AddButton(panel, "ConsentDenyButton", text("consentDenyText"), {240, 220},
-                            {400, 110}, {0.45f, 0.2f, 0.2f, 1},
-                            [this, done] { Answer(false, done); });
+  Text& title = ServiceOverlay::AddText(panel, "ConsentTitleText", text("consentTitleText"),
+                                        {0, -230}, {1000, 80}, 48);
+  Text& body = ServiceOverlay::AddText(panel, "ConsentBodyText", text("consentBodyText"), {0, -40},
+                                       {980, 260}, 34);
+  SceneObject& allow = ServiceOverlay::AddButton(
+      panel, "ConsentAllowButton", text("consentAllowText"), {-240, 220}, {400, 110},
+      {0.18f, 0.56f, 0.25f, 1}, [this, done] { Answer(true, done); });
+  SceneObject& deny = ServiceOverlay::AddButton(panel, "ConsentDenyButton", text("consentDenyText"),
+                                                {240, 220}, {400, 110}, {0.45f, 0.2f, 0.2f, 1},
+                                                [this, done] { Answer(false, done); });
+  // On an upright phone the form is taller and its answers stand one above the other.
+  ServiceOverlay::OnUprightPhone(panel, {}, {680, 900});
+  ServiceOverlay::OnUprightPhone(title.gameObject(), {0, -360}, {620, 80});
+  ServiceOverlay::OnUprightPhone(body.gameObject(), {0, -70}, {620, 440});
+  ServiceOverlay::OnUprightPhone(allow, {0, 230}, {560, 110});
+  ServiceOverlay::OnUprightPhone(deny, {0, 360}, {560, 110});
 }
 
 void LocalConsent::Answer(bool allowed, const Done& done) {

@@ -12,6 +12,13 @@ namespace {
 
 constexpr Vec2 kPanelSize{1500, 860};
 constexpr Vec2 kMapOrigin{-560, -190};  // centre of the news map's first district
+// On an upright phone (720 units across) the clip is a column: the headline, the map with the
+// zombie beside it, the ticker and the countdown.
+constexpr Vec2 kPhonePanelSize{720, 1100};
+constexpr Vec2 kPhoneMapOrigin{-270, -330};
+// Where the zombie bobs about, beside the map.
+constexpr Vec2 kZombieAt{300, -60};
+constexpr Vec2 kPhoneZombieAt{220, -170};
 constexpr float kCellStep = 64;
 constexpr Color kHealthy{0.25f, 0.55f, 0.35f, 1};
 constexpr Color kInfected{0.85f, 0.2f, 0.15f, 1};
@@ -34,28 +41,40 @@ RewardClip& RewardClip::Open(Scene& scene, std::function<void()> rewarded) {
   SceneObject& panel =
       ServiceOverlay::Open(scene, kFormName, kPanelSize, {0.07f, 0.08f, 0.11f, 1}, closeEarly);
   auto text = [&scene](const char* key) { return ServiceOverlay::TextOf(scene, key); };
-  ServiceOverlay::AddImage(panel, "RewardClipBanner", "", {0.7f, 0.1f, 0.1f, 1}, {0, -370},
-                           {1500, 120});
-  ServiceOverlay::AddText(panel, "RewardClipHeadline", text("clipHeadlineText"), {0, -370},
-                          {1300, 100}, 56);
+  auto onPhone = [](Component& c, Vec2 offset, Vec2 size) {
+    ServiceOverlay::OnUprightPhone(c.gameObject(), offset, size);
+  };
+  ServiceOverlay::OnUprightPhone(panel, {}, kPhonePanelSize);
+  onPhone(ServiceOverlay::AddImage(panel, "RewardClipBanner", "", {0.7f, 0.1f, 0.1f, 1}, {0, -370},
+                                   {1500, 120}),
+          {0, -470}, {720, 160});
+  onPhone(ServiceOverlay::AddText(panel, "RewardClipHeadline", text("clipHeadlineText"), {0, -370},
+                                  {1300, 100}, 56),
+          {-40, -470}, {560, 150});
   for (int i = 0; i < kMapCells * kMapCells; ++i) {
-    Vec2 at{kMapOrigin.x + kCellStep * float(i % kMapCells),
-            kMapOrigin.y +
-                kCellStep * float(i / kMapCells)};  // NOLINT(bugprone-integer-division): the row
-    ServiceOverlay::AddImage(panel, CellName(i), "", kHealthy, at, {56, 56});
+    // NOLINTNEXTLINE(bugprone-integer-division): the row
+    const Vec2 cell{kCellStep * float(i % kMapCells), kCellStep * float(i / kMapCells)};
+    onPhone(ServiceOverlay::AddImage(panel, CellName(i), "", kHealthy, kMapOrigin + cell, {56, 56}),
+            kPhoneMapOrigin + cell, {56, 56});
   }
-  ServiceOverlay::AddImage(panel, "RewardClipZombie", "zombie", {0.6f, 0.85f, 0.45f, 1}, {300, -60},
-                           {220, 220});
-  ServiceOverlay::AddImage(panel, "RewardClipTickerStrip", "", {0.16f, 0.17f, 0.2f, 1}, {0, 250},
-                           {1500, 90});
-  ServiceOverlay::AddText(panel, "RewardClipTicker", text("clipTickerText"), {0, 250}, {1400, 80},
-                          36);
-  ServiceOverlay::AddText(panel, "RewardClipCountdown", "", {0, 350}, {900, 70}, 40);
+  onPhone(ServiceOverlay::AddImage(panel, "RewardClipZombie", "zombie", {0.6f, 0.85f, 0.45f, 1},
+                                   kZombieAt, {220, 220}),
+          kPhoneZombieAt, {140, 140});
+  onPhone(ServiceOverlay::AddImage(panel, "RewardClipTickerStrip", "", {0.16f, 0.17f, 0.2f, 1},
+                                   {0, 250}, {1500, 90}),
+          {0, 260}, {720, 150});
+  onPhone(ServiceOverlay::AddText(panel, "RewardClipTicker", text("clipTickerText"), {0, 250},
+                                  {1400, 80}, 36),
+          {0, 260}, {660, 140});
+  onPhone(ServiceOverlay::AddText(panel, "RewardClipCountdown", "", {0, 350}, {900, 70}, 40),
+          {0, 400}, {660, 70});
   SceneObject& internals = scene.Create("RewardClipPlayer", scene.Find(kFormName));
   RewardClip& clip = internals.Add<RewardClip>();
   clip.rewarded_ = std::move(rewarded);
-  ServiceOverlay::AddButton(panel, "RewardClipCloseButton", "X", {680, -370}, {100, 100},
-                            {0.3f, 0.3f, 0.33f, 1}, closeEarly);
+  ServiceOverlay::OnUprightPhone(
+      ServiceOverlay::AddButton(panel, "RewardClipCloseButton", "X", {680, -370}, {100, 100},
+                                {0.3f, 0.3f, 0.33f, 1}, closeEarly),
+      {295, -470}, {100, 100});
   clip.Animate();
   return clip;
 }
@@ -84,8 +103,12 @@ void RewardClip::Animate() {
   for (int i = 0; i < kMapCells * kMapCells; ++i)
     if (SceneObject* cell = s.Find(CellName(i)))
       cell->Get<Image>()->color = elapsed >= FallTime(i) ? kInfected : kHealthy;
-  if (SceneObject* zombie = s.Find("RewardClipZombie"))
-    zombie->Get<RectTransform>()->offset.y = -60 + 14 * std::sin(elapsed * 6);
+  if (SceneObject* zombie = s.Find("RewardClipZombie")) {
+    const float bob = 14 * std::sin(elapsed * 6);
+    auto* rect = zombie->Get<RectTransform>();
+    rect->offset.y = kZombieAt.y + bob;
+    if (rect->uprightPhone) rect->uprightPhone->offset.y = kPhoneZombieAt.y + bob;
+  }
   if (SceneObject* banner = s.Find("RewardClipBanner"))
     banner->Get<Image>()->color.a = 0.75f + 0.25f * std::sin(elapsed * 4);
   if (SceneObject* countdown = s.Find("RewardClipCountdown"))

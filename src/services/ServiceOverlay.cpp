@@ -55,6 +55,11 @@ SceneObject& ServiceOverlay::Open(Scene& scene, const std::string& name, Vec2 si
   return panel;
 }
 
+void ServiceOverlay::OnUprightPhone(SceneObject& element, Vec2 offset, Vec2 size) {
+  if (auto* rect = element.Get<RectTransform>())
+    rect->uprightPhone = RectPlacement{{0.5f, 0.5f}, {0.5f, 0.5f}, offset, size};
+}
+
 void ServiceOverlay::Close(Scene& scene, const std::string& name) {
   if (SceneObject* open = scene.Find(name)) scene.Destroy(*open);
 }

@@ -48,6 +48,10 @@ class ServiceOverlay {
                                 const std::string& caption, Vec2 offset, Vec2 size, Color color,
                                 std::function<void()> onClick);
 
+  // The element's place on an upright phone, whose screen is 720 units across: offset from its
+  // parent's centre (the panel's, or the screen's for the panel) and size, in reference units.
+  static void OnUprightPhone(SceneObject& element, Vec2 offset, Vec2 size);
+
   // The active text of a key of the scene's text table (the menu's or the city's), else the city
   // table's text in the stored language; empty for a key neither table has.
   static std::string TextOf(const Scene& scene, std::string_view key);

@@ -193,9 +193,15 @@ ControlInput::CityPicture ControlInput::CityPictureFrom(Vec3 position) const {
 
 Rect ControlInput::HomeRoom() const {
   const Vec2 screen = game().device.screenSize;
-  const bool tall = scene().ui().ShapeOf(screen) != UiSystem::ScreenShape::Wide;
-  const float top = (tall ? kTopBarUnitsNarrow : kTopBarUnitsWide) * scene().ui().ScaleOf(screen);
+  const UiSystem::ScreenShape shape = scene().ui().ShapeOf(screen);
+  const float scale = scene().ui().ScaleOf(screen);
   const float side = kHomeViewEdge * std::min(screen.x, screen.y);
+  if (shape == UiSystem::ScreenShape::UprightPhone) {
+    const float top = kTopBarUnitsUprightPhone * scale;
+    return {side, top, screen.x - 2 * side, screen.y - top - kBottomUnitsUprightPhone * scale};
+  }
+  const bool tall = shape != UiSystem::ScreenShape::Wide;
+  const float top = (tall ? kTopBarUnitsNarrow : kTopBarUnitsWide) * scale;
   return {side, top, screen.x - 2 * side, screen.y - side - top};
 }
 

@@ -45,6 +45,10 @@ class ControlInput final : public ComponentOf<ControlInput>, public CityCamera {
   // does not, the camera backs away along the same line of sight until it does.
   static constexpr float kTopBarUnitsWide = 110;
   static constexpr float kTopBarUnitsNarrow = 280;
+  // An upright phone's top bar takes five rows, and its camera buttons stand at the bottom (at
+  // most 382 units high over a 50-unit edge): the city is framed in the room between them.
+  static constexpr float kTopBarUnitsUprightPhone = 480;
+  static constexpr float kBottomUnitsUprightPhone = 442;
   static constexpr float kHomeViewEdge = 0.02f;  // of the shorter side
   static constexpr float kFarthestHomeFactor = 16;
   bool WholeCityInViewFrom(Vec3 position) const;
@@ -55,7 +59,8 @@ class ControlInput final : public ComponentOf<ControlInput>, public CityCamera {
     bool inFront = true;
   };
   CityPicture CityPictureFrom(Vec3 position) const;
-  // The screen pixels the home view fills: below the top bar, within a thin edge.
+  // The screen pixels the home view fills: below the top bar (and, on an upright phone, above the
+  // camera buttons), within a thin edge.
   Rect HomeRoom() const;
   // `position` moved along the camera's up until the city's picture is centred in the room;
   // used where the top bar takes three rows, and the screen's middle lies near the bar.

@@ -704,6 +704,9 @@ void Tutorial::SetRect(const char* name, Rect rect) {
   rt->anchor = rt->pivot = {0, 0};
   rt->offset = {rect.x, rect.y};
   rt->size = {rect.width, rect.height};
+  // The place is worked out for the screen's shape: the layout's places for other shapes, where
+  // it starts, give way to it.
+  rt->narrow = rt->tall = rt->uprightPhone = std::nullopt;
 }
 
 Rect Tutorial::RectOf(const char* name) const {

@@ -34,21 +34,30 @@ float TutorialDialogPlacer::OverlapArea(Rect a, Rect b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
+Vec2 TutorialDialogPlacer::WideSizeFor(Rect screen) {
+  const float width = screen.width - 2 * kMargin;
+  if (width >= kWideSize.x) return kWideSize;
+  // The text's lines get shorter with the dialog, so it takes more of them.
+  return {width, kWideSize.y - kWideTextHeight + kWideTextHeight * kWideSize.x / width};
+}
+
 std::vector<Rect> TutorialDialogPlacer::DialogSpots(Rect screen) {
-  return {Spot(screen, kWideSize, 0.5f, 0.5f),   Spot(screen, kWideSize, 0.5f, 0.0f),
-          Spot(screen, kWideSize, 0.5f, 1.0f),   Spot(screen, kNarrowSize, 0.5f, 0.5f),
+  const Vec2 wide = WideSizeFor(screen);
+  return {Spot(screen, wide, 0.5f, 0.5f),        Spot(screen, wide, 0.5f, 0.0f),
+          Spot(screen, wide, 0.5f, 1.0f),        Spot(screen, kNarrowSize, 0.5f, 0.5f),
           Spot(screen, kNarrowSize, 0.0f, 0.5f), Spot(screen, kNarrowSize, 1.0f, 0.5f)};
 }
 
 std::vector<Rect> TutorialDialogPlacer::SkipSpots(Rect screen) {
   float x = screen.x + (screen.width - kSkipSize.x) / 2;
-  // Below the top bar of the city's displays, and lower down above where the build panel starts;
-  // there at the right edge too, for a screen whose middle the building panel's sets take (a
-  // phone held sideways).
+  // Below the top bar of the city's displays, lower down above where the build panel starts
+  // (there at the right edge too, for a screen whose middle the building panel's sets take: a
+  // phone held sideways), and below an upright phone's top bar of five rows.
   float right = screen.x + screen.width - kMargin - kSkipSize.x;
   return {{x, screen.y + 120, kSkipSize.x, kSkipSize.y},
           {x, screen.y + 440, kSkipSize.x, kSkipSize.y},
-          {right, screen.y + 440, kSkipSize.x, kSkipSize.y}};
+          {right, screen.y + 440, kSkipSize.x, kSkipSize.y},
+          {x, screen.y + 500, kSkipSize.x, kSkipSize.y}};
 }
 
 Rect TutorialDialogPlacer::Place(const std::vector<Rect>& spots, const std::vector<Rect>& keepClear,

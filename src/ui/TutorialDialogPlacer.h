@@ -19,13 +19,19 @@ namespace mf {
 class TutorialDialogPlacer {
  public:
   static constexpr Vec2 kWideSize{1120, 600};
+  // The wide dialog's text takes this much of its height; the rest is its title and buttons.
+  static constexpr float kWideTextHeight = 356;
   static constexpr Vec2 kNarrowSize{400, 900};
   static constexpr Vec2 kSkipSize{300, 84};
   static constexpr float kMargin = 20;  // kept from the screen's edges and from what stays clear
 
   // The interface's reference unit is the same size on every shape of screen (the shorter side
-  // spans 1080 units), so the dialog keeps its size in units and only its spots move.
+  // spans 1080 units, 720 on a phone), so the dialog keeps its size in units and only its spots
+  // move, but for an upright phone too narrow for the wide dialog (WideSizeFor).
   static std::vector<Rect> DialogSpots(Rect screen);
+  // The wide dialog's size on a screen: kWideSize, or on a screen too narrow for it (an upright
+  // phone) as wide as the screen allows and taller.
+  static Vec2 WideSizeFor(Rect screen);
   static std::vector<Rect> SkipSpots(Rect screen);
   // The first of `spots` that keeps every rectangle of `keepClear` (grown by the margin) clear.
   // `current` is where the element stands now: it stays there while that spot is still clear, so

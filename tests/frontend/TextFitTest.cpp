@@ -66,6 +66,9 @@ struct Problem {
 
 class TextFit : public ::testing::Test {
  protected:
+  static constexpr float kSmallestPhoneText = 12;
+  static constexpr int kTutorialSteps = 26;
+
   void SetUp() override {
     ASSERT_GE(fonts.LoadSystemFonts(), 2) << "Noto Sans and Noto Sans CJK are needed";
   }
@@ -97,6 +100,13 @@ class TextFit : public ::testing::Test {
     if (laid.belowFloor) {
       std::ostringstream size;
       size << "shrinks below the readable floor, to " << laid.pixelSize << " px of " << pixelSize;
+      problems.push_back({place, text, size.str()});
+    }
+    // On a phone (the screen in points) at the usual interface size or larger, no text shrinks
+    // below the 12 points the phones' own guidance asks.
+    if (device.phone && device.interfaceScale >= 1 && laid.pixelSize < kSmallestPhoneText) {
+      std::ostringstream size;
+      size << "shrinks to " << laid.pixelSize << " points on a phone";
       problems.push_back({place, text, size.str()});
     }
     if (long at = BreakInsideAWord(decoded, laid.lines); at >= 0)
@@ -149,11 +159,18 @@ class TextFit : public ::testing::Test {
               texts.trainText + " " + count, screen, where);
   }
 
-  // The texts that the city writes into its panels while it runs: the building panel's and the
-  // alerts'.
+  // The texts that the city writes into its panels while it runs: the building panel's, the
+  // tutorial's steps on a phone and the alerts'.
   void CheckCityRuntimeTexts(const Scene& scene, Vec2 screen, const std::string& where) {
     CheckBuildingPanelRuntimeTexts(scene, screen, where);
     const auto& texts = *scene.FindWithTag("Internal")->Get<GameplayTranslate>();
+    // On a phone every step of the tutorial in its dialog: the layout starts the dialog there
+    // where and as large as the game places it (elsewhere the game sizes it to the screen).
+    if (device.phone) {
+      const SceneObject& step = Label(scene, "TutorialText");
+      for (int n = 1; n <= kTutorialSteps; ++n)
+        Check(scene, step, texts.Text("tutorialStep" + std::to_string(n) + "Text"), screen, where);
+    }
     // The alerts: a title of each kind, and the building's title or the streets under it.
     const SceneObject& alertTitle = Label(scene, "Alert1Title");
     for (const char* key : {"alertOverrunText", "alertRetakenText", "alertTrainedText",
@@ -173,18 +190,27 @@ class TextFit : public ::testing::Test {
   float smallestUnits = 0;  // the smallest a text may shrink to, in reference units
 };
 
-// The common landscape windows and phones held upright, each at the smallest, the usual and the
-// largest interface size the settings offer.
+// The common landscape windows and windows held upright, and a phone's screen (in points) held
+// upright, each at the smallest, the usual and the largest interface size the settings offer.
 struct Shape {
   Vec2 screen;
   float interfaceScale;
+  bool phone = false;
 };
-constexpr Vec2 kScreens[] = {{1280, 720}, {1920, 1080}, {720, 1280}, {1080, 1920}};
+struct Screen {
+  Vec2 size;
+  bool phone;
+};
+constexpr Screen kScreens[] = {{{1280, 720}, false},
+                               {{1920, 1080}, false},
+                               {{720, 1280}, false},
+                               {{1080, 1920}, false},
+                               {{390, 844}, true}};
 constexpr float kInterfaceScales[] = {0.8f, 1.0f, 1.5f};
 std::vector<Shape> Shapes() {
   std::vector<Shape> shapes;
-  for (Vec2 screen : kScreens)
-    for (float scale : kInterfaceScales) shapes.push_back({screen, scale});
+  for (Screen screen : kScreens)
+    for (float scale : kInterfaceScales) shapes.push_back({screen.size, scale, screen.phone});
   return shapes;
 }
 
@@ -196,13 +222,14 @@ std::string Describe(const std::vector<Problem>& problems) {
 
 std::string ShapeName(Shape shape) {
   return std::to_string(int(shape.screen.x)) + "x" + std::to_string(int(shape.screen.y)) + " at " +
-         std::to_string(int(shape.interfaceScale * 100 + 0.5f)) + " %";
+         std::to_string(int(shape.interfaceScale * 100 + 0.5f)) + " %" +
+         (shape.phone ? " on a phone" : "");
 }
 
 TEST_F(TextFit, EveryMenuTextFitsInEveryLanguage) {
   for (std::string_view language : LanguageCodes::kCodes)
     for (Shape shape : Shapes()) {
-      Scene& scene = Open(kMenuScene, language, shape.screen, shape.interfaceScale);
+      Scene& scene = Open(kMenuScene, language, shape.screen, shape.interfaceScale, shape.phone);
       CheckEveryLabel(scene, shape.screen,
                       "menu " + std::string(language) + " " + ShapeName(shape));
     }
@@ -212,7 +239,7 @@ TEST_F(TextFit, EveryMenuTextFitsInEveryLanguage) {
 TEST_F(TextFit, EveryCityTextFitsInEveryLanguage) {
   for (std::string_view language : LanguageCodes::kCodes)
     for (Shape shape : Shapes()) {
-      Scene& scene = Open(kCityScene, language, shape.screen, shape.interfaceScale);
+      Scene& scene = Open(kCityScene, language, shape.screen, shape.interfaceScale, shape.phone);
       std::string where = "city " + std::string(language) + " " + ShapeName(shape);
       CheckEveryLabel(scene, shape.screen, where);
       CheckCityRuntimeTexts(scene, shape.screen, where);
@@ -298,9 +325,9 @@ TEST_F(TextFit, EveryShownTextWithWordsComesFromATable) {
   for (std::string_view language : LanguageCodes::kCodes) {
     if (language == "en") continue;  // English texts would pass as the layouts' own placeholders
     std::string code(language);
-    Scene& menu = Open(kMenuScene, language, kScreens[0]);
+    Scene& menu = Open(kMenuScene, language, kScreens[0].size);
     ExpectEveryTextFromTheTable<MenuTranslate>(menu, Labels(menu), device, code + " menu");
-    Scene& city = Open(kCityScene, language, kScreens[0]);
+    Scene& city = Open(kCityScene, language, kScreens[0].size);
     ExpectEveryTextFromTheTable<GameplayTranslate>(city, Labels(city), device, code + " city");
   }
 }

@@ -207,5 +207,28 @@ TEST(MenuCamera, TouchesOverTheButtonsTheBannerOrTheLeftPanelAreIgnored) {
   }
 }
 
+// On an upright phone the side panel's buttons take the bottom of the screen, across its whole
+// width: a sideways drag over the map above them moves the camera, one over the panel does not.
+TEST(MenuCamera, OnAnUprightPhoneADragOverTheMapMovesItAndOneOverThePanelDoesNot) {
+  for (bool overThePanel : {false, true}) {
+    SCOPED_TRACE(overThePanel ? "over the panel" : "over the map");
+    MenuGame t;
+    t.device.phone = true;
+    t.device.screenSize = {390, 844};
+    t.Open();
+    t.Frames(60);
+    const Rect panel = t.scene().ui().ScreenRect(*t.scene().Find("LeftPanel"), t.device.screenSize);
+    const Vec2 from{300, overThePanel ? panel.Centre().y : panel.y - 60};
+    const Vec3 camera = t.camera().position();
+    for (Vec2 at : {from, from - Vec2{80, 0}, from - Vec2{160, 0}}) {
+      t.Queue(at == from ? K::TouchDown : K::TouchMove, at);
+      t.Frames(1);
+    }
+    t.Queue(K::TouchUp, from - Vec2{160, 0});
+    t.Frames(10);
+    EXPECT_EQ(t.camera().position() != camera, !overThePanel);
+  }
+}
+
 }  // namespace
 }  // namespace mf

@@ -2,6 +2,8 @@
 // inside the window, the top bar's resources and level facts stand apart from each other with
 // nothing drawn over them, and their text is large enough to read.
 
+#include <vector>
+
 #include "LayoutChecks.h"
 #include "MenuFixture.h"
 
@@ -11,6 +13,7 @@ namespace {
 struct Shape {
   Vec2 screen;
   float interfaceScale;
+  bool phone = false;  // the screen in points, on a phone
 };
 
 // The smallest text a player reads without effort, in pixels.
@@ -23,6 +26,7 @@ TEST_P(MenuScreenShapesTest, TheTopBarFitsStandsClearAndReads) {
   MenuGame menu;
   menu.device.screenSize = shape.screen;
   menu.device.interfaceScale = shape.interfaceScale;
+  menu.device.phone = shape.phone;
   menu.Open();
   SCOPED_TRACE(::testing::Message() << shape.screen.x << "x" << shape.screen.y << " at "
                                     << shape.interfaceScale * 100 << " %");
@@ -64,7 +68,102 @@ INSTANTIATE_TEST_SUITE_P(Windows, MenuScreenShapesTest,
                          ::testing::Values(Shape{{1280, 720}, 1}, Shape{{720, 1280}, 1},
                                            Shape{{2560, 1080}, 1}, Shape{{1024, 768}, 1},
                                            Shape{{1280, 720}, 0.8f}, Shape{{1280, 720}, 1.5f},
-                                           Shape{{720, 1280}, 1.5f}));
+                                           Shape{{720, 1280}, 1.5f}, Shape{{390, 844}, 1, true},
+                                           Shape{{360, 740}, 1, true}));
+
+// The menu's states a player reaches by its buttons (the prize wheel after its video). The forms
+// of the game's services (the leaderboard, the play statistics question) have a test of their own.
+struct MenuState {
+  const char* name;
+  std::vector<const char*> clicks;  // the buttons pressed, in order, from the opened menu
+  bool wheel = false;
+};
+
+const std::vector<MenuState>& MenuStates() {
+  static const std::vector<MenuState> states = {
+      {"the menu", {}},
+      {"quit question", {"QuitButton"}},
+      {"tutorial question", {"TutorialButton"}},
+      {"rate question", {"RateButton"}},
+      {"settings", {"SettingsButton"}},
+      {"languages", {"SettingsButton", "LanguageButton"}},
+      {"graphics quality", {"SettingsButton", "QualityButton"}},
+      {"game settings", {"SettingsButton", "SettingsOpenButton"}},
+      {"prize wheel", {}, true},
+      {"sign-in question", {"LeaderboardButton"}},
+  };
+  return states;
+}
+
+bool TakesTouches(const SceneObject& o) {
+  const Button* b = o.Get<Button>();
+  return b && b->enabled && (!b->onClick.empty() || !b->onPress.empty() || !b->onRelease.empty());
+}
+
+// The element hangs on one of the map's markers, which follow the camera off the screen.
+bool OnAMarker(const SceneObject& o) {
+  const SceneObject* top = &o;
+  while (top->parent() && top->parent()->isUiElement()) top = top->parent();
+  return top->parent() != nullptr;
+}
+
+// A phone's screen in points; `fullSize` where it gives the 0.54 points a unit of a phone 390
+// points across (the smallest common phone, 360 points, gives less and only has to keep every
+// panel whole).
+struct Phone {
+  Vec2 screen;
+  bool fullSize = true;
+};
+
+class MenuOnAPhone : public ::testing::TestWithParam<Phone> {};
+
+// On an upright phone every state of the menu keeps its panels whole (none shrinks to fit the
+// screen, which would take its texts and buttons down with it), every text is at least 12 points
+// and every button the player can use at least 44 x 44 points, what the phones' guidance asks.
+TEST_P(MenuOnAPhone, EveryTextReadsAndEveryButtonTakesAFingertip) {
+  constexpr float kSmallestText = 12, kSmallestTarget = 44;
+  const Phone phone = GetParam();
+  for (const MenuState& state : MenuStates()) {
+    MenuGame menu;
+    menu.device.phone = true;
+    menu.device.screenSize = phone.screen;
+    menu.Open();
+    for (const char* button : state.clicks) {
+      menu.Click(button);
+      menu.Frames(1);
+    }
+    if (state.wheel) menu.controls().ShowWheelDialog();
+    menu.Frames(1);
+    SCOPED_TRACE(::testing::Message()
+                 << phone.screen.x << "x" << phone.screen.y << ", " << state.name);
+    const UiSystem& ui = menu.scene().ui();
+    const float unit = ui.ScaleOf(phone.screen);
+    const auto all = ui.ShownElements(phone.screen);
+    EXPECT_TRUE(state.clicks.empty() || ui.AnyDialogOpen()) << "the buttons opened nothing";
+    for (const auto& shown : all) {
+      const SceneObject& o = *shown.object;
+      EXPECT_GE(shown.scale, unit - 1e-4f) << o.name() << " shrinks to fit the screen";
+      const auto* rt = o.Get<RectTransform>();
+      if (!OnAMarker(o) && rt && !rt->stretch) {
+        EXPECT_TRUE(InsideWindow(shown.rect, phone.screen))
+            << o.name() << " leaves the window: " << shown.rect.x << "," << shown.rect.y << " "
+            << shown.rect.width << "x" << shown.rect.height;
+      }
+      if (!phone.fullSize) continue;
+      if (const Text* text = o.Get<Text>(); text && !text->text.empty()) {
+        EXPECT_GE(text->fontSize * shown.scale, kSmallestText)
+            << o.name() << " is " << text->fontSize * shown.scale << " points";
+      }
+      if (!TakesTouches(o) || !ui.TakesPresses(o)) continue;
+      EXPECT_TRUE(shown.rect.width >= kSmallestTarget && shown.rect.height >= kSmallestTarget)
+          << o.name() << " is " << shown.rect.width << " x " << shown.rect.height;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, MenuOnAPhone,
+                         ::testing::Values(Phone{{390, 844}}, Phone{{414, 896}}, Phone{{430, 932}},
+                                           Phone{{360, 740}, false}));
 
 }  // namespace
 }  // namespace mf::testing

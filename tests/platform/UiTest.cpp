@@ -70,17 +70,18 @@ TEST_F(UiFixture, ScalesTheReferenceLayoutToTheWindow) {
 }
 
 // On a phone the interface is half as large again, where the screen's width leaves room for it:
-// a phone held sideways (points, as the page gives them) takes the larger interface, an upright one
-// keeps the 1080 units across that the panels need side by side.
+// a phone (points, as the page gives them) held sideways or upright takes the larger interface,
+// its shorter side 720 units; a desktop window as narrow keeps the 1080 units across that its
+// panels need side by side, and a phone no fewer than 720.
 TEST_F(UiFixture, APhoneDrawsTheInterfaceLargerWhereItsWidthAllows) {
   struct Case {
     Vec2 screen;
     bool phone;
     float pointsPerUnit;
   };
-  for (const Case& c :
-       {Case{{844, 390}, false, 390.0f / 1080}, Case{{844, 390}, true, 390.0f / 720},
-        Case{{390, 844}, true, 390.0f / 1080}, Case{{1280, 720}, true, 1.0f}}) {
+  for (const Case& c : {Case{{844, 390}, false, 390.0f / 1080},
+                        Case{{844, 390}, true, 390.0f / 720}, Case{{390, 844}, true, 390.0f / 720},
+                        Case{{390, 844}, false, 390.0f / 1080}, Case{{1280, 720}, true, 1.0f}}) {
     t.device.phone = c.phone;
     SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) +
                  (c.phone ? " phone" : ""));

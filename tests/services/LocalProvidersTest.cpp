@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "LayoutChecks.h"
 #include "menu/MenuFixture.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/TestGame.h"
@@ -362,6 +363,55 @@ TEST(ServiceForms, ThePrivacyFormOpenedFromTheSettingsTakesTapsAndTheBackKey) {
   EXPECT_FALSE(t.Shown(LocalConsent::kFormName)) << "the back key did not close the form";
   EXPECT_TRUE(t.Shown("SettingsDialog")) << "the back key reached the settings too";
   EXPECT_FALSE(t.game.services.consent->StatisticsAllowed()) << "the back key changed the answer";
+}
+
+// On an upright phone (390 x 844 points) the forms keep whole: none shrinks to fit the screen or
+// leaves it, every text is at least 12 points and every button at least 44 points a side.
+void ExpectTheFormFitsAnUprightPhone(MenuGame& t, const char* form) {
+  SCOPED_TRACE(form);
+  const UiSystem& ui = t.scene().ui();
+  const Vec2 screen = t.device.screenSize;
+  size_t checked = 0;
+  for (const auto& shown : ui.ShownElements(screen)) {
+    const SceneObject& o = *shown.object;
+    const SceneObject* panel = &o;
+    while (panel && panel->name() != form) panel = panel->parent();
+    if (!panel) continue;
+    ++checked;
+    EXPECT_GE(shown.scale, ui.ScaleOf(screen) - 1e-4f) << o.name() << " shrinks to fit";
+    EXPECT_TRUE(testing::InsideWindow(shown.rect, screen)) << o.name() << " leaves the screen";
+    if (const Text* text = o.Get<Text>(); text && !text->text.empty()) {
+      EXPECT_GE(text->fontSize * shown.scale, 12) << o.name() << " is too small to read";
+    }
+    if (o.Get<Button>() && !o.Get<Button>()->onClick.empty()) {
+      EXPECT_TRUE(shown.rect.width >= 44 && shown.rect.height >= 44) << o.name() << " is small";
+    }
+  }
+  EXPECT_GT(checked, 3u) << "the form is not shown";
+}
+
+TEST(LocalForms, OnAnUprightPhoneTheConsentLeaderboardReviewAndClipFormsKeepWhole) {
+  LocalMenu local;
+  MenuGame& t = local.t;
+  t.device.phone = true;
+  t.device.screenSize = {390, 844};
+  t.prefs.SetInt("vir_zombieKills", 600);
+  t.Open();
+  t.Frames(1);
+  ExpectTheFormFitsAnUprightPhone(t, "ConsentFormPanel");
+  t.Click("ConsentDenyButton");
+  t.Click("LeaderboardButton");
+  t.Frames(1);
+  ExpectTheFormFitsAnUprightPhone(t, "LeaderboardScreenPanel");
+  t.Click("LeaderboardCloseButton");
+  t.Frames(1);
+  auto review = std::make_shared<LocalReviewPrompt>(t.game, "https://games.example/murkfield");
+  review->LaunchReviewFlow(std::make_shared<ReviewTicket>(), [] {});
+  t.Frames(1);
+  ExpectTheFormFitsAnUprightPhone(t, "ReviewDialogPanel");
+  RewardClip::Open(t.scene(), [] {});
+  t.Frames(1);
+  ExpectTheFormFitsAnUprightPhone(t, "RewardClipPanel");
 }
 
 }  // namespace

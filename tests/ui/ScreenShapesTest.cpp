@@ -251,38 +251,78 @@ TEST_P(ScreenShapesTest, ATapOnAnyBuildingOpensItAndShowsItBesideItsPanel) {
   }
 }
 
-// On a phone held sideways (844 x 390 points) every button the player can use in the city, its
-// dialogs and its settings is at least 44 x 44 points, what the phones' own guidance asks of a
-// touch target. (The building, build and power-up panels are taller than such a screen and shrink
-// to fit it; they have no layout of their own for a phone yet.)
-TEST(PhoneScreen, HeldSidewaysEveryButtonOfTheCityItsDialogsAndItsSettingsTakesAFingertip) {
-  constexpr float kSmallestTarget = 44;
-  const Vec2 screen{844, 390};
-  const std::set<std::string> checked = {"the city", "stage information", "quit question",
-                                         "victory",  "key help",          "settings"};
+// The building panel and its action sets and upgrades have a phone layout of their own.
+bool OfTheBuildingPanel(const SceneObject& o) { return IsWithin(o, "CanvasBuilding"); }
+
+// A phone's screen in points, and what is checked on it.
+struct Phone {
+  Vec2 screen;
+  // False: the buttons of the city, its dialogs and its settings only. A phone held sideways is
+  // 720 units high, less than the build, power-up and end screen panels, which still shrink to
+  // fit it.
+  bool everyPanel;
+  // The points per unit a phone 390 points across gives, so that its texts and buttons meet the
+  // phones' guidance; the smallest common phone (360 points) gives less and only has to keep
+  // every panel whole.
+  bool fullSize = true;
+};
+
+bool CheckedOn(const Phone& phone, const PanelState& state) {
+  static const std::set<std::string> sideways = {"the city", "stage information", "quit question",
+                                                 "victory",  "key help",          "settings"};
+  return phone.everyPanel || sideways.count(state.name) > 0;
+}
+
+// On a phone (its screen in points), sideways or upright, every text of the city, its panels, its
+// dialogs and its settings is at least 12 points and every button the player can use at least
+// 44 x 44 points, what the phones' own guidance asks; no panel shrinks to fit the screen, which
+// would take those sizes down with it.
+class PhoneScreen : public ::testing::TestWithParam<Phone> {};
+
+TEST_P(PhoneScreen, EveryTextReadsAndEveryButtonTakesAFingertip) {
+  constexpr float kSmallestText = 12, kSmallestTarget = 44;
+  const Phone phone = GetParam();
+  const Vec2 screen = phone.screen;
   for (const PanelState& state : States()) {
-    if (!checked.count(state.name)) continue;
+    if (!CheckedOn(phone, state)) continue;
     PanelCity c;
     c.device.phone = true;
     c.device.screenSize = screen;
     state.open(c);
     c.Frames(1);
-    SCOPED_TRACE(state.name);
-    for (const auto& shown : c.scene().ui().ShownElements(screen)) {
-      if (!HasHandler(*shown.object) || !shown.object->Get<Button>()->enabled) continue;
-      if (!c.scene().ui().TakesPresses(*shown.object)) continue;
+    SCOPED_TRACE(Describe({screen, 1, true}) + ", " + state.name);
+    const UiSystem& ui = c.scene().ui();
+    const float unit = ui.ScaleOf(screen);
+    for (const auto& shown : ui.ShownElements(screen)) {
+      const SceneObject& o = *shown.object;
+      if (OfTheBuildingPanel(o) || o.name() == "BannerAdArea") continue;
+      if (phone.everyPanel) {
+        EXPECT_GE(shown.scale, unit - 1e-4f) << o.name() << " shrinks to fit the screen";
+      }
+      if (!phone.fullSize) continue;
+      if (const Text* text = o.Get<Text>(); phone.everyPanel && text && !text->text.empty()) {
+        EXPECT_GE(text->fontSize * shown.scale, kSmallestText)
+            << o.name() << " is " << text->fontSize * shown.scale << " points";
+      }
+      if (!HasHandler(o) || !o.Get<Button>()->enabled || !ui.TakesPresses(o)) continue;
       EXPECT_TRUE(shown.rect.width >= kSmallestTarget && shown.rect.height >= kSmallestTarget)
-          << shown.object->name() << " is " << shown.rect.width << " x " << shown.rect.height;
+          << o.name() << " is " << shown.rect.width << " x " << shown.rect.height;
     }
   }
 }
+
+// Sideways, upright at the common sizes, and the smallest common phone.
+INSTANTIATE_TEST_SUITE_P(Phones, PhoneScreen,
+                         ::testing::Values(Phone{{844, 390}, false}, Phone{{390, 844}, true},
+                                           Phone{{414, 896}, true}, Phone{{430, 932}, true},
+                                           Phone{{360, 740}, true, false}));
 
 // On either phone the building panel, the sets its cards open and the upgrades dialog stand in
 // the window at full size, with placements of their own: no shrinking to fit, every text at least
 // 23 units and every button at least 82 units on a side (12 and 44 points at the phones' 0.54
 // points a unit). Held upright the panel stands against the bottom edge, at most 680 units wide.
 // Every element is checked, the hidden ones too, where its state would show it.
-TEST(PhoneScreen, TheBuildingPanelAndWhatItOpensKeepTheirFullSizeOnEitherPhone) {
+TEST(PhonePanel, TheBuildingPanelAndWhatItOpensKeepTheirFullSizeOnEitherPhone) {
   constexpr float kSmallestText = 23, kSmallestTarget = 82;
   for (Vec2 screen : {Vec2{844, 390}, Vec2{390, 844}}) {
     const bool upright = screen.y > screen.x;
@@ -333,7 +373,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
                          ::testing::Values(Shape{{1280, 720}, 1}, Shape{{720, 1280}, 1},
                                            Shape{{2560, 1080}, 1}, Shape{{1280, 720}, 0.8f},
                                            Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f},
-                                           Shape{{844, 390}, 1, true}, Shape{{390, 844}, 1, true}));
+                                           Shape{{844, 390}, 1, true}, Shape{{390, 844}, 1, true},
+                                           Shape{{360, 740}, 1, true},
+                                           Shape{{390, 844}, 1.5f, true},
+                                           Shape{{390, 844}, 0.8f, true}));
 
 }  // namespace
 }  // namespace mf

@@ -8,9 +8,7 @@
 // reaches a player who has the old one: the next start fetches it behind the running game, and the
 // start after that plays it, with the network or without.
 // Fails on: a blank or frozen picture (read from the canvas), a character no font has, a shown
-// text under 12 CSS px or a touch target under 44 x 44 CSS px (on the sideways phone's menu and
-// city and the building panel on both phones; elsewhere they are only measured, see checkSizes),
-// a console error, and a GL read-back
+// text under 12 CSS px or a touch target under 44 x 44 CSS px, a console error, and a GL read-back
 // (glGet*, readPixels) inside a frame, counted through a wrapper in the page.
 // Usage: node page-test.mjs WEB_FOLDER SCREENSHOT_FOLDER
 import { execFileSync, spawn } from "node:child_process";
@@ -40,12 +38,6 @@ const failures = [];
 function check(condition, what) {
   if (!condition) failures.push(what);
   console.log(`${condition ? "ok" : "FAILED"}: ${what}`);
-}
-
-// A measure the game does not meet yet where it is taken: printed, so that the gap stays in view,
-// without failing the run.
-function notYet(condition, what) {
-  console.log(`${condition ? "ok" : "not yet"}: ${what}`);
 }
 
 // Runs in the page before its own scripts: counts the WebGL calls that read state or pixels back
@@ -179,20 +171,9 @@ async function checkNoReadBacks(page, where) {
 }
 
 // Every shown text at least 12 CSS px, every shown button at least 44 x 44 CSS px. The sizes hold
-// on a phone held sideways, in the menu and the city, and in the building panel and what it
-// opens on both phones; the rest of the upright phone still falls short of them (its phone layout
-// is still to come), so there they are measured and printed but do not fail the run (`enforced`
-// false). `within` names the elements whose rectangles bound the check (all of the screen for
-// none): an element counts when its middle lies inside one of them.
-async function checkSizes(page, where, enforced = true, within = []) {
-  const verdict = enforced ? check : notYet;
-  let ui = await shownUi(page);
-  if (within.length) {
-    const bounds = ui.filter((e) => within.includes(e.name));
-    const inside = (e) => bounds.some((b) => e.x + e.width / 2 >= b.x && e.x + e.width / 2 <= b.x + b.width &&
-                                             e.y + e.height / 2 >= b.y && e.y + e.height / 2 <= b.y + b.height);
-    ui = ui.filter(inside);
-  }
+// on both phones, in every place the test visits.
+async function checkSizes(page, where) {
+  const ui = await shownUi(page);
   // The building panel's change numbers ("+4") grow from nothing to twice their size while they
   // rise, by design: they pass 12 CSS px a third of the way up and are not measured.
   const growing = /QtyText(Loss|Increase)$/;
@@ -212,18 +193,18 @@ async function checkSizes(page, where, enforced = true, within = []) {
     const names = [...new Set(list.map(show))];
     return names.slice(0, 8).join(", ") + (names.length > 8 ? ", …" : "");
   };
-  verdict(small.length === 0, `${where}: shown texts are at least ${kMinTextCssPixels} CSS px` +
+  check(small.length === 0, `${where}: shown texts are at least ${kMinTextCssPixels} CSS px` +
         (small.length ? ` (${small.length} are not: ${describe(small, (t) => `${t.name} ${t.css.toFixed(1)}`)})` : ""));
   const targets = ui.filter((e) => e.kind === "button" && e.interactable === "yes" &&
                                    (e.width < kMinTargetCssPixels || e.height < kMinTargetCssPixels));
-  verdict(targets.length === 0, `${where}: touch targets are at least ${kMinTargetCssPixels} x ${kMinTargetCssPixels} CSS px` +
+  check(targets.length === 0, `${where}: touch targets are at least ${kMinTargetCssPixels} x ${kMinTargetCssPixels} CSS px` +
         (targets.length ? ` (${targets.length} are not: ${describe(targets, (t) => `${t.name} ${t.width.toFixed(0)}x${t.height.toFixed(0)}`)})` : ""));
 }
 
 // Everything a shown screen must be: drawn, moving, readable, hittable, free of read-backs.
-async function checkScreen(page, where, move, sizesEnforced) {
+async function checkScreen(page, where, move) {
   await checkPicture(page, where, move);
-  await checkSizes(page, where, sizesEnforced);
+  await checkSizes(page, where);
   await checkNoReadBacks(page, where);
 }
 
@@ -232,12 +213,10 @@ async function isFullscreen(page) {
 }
 
 // The open building panel, a unit card's set and the upgrades dialog: each opens and closes to a
-// tap and is readable and hittable, with a screenshot of each. The rest of the screen is checked
-// elsewhere.
+// tap and is readable and hittable, the rest of the screen with it, with a screenshot of each.
 async function checkBuildingPanel(page, phone, shot) {
   const where = (what) => `${phone.name}, ${what}`;
-  const panel = ["BuildingPanel"];
-  await checkSizes(page, where("building panel"), true, panel);
+  await checkSizes(page, where("building panel"));
   const ui = await shownUi(page);
   const card = ui.find((e) => ["CitizenButton", "PolicemanButton", "MilitaryButton"].includes(e.name));
   check(card !== undefined, where("the building panel shows a unit card"));
@@ -248,7 +227,7 @@ async function checkBuildingPanel(page, phone, shot) {
     check(set !== null, where(`a tap on the ${stem} card opens its set`));
     await shot("panel-set");
     if (set) {
-      await checkSizes(page, where(`the ${stem} set`), true, [...panel, set.name]);
+      await checkSizes(page, where(`the ${stem} set`));
       const cancel = await waitForElement(page, `${stem}CancelButton`, 2);
       if (cancel) await tapElement(page, cancel);
       check(await waitWhileShown(page, set.name, 5), where(`the ${stem} set closes`));
@@ -264,7 +243,7 @@ async function checkBuildingPanel(page, phone, shot) {
   check(dialog !== null, where("a tap on UPGRADES opens the upgrades"));
   await shot("panel-upgrades");
   if (!dialog) return;
-  await checkSizes(page, where("upgrades"), true, ["UpgradesDialog"]);
+  await checkSizes(page, where("upgrades"));
   const close = await waitForElement(page, "CloseUpgradesButton", 2);
   if (close) await tapElement(page, close);
   check(await waitWhileShown(page, "UpgradesDialog", 5), where("the upgrades close"));
@@ -310,10 +289,11 @@ async function playOnPhone(browser, url, phone, storageState) {
   await page.waitForTimeout(1000);
   check(await isFullscreen(page), where("the first tap takes the page full screen"));
   await shot("menu");
-  // A sideways drag over the lower half of the screen moves the map.
-  const sideways = () => drag(cdp, [phone.width * 0.8, phone.height * 0.7], [phone.width * 0.2, phone.height * 0.7]);
-  const heldSideways = phone.width > phone.height;
-  await checkScreen(page, where("menu, full screen"), sideways, heldSideways);
+  // A sideways drag over the lower half of the map moves it: low on a phone held sideways, about
+  // the middle of an upright one, whose buttons take the bottom third.
+  const dragY = phone.height * (phone.width > phone.height ? 0.7 : 0.5);
+  const sideways = () => drag(cdp, [phone.width * 0.8, dragY], [phone.width * 0.2, dragY]);
+  await checkScreen(page, where("menu, full screen"), sideways);
 
   // A drag that starts on Play and ends far away clicks nothing.
   const playNow = await waitForElement(page, "PlayButton", 5);
@@ -334,7 +314,7 @@ async function playOnPhone(browser, url, phone, storageState) {
   if (skip) await tapElement(page, skip);
   await page.waitForTimeout(1500);
   await shot("city");
-  await checkScreen(page, where("city, full screen"), undefined, heldSideways);
+  await checkScreen(page, where("city, full screen"), undefined);
 
   // Out of full screen, as a player who swipes the browser's bar back: touch works the same.
   await page.evaluate(() => document.exitFullscreen());
