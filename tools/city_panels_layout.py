@@ -1002,16 +1002,18 @@ def tutorial_layer():
             block["enabled"] = False
         return {"name": name, "rect": {"stretch": True}, "text": block}
 
-    # Where the dialog starts on an upright phone: as wide as the screen allows, taller, and the
-    # got-it button across its bottom.
-    w, h = PHONE_WIDTH, 830
+    # Where the dialog starts on an upright phone: as wide as the screen allows, taller, with the
+    # skip and got-it buttons side by side along its bottom (the skip button is placed by the game).
+    w, h = PHONE_WIDTH, 720
+    button_width = (w - 3 * 28) // 2
     dialog = image("TutorialDialog", 400, 240, 1120, 600, color="#101c2afa", hidden=True, children=[
         on_phone(label("TutorialHeaderText", 28, 18, 914, 72, "", 40, GOLD, "left", hidden=True), 28, 18, w - 206),
         on_phone(label("TutorialStepText", 942, 18, 150, 72, "", 30, GREY, "right", hidden=True), w - 178, 18),
         on_phone(label("TutorialText", 28, 100, 1064, 356, "", 34, WHITE, "left", hidden=True), 28, 100, w - 56,
-                 h - 356),
+                 h - 242),
         on_phone(button("GotItButton", 752, 472, 340, 100, "OnClickNextStepTutorial", color=ADD, hidden=True,
-                        children=[stretched_label("GotItText", "", 38, True)]), 28, h - 128, w - 56),
+                        children=[stretched_label("GotItText", "", 38, True)]), w - 28 - button_width, h - 128,
+                 button_width),
     ])
     placed_at(dialog, "uprightPhone", 0.5, 0.5, 0, 0, [w, h])
     skip = button("SkipTutorialButton", 810, 120, 300, 84, "OnClickSkipTutorial", color=REMOVE,

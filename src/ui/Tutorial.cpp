@@ -662,15 +662,14 @@ void Tutorial::PlaceOnScreen() {
   if (scale <= 0) return;
   Rect root{0, 0, screen.x / scale, screen.y / scale};
   std::vector<Rect> keepClear = KeepClearRects(screen, scale);
+  // The top bar takes three rows on an upright window and five on an upright phone: the dialog
+  // keeps off it where a spot allows, and the skip button, waiting for the player, always.
+  std::vector<Rect> topBar = TopBarRects(screen, scale);
   if (UiAccess::IsShown(scene(), kDialog)) {
-    Rect dialog = TutorialDialogPlacer::Place(TutorialDialogPlacer::DialogSpots(root), keepClear,
-                                              RectOf(kDialog));
-    LayOutDialog(dialog);
+    LayOutDialog(TutorialDialogPlacer::PlaceAvoiding(TutorialDialogPlacer::DialogSpots(root),
+                                                     keepClear, topBar, RectOf(kDialog)));
     return;
   }
-  // Waiting for the player, the skip button stays off the top bar too: on an upright window
-  // the bar takes three rows.
-  std::vector<Rect> topBar = TopBarRects(screen, scale);
   keepClear.insert(keepClear.end(), topBar.begin(), topBar.end());
   SetRect(kSkip, TutorialDialogPlacer::Place(TutorialDialogPlacer::SkipSpots(root), keepClear,
                                              RectOf(kSkip)));
@@ -683,10 +682,14 @@ void Tutorial::LayOutDialog(Rect d) {
   SetRect(kHeader, {pad, 18, d.width - 2 * pad - counterWidth, 72});
   SetRect(kCounter, {d.width - pad - counterWidth, 18, counterWidth, 72});
   float inner = d.width - 2 * pad, bottom = d.height - pad - row;
-  if (d.width >= skipWidth + gotItWidth + 3 * pad) {
-    // Wide: the skip button at the left of the bottom row, the got-it button at the right.
-    SetRect(kGotIt, {d.width - pad - gotItWidth, bottom, gotItWidth, row});
-    SetRect(kSkip, {d.x + pad, d.y + bottom, skipWidth, row});
+  // Wide: the skip button at the left of the bottom row, the got-it button at the right, both
+  // narrower in a dialog with less room (an upright phone's), down to `narrowestInRow`.
+  constexpr float narrowestInRow = 250;
+  const float half = (d.width - 3 * pad) / 2;
+  if (half >= narrowestInRow) {
+    const float skip = std::min(skipWidth, half), gotIt = std::min(gotItWidth, half);
+    SetRect(kGotIt, {d.width - pad - gotIt, bottom, gotIt, row});
+    SetRect(kSkip, {d.x + pad, d.y + bottom, skip, row});
     SetRect(kText, {pad, top, inner, bottom - top - gap});
     return;
   }

@@ -37,8 +37,10 @@ float TutorialDialogPlacer::OverlapArea(Rect a, Rect b) {
 Vec2 TutorialDialogPlacer::WideSizeFor(Rect screen) {
   const float width = screen.width - 2 * kMargin;
   if (width >= kWideSize.x) return kWideSize;
-  // The text's lines get shorter with the dialog, so it takes more of them.
-  return {width, kWideSize.y - kWideTextHeight + kWideTextHeight * kWideSize.x / width};
+  // The text's lines get shorter with the dialog, so it takes more of them, up to the room above
+  // the building panel's sets on an upright phone (the text shrinks to fit in what is left).
+  return {width, std::min(kWideSize.y - kWideTextHeight + kWideTextHeight * kWideSize.x / width,
+                          kNarrowScreenTallest)};
 }
 
 std::vector<Rect> TutorialDialogPlacer::DialogSpots(Rect screen) {
@@ -77,6 +79,16 @@ Rect TutorialDialogPlacer::Place(const std::vector<Rect>& spots, const std::vect
     }
   }
   return best;
+}
+
+Rect TutorialDialogPlacer::PlaceAvoiding(const std::vector<Rect>& spots,
+                                         const std::vector<Rect>& keepClear,
+                                         const std::vector<Rect>& ratherClear, Rect current) {
+  std::vector<Rect> both = keepClear;
+  both.insert(both.end(), ratherClear.begin(), ratherClear.end());
+  Rect spot = Place(spots, both, current);
+  if (HiddenArea(spot, both) == 0) return spot;
+  return Place(spots, keepClear, current);
 }
 
 }  // namespace mf

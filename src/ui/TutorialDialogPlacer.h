@@ -21,6 +21,9 @@ class TutorialDialogPlacer {
   static constexpr Vec2 kWideSize{1120, 600};
   // The wide dialog's text takes this much of its height; the rest is its title and buttons.
   static constexpr float kWideTextHeight = 356;
+  // The tallest the wide dialog grows on a narrow screen: on an upright phone the sets that a
+  // building panel's cards open start about 760 units down, and the dialog keeps clear of them.
+  static constexpr float kNarrowScreenTallest = 720;
   static constexpr Vec2 kNarrowSize{400, 900};
   static constexpr Vec2 kSkipSize{300, 84};
   static constexpr float kMargin = 20;  // kept from the screen's edges and from what stays clear
@@ -38,6 +41,10 @@ class TutorialDialogPlacer {
   // that it does not jump about while the camera moves.
   static Rect Place(const std::vector<Rect>& spots, const std::vector<Rect>& keepClear,
                     Rect current = {});
+  // The same, keeping `ratherClear` clear as well where a spot can (the top bar's displays, which
+  // the dialog may cover when nothing else keeps what the step asks for in view).
+  static Rect PlaceAvoiding(const std::vector<Rect>& spots, const std::vector<Rect>& keepClear,
+                            const std::vector<Rect>& ratherClear, Rect current = {});
   // The area of `a` that lies inside `b` (0 when they only touch).
   static float OverlapArea(Rect a, Rect b);
 };

@@ -452,5 +452,19 @@ TEST(TutorialDialogPlacer, TakesTheFirstClearSpotAndStaysWhileItIsClear) {
   EXPECT_EQ(TutorialDialogPlacer::Place(spots, {everything}), spots[3]);
 }
 
+TEST(TutorialDialogPlacer, KeepsOffTheTopBarWhereASpotAllowsButNeverAtTheStepsCost) {
+  Rect screen{0, 0, 720, 1558};  // an upright phone
+  auto spots = TutorialDialogPlacer::DialogSpots(screen);
+  std::vector<Rect> bar{{0, 0, 720, 450}};
+  // Nothing to keep clear: not the middle, which reaches into the bar, but the bottom.
+  Rect free = TutorialDialogPlacer::PlaceAvoiding(spots, {}, bar);
+  EXPECT_EQ(TutorialDialogPlacer::OverlapArea(free, bar[0]), 0);
+  // The building panel at the bottom and a set over its top: the step wins over the bar.
+  std::vector<Rect> panel{{20, 760, 680, 778}};
+  Rect forced = TutorialDialogPlacer::PlaceAvoiding(spots, panel, bar);
+  EXPECT_EQ(forced, TutorialDialogPlacer::Place(spots, panel));
+  EXPECT_EQ(TutorialDialogPlacer::OverlapArea(forced, panel[0]), 0);
+}
+
 }  // namespace
 }  // namespace mf::testing
