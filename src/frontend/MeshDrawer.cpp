@@ -79,12 +79,27 @@ void MeshDrawer::Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& lo
       look.Apply(path.look);
     }
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  StreamUpload(GL_ARRAY_BUFFER, frame.instances);
+  UploadInstanced(frame);
   glBindVertexArray(bakedArray_);
   UploadBaked();
   StreamUpload(GL_ELEMENT_ARRAY_BUFFER, baker_.indices());
   glBindVertexArray(0);
+}
+
+// Sends the instances of the runs drawn instanced (the walking figures near the camera), end to
+// end: the baked runs carry theirs in their vertices, and most frames draw no figure this way.
+void MeshDrawer::UploadInstanced(const WorldMeshBuilder::Frame& frame) {
+  instanced_.clear();
+  instancedFirst_.assign(frame.runs.size(), 0);
+  for (size_t r = 0; r < frame.runs.size(); ++r) {
+    const DrawRun& run = frame.runs[r];
+    if (WorldMeshBuilder::Bakes(run.shape)) continue;
+    instancedFirst_[r] = instanced_.size();
+    auto first = frame.instances.begin() + long(run.first);
+    instanced_.insert(instanced_.end(), first, first + long(run.count));
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  StreamUpload(GL_ARRAY_BUFFER, instanced_);
 }
 
 // Sends the baked vertices that changed; all of them when they were packed anew or outgrew the
@@ -146,9 +161,9 @@ void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass) const {
   glUniform1i(path.look.lightCount, shadow ? 0 : lightCount_);
 }
 
-void MeshDrawer::DrawInstanced(const DrawRun& run) const {
+void MeshDrawer::DrawInstanced(const DrawRun& run, size_t firstInstance) const {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  size_t base = run.first * sizeof(Instance);
+  size_t base = firstInstance * sizeof(Instance);
   for (GLuint i = 0; i < 6; ++i)
     glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
@@ -171,7 +186,7 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     if (windows == 0 && r > 0 && runs[r - 1].pass == pass && runs[r - 1].windows > 0) glFlush();
     if (!WorldMeshBuilder::Bakes(runs[r].shape)) {
       Use(false, windows, pass);
-      DrawInstanced(runs[r]);
+      DrawInstanced(runs[r], instancedFirst_[r]);
       continue;
     }
     // Consecutive baked runs lie one after the other in the baked indices: one draw for those

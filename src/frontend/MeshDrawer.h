@@ -27,8 +27,8 @@ class MeshDrawer {
 
   // Builds the programs and uploads the shapes; false with a one-line reason.
   bool Init(std::string* error);
-  // Uploads this frame's runs and instances, the baked vertices that changed, and the look; call
-  // before DrawPass() with the same runs.
+  // Uploads the instances of this frame's instanced runs, its baked indices, the baked vertices
+  // that changed, and the look; call before DrawPass() with the same runs.
   void Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look);
   // Draws the runs of one pass; returns the number of draw calls.
   int DrawPass(const std::vector<DrawRun>& runs, RenderPass pass);
@@ -46,7 +46,9 @@ class MeshDrawer {
   bool BuildPaths(std::string* error);
   const Path& PathOf(bool baked, uint8_t windows) const { return paths_[baked][windows]; }
   void Use(bool baked, uint8_t windows, RenderPass pass) const;
-  void DrawInstanced(const DrawRun& run) const;
+  // Draws an instanced run whose instances start at `firstInstance` in the instance buffer.
+  void DrawInstanced(const DrawRun& run, size_t firstInstance) const;
+  void UploadInstanced(const WorldMeshBuilder::Frame& frame);
   void UploadBaked();
   static void SetPassState(RenderPass pass);
 
@@ -56,8 +58,10 @@ class MeshDrawer {
   GLuint instancedArray_ = 0, bakedArray_ = 0;
   GLuint vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
   GLuint bakedVertexBuffer_ = 0, bakedIndexBuffer_ = 0;
-  size_t bakedCapacity_ = 0;  // vertices the baked vertex buffer holds
-  int lightCount_ = 0;        // this frame's lamps
+  std::vector<Instance> instanced_;     // this frame's instances of the runs drawn instanced
+  std::vector<size_t> instancedFirst_;  // per run: where its instances start in instanced_
+  size_t bakedCapacity_ = 0;            // vertices the baked vertex buffer holds
+  int lightCount_ = 0;                  // this frame's lamps
 };
 
 }  // namespace mf

@@ -30,18 +30,20 @@ float SceneFog(vec3 world) { return uFog.w > 0.0 ? exp(-uFog.w * length(world - 
 )";
 
 // Put after kSceneLight in front of both mesh vertex shaders: what they hand the mesh fragment
-// shader, and the function that hands it on.
+// shaders, and the function that hands it on. A software rasteriser sets up every input of the
+// fragment shader for each triangle on the thread that draws, so the colours that are linear
+// across a face (a face has one colour and one emission) are worked out here, and each program
+// reads only the few it needs: the linker drops the rest.
 inline constexpr const char* kMeshOutputs = R"(
 uniform mat4 uViewProj;
 uniform float uShadowPass;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmission;
-out float vWindowCount;
-out vec3 vLight;
+out vec4 vShade;         // lit colour plus emission, and alpha
 out float vFog;
+out vec3 vWorld;
+out vec3 vWindowUv;      // u, v and the windows along the face; no windows on a face looking up or down
+out vec4 vWall;          // a floor's wall between the panes (or its face looking up or down) lit, and alpha
+out vec3 vGlow;          // a lit pane
+out vec3 vMullion;       // a healthy floor's mullions
 // A vertex in world space, flattened onto the ground along the sun in the shadow pass. Lighting
 // and fog per vertex: the pixels only blend them, which keeps a software rasteriser fast.
 void EmitVertex(vec3 world, vec3 normal, vec2 uv, float windowCount, vec4 color, vec3 emission) {
@@ -49,14 +51,16 @@ void EmitVertex(vec3 world, vec3 normal, vec2 uv, float windowCount, vec4 color,
     world -= uSunDir * (max(world.y, 0.0) / max(uSunDir.y, 0.2));
     world.y = 0.06;
   }
-  vNormal = normal;
-  vWindowCount = windowCount;
-  vLight = SceneLight(world, normal);
+  vec3 light = SceneLight(world, normal);
+  bool wall = abs(normal.y) < 0.5;
+  vShade = vec4(color.rgb * light + emission, color.a);
   vFog = SceneFog(world);
   vWorld = world;
-  vUv = uv;
-  vColor = color;
-  vEmission = emission;
+  vWindowUv = vec3(uv, wall ? windowCount : 0.0);
+  vWall = vec4((wall ? mix(vec3(0.42, 0.42, 0.44), color.rgb, 0.18) : vec3(0.3, 0.3, 0.32)) * light,
+               color.a);
+  vGlow = min(color.rgb + emission * 0.2, vec3(1.0));
+  vMullion = color.rgb * 0.15;
   gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
@@ -130,14 +134,13 @@ void main() {
 // Put in front of both mesh fragment shaders: what the mesh vertex shaders hand on.
 inline constexpr const char* kMeshInputs = R"(
 precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vEmission;
-in float vWindowCount;
-in vec3 vLight;
+in vec4 vShade;
 in float vFog;
+in vec3 vWorld;
+in vec3 vWindowUv;
+in vec4 vWall;
+in vec3 vGlow;
+in vec3 vMullion;
 uniform vec4 uFog;
 layout(location = 0) out vec4 fragColor;
 )";
@@ -151,7 +154,7 @@ void main() {
     fragColor = vec4(0.0, 0.0, 0.0, 0.62);  // each shadow pixel is darkened once
     return;
   }
-  fragColor = vec4(mix(uFog.rgb, vColor.rgb * vLight + vEmission, vFog), vColor.a);
+  fragColor = vec4(mix(uFog.rgb, vShade.rgb, vFog), vShade.a);
 }
 )";
 
@@ -167,19 +170,20 @@ float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.545
 // show lit panes with a bold cross of mullions, infected floors (2) dim panes behind wide
 // horizontal blinds, zombie floors (3) panes struck through with a thick X, so the three read
 // apart without colour too, even at the home view; with them off the panes are plain. Lit panes
-// flicker a little, each on its own beat.
-vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
-  float column = floor(vUv.x * vWindowCount);
-  vec2 cell = vec2(fract(vUv.x * vWindowCount), vUv.y);
+// flicker a little, each on its own beat. A face without windows is never in a pane.
+vec3 Windows(int pattern, out bool inPane) {
+  float windowCount = vWindowUv.z;
+  float column = floor(vWindowUv.x * windowCount);
+  vec2 cell = vec2(fract(vWindowUv.x * windowCount), vWindowUv.y);
   vec2 pane = (cell - vec2(0.14, 0.16)) / vec2(0.72, 0.68);
   inPane = all(greaterThanEqual(pane, vec2(0.0))) && all(lessThanEqual(pane, vec2(1.0)));
   if (!inPane) return vec3(0.0);
-  vec3 glow = min(paneColor + emission * 0.2, vec3(1.0));
+  vec3 glow = vGlow;
   if (pattern == 1) {
     float beat = Hash(vec2(column, floor(vWorld.y)) + floor(vWorld.xz / 60.0));
     glow *= 0.85 + 0.15 * sin(uTime * (2.0 + 5.0 * beat) + beat * 40.0);
     if (uWindowPatterns < 0.5) return glow;
-    if (abs(pane.x - 0.5) < 0.12 || abs(pane.y - 0.55) < 0.12) glow = paneColor * 0.15;
+    if (abs(pane.x - 0.5) < 0.12 || abs(pane.y - 0.55) < 0.12) glow = vMullion;
   } else if (uWindowPatterns < 0.5) {
     glow *= pattern == 2 ? 0.6 : 1.0;
   } else if (pattern == 2) {
@@ -191,17 +195,10 @@ vec3 Windows(int pattern, vec3 paneColor, vec3 emission, out bool inPane) {
 }
 
 void main() {
-  vec3 base = vColor.rgb;
-  const int pattern = WINDOW_PATTERN;
-  vec3 color;
-  if (abs(vNormal.y) < 0.5) {
-    bool inPane;
-    vec3 glow = Windows(pattern, base, vEmission, inPane);
-    color = inPane ? glow : mix(vec3(0.42, 0.42, 0.44), base, 0.18) * vLight;
-  } else {
-    color = vec3(0.3, 0.3, 0.32) * vLight;
-  }
-  fragColor = vec4(mix(uFog.rgb, color, vFog), vColor.a);
+  bool inPane;
+  vec3 glow = Windows(WINDOW_PATTERN, inPane);
+  vec3 color = inPane ? glow : vWall.rgb;
+  fragColor = vec4(mix(uFog.rgb, color, vFog), vWall.a);
 }
 )";
 

@@ -4,13 +4,15 @@
 // into the window, and multisampled with bloom; a walking figure changes the picture from one
 // frame to the next near and far; a thing behind a wall stays hidden and a moved wall shows at
 // once in its new place; a building built, destroyed, grown or with its lights out, and a lamp
-// moved, show at once, as a fresh renderer draws it; a lamp lights only what it reaches. Needs a
-// display (`make test` gives one); skipped without.
+// moved, show at once, as a fresh renderer draws it; a lamp lights only what it reaches; a floor's
+// windows show on its walls and not on its top. Needs a display (`make test` gives one); skipped
+// without.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,63 @@ TEST(Renderer3D, LampLightsWhatItReachesAndNothingElse) {
     renderer.Shutdown();
   });
 }
+
+// A floor of each window pattern, seen from above its front edge: its top fills the upper half of
+// the view in one flat grey, its front wall the lower half with panes that stand out from the
+// wall between them.
+struct FloorPattern {
+  const char* name;
+  WindowPattern pattern;
+};
+const FloorPattern kFloorPatterns[] = {
+    {"Lit", WindowPattern::Lit}, {"Dark", WindowPattern::Dark}, {"Zombie", WindowPattern::Zombie}};
+
+class FloorWindows : public ::testing::TestWithParam<int> {};
+
+TEST_P(FloorWindows, ShowOnTheWallsAndNotOnTheTop) {
+  if (!testing::HasDisplay()) GTEST_SKIP() << "no display";
+  WindowPattern pattern = kFloorPatterns[GetParam()].pattern;
+  testing::InEachGlContext([pattern] {
+    testing::TestGame t;
+    Scene& scene = t.Load([&](Scene& s) {
+      AddCamera(s, {0, 30, -30}, {0, 0, 0});  // the front top edge lies across the middle
+      Material& floor = s.materials.Define("floor", {0.7f, 0.6f, 0.4f, 1});
+      floor.pattern = pattern;
+      AddThing(s, {0, 0, 0}, {20, 20, 20}, MeshShape::Box, &floor);
+    });
+    Renderer3D renderer;
+    std::string error;
+    ASSERT_TRUE(renderer.Init(&error)) << error;
+    renderer.Draw(scene, t.game, kFrame, 2, 0);
+    std::vector<uint8_t> px = ReadFrame();
+    // The floor's pixels of the rows from..to (counted from the bottom), coarsely binned by colour.
+    auto colours = [&](int from, int to) {
+      std::map<int, int> bins;
+      for (int y = from; y < to; ++y)
+        for (int x = 0; x < kSize; ++x) {
+          const uint8_t* p = &px[(y * kSize + x) * 4];
+          if (p[0] < 8 && p[1] < 8) continue;  // the clear colour around the floor
+          ++bins[(p[0] / 16) << 8 | (p[1] / 16) << 4 | p[2] / 16];
+        }
+      return bins;
+    };
+    auto plentiful = [](const std::map<int, int>& bins) {
+      int count = 0;
+      for (const auto& [bin, pixels] : bins) count += pixels >= 30;
+      return count;
+    };
+    std::map<int, int> top = colours(kSize / 2 + 2, kSize), wall = colours(0, kSize / 2 - 2);
+    ASSERT_EQ(top.size(), 1u) << "one grey on the top";
+    EXPECT_GT(top.begin()->second, 200);
+    EXPECT_GE(plentiful(wall), 2) << "panes apart from the wall between them";
+    renderer.Shutdown();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderer3D, FloorWindows,
+                         ::testing::Range(0, int(std::size(kFloorPatterns))), [](const auto& info) {
+                           return std::string(kFloorPatterns[info.param].name);
+                         });
 
 // At every way of drawing: scaled down, straight into the window, multisampled, with bloom.
 class Wall : public ::testing::TestWithParam<int> {};
