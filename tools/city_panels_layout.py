@@ -1144,7 +1144,7 @@ if __name__ == "__main__":
     # The menu opens the same dialog from its own settings dialog, beside the sound button.
     menu_button = {"name": "SettingsOpenButton", "parent": "SettingsDialog",
                    "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "offset": [-440, 335], "size": [90, 90],
-                            "uprightPhone": {"offset": [-240, 455]}},
+                            "uprightPhone": {"offset": [-240, 455]}, "sidewaysPhone": {"offset": [-440, 275]}},
                    "image": {"sprite": "gear", "color": WHITE, "enabled": False},
                    "button": {"onClick": "OnClickSettingsOpen", "enabled": False}}
     write("30-settings.json", [menu_button] + settings_dialog(), MENU_OUT)
