@@ -194,7 +194,8 @@ class TextFit : public ::testing::Test {
 };
 
 // The common landscape windows and windows held upright, and a phone's screen (in points) held
-// upright and sideways, each at the smallest, the usual and the largest interface size the settings offer.
+// upright and sideways, each at the smallest, the usual and the largest interface size the
+// settings offer.
 struct Shape {
   Vec2 screen;
   float interfaceScale;
@@ -204,12 +205,8 @@ struct Screen {
   Vec2 size;
   bool phone;
 };
-constexpr Screen kScreens[] = {{{1280, 720}, false},
-                               {{1920, 1080}, false},
-                               {{720, 1280}, false},
-                               {{1080, 1920}, false},
-                               {{390, 844}, true},
-                               {{844, 390}, true}};
+constexpr Screen kScreens[] = {{{1280, 720}, false},  {{1920, 1080}, false}, {{720, 1280}, false},
+                               {{1080, 1920}, false}, {{390, 844}, true},    {{844, 390}, true}};
 constexpr float kInterfaceScales[] = {0.8f, 1.0f, 1.5f};
 std::vector<Shape> Shapes() {
   std::vector<Shape> shapes;

@@ -118,9 +118,10 @@ struct Phone {
 
 class MenuOnAPhone : public ::testing::TestWithParam<Phone> {};
 
-// On a phone, upright or sideways, every state of the menu keeps its panels whole (none shrinks to fit the
-// screen, which would take its texts and buttons down with it), every text is at least 12 points
-// and every button the player can use at least 44 x 44 points, what the phones' guidance asks.
+// On a phone, upright or sideways, every state of the menu keeps its panels whole (none shrinks
+// to fit the screen, which would take its texts and buttons down with it), every text is at least
+// 12 points and every button the player can use at least 44 x 44 points, what the phones'
+// guidance asks.
 TEST_P(MenuOnAPhone, EveryTextReadsAndEveryButtonTakesAFingertip) {
   constexpr float kSmallestText = 12, kSmallestTarget = 44;
   const Phone phone = GetParam();
