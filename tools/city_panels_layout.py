@@ -63,6 +63,13 @@ TOUCH = 82
 PHONE_ROW = 90
 PHONE_SCREEN = 720
 PHONE_WIDTH = PHONE_SCREEN - 40
+# A phone held sideways is 720 units high and 1480 (360 x 740 points) to 1560 units across. Its
+# top bar takes the narrow screen's three rows, the speed buttons ending the third at the right
+# with the paused mark under them, down to SIDEWAYS_PAUSED_BOTTOM. The build and power-up panels
+# stand along the bottom edge, SIDEWAYS_STRIP wide, their cards below the paused mark.
+SIDEWAYS_SCREEN = (1480, 720)
+SIDEWAYS_PAUSED_BOTTOM = 344
+SIDEWAYS_STRIP = SIDEWAYS_SCREEN[0] - 40
 
 
 def placed_at(e, key, ax, ay, x, y, size=None):
@@ -74,13 +81,23 @@ def placed_at(e, key, ax, ay, x, y, size=None):
     return e
 
 
-def on_phone(e, x, y, w=None, h=None):
-    """The element's place in its parent on an upright phone, by its top-left corner; its size
-    there where given (w, h or both)."""
+def placed_in(e, key, x, y, w=None, h=None):
+    """The element's placement `key` in its parent, by its top-left corner; its size there where
+    given (w, h or both)."""
     size = None
     if w is not None or h is not None:
         size = [w if w is not None else e["rect"]["size"][0], h if h is not None else e["rect"]["size"][1]]
-    return placed_at(e, "uprightPhone", 0, 0, x, y, size)
+    return placed_at(e, key, 0, 0, x, y, size)
+
+
+def on_phone(e, x, y, w=None, h=None):
+    """The element's place in its parent on an upright phone (see placed_in)."""
+    return placed_in(e, "uprightPhone", x, y, w, h)
+
+
+def sideways(e, x, y, w=None, h=None):
+    """The element's place in its parent on a phone held sideways (see placed_in)."""
+    return placed_in(e, "sidewaysPhone", x, y, w, h)
 
 
 def phone_row(row):
@@ -675,6 +692,36 @@ def offer_card_on_phone(card, x, y, w, h, title_lines):
     return card
 
 
+# Held sideways the offer panels are a strip of six cards along the bottom edge: a header row with
+# the close button at its left end (the right end lies under the speed buttons), the cards, and
+# the refusal line under them.
+SIDEWAYS_STRIP_HEADER = TOUCH + 6
+SIDEWAYS_STRIP_HEIGHT = SIDEWAYS_SCREEN[1] - 20 - SIDEWAYS_PAUSED_BOTTOM + SIDEWAYS_STRIP_HEADER
+SIDEWAYS_CARD = ((SIDEWAYS_STRIP - 24 - 5 * 6) // 6, SIDEWAYS_STRIP_HEIGHT - SIDEWAYS_STRIP_HEADER - 62)
+
+
+def offer_card_sideways(card):
+    """The card's inside on a phone held sideways: the icon and the price side by side along its
+    top, the title of up to two lines under them, the description below."""
+    w, h = SIDEWAYS_CARD
+    icon, header, desc, coin, cost = card["children"]
+    sideways(icon, 8, 6, 56, 56)
+    sideways(coin, 72, 14, 40, 40)
+    sideways(cost, 116, 6, w - 120, 56)
+    sideways(header, 4, 66, w - 8, 72)
+    sideways(desc, 6, 140, w - 12, h - 146)
+    return card
+
+
+def offer_strip_sideways(panel, cards, info):
+    """Lays `panel` out as the sideways phone's strip of `cards`, `info` the line under them."""
+    w, h = SIDEWAYS_CARD
+    for i, card in enumerate(cards):
+        sideways(offer_card_sideways(card), 12 + i * (w + 6), SIDEWAYS_STRIP_HEADER, w, h)
+    sideways(info, 20, SIDEWAYS_STRIP_HEADER + h + 6, SIDEWAYS_STRIP - 40, 50)
+    return placed_at(panel, "sidewaysPhone", 0.5, 1, 0, -20, [SIDEWAYS_STRIP, SIDEWAYS_STRIP_HEIGHT])
+
+
 def build_panel():
     cards = []
     for i, (stem, header, sprite, handler, price) in enumerate(BUILD_KINDS):
@@ -695,6 +742,9 @@ def build_panel():
     on_phone(panel[-1], 20, 92 + 2 * (card_h + gap), PHONE_WIDTH - 40)
     build = pinned(image("BuildPanel", 60, 560, 1800, 500, color=PANEL, children=panel), 0.5, 1)
     placed_at(build, "uprightPhone", 0.5, 1, 0, -20, [PHONE_WIDTH, 92 + 2 * (card_h + gap) + 70])
+    sideways(panel[0], 12, 4)
+    sideways(panel[1], 24 + TOUCH, 8, 900)  # short of the speed buttons
+    offer_strip_sideways(build, cards, panel[-1])
     return [canvas("CanvasBuild", "CanvasBuild", [build], sort=5)]
 
 
@@ -727,6 +777,9 @@ def powerup_panel():
     powerups = right_column(pinned(image("PowerupsPanel", 160, RIGHT_COLUMN_TOP, 1600, 800, color=PANEL,
                                          children=panel), 0.5, 0.5))
     placed_at(powerups, "uprightPhone", 0.5, 1, 0, -20, [PHONE_WIDTH, 84 + 3 * (card_h + 12) + 70])
+    sideways(panel[1], 12, 4)
+    sideways(panel[0], 28 + TOUCH, 12)
+    offer_strip_sideways(powerups, panel[2:-1], panel[-1])
     return [canvas("CanvasPowerups", "CanvasPowerups", [powerups], sort=5)]
 
 
@@ -944,6 +997,39 @@ TALLY = [
 # On an upright phone the end screen's two claim buttons stand one above the other, and the
 # panel is this high.
 PHONE_WIN_HEIGHT = 1110
+# Held sideways the end screen has two columns: the tally on the left, as on an upright phone but
+# higher up, and the claim and end buttons on the right, the tutorial's restart button under them.
+# It stands at the left edge, short of the gear, the key help and the speed buttons at the top
+# bar's right end, which stay in reach beside it; its buttons start under the top bar's second
+# row, which it covers.
+SIDEWAYS_TALLY_TOP = 120
+SIDEWAYS_BUTTONS_LEFT = PHONE_WIDTH - 10
+SIDEWAYS_BUTTONS_TOP = 200
+SIDEWAYS_BUTTONS_WIDTH = 370  # the claim buttons' own width, so that their insides keep their places
+SIDEWAYS_WIN = (SIDEWAYS_BUTTONS_LEFT + SIDEWAYS_BUTTONS_WIDTH + 10, 690)
+SIDEWAYS_END_BUTTON = (SIDEWAYS_BUTTONS_WIDTH - 2 * 12) // 3
+SIDEWAYS_END_BUTTONS_TOP = SIDEWAYS_BUTTONS_TOP + 2 * 132
+
+
+def end_screen_sideways(panel):
+    """The sideways phone's places of the end screen's elements (in `panel`'s order)."""
+    left = SIDEWAYS_BUTTONS_LEFT
+    for e in panel:
+        r = e["rect"]
+        if e["name"] in ("WinText", "DefeatText"):
+            sideways(e, 0, 16, SIDEWAYS_WIN[0])
+        elif e["name"] == "ButtonClaimDefault":
+            sideways(e, left, SIDEWAYS_BUTTONS_TOP)
+        elif e["name"] == "ButtonClaimDouble":
+            sideways(e, left, SIDEWAYS_BUTTONS_TOP + 132)
+        elif e["name"].startswith("Button"):
+            i = ["ButtonRestart", "ButtonMenu", "ButtonNextLevel"].index(e["name"])
+            sideways(e, left + i * (SIDEWAYS_END_BUTTON + 12), SIDEWAYS_END_BUTTONS_TOP, SIDEWAYS_END_BUTTON)
+            sideways(e["children"][0], (SIDEWAYS_END_BUTTON - 86) // 2, 12)
+        else:  # the tally, as on an upright phone
+            x, y = r["uprightPhone"]["offset"]
+            sideways(e, x, y + SIDEWAYS_TALLY_TOP - 150, *r["uprightPhone"].get("size", r["size"]))
+    return panel
 
 
 def end_screen():
@@ -986,6 +1072,8 @@ def end_screen():
     win = pinned(image("WinPanel", 510, 50, 900, 980, color="#101c2afa", children=panel), 0.5, 0.5)
     # Above the middle, leaving room under it for the tutorial's restart button.
     placed_at(win, "uprightPhone", 0.5, 0.5, 0, -70, [PHONE_WIDTH, PHONE_WIN_HEIGHT])
+    end_screen_sideways(panel)
+    placed_at(win, "sidewaysPhone", 0, 0.5, 20, 0, SIDEWAYS_WIN)
     root = [shade, win]
     e = canvas("CanvasWin", "CanvasWin", root, sort=30)
     return [e]
@@ -1027,8 +1115,17 @@ def restart_tutorial_button():
     e = button("ButtonRestartTutorial", 1430, 900, 370, 110, "OnClickRestartTutorial", color=BUTTON,
                sprite="rotate_left", hidden=True,
                children=[label("RestartTutorialText", 12, 0, 250, 110, "", 26, WHITE, hidden=True)])
-    return placed_at(e, "uprightPhone", 0.5, 1, 0, -20)
-
+    placed_at(e, "uprightPhone", 0.5, 1, 0, -20)
+    # Held sideways: in the end screen's right-hand column, under its end buttons.
+    top = SIDEWAYS_END_BUTTONS_TOP + 110 + 12
+    e = placed_at(e, "sidewaysPhone", 0, 0.5, 20 + SIDEWAYS_BUTTONS_LEFT, top - SIDEWAYS_WIN[1] / 2,
+                  [SIDEWAYS_BUTTONS_WIDTH, SIDEWAYS_WIN[1] - 12 - top])
+    e["rect"]["sidewaysPhone"]["pivot"] = [0, 0]
+    height = e["rect"]["sidewaysPhone"]["size"][1]
+    icon, text = e["children"]
+    sideways(icon, SIDEWAYS_BUTTONS_WIDTH - height - 4, 12, height - 24, height - 24)
+    sideways(text, 12, 0, SIDEWAYS_BUTTONS_WIDTH - height - 20, height)
+    return e
 
 if __name__ == "__main__":
     write("40-building-panel.json", building_panel())
@@ -1047,7 +1144,7 @@ if __name__ == "__main__":
     # The menu opens the same dialog from its own settings dialog, beside the sound button.
     menu_button = {"name": "SettingsOpenButton", "parent": "SettingsDialog",
                    "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "offset": [-440, 335], "size": [90, 90],
-                            "uprightPhone": {"offset": [-240, 455]}},
+                            "uprightPhone": {"offset": [-240, 455]}, "sidewaysPhone": {"offset": [-440, 275]}},
                    "image": {"sprite": "gear", "color": WHITE, "enabled": False},
                    "button": {"onClick": "OnClickSettingsOpen", "enabled": False}}
     write("30-settings.json", [menu_button] + settings_dialog(), MENU_OUT)

@@ -60,6 +60,14 @@ void ServiceOverlay::OnUprightPhone(SceneObject& element, Vec2 offset, Vec2 size
     rect->uprightPhone = RectPlacement{{0.5f, 0.5f}, {0.5f, 0.5f}, offset, size};
 }
 
+void ServiceOverlay::OnSidewaysPhone(SceneObject& element, float y, float height) {
+  if (auto* rect = element.Get<RectTransform>())
+    rect->sidewaysPhone = RectPlacement{{0.5f, 0.5f},
+                                        {0.5f, 0.5f},
+                                        {rect->offset.x, y},
+                                        Vec2{rect->size.x, height > 0 ? height : rect->size.y}};
+}
+
 void ServiceOverlay::Close(Scene& scene, const std::string& name) {
   if (SceneObject* open = scene.Find(name)) scene.Destroy(*open);
 }

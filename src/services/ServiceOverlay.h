@@ -51,6 +51,9 @@ class ServiceOverlay {
   // The element's place on an upright phone, whose screen is 720 units across: offset from its
   // parent's centre (the panel's, or the screen's for the panel) and size, in reference units.
   static void OnUprightPhone(SceneObject& element, Vec2 offset, Vec2 size);
+  // The element's place on a phone held sideways, whose screen is 720 units high: its own x and
+  // width, `y` from its parent's centre, and `height` high (its own height where 0).
+  static void OnSidewaysPhone(SceneObject& element, float y, float height = 0);
 
   // The active text of a key of the scene's text table (the menu's or the city's), else the city
   // table's text in the stored language; empty for a key neither table has.

@@ -709,7 +709,7 @@ void Tutorial::SetRect(const char* name, Rect rect) {
   rt->size = {rect.width, rect.height};
   // The place is worked out for the screen's shape: the layout's places for other shapes, where
   // it starts, give way to it.
-  rt->narrow = rt->tall = rt->uprightPhone = std::nullopt;
+  rt->narrow = rt->tall = rt->uprightPhone = rt->sidewaysPhone = std::nullopt;
 }
 
 Rect Tutorial::RectOf(const char* name) const {

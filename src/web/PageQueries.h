@@ -4,7 +4,8 @@
 // interface elements as --dump-ui lists them, each with its rectangle in the page's pixels;
 // Module.ccall("murkfield_shown_text_sizes", "string", ["number", "number"], [w, h]) gives each
 // shown text's name and the size its letters are drawn at (after any shrinking to fit) on a
-// drawing surface of w x h pixels.
+// drawing surface of w x h pixels; Module.ccall("murkfield_empty_lots", "string") gives the page
+// point ("x y") of every empty lot in view, one a line.
 
 namespace mf {
 

@@ -176,6 +176,9 @@ class TextFit : public ::testing::Test {
     for (const char* key : {"alertOverrunText", "alertRetakenText", "alertTrainedText",
                             "alertDestroyedText", "alertBarricadeText", "alertLastZombiesText"})
       Check(scene, alertTitle, texts.Text(key), screen, where);
+    // The build and power-up panels' refusal line.
+    for (const char* line : {"BuildInfoText", "PowerupsInfoText"})
+      Check(scene, Label(scene, line), texts.Text("notEnoughGoldText"), screen, where);
     const SceneObject& alertDetail = Label(scene, "Alert1Detail");
     Check(scene, alertDetail, texts.alertStreetsText, screen, where);
     for (const char* kind : {"survival", "hospital", "military"})
@@ -191,7 +194,8 @@ class TextFit : public ::testing::Test {
 };
 
 // The common landscape windows and windows held upright, and a phone's screen (in points) held
-// upright, each at the smallest, the usual and the largest interface size the settings offer.
+// upright and sideways, each at the smallest, the usual and the largest interface size the
+// settings offer.
 struct Shape {
   Vec2 screen;
   float interfaceScale;
@@ -201,11 +205,8 @@ struct Screen {
   Vec2 size;
   bool phone;
 };
-constexpr Screen kScreens[] = {{{1280, 720}, false},
-                               {{1920, 1080}, false},
-                               {{720, 1280}, false},
-                               {{1080, 1920}, false},
-                               {{390, 844}, true}};
+constexpr Screen kScreens[] = {{{1280, 720}, false},  {{1920, 1080}, false}, {{720, 1280}, false},
+                               {{1080, 1920}, false}, {{390, 844}, true},    {{844, 390}, true}};
 constexpr float kInterfaceScales[] = {0.8f, 1.0f, 1.5f};
 std::vector<Shape> Shapes() {
   std::vector<Shape> shapes;

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, MenuScreenShapesTest,
                                            Shape{{2560, 1080}, 1}, Shape{{1024, 768}, 1},
                                            Shape{{1280, 720}, 0.8f}, Shape{{1280, 720}, 1.5f},
                                            Shape{{720, 1280}, 1.5f}, Shape{{390, 844}, 1, true},
-                                           Shape{{360, 740}, 1, true}));
+                                           Shape{{360, 740}, 1, true}, Shape{{844, 390}, 1, true},
+                                           Shape{{740, 360}, 1, true}));
 
 // The menu's states a player reaches by its buttons (the prize wheel after its video). The forms
 // of the game's services (the leaderboard, the play statistics question) have a test of their own.
@@ -117,9 +118,10 @@ struct Phone {
 
 class MenuOnAPhone : public ::testing::TestWithParam<Phone> {};
 
-// On an upright phone every state of the menu keeps its panels whole (none shrinks to fit the
-// screen, which would take its texts and buttons down with it), every text is at least 12 points
-// and every button the player can use at least 44 x 44 points, what the phones' guidance asks.
+// On a phone, upright or sideways, every state of the menu keeps its panels whole (none shrinks
+// to fit the screen, which would take its texts and buttons down with it), every text is at least
+// 12 points and every button the player can use at least 44 x 44 points, what the phones'
+// guidance asks.
 TEST_P(MenuOnAPhone, EveryTextReadsAndEveryButtonTakesAFingertip) {
   constexpr float kSmallestText = 12, kSmallestTarget = 44;
   const Phone phone = GetParam();
@@ -163,7 +165,8 @@ TEST_P(MenuOnAPhone, EveryTextReadsAndEveryButtonTakesAFingertip) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, MenuOnAPhone,
                          ::testing::Values(Phone{{390, 844}}, Phone{{414, 896}}, Phone{{430, 932}},
-                                           Phone{{360, 740}, false}));
+                                           Phone{{360, 740}, false}, Phone{{844, 390}},
+                                           Phone{{932, 430}}, Phone{{740, 360}, false}));
 
 }  // namespace
 }  // namespace mf::testing

@@ -365,9 +365,9 @@ TEST(ServiceForms, ThePrivacyFormOpenedFromTheSettingsTakesTapsAndTheBackKey) {
   EXPECT_FALSE(t.game.services.consent->StatisticsAllowed()) << "the back key changed the answer";
 }
 
-// On an upright phone (390 x 844 points) the forms keep whole: none shrinks to fit the screen or
-// leaves it, every text is at least 12 points and every button at least 44 points a side.
-void ExpectTheFormFitsAnUprightPhone(MenuGame& t, const char* form) {
+// On a phone the forms keep whole: none shrinks to fit the screen or leaves it, every text is at
+// least 12 points and every button at least 44 points a side.
+void ExpectTheFormFitsThePhone(MenuGame& t, const char* form) {
   SCOPED_TRACE(form);
   const UiSystem& ui = t.scene().ui();
   const Vec2 screen = t.device.screenSize;
@@ -390,28 +390,32 @@ void ExpectTheFormFitsAnUprightPhone(MenuGame& t, const char* form) {
   EXPECT_GT(checked, 3u) << "the form is not shown";
 }
 
-TEST(LocalForms, OnAnUprightPhoneTheConsentLeaderboardReviewAndClipFormsKeepWhole) {
-  LocalMenu local;
-  MenuGame& t = local.t;
-  t.device.phone = true;
-  t.device.screenSize = {390, 844};
-  t.prefs.SetInt("vir_zombieKills", 600);
-  t.Open();
-  t.Frames(1);
-  ExpectTheFormFitsAnUprightPhone(t, "ConsentFormPanel");
-  t.Click("ConsentDenyButton");
-  t.Click("LeaderboardButton");
-  t.Frames(1);
-  ExpectTheFormFitsAnUprightPhone(t, "LeaderboardScreenPanel");
-  t.Click("LeaderboardCloseButton");
-  t.Frames(1);
-  auto review = std::make_shared<LocalReviewPrompt>(t.game, "https://games.example/murkfield");
-  review->LaunchReviewFlow(std::make_shared<ReviewTicket>(), [] {});
-  t.Frames(1);
-  ExpectTheFormFitsAnUprightPhone(t, "ReviewDialogPanel");
-  RewardClip::Open(t.scene(), [] {});
-  t.Frames(1);
-  ExpectTheFormFitsAnUprightPhone(t, "RewardClipPanel");
+// Upright and sideways, 390 points on the shorter side.
+TEST(LocalForms, OnAPhoneTheConsentLeaderboardReviewAndClipFormsKeepWhole) {
+  for (Vec2 screen : {Vec2{390, 844}, Vec2{844, 390}}) {
+    SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
+    LocalMenu local;
+    MenuGame& t = local.t;
+    t.device.phone = true;
+    t.device.screenSize = screen;
+    t.prefs.SetInt("vir_zombieKills", 600);
+    t.Open();
+    t.Frames(1);
+    ExpectTheFormFitsThePhone(t, "ConsentFormPanel");
+    t.Click("ConsentDenyButton");
+    t.Click("LeaderboardButton");
+    t.Frames(1);
+    ExpectTheFormFitsThePhone(t, "LeaderboardScreenPanel");
+    t.Click("LeaderboardCloseButton");
+    t.Frames(1);
+    auto review = std::make_shared<LocalReviewPrompt>(t.game, "https://games.example/murkfield");
+    review->LaunchReviewFlow(std::make_shared<ReviewTicket>(), [] {});
+    t.Frames(1);
+    ExpectTheFormFitsThePhone(t, "ReviewDialogPanel");
+    RewardClip::Open(t.scene(), [] {});
+    t.Frames(1);
+    ExpectTheFormFitsThePhone(t, "RewardClipPanel");
+  }
 }
 
 }  // namespace

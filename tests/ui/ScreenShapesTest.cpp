@@ -257,21 +257,11 @@ bool OfTheBuildingPanel(const SceneObject& o) { return IsWithin(o, "CanvasBuildi
 // A phone's screen in points, and what is checked on it.
 struct Phone {
   Vec2 screen;
-  // False: the buttons of the city, its dialogs and its settings only. A phone held sideways is
-  // 720 units high, less than the build, power-up and end screen panels, which still shrink to
-  // fit it.
-  bool everyPanel;
   // The points per unit a phone 390 points across gives, so that its texts and buttons meet the
   // phones' guidance; the smallest common phone (360 points) gives less and only has to keep
   // every panel whole.
   bool fullSize = true;
 };
-
-bool CheckedOn(const Phone& phone, const PanelState& state) {
-  static const std::set<std::string> sideways = {"the city", "stage information", "quit question",
-                                                 "victory",  "key help",          "settings"};
-  return phone.everyPanel || sideways.count(state.name) > 0;
-}
 
 // On a phone (its screen in points), sideways or upright, every text of the city, its panels, its
 // dialogs and its settings is at least 12 points and every button the player can use at least
@@ -284,7 +274,6 @@ TEST_P(PhoneScreen, EveryTextReadsAndEveryButtonTakesAFingertip) {
   const Phone phone = GetParam();
   const Vec2 screen = phone.screen;
   for (const PanelState& state : States()) {
-    if (!CheckedOn(phone, state)) continue;
     PanelCity c;
     c.device.phone = true;
     c.device.screenSize = screen;
@@ -296,11 +285,9 @@ TEST_P(PhoneScreen, EveryTextReadsAndEveryButtonTakesAFingertip) {
     for (const auto& shown : ui.ShownElements(screen)) {
       const SceneObject& o = *shown.object;
       if (OfTheBuildingPanel(o) || o.name() == "BannerAdArea") continue;
-      if (phone.everyPanel) {
-        EXPECT_GE(shown.scale, unit - 1e-4f) << o.name() << " shrinks to fit the screen";
-      }
+      EXPECT_GE(shown.scale, unit - 1e-4f) << o.name() << " shrinks to fit the screen";
       if (!phone.fullSize) continue;
-      if (const Text* text = o.Get<Text>(); phone.everyPanel && text && !text->text.empty()) {
+      if (const Text* text = o.Get<Text>(); text && !text->text.empty()) {
         EXPECT_GE(text->fontSize * shown.scale, kSmallestText)
             << o.name() << " is " << text->fontSize * shown.scale << " points";
       }
@@ -311,11 +298,11 @@ TEST_P(PhoneScreen, EveryTextReadsAndEveryButtonTakesAFingertip) {
   }
 }
 
-// Sideways, upright at the common sizes, and the smallest common phone.
+// Sideways and upright at the common sizes, and the smallest common phone both ways round.
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneScreen,
-                         ::testing::Values(Phone{{844, 390}, false}, Phone{{390, 844}, true},
-                                           Phone{{414, 896}, true}, Phone{{430, 932}, true},
-                                           Phone{{360, 740}, true, false}));
+                         ::testing::Values(Phone{{844, 390}}, Phone{{932, 430}}, Phone{{390, 844}},
+                                           Phone{{414, 896}}, Phone{{430, 932}},
+                                           Phone{{740, 360}, false}, Phone{{360, 740}, false}));
 
 // On either phone the building panel, the sets its cards open and the upgrades dialog stand in
 // the window at full size, with placements of their own: no shrinking to fit, every text at least
@@ -374,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
                                            Shape{{2560, 1080}, 1}, Shape{{1280, 720}, 0.8f},
                                            Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 1.5f},
                                            Shape{{844, 390}, 1, true}, Shape{{390, 844}, 1, true},
-                                           Shape{{360, 740}, 1, true},
+                                           Shape{{360, 740}, 1, true}, Shape{{740, 360}, 1, true},
                                            Shape{{390, 844}, 1.5f, true},
                                            Shape{{390, 844}, 0.8f, true}));
 

@@ -249,6 +249,57 @@ async function checkBuildingPanel(page, phone, shot) {
   check(await waitWhileShown(page, "UpgradesDialog", 5), where("the upgrades close"));
 }
 
+// Taps the empty lots in view, as the game reports them, the nearest the middle of the screen
+// first, until one opens the build panel (an interface element may stand over a lot). The build
+// panel's close button, or null.
+async function openBuildPanel(page, phone) {
+  const lots = (await page.evaluate(() => Module.ccall("murkfield_empty_lots", "string")))
+    .split("\n").filter(Boolean).map((line) => line.split(" ").map(Number))
+    .sort((a, b) => Math.hypot(a[0] - phone.width / 2, a[1] - phone.height / 2) -
+                    Math.hypot(b[0] - phone.width / 2, b[1] - phone.height / 2));
+  check(lots.length > 0, `${phone.name}, the city shows an empty lot`);
+  for (const [x, y] of lots.slice(0, 6)) {
+    await page.touchscreen.tap(x, y);
+    const build = await waitForElement(page, "CloseBuildButton", 1);
+    if (build) return build;
+    const building = (await shownUi(page)).find((e) => e.name === "CloseBuildingButton");
+    if (building) {
+      await tapElement(page, building);
+      await waitWhileShown(page, building.name, 2);
+    }
+    await page.waitForTimeout(400);  // a tap just after a close lands on nothing
+  }
+  return null;
+}
+
+// A panel that a tap opens: it opens, is readable and hittable with the rest of the screen, is
+// photographed, and closes to a tap on its close button.
+async function checkPanelOpensAndCloses(page, phone, shot, what, closeName, open) {
+  const where = (text) => `${phone.name}, ${text}`;
+  const close = await open();
+  check(close !== null, where(`the ${what} opens`));
+  if (!close) return;
+  await page.waitForTimeout(500);
+  await shot(what.replace(/ /g, "-"));
+  await checkSizes(page, where(what));
+  await tapElement(page, (await waitForElement(page, closeName, 2)) || close);
+  check(await waitWhileShown(page, closeName, 5), where(`the ${what} closes`));
+  await page.waitForTimeout(400);
+}
+
+// The panels a player opens from the city besides a building's: the build panel on an empty lot
+// and the power-up panel.
+async function checkOfferPanels(page, phone, shot) {
+  await checkPanelOpensAndCloses(page, phone, shot, "build panel", "CloseBuildButton",
+                                 () => openBuildPanel(page, phone));
+  await checkPanelOpensAndCloses(page, phone, shot, "power-up panel", "ClosePowerupsButton", async () => {
+    const button = await waitForElement(page, "PowerupsButton", 2);
+    if (!button) return null;
+    await tapElement(page, button);
+    return waitForElement(page, "ClosePowerupsButton", 5);
+  });
+}
+
 // One phone: from the first start (or the saved progress of the phone before) to QUIT.
 async function playOnPhone(browser, url, phone, storageState) {
   const where = (what) => `${phone.name}, ${what}`;
@@ -331,6 +382,13 @@ async function playOnPhone(browser, url, phone, storageState) {
   check(panel !== null, where("a tap on a building opens its panel (not full screen)"));
   await shot("panel");
   if (panel) await checkBuildingPanel(page, phone, shot);
+  const closeBuilding = (await shownUi(page)).find((e) => e.name === "CloseBuildingButton");
+  if (closeBuilding) {
+    await tapElement(page, closeBuilding);
+    await waitWhileShown(page, closeBuilding.name, 2);
+    await page.waitForTimeout(400);
+  }
+  await checkOfferPanels(page, phone, shot);
   check(missingGlyphs.length === 0, where(`every character has a glyph${missingGlyphs.length ? ": " + [...new Set(missingGlyphs)].slice(0, 5).join(" | ") : ""}`));
   check(consoleErrors.length === 0, where(`the console has no errors${consoleErrors.length ? ": " + [...new Set(consoleErrors)].slice(0, 5).join(" | ") : ""}`));
   return { context, page };
