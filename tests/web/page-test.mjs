@@ -464,7 +464,9 @@ function publishUpdate(folder, mark) {
 function workerState(page) {
   return page.evaluate(async () => {
     const registration = await navigator.serviceWorker.ready;
-    return { active: registration.active !== null, caches: await caches.keys() };
+    const state = (worker) => (worker ? worker.state : "none");
+    return { active: registration.active !== null, caches: await caches.keys(),
+             workers: `installing ${state(registration.installing)}, waiting ${state(registration.waiting)}` };
   });
 }
 
@@ -493,12 +495,13 @@ async function checkUpdateReachesThePlayer(browser) {
     await page.reload();
     await starts("update: the start after a new build went up plays (the kept build)");
     let after = before;
-    for (let waited = 0; waited < 120 && !(after.caches.length === 1 && after.caches[0].endsWith("-next")); ++waited) {
+    // A loaded machine may take a while to fetch the new build's 4 MB behind the running game.
+    for (let waited = 0; waited < 240 && !(after.caches.length === 1 && after.caches[0].endsWith("-next")); ++waited) {
       await page.waitForTimeout(500);
       after = await workerState(page);
     }
     check(after.active && after.caches.length === 1 && after.caches[0] === `${before.caches[0]}-next`,
-          `update: the new build's worker takes over and drops the old copy (${after.caches})`);
+          `update: the new build's worker takes over and drops the old copy (${after.caches}; ${after.workers})`);
     await page.reload();
     await starts("update: the next start plays");
     check(await pageHasMark(page, mark), "update: the next start plays the new build");
