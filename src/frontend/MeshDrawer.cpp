@@ -42,32 +42,93 @@ void MeshDrawer::InitInstanced() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(library_.indices().size() * sizeof(uint32_t)),
                library_.indices().data(), GL_STATIC_DRAW);
+  InstancedLayout();
+  glGenBuffers(1, &instanceBuffer_);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// The shape's vertices from the bound array buffer; the instances' attributes read one record per
+// instance from wherever InstanceAttributes() points them.
+void MeshDrawer::InstancedLayout() {
   FloatAttribute<MeshVertex>(0, 3, offsetof(MeshVertex, position));
   FloatAttribute<MeshVertex>(1, 3, offsetof(MeshVertex, normal));
   FloatAttribute<MeshVertex>(2, 2, offsetof(MeshVertex, uv));
   FloatAttribute<MeshVertex>(3, 1, offsetof(MeshVertex, part));
-  glGenBuffers(1, &instanceBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (GLuint i = 4; i <= 9; ++i) {
     glEnableVertexAttribArray(i);
     glVertexAttribDivisor(i, 1);
   }
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// Points the instances' attributes at the records from byte `base` of the bound array buffer.
+void MeshDrawer::InstanceAttributes(size_t base) {
+  for (GLuint i = 0; i < 6; ++i)
+    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
 }
 
 void MeshDrawer::InitBaked() {
   MakeBoundStream(bakedArray_, bakedVertexBuffer_);
   glGenBuffers(1, &bakedIndexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bakedIndexBuffer_);
+  BakedLayout();
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void MeshDrawer::BakedLayout() {
   FloatAttribute<WorldVertex>(0, 3, offsetof(WorldVertex, position));
   FloatAttribute<WorldVertex>(1, 3, offsetof(WorldVertex, normal));
   FloatAttribute<WorldVertex>(2, 2, offsetof(WorldVertex, uv));
   FloatAttribute<WorldVertex>(3, 1, offsetof(WorldVertex, windowCount));
   FloatAttribute<WorldVertex>(4, 4, offsetof(WorldVertex, color));
   FloatAttribute<WorldVertex>(5, 3, offsetof(WorldVertex, emission));
+}
+
+// A driver may compile a program for each state it is drawn in only when it is first drawn so,
+// which stalls that frame for tens of milliseconds on a software rasteriser. One triangle of zeros
+// (it covers no pixel) with every program in every pass state the frame can use, each through a
+// vertex array laid out like the real one, moves all of that here.
+void MeshDrawer::WarmUp(bool shadows) {
+  const std::vector<float> zeros((3 * sizeof(WorldVertex) + sizeof(Instance)) / sizeof(float));
+  const std::vector<uint32_t> indices(3, 0);
+  GLuint arrays[2] = {}, data = 0, elements = 0;
+  glGenVertexArrays(2, arrays);
+  glGenBuffers(1, &data);
+  glGenBuffers(1, &elements);
+  glBindBuffer(GL_ARRAY_BUFFER, data);
+  StreamUpload(GL_ARRAY_BUFFER, zeros);
+  for (bool baked : {false, true}) {
+    glBindVertexArray(arrays[baked]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
+    if (baked) {
+      BakedLayout();
+    } else {
+      StreamUpload(GL_ELEMENT_ARRAY_BUFFER, indices);
+      InstancedLayout();
+      InstanceAttributes(0);
+    }
+  }
+  for (RenderPass pass : {RenderPass::Opaque, RenderPass::Shadow, RenderPass::Transparent}) {
+    if (pass == RenderPass::Shadow && !shadows) continue;
+    SetPassState(pass);
+    for (bool baked : {false, true}) {
+      for (int windows = 0; windows < kWindowPatternCount; ++windows) {
+        Use(baked, uint8_t(windows), pass, arrays[baked]);
+        if (baked)
+          glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        else
+          glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+      }
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glDeleteVertexArrays(2, arrays);
+  glDeleteBuffers(1, &data);
+  glDeleteBuffers(1, &elements);
 }
 
 void MeshDrawer::Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look) {
@@ -151,10 +212,10 @@ void MeshDrawer::SetPassState(RenderPass pass) {
   }
 }
 
-void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass) const {
+void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass, GLuint vertexArray) const {
   const Path& path = PathOf(baked, windows);
   glUseProgram(path.program.id());
-  glBindVertexArray(baked ? bakedArray_ : instancedArray_);
+  glBindVertexArray(vertexArray);
   bool shadow = pass == RenderPass::Shadow;
   if (path.shadowPass >= 0) glUniform1f(path.shadowPass, shadow ? 1.0f : 0.0f);
   // A shadow is one flat colour: its vertices skip the loop over the lamps.
@@ -163,10 +224,7 @@ void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass) const {
 
 void MeshDrawer::DrawInstanced(const DrawRun& run, size_t firstInstance) const {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  size_t base = firstInstance * sizeof(Instance);
-  for (GLuint i = 0; i < 6; ++i)
-    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
+  InstanceAttributes(firstInstance * sizeof(Instance));
   const MeshRange& range = library_.range(run.shape);
   glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
@@ -185,7 +243,7 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     // now, a rasteriser with threads of its own fills them while the rest is still being set up.
     if (windows == 0 && r > 0 && runs[r - 1].pass == pass && runs[r - 1].windows > 0) glFlush();
     if (!WorldMeshBuilder::Bakes(runs[r].shape)) {
-      Use(false, windows, pass);
+      Use(false, windows, pass, instancedArray_);
       DrawInstanced(runs[r], instancedFirst_[r]);
       continue;
     }
@@ -195,7 +253,7 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     while (r + 1 < runs.size() && runs[r + 1].pass == pass && runs[r + 1].windows == windows &&
            WorldMeshBuilder::Bakes(runs[r + 1].shape))
       count += baked[++r].indexCount;
-    Use(true, windows, pass);
+    Use(true, windows, pass, bakedArray_);
     glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * sizeof(uint32_t)));
   }

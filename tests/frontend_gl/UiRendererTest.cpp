@@ -196,6 +196,7 @@ void CheckRepeatedFrames() {
 
   const Color ground{0.2f, 0.4f, 0.6f, 1}, otherGround{0.6f, 0.1f, 0.3f, 1};
   auto first = frame(ui, ground);
+  ExpectPixel(first, 0, 0, ground);  // the first frame's warm-up of every mode shows nothing
   ExpectPixel(first, 10, 10, ground);
   ExpectPixel(first, 40, 40, {0, 1, 0});
   ExpectPixel(first, 120, 40, {0.5f + 0.1f, 0.2f, 0.3f});  // half red over the ground
