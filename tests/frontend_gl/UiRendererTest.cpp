@@ -220,6 +220,8 @@ void CheckRepeatedFrames() {
       {"a text of glyphs drawn before", [&] { label.text = "게Ж"; }},
       {"a text with a new glyph", [&] { label.text = "ゲ"; }},
       {"an element hidden", [&] { veil.enabled = false; }},
+      {"the element shown again", [&] { veil.enabled = true; }},
+      {"the first text again", [&] { label.text = "Ж게"; }},
   };
   auto last = repeated;
   for (const Change& change : changes) {
@@ -230,7 +232,8 @@ void CheckRepeatedFrames() {
     EXPECT_LE(MaxDifference(next, frame(fresh, otherGround)), 1);
     last = next;
   }
-  ExpectPixel(last, 120, 40, otherGround);
+  veil.enabled = false;
+  ExpectPixel(frame(ui, otherGround), 120, 40, otherGround);
   ui.Shutdown();
   fresh.Shutdown();
 }
