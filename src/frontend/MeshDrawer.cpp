@@ -42,30 +42,18 @@ void MeshDrawer::InitInstanced() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(library_.indices().size() * sizeof(uint32_t)),
                library_.indices().data(), GL_STATIC_DRAW);
-  InstancedLayout();
-  glGenBuffers(1, &instanceBuffer_);
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-}
-
-// The shape's vertices from the bound array buffer; the instances' attributes read one record per
-// instance from wherever InstanceAttributes() points them.
-void MeshDrawer::InstancedLayout() {
   FloatAttribute<MeshVertex>(0, 3, offsetof(MeshVertex, position));
   FloatAttribute<MeshVertex>(1, 3, offsetof(MeshVertex, normal));
   FloatAttribute<MeshVertex>(2, 2, offsetof(MeshVertex, uv));
   FloatAttribute<MeshVertex>(3, 1, offsetof(MeshVertex, part));
+  glGenBuffers(1, &instanceBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (GLuint i = 4; i <= 9; ++i) {
     glEnableVertexAttribArray(i);
     glVertexAttribDivisor(i, 1);
   }
-}
-
-// Points the instances' attributes at the records from byte `base` of the bound array buffer.
-void MeshDrawer::InstanceAttributes(size_t base) {
-  for (GLuint i = 0; i < 6; ++i)
-    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void MeshDrawer::InitBaked() {
@@ -87,48 +75,36 @@ void MeshDrawer::BakedLayout() {
 }
 
 // A driver may compile a program for each state it is drawn in only when it is first drawn so,
-// which stalls that frame for tens of milliseconds on a software rasteriser. One triangle of zeros
-// (it covers no pixel) with every program in every pass state the frame can use, each through a
-// vertex array laid out like the real one, moves all of that here.
+// which stalls that frame for tens of milliseconds on a software rasteriser. Every program draws
+// here once in every pass state the frame can use: the baked ones a triangle of zeros through a
+// vertex array laid out like theirs, the instanced ones a figure standing at the origin through
+// their own (Begin() sends the frame's instances over it).
 void MeshDrawer::WarmUp(bool shadows) {
-  const std::vector<float> zeros((3 * sizeof(WorldVertex) + sizeof(Instance)) / sizeof(float));
-  const std::vector<uint32_t> indices(3, 0);
-  GLuint arrays[2] = {}, data = 0, elements = 0;
-  glGenVertexArrays(2, arrays);
-  glGenBuffers(1, &data);
+  GLuint array = 0, vertices = 0, elements = 0;
+  MakeBoundStream(array, vertices);
+  StreamUpload(GL_ARRAY_BUFFER, std::vector<WorldVertex>(3));
   glGenBuffers(1, &elements);
-  glBindBuffer(GL_ARRAY_BUFFER, data);
-  StreamUpload(GL_ARRAY_BUFFER, zeros);
-  for (bool baked : {false, true}) {
-    glBindVertexArray(arrays[baked]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
-    if (baked) {
-      BakedLayout();
-    } else {
-      StreamUpload(GL_ELEMENT_ARRAY_BUFFER, indices);
-      InstancedLayout();
-      InstanceAttributes(0);
-    }
-  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
+  StreamUpload(GL_ELEMENT_ARRAY_BUFFER, std::vector<uint32_t>{0, 1, 2});
+  BakedLayout();
+  const Instance standing{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {1, 1, 1, 1}, {}, {}};
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  StreamUpload(GL_ARRAY_BUFFER, std::vector<Instance>{standing});
+  const DrawRun figure{RenderPass::Opaque, MeshShape::Figure, 0, 1};
   for (RenderPass pass : {RenderPass::Opaque, RenderPass::Shadow, RenderPass::Transparent}) {
     if (pass == RenderPass::Shadow && !shadows) continue;
     SetPassState(pass);
-    for (bool baked : {false, true}) {
-      for (int windows = 0; windows < kWindowPatternCount; ++windows) {
-        Use(baked, uint8_t(windows), pass, arrays[baked]);
-        if (baked)
-          glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-        else
-          glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
-      }
+    for (uint8_t windows = 0; windows < kWindowPatternCount; ++windows) {
+      Use(true, windows, pass, array);
+      glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+      Use(false, windows, pass, instancedArray_);
+      DrawInstanced(figure, 0);
     }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
-  glDeleteVertexArrays(2, arrays);
-  glDeleteBuffers(1, &data);
-  glDeleteBuffers(1, &elements);
+  DeleteStream(array, {&vertices, &elements});
 }
 
 void MeshDrawer::Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look) {
@@ -224,7 +200,10 @@ void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass, GLuint vertex
 
 void MeshDrawer::DrawInstanced(const DrawRun& run, size_t firstInstance) const {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  InstanceAttributes(firstInstance * sizeof(Instance));
+  size_t base = firstInstance * sizeof(Instance);
+  for (GLuint i = 0; i < 6; ++i)
+    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + std::size_t(i) * 4 * sizeof(float)));
   const MeshRange& range = library_.range(run.shape);
   glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),

@@ -47,8 +47,6 @@ class MeshDrawer {
   };
   void InitInstanced();
   void InitBaked();
-  static void InstancedLayout();
-  static void InstanceAttributes(size_t base);
   static void BakedLayout();
   bool BuildPaths(std::string* error);
   const Path& PathOf(bool baked, uint8_t windows) const { return paths_[baked][windows]; }
