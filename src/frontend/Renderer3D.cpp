@@ -78,8 +78,9 @@ void Renderer3D::Impl::DrawScene(const FrameLook& look, Color sky) {
 // The driver compiles each program for the framebuffer and state it is drawn with when it is first
 // drawn so: tens of milliseconds each on a software rasteriser. Drawing every pass once here, with
 // nothing to show, into the target the frame is about to clear, does all of that in the first
-// frame (behind the loading screen) instead of in the frame where a panel opens, the first floor
-// falls or the camera first comes near the walking figures.
+// frame a scene is drawn at this level (the first of a level, as its loading screen gives way)
+// instead of in the frame where a panel opens, the first floor falls or the camera first comes
+// near the walking figures.
 void Renderer3D::Impl::WarmUp(const FrameLook& look, bool shadows) {
   meshes.WarmUp(shadows);
   farFigures.Draw(std::vector<FarFigureVertex>(1), look);
