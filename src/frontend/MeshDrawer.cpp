@@ -60,14 +60,51 @@ void MeshDrawer::InitBaked() {
   MakeBoundStream(bakedArray_, bakedVertexBuffer_);
   glGenBuffers(1, &bakedIndexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bakedIndexBuffer_);
+  BakedLayout();
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void MeshDrawer::BakedLayout() {
   FloatAttribute<WorldVertex>(0, 3, offsetof(WorldVertex, position));
   FloatAttribute<WorldVertex>(1, 3, offsetof(WorldVertex, normal));
   FloatAttribute<WorldVertex>(2, 2, offsetof(WorldVertex, uv));
   FloatAttribute<WorldVertex>(3, 1, offsetof(WorldVertex, windowCount));
   FloatAttribute<WorldVertex>(4, 4, offsetof(WorldVertex, color));
   FloatAttribute<WorldVertex>(5, 3, offsetof(WorldVertex, emission));
+}
+
+// A driver may compile a program for each state it is drawn in only when it is first drawn so,
+// which stalls that frame for tens of milliseconds on a software rasteriser. Every program draws
+// here once in every pass state the frame can use: the baked ones a triangle of zeros through a
+// vertex array laid out like theirs, the instanced ones a figure standing at the origin through
+// their own (Begin() sends the frame's instances over it).
+void MeshDrawer::WarmUp(bool shadows) {
+  GLuint array = 0, vertices = 0, elements = 0;
+  MakeBoundStream(array, vertices);
+  StreamUpload(GL_ARRAY_BUFFER, std::vector<WorldVertex>(3));
+  glGenBuffers(1, &elements);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
+  StreamUpload(GL_ELEMENT_ARRAY_BUFFER, std::vector<uint32_t>{0, 1, 2});
+  BakedLayout();
+  const Instance standing{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {1, 1, 1, 1}, {}, {}};
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  StreamUpload(GL_ARRAY_BUFFER, std::vector<Instance>{standing});
+  const DrawRun figure{RenderPass::Opaque, MeshShape::Figure, 0, 1};
+  for (RenderPass pass : {RenderPass::Opaque, RenderPass::Shadow, RenderPass::Transparent}) {
+    if (pass == RenderPass::Shadow && !shadows) continue;
+    SetPassState(pass);
+    for (uint8_t windows = 0; windows < kWindowPatternCount; ++windows) {
+      Use(true, windows, pass, array);
+      glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+      Use(false, windows, pass, instancedArray_);
+      DrawInstanced(figure, 0);
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  DeleteStream(array, {&vertices, &elements});
 }
 
 void MeshDrawer::Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look) {
@@ -151,10 +188,10 @@ void MeshDrawer::SetPassState(RenderPass pass) {
   }
 }
 
-void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass) const {
+void MeshDrawer::Use(bool baked, uint8_t windows, RenderPass pass, GLuint vertexArray) const {
   const Path& path = PathOf(baked, windows);
   glUseProgram(path.program.id());
-  glBindVertexArray(baked ? bakedArray_ : instancedArray_);
+  glBindVertexArray(vertexArray);
   bool shadow = pass == RenderPass::Shadow;
   if (path.shadowPass >= 0) glUniform1f(path.shadowPass, shadow ? 1.0f : 0.0f);
   // A shadow is one flat colour: its vertices skip the loop over the lamps.
@@ -185,7 +222,7 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     // now, a rasteriser with threads of its own fills them while the rest is still being set up.
     if (windows == 0 && r > 0 && runs[r - 1].pass == pass && runs[r - 1].windows > 0) glFlush();
     if (!WorldMeshBuilder::Bakes(runs[r].shape)) {
-      Use(false, windows, pass);
+      Use(false, windows, pass, instancedArray_);
       DrawInstanced(runs[r], instancedFirst_[r]);
       continue;
     }
@@ -195,7 +232,7 @@ int MeshDrawer::DrawPass(const std::vector<DrawRun>& runs, RenderPass pass) {
     while (r + 1 < runs.size() && runs[r + 1].pass == pass && runs[r + 1].windows == windows &&
            WorldMeshBuilder::Bakes(runs[r + 1].shape))
       count += baked[++r].indexCount;
-    Use(true, windows, pass);
+    Use(true, windows, pass, bakedArray_);
     glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * sizeof(uint32_t)));
   }

@@ -32,6 +32,10 @@ class MeshDrawer {
   void Begin(const WorldMeshBuilder::Frame& frame, const FrameLook& look);
   // Draws the runs of one pass; returns the number of draw calls.
   int DrawPass(const std::vector<DrawRun>& runs, RenderPass pass);
+  // Draws nothing visible with every program in every pass state (the shadow pass's only when
+  // `shadows`) into the bound framebuffer, so that the driver has compiled them all before a frame
+  // needs one; the state a pass leaves behind, as DrawPass() does.
+  void WarmUp(bool shadows);
   void Release();
 
  private:
@@ -43,9 +47,10 @@ class MeshDrawer {
   };
   void InitInstanced();
   void InitBaked();
+  static void BakedLayout();
   bool BuildPaths(std::string* error);
   const Path& PathOf(bool baked, uint8_t windows) const { return paths_[baked][windows]; }
-  void Use(bool baked, uint8_t windows, RenderPass pass) const;
+  void Use(bool baked, uint8_t windows, RenderPass pass, GLuint vertexArray) const;
   // Draws an instanced run whose instances start at `firstInstance` in the instance buffer.
   void DrawInstanced(const DrawRun& run, size_t firstInstance) const;
   void UploadInstanced(const WorldMeshBuilder::Frame& frame);

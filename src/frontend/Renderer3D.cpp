@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "frontend/FarFigureDrawer.h"
 #include "frontend/FrameLook.h"
@@ -24,6 +25,7 @@ struct Renderer3D::Impl {
   ParticleDrawer particleDrawer;
   PostEffects post;
   Stats stats;
+  int warmedFor = -1;  // the target (quality level and bloom) the programs were last warmed up for
 
   bool Init(std::string* error) {
     return meshes.Init(error) && farFigures.Init(error) && particleDrawer.Init(error) &&
@@ -36,6 +38,7 @@ struct Renderer3D::Impl {
     post.Shutdown();
   }
   void DrawScene(const FrameLook& look, Color sky);
+  void WarmUp(const FrameLook& look, bool shadows);
 };
 
 namespace {
@@ -70,6 +73,18 @@ void Renderer3D::Impl::DrawScene(const FrameLook& look, Color sky) {
   stats.drawCalls += meshes.DrawPass(runs, RenderPass::Shadow);
   stats.drawCalls += meshes.DrawPass(runs, RenderPass::Transparent);
   stats.drawCalls += particleDrawer.Draw(particles.particles(), look);
+}
+
+// The driver compiles each program for the framebuffer and state it is drawn with when it is first
+// drawn so: tens of milliseconds each on a software rasteriser. Drawing every pass once here, with
+// nothing to show, into the target the frame is about to clear, does all of that in the first
+// frame a scene is drawn at this level (the first of a level, as its loading screen gives way)
+// instead of in the frame where a panel opens, the first floor falls or the camera first comes
+// near the walking figures.
+void Renderer3D::Impl::WarmUp(const FrameLook& look, bool shadows) {
+  meshes.WarmUp(shadows);
+  farFigures.Draw(std::vector<FarFigureVertex>(1), look);
+  particleDrawer.Draw({Particle{}}, look);
 }
 
 Renderer3D::Renderer3D() : impl_(std::make_unique<Impl>()) {}
@@ -109,6 +124,11 @@ void Renderer3D::Draw(const Scene& scene, GameContext& game, Vec2 framebufferSiz
   const float drawScale = offscreen ? q.renderScale : 1.0f;
   look.viewport = {std::max(1.0f, std::round(float(width) * drawScale)),
                    std::max(1.0f, std::round(float(height) * drawScale))};
+  int target = qualityLevel * 2 + (camera->bloom ? 1 : 0);
+  if (r.warmedFor != target) {
+    r.WarmUp(look, q.shadows);
+    r.warmedFor = target;
+  }
   const RenderSettings& settings = scene.renderSettings;
   r.DrawScene(look, look.fogDensity > 0 ? settings.fogColor : settings.clearColor);
   r.stats.instances = int(r.collector.instances().size());

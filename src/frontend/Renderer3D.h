@@ -4,7 +4,9 @@
 // draw it straight: opaque meshes near first, far walking figures as point sprites, shadows,
 // translucent meshes far first and particles, with fog, point lights and, as the quality level
 // asks, a scaled picture, multisampling and bloom through the post effects. Nothing drawn is kept
-// from frame to frame, so a frame shows exactly the scene as it is.
+// from frame to frame, so a frame shows exactly the scene as it is. The first frame at a quality
+// level draws every program once, under what it clears, so that the driver compiles them there
+// and not in the frame that first needs one.
 //
 // Needs a current OpenGL 3.3 core (or ES 3.0) context. Draw() leaves depth test, blending and face
 // culling off, no texture bound, the default framebuffer bound and the full viewport set, ready

@@ -173,6 +173,7 @@ struct UiRenderer::Impl {
   size_t indexedQuads = 0;    // quads the index buffer covers
   size_t vertexCapacity = 0;  // vertices the vertex buffer holds
   int glyphGeneration = -1;   // atlas generation the glyph texture holds
+  bool warm = false;          // every quad mode has been drawn once
 
   bool ready() const { return programs[0].shader.id() != 0; }
   bool Build(std::string* error);
@@ -180,7 +181,9 @@ struct UiRenderer::Impl {
   void MakeTextures();
   bool UploadGlyphs();
   void EnsureIndices(size_t quads);
+  void Upload(const std::vector<UiVertex>& vertices, size_t quads);
   void DrawBatch(Vec2 screen);
+  void WarmUp(Vec2 screen);
   void DrawRun(const UiBatch::Run& run, Vec2 screen);
   static void SetPassState(Vec2 screen);
   void Release();
@@ -286,7 +289,12 @@ void UiRenderer::Impl::EnsureIndices(size_t quads) {
 
 // Draws the batch's quads into the bound framebuffer, with the pass's blending set up.
 void UiRenderer::Impl::DrawBatch(Vec2 screen) {
-  const std::vector<UiVertex>& vertices = batch.vertices();
+  Upload(batch.vertices(), batch.quadCount());
+  for (const UiBatch::Run& run : batch.runs()) DrawRun(run, screen);
+}
+
+// Sends `vertices` to the start of the vertex buffer, with indices for `quads` quads.
+void UiRenderer::Impl::Upload(const std::vector<UiVertex>& vertices, size_t quads) {
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   if (vertices.size() > vertexCapacity) {
@@ -296,8 +304,24 @@ void UiRenderer::Impl::DrawBatch(Vec2 screen) {
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
                   vertices.data());
-  EnsureIndices(batch.quadCount());
-  for (const UiBatch::Run& run : batch.runs()) DrawRun(run, screen);
+  EnsureIndices(quads);
+}
+
+// The driver compiles each mode's program for the pass's state when it is first drawn so, tens of
+// milliseconds on a software rasteriser: in the frame where a panel first shows a radial fill,
+// say. One pixel-sized quad of nothing (colour and alpha 0 add nothing under premultiplied
+// blending) in every mode, with its texture bound, moves that to the first frame drawn.
+void UiRenderer::Impl::WarmUp(Vec2 screen) {
+  UiVertex nothing;
+  nothing.color = {0, 0, 0, 0};
+  nothing.halfSize = {0.5f, 0.5f};
+  std::vector<UiVertex> quad(4, nothing);
+  quad[1].position.x = quad[2].position.x = 1;
+  quad[2].position.y = quad[3].position.y = 1;
+  Upload(quad, 1);
+  for (int mode = 0; mode < kQuadModes; ++mode)
+    DrawRun({static_cast<QuadMode>(mode), 0, 1}, screen);
+  warm = true;
 }
 
 void UiRenderer::Impl::DrawRun(const UiBatch::Run& run, Vec2 screen) {
@@ -340,6 +364,7 @@ void UiRenderer::Impl::Release() {
   vertexArray = vertexBuffer = indexBuffer = spriteTexture = glyphTexture = 0;
   indexedQuads = vertexCapacity = 0;
   glyphGeneration = -1;
+  warm = false;
 }
 
 UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -367,6 +392,7 @@ void UiRenderer::Draw(const Scene& scene, Vec2 screenSizePixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glBindTexture(GL_TEXTURE_2D, r.glyphTexture);
   r.UploadGlyphs();
+  if (!r.warm) r.WarmUp(screenSizePixels);
   r.DrawBatch(screenSizePixels);
   LeaveDefaultState();
 }

@@ -196,6 +196,7 @@ void CheckRepeatedFrames() {
 
   const Color ground{0.2f, 0.4f, 0.6f, 1}, otherGround{0.6f, 0.1f, 0.3f, 1};
   auto first = frame(ui, ground);
+  ExpectPixel(first, 0, 0, ground);  // the first frame's warm-up of every mode shows nothing
   ExpectPixel(first, 10, 10, ground);
   ExpectPixel(first, 40, 40, {0, 1, 0});
   ExpectPixel(first, 120, 40, {0.5f + 0.1f, 0.2f, 0.3f});  // half red over the ground
@@ -219,6 +220,8 @@ void CheckRepeatedFrames() {
       {"a text of glyphs drawn before", [&] { label.text = "게Ж"; }},
       {"a text with a new glyph", [&] { label.text = "ゲ"; }},
       {"an element hidden", [&] { veil.enabled = false; }},
+      {"the element shown again", [&] { veil.enabled = true; }},
+      {"the first text again", [&] { label.text = "Ж게"; }},
   };
   auto last = repeated;
   for (const Change& change : changes) {
@@ -229,7 +232,8 @@ void CheckRepeatedFrames() {
     EXPECT_LE(MaxDifference(next, frame(fresh, otherGround)), 1);
     last = next;
   }
-  ExpectPixel(last, 120, 40, otherGround);
+  veil.enabled = false;
+  ExpectPixel(frame(ui, otherGround), 120, 40, otherGround);
   ui.Shutdown();
   fresh.Shutdown();
 }
