@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -243,24 +244,33 @@ TEST(UiLayout, PanelsTooBigForTheScreenShrinkToFitAndNarrowScreensTakeTheirOwnPl
   }
 }
 
-// An upright phone takes an element's upright-phone placement (the panels at the bottom), and
-// its tall one for an element without; an upright window on the desktop and a phone held sideways
-// never take it.
-TEST(UiLayout, AnUprightPhoneTakesItsOwnPlacementsWhereAnElementHasThem) {
-  TestGame t;
-  Scene& scene = t.Load([](Scene& s) {
+// A building-panel-sized "Panel" at the top left with a placement for a shape of screen
+// (`fallback`, e.g. tall) and a phone's own (`phone`), and an "Other" at the top right with only
+// the `fallback` placement: which of them a phone takes shows where each element lands.
+using Placement = std::optional<RectPlacement> RectTransform::*;
+Scene& LoadPanelAndOther(TestGame& t, Placement fallback, Placement phone,
+                         RectPlacement phonePlace) {
+  return t.Load([=](Scene& s) {
     SceneObject& canvas = s.Create("Canvas");
     canvas.Add<Canvas>();
     canvas.Add<RectTransform>().stretch = true;
     SceneObject& panel = Element(s, "Panel", &canvas, {0, 0}, {20, 110}, {740, 930});
     panel.Add<Image>();
-    panel.Get<RectTransform>()->tall = RectPlacement{{0, 0}, {0, 0}, {20, 200}, std::nullopt};
-    panel.Get<RectTransform>()->uprightPhone =
-        RectPlacement{{0, 1}, {0, 1}, {20, -20}, std::nullopt};
+    panel.Get<RectTransform>()->*fallback = RectPlacement{{0, 0}, {0, 0}, {20, 200}, std::nullopt};
+    panel.Get<RectTransform>()->*phone = phonePlace;
     SceneObject& other = Element(s, "Other", &canvas, {1, 0}, {-20, 110}, {300, 80});
     other.Add<Image>();
-    other.Get<RectTransform>()->tall = RectPlacement{{0, 0}, {0, 0}, {20, 20}, std::nullopt};
+    other.Get<RectTransform>()->*fallback = RectPlacement{{0, 0}, {0, 0}, {20, 20}, std::nullopt};
   });
+}
+
+// An upright phone takes an element's upright-phone placement (the panels at the bottom), and
+// its tall one for an element without; an upright window on the desktop and a phone held sideways
+// never take it.
+TEST(UiLayout, AnUprightPhoneTakesItsOwnPlacementsWhereAnElementHasThem) {
+  TestGame t;
+  Scene& scene = LoadPanelAndOther(t, &RectTransform::tall, &RectTransform::uprightPhone,
+                                   RectPlacement{{0, 1}, {0, 1}, {20, -20}, std::nullopt});
   struct Case {
     Vec2 screen;
     bool phone;
@@ -291,19 +301,8 @@ TEST(UiLayout, AnUprightPhoneTakesItsOwnPlacementsWhereAnElementHasThem) {
 // takes it.
 TEST(UiLayout, ASidewaysPhoneTakesItsOwnPlacementsWhereAnElementHasThem) {
   TestGame t;
-  Scene& scene = t.Load([](Scene& s) {
-    SceneObject& canvas = s.Create("Canvas");
-    canvas.Add<Canvas>();
-    canvas.Add<RectTransform>().stretch = true;
-    SceneObject& panel = Element(s, "Panel", &canvas, {0, 0}, {20, 110}, {740, 930});
-    panel.Add<Image>();
-    panel.Get<RectTransform>()->narrow = RectPlacement{{0, 0}, {0, 0}, {20, 200}, std::nullopt};
-    panel.Get<RectTransform>()->sidewaysPhone =
-        RectPlacement{{0, 0}, {0, 0}, {20, 200}, Vec2{1040, 480}};
-    SceneObject& other = Element(s, "Other", &canvas, {1, 0}, {-20, 110}, {300, 80});
-    other.Add<Image>();
-    other.Get<RectTransform>()->narrow = RectPlacement{{0, 0}, {0, 0}, {20, 20}, std::nullopt};
-  });
+  Scene& scene = LoadPanelAndOther(t, &RectTransform::narrow, &RectTransform::sidewaysPhone,
+                                   RectPlacement{{0, 0}, {0, 0}, {20, 200}, Vec2{1040, 480}});
   struct Case {
     Vec2 screen;
     float interfaceScale;
