@@ -108,14 +108,6 @@ bool OnAMarker(const SceneObject& o) {
   return top->parent() != nullptr;
 }
 
-// A phone's screen in points; `fullSize` where it gives the 0.54 points a unit of a phone 390
-// points across (the smallest common phone, 360 points, gives less and only has to keep every
-// panel whole).
-struct Phone {
-  Vec2 screen;
-  bool fullSize = true;
-};
-
 class MenuOnAPhone : public ::testing::TestWithParam<Phone> {};
 
 // On a phone, upright or sideways, every state of the menu keeps its panels whole (none shrinks
@@ -123,7 +115,6 @@ class MenuOnAPhone : public ::testing::TestWithParam<Phone> {};
 // 12 points and every button the player can use at least 44 x 44 points, what the phones'
 // guidance asks.
 TEST_P(MenuOnAPhone, EveryTextReadsAndEveryButtonTakesAFingertip) {
-  constexpr float kSmallestText = 12, kSmallestTarget = 44;
   const Phone phone = GetParam();
   for (const MenuState& state : MenuStates()) {
     MenuGame menu;
@@ -144,21 +135,13 @@ TEST_P(MenuOnAPhone, EveryTextReadsAndEveryButtonTakesAFingertip) {
     EXPECT_TRUE(state.clicks.empty() || ui.AnyDialogOpen()) << "the buttons opened nothing";
     for (const auto& shown : all) {
       const SceneObject& o = *shown.object;
-      EXPECT_GE(shown.scale, unit - 1e-4f) << o.name() << " shrinks to fit the screen";
       const auto* rt = o.Get<RectTransform>();
       if (!OnAMarker(o) && rt && !rt->stretch) {
         EXPECT_TRUE(InsideWindow(shown.rect, phone.screen))
             << o.name() << " leaves the window: " << shown.rect.x << "," << shown.rect.y << " "
             << shown.rect.width << "x" << shown.rect.height;
       }
-      if (!phone.fullSize) continue;
-      if (const Text* text = o.Get<Text>(); text && !text->text.empty()) {
-        EXPECT_GE(text->fontSize * shown.scale, kSmallestText)
-            << o.name() << " is " << text->fontSize * shown.scale << " points";
-      }
-      if (!TakesTouches(o) || !ui.TakesPresses(o)) continue;
-      EXPECT_TRUE(shown.rect.width >= kSmallestTarget && shown.rect.height >= kSmallestTarget)
-          << o.name() << " is " << shown.rect.width << " x " << shown.rect.height;
+      ExpectFingertipSized(shown, unit, phone.fullSize, TakesTouches(o) && ui.TakesPresses(o));
     }
   }
 }

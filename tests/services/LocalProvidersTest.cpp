@@ -378,14 +378,9 @@ void ExpectTheFormFitsThePhone(MenuGame& t, const char* form) {
     while (panel && panel->name() != form) panel = panel->parent();
     if (!panel) continue;
     ++checked;
-    EXPECT_GE(shown.scale, ui.ScaleOf(screen) - 1e-4f) << o.name() << " shrinks to fit";
     EXPECT_TRUE(testing::InsideWindow(shown.rect, screen)) << o.name() << " leaves the screen";
-    if (const Text* text = o.Get<Text>(); text && !text->text.empty()) {
-      EXPECT_GE(text->fontSize * shown.scale, 12) << o.name() << " is too small to read";
-    }
-    if (o.Get<Button>() && !o.Get<Button>()->onClick.empty()) {
-      EXPECT_TRUE(shown.rect.width >= 44 && shown.rect.height >= 44) << o.name() << " is small";
-    }
+    testing::ExpectFingertipSized(shown, ui.ScaleOf(screen), true,
+                                  o.Get<Button>() && !o.Get<Button>()->onClick.empty());
   }
   EXPECT_GT(checked, 3u) << "the form is not shown";
 }

@@ -21,8 +21,10 @@
 namespace mf {
 namespace {
 
+using testing::ExpectFingertipSized;
 using testing::Overlap;
 using testing::PanelCity;
+using testing::Phone;
 
 struct Shape {
   Vec2 screen;
@@ -254,15 +256,6 @@ TEST_P(ScreenShapesTest, ATapOnAnyBuildingOpensItAndShowsItBesideItsPanel) {
 // The building panel and its action sets and upgrades have a phone layout of their own.
 bool OfTheBuildingPanel(const SceneObject& o) { return IsWithin(o, "CanvasBuilding"); }
 
-// A phone's screen in points, and what is checked on it.
-struct Phone {
-  Vec2 screen;
-  // The points per unit a phone 390 points across gives, so that its texts and buttons meet the
-  // phones' guidance; the smallest common phone (360 points) gives less and only has to keep
-  // every panel whole.
-  bool fullSize = true;
-};
-
 // On a phone (its screen in points), sideways or upright, every text of the city, its panels, its
 // dialogs and its settings is at least 12 points and every button the player can use at least
 // 44 x 44 points, what the phones' own guidance asks; no panel shrinks to fit the screen, which
@@ -270,7 +263,6 @@ struct Phone {
 class PhoneScreen : public ::testing::TestWithParam<Phone> {};
 
 TEST_P(PhoneScreen, EveryTextReadsAndEveryButtonTakesAFingertip) {
-  constexpr float kSmallestText = 12, kSmallestTarget = 44;
   const Phone phone = GetParam();
   const Vec2 screen = phone.screen;
   for (const PanelState& state : States()) {
@@ -285,15 +277,8 @@ TEST_P(PhoneScreen, EveryTextReadsAndEveryButtonTakesAFingertip) {
     for (const auto& shown : ui.ShownElements(screen)) {
       const SceneObject& o = *shown.object;
       if (OfTheBuildingPanel(o) || o.name() == "BannerAdArea") continue;
-      EXPECT_GE(shown.scale, unit - 1e-4f) << o.name() << " shrinks to fit the screen";
-      if (!phone.fullSize) continue;
-      if (const Text* text = o.Get<Text>(); text && !text->text.empty()) {
-        EXPECT_GE(text->fontSize * shown.scale, kSmallestText)
-            << o.name() << " is " << text->fontSize * shown.scale << " points";
-      }
-      if (!HasHandler(o) || !o.Get<Button>()->enabled || !ui.TakesPresses(o)) continue;
-      EXPECT_TRUE(shown.rect.width >= kSmallestTarget && shown.rect.height >= kSmallestTarget)
-          << o.name() << " is " << shown.rect.width << " x " << shown.rect.height;
+      ExpectFingertipSized(shown, unit, phone.fullSize,
+                           HasHandler(o) && o.Get<Button>()->enabled && ui.TakesPresses(o));
     }
   }
 }
